@@ -27,3 +27,17 @@ foreach(source ${unit_tests})
   endif()
   target_sources(${target} PRIVATE ${source})
 endforeach()
+
+# These units load plug-ins or run the program.
+if(TARGET test-agreement)
+  foreach(name rptPayslip rptIntermittentPayslip rptPayslipBack rptPayslipListing rptPayrollCalculationListing
+      rptPayrollCalculationComplete rptPayrollCalculationSummary rptNetPayListing rptSalaryAdjustmentSimulation
+      rptSalaryChanges)
+    if(TARGET ${name})
+      add_dependencies(test-agreement ${name})
+    endif()
+  endforeach()
+endif()
+if(TARGET test-command-line)
+  add_dependencies(test-command-line payroll-reports rptEmployeeList)
+endif()
