@@ -1,0 +1,49 @@
+// The SQLite connection behind host/baselib/sql.h.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+struct sqlite3;
+
+namespace standalone {
+
+class Database;
+
+// An open database. The SQL helpers use the newest connection that is alive. Every failure raises EDatabaseError with
+// one line that names the file or statement and keeps SQLite's own message.
+class Connection {
+ public:
+  // Never creates the file, and refuses one that is not a database or has no tables.
+  static Connection Open(const std::filesystem::path& file);
+  // Refuses a file that already has contents.
+  static Connection CreateFile(const std::filesystem::path& file);
+  static Connection InMemory();
+  static Connection InMemoryCopyOf(const Connection& other);
+
+  Connection(Connection&&) noexcept;
+  Connection& operator=(Connection&&) noexcept;
+  ~Connection();
+
+  // Runs several statements of plain SQLite, untranslated.
+  void ExecuteScript(std::string_view sql);
+
+  // Discards the transaction levels that a print has left open.
+  void RollBackOpenLevels();
+
+  // Sets what PegarTipoCon answers.
+  void SetKind(int kind);
+
+  sqlite3* Handle() const;
+
+ private:
+  explicit Connection(std::unique_ptr<Database> database);
+
+  std::unique_ptr<Database> database_;
+};
+
+// Runs the scripts of the schema folder, in name order.
+void CreateSchema(Connection& connection);
+
+}  // namespace standalone
