@@ -20,6 +20,6 @@ extern "C" {
 extern TkolBaseDllClass FClassDll;
 
 // Names the library's report class. It stands once in a plug-in, at the end of its main source file.
-#define REGISTER_REPORT(Class)                                    \
+#define REGISTER_REPORT(Class)                                  \
   [[maybe_unused]] static const TkolBaseDllClass kReportClass = \
       FClassDll = [](TkolReport& report) -> std::unique_ptr<TkolBaseDll> { return std::make_unique<Class>(report); };

@@ -106,7 +106,8 @@ class __attribute__((visibility("default"))) EnParam : public Exception {
 struct TkevSeparadorRequest {
   int index = 0;       // among GetSeparadores()
   std::string column;  // the column whose values separate the prints
-  std::string sql;  // lists those values in its first column; the handler may replace it
+  std::string table;  // the table or bracketed query that has that column
+  std::string sql;     // lists those values in its first column; the handler may replace it
 };
 
 // One store of texts for a report's parameters and output fields. Names ignore case. A value stays until it is
