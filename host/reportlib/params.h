@@ -106,7 +106,7 @@ class __attribute__((visibility("default"))) EnParam : public Exception {
 struct TkevSeparadorRequest {
   int index = 0;       // among GetSeparadores()
   std::string column;  // the column whose values separate the prints
-  std::string table;  // the table or bracketed query that has that column
+  std::string table;   // the table or bracketed query that has that column
   std::string sql;     // lists those values in its first column; the handler may replace it
 };
 
