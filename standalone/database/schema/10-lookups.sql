@@ -1,0 +1,126 @@
+-- Lists that every company shares. In the whole schema dates are ISO text, hours and times of day are minutes, and a
+-- yes/no column holds 1 or 0.
+
+-- Towns, numbered within their state.
+CREATE TABLE Municipio (
+  SiglaEstado VARCHAR(2) NOT NULL,
+  CodigoMunic INTEGER NOT NULL,
+  NomeMunic VARCHAR(50),
+  CepMunic VARCHAR(9),
+  PRIMARY KEY (SiglaEstado, CodigoMunic)
+) WITHOUT ROWID;
+
+-- Street types: Rua, Avenida...
+CREATE TABLE TipoLogradouro (
+  CodigoTipoLograd INTEGER NOT NULL,
+  DescrTipoLograd VARCHAR(20),
+  PRIMARY KEY (CodigoTipoLograd)
+) WITHOUT ROWID;
+
+-- Banks.
+CREATE TABLE Banco (
+  CodigoBanco INTEGER NOT NULL,
+  NomeBanco VARCHAR(50),
+  PRIMARY KEY (CodigoBanco)
+) WITHOUT ROWID;
+
+-- Bank branches.
+CREATE TABLE Agencia (
+  CodigoBanco INTEGER NOT NULL,
+  NumeroAgencia INTEGER NOT NULL,
+  DigitoAgencia VARCHAR(2),
+  NomeAgencia VARCHAR(50),
+  PRIMARY KEY (CodigoBanco, NumeroAgencia)
+) WITHOUT ROWID;
+
+-- Economic activities (CNAE), with their work-accident rate.
+CREATE TABLE AtivFederal (
+  CodigoAtivFederal VARCHAR(10) NOT NULL,
+  DescrAtivFederal VARCHAR(100),
+  PercParteSAT REAL DEFAULT 0,
+  PRIMARY KEY (CodigoAtivFederal)
+) WITHOUT ROWID;
+
+-- Reasons for a change of salary, job, workplace or lesson load.
+CREATE TABLE Motivo (
+  CodigoMotivo INTEGER NOT NULL,
+  DescrMotivo VARCHAR(50),
+  PRIMARY KEY (CodigoMotivo)
+) WITHOUT ROWID;
+
+-- Currencies in which a report can show its amounts.
+CREATE TABLE Moeda (
+  CodigoMoeda INTEGER NOT NULL,
+  DescrMoeda VARCHAR(30),
+  SimboloMoeda VARCHAR(5),
+  PRIMARY KEY (CodigoMoeda)
+) WITHOUT ROWID;
+
+-- What one unit of a currency costs in reais on a date.
+CREATE TABLE Cotacao (
+  CodigoMoeda INTEGER NOT NULL,
+  DataCotacao DATE NOT NULL,
+  ValorCotacao REAL DEFAULT 0,
+  PRIMARY KEY (CodigoMoeda, DataCotacao)
+) WITHOUT ROWID;
+
+-- Jobs.
+CREATE TABLE Cargo (
+  CodigoCargo INTEGER NOT NULL,
+  DescrCargo VARCHAR(50),
+  CBO VARCHAR(6),
+  PRIMARY KEY (CodigoCargo)
+) WITHOUT ROWID;
+
+-- Functions that an employee may hold within a job.
+CREATE TABLE Funcao (
+  CodigoFuncao INTEGER NOT NULL,
+  DescrFuncao VARCHAR(50),
+  PRIMARY KEY (CodigoFuncao)
+) WITHOUT ROWID;
+
+-- Unions.
+CREATE TABLE Sindicato (
+  CodigoSind INTEGER NOT NULL,
+  NomeSind VARCHAR(60),
+  InscrFederalSind VARCHAR(18),
+  MesDataBase INTEGER,  -- month of the yearly agreement
+  PRIMARY KEY (CodigoSind)
+) WITHOUT ROWID;
+
+-- History of a union's agreement.
+CREATE TABLE SindConvencao (
+  CodigoSind INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  PisoSalarial REAL DEFAULT 0,
+  Adto13Ferias INTEGER DEFAULT 0,
+  ContrPerAquis INTEGER,
+  DiasAvoFerias INTEGER DEFAULT 15,
+  TipoQuebraCaixa INTEGER DEFAULT 0,  -- how the cash-handling allowance is paid; 0 none
+  PRIMARY KEY (CodigoSind, DataInicial)
+) WITHOUT ROWID;
+
+-- Kinds of contract.
+CREATE TABLE TipoContrato (
+  CodigoTipoContr INTEGER NOT NULL,
+  DescrTipoContr VARCHAR(50),
+  -- 01 employee, 04 and 08 director, 05 intern, 07 apprentice, 09 intermittent, 11 self-employed
+  TipoContr VARCHAR(2) DEFAULT '01',
+  ConstaCaged INTEGER DEFAULT 1,  -- counts in the hire and leave statistics
+  ProporcCalculoFeriasDia INTEGER DEFAULT 0,
+  CodigoTabINSS INTEGER DEFAULT 1,
+  PRIMARY KEY (CodigoTipoContr)
+) WITHOUT ROWID;
+
+-- What an employee may be doing on a day. The standard codes equal their TipoSit.
+CREATE TABLE Situacao (
+  CodigoSit INTEGER NOT NULL,
+  DescrSit VARCHAR(50),
+  -- 1 working, 2 vacation, 3 sick pay, 4 work accident, 5 military service, 6 maternity, 7 terminated, 8 unpaid leave,
+  -- 9 paid leave, 10 medical leave, 11 union office, 13 moved to another company, 99 absence
+  TipoSit INTEGER,
+  PerdeFerias INTEGER DEFAULT 0,
+  PagaAdtoSal INTEGER DEFAULT 0,
+  AvoSup15Dias13 INTEGER DEFAULT 0,
+  PRIMARY KEY (CodigoSit)
+) WITHOUT ROWID;

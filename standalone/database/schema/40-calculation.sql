@@ -1,0 +1,170 @@
+-- Events, calculation periods and the calculated payroll.
+
+-- The events (rubricas) of a payroll. Codes from 5000 up are totals, not lines.
+CREATE TABLE Evento (
+  CodigoEvento INTEGER NOT NULL,
+  DescrEvento VARCHAR(50),
+  -- 1 earning, 2 advantage, 3 deduction, 4 information, 5 other earning, 6 other deduction, 7 total. Only 1 to 3 enter
+  -- the net pay
+  TipoEvento INTEGER DEFAULT 1,
+  CodigoEstrut VARCHAR(20),  -- dotted code that tells reports what the event is; see docs/database.md
+  -- how it is calculated: 1 salary, 4 director's fee, 18 family allowance, 82 FGTS, 83 PIS
+  CodigoProced INTEGER DEFAULT 0,
+  -- its reference is 1 minutes, 2 days, 3 none, 4 hours or days by procedure, 5 per cent, 6 a count, 7 the base
+  ReferEvento INTEGER DEFAULT 3,
+  ValorCalculo REAL DEFAULT 0,  -- the percentage or factor that it is calculated with
+  IncideINSS INTEGER DEFAULT 0,  -- 1 adds to the INSS base, -1 is taken from it
+  IncideIRRF INTEGER DEFAULT 0,  -- likewise for income tax
+  IncideFGTS INTEGER DEFAULT 0,  -- likewise for FGTS
+  PRIMARY KEY (CodigoEvento)
+) WITHOUT ROWID;
+
+-- A company's own setting for an event. An event without a row is allocated.
+CREATE TABLE EventoEmp (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoEvento INTEGER NOT NULL,
+  PermiteRateio INTEGER DEFAULT 1,
+  PRIMARY KEY (CodigoEmpresa, CodigoEvento)
+) WITHOUT ROWID;
+
+-- Kinds of calculation: 1 monthly, 7 complementary, 10 advance, 12 profit sharing, 20 advance of the 13th salary, 21
+-- 13th salary, 22 and 23 its adjustments, 60 termination.
+CREATE TABLE TipoCalculo (
+  CodigoTipoCalc INTEGER NOT NULL,
+  DescrTipoCalc VARCHAR(50),
+  PRIMARY KEY (CodigoTipoCalc)
+) WITHOUT ROWID;
+
+-- Calculation periods. Each company numbers its own; those of one payroll share Compet and CodigoTipoCalc.
+CREATE TABLE PeriodoCalculo (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoPerCalculo INTEGER NOT NULL,
+  CodigoTipoCalc INTEGER DEFAULT 1,
+  Compet DATE,  -- first day of the month
+  DataInicialFolha DATE,
+  DataFinalFolha DATE,
+  DataPgto DATE,
+  CodigoPerCalculoAgrupador INTEGER,
+  CodigoSindDissidioEmp INTEGER,
+  TipoApuracaoAnterior INTEGER,
+  CodigoPerCalcCompl INTEGER,  -- the period that a complementary one adds to
+  CodigoEmpresaCompl INTEGER,
+  TipoDctoCompl INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo)
+) WITHOUT ROWID;
+CREATE INDEX PeriodoCalculoPorCompet ON PeriodoCalculo (Compet, CodigoTipoCalc);
+
+-- A contract calculated in a period, with the keys of the history rows that the calculation used.
+CREATE TABLE FuncPerCalculo (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoPerCalculo INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataLocal DATE,  -- FuncLocal.DataTransf
+  DataCargo DATE,  -- FuncCargo.DataInicial
+  DataSalario DATE,  -- FuncSalario.DataInicial
+  SeqFuncSalario INTEGER DEFAULT 1,
+  CodigoSind INTEGER,
+  DataPgtoFolha DATE,
+  DependIR INTEGER DEFAULT 0,  -- dependants counted for income tax
+  DependSF INTEGER DEFAULT 0,  -- children counted for the family allowance
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+) WITHOUT ROWID;
+CREATE INDEX FuncPerCalculoPorContrato ON FuncPerCalculo (CodigoFuncContr, CodigoEmpresa);
+
+-- The calculated events of a contract. Amounts are positive, deductions too.
+CREATE TABLE CalculoEvento (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoPerCalculo INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoEvento INTEGER NOT NULL,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
+) WITHOUT ROWID;
+CREATE INDEX CalculoEventoPorContrato ON CalculoEvento (CodigoEmpresa, CodigoFuncContr);
+
+-- The share of each calculated event that falls to a service taker.
+CREATE TABLE CalculoRateio (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoPerCalculo INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoOutEmp INTEGER NOT NULL,
+  CodigoEvento INTEGER NOT NULL,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento)
+) WITHOUT ROWID;
+
+-- A teacher's events by lesson type. A row belongs to a period, a vacation, a termination or a convocation; the keys
+-- of the others are null.
+CREATE TABLE CalculoProf (
+  CodigoEmpresa INTEGER,
+  CodigoFuncContr INTEGER,
+  CodigoPerCalculo INTEGER,
+  CodigoEvento INTEGER,
+  CodigoProfTipoAula INTEGER,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  DataInicial DATE,
+  DataInicialFerias DATE,
+  SeqReciboFerias INTEGER,
+  Complementar INTEGER,
+  ResilicaoSeq INTEGER,
+  CodigoConvocacao INTEGER,
+  SeqReciboIntermitente INTEGER,
+  Compet DATE,
+  Seq INTEGER DEFAULT 1,
+  OrigemDado INTEGER
+);
+CREATE INDEX CalculoProfPorContrato ON CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
+CREATE INDEX CalculoProfPorPeriodo ON CalculoProf (CodigoEmpresa, CodigoPerCalculo);
+
+-- How an INSS event was reached, one line per bracket. Keyed like CalculoProf.
+CREATE TABLE MemoriaCalculo (
+  CodigoEmpresa INTEGER,
+  CodigoFuncContr INTEGER,
+  CodigoPerCalculo INTEGER,
+  CodigoEvento INTEGER,
+  Seq INTEGER DEFAULT 1,
+  DescFormula VARCHAR(200),
+  DataInicial DATE,
+  DataInicialFerias DATE,
+  Complementar INTEGER,
+  CodigoConvocacao INTEGER,
+  Compet DATE
+);
+CREATE INDEX MemoriaCalculoPorContrato ON MemoriaCalculo (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
+
+-- The month's provision for the 13th salary, and the balance after it.
+CREATE TABLE Provisao13 (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Compet DATE NOT NULL,
+  ProvisaoMes REAL DEFAULT 0,
+  INSS REAL DEFAULT 0,
+  FGTS REAL DEFAULT 0,
+  PIS REAL DEFAULT 0,
+  Saldo REAL DEFAULT 0,
+  SaldoINSS REAL DEFAULT 0,
+  SaldoFGTS REAL DEFAULT 0,
+  SaldoPIS REAL DEFAULT 0,
+  Adiant REAL DEFAULT 0,
+  AdiantFGTS REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Compet)
+) WITHOUT ROWID;
+
+-- The month's provision for vacation, with its extra third, and the balance after it.
+CREATE TABLE ProvisaoFerias (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Compet DATE NOT NULL,
+  ProvisaoMes REAL DEFAULT 0,
+  INSS REAL DEFAULT 0,
+  FGTS REAL DEFAULT 0,
+  PIS REAL DEFAULT 0,
+  Saldo REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Compet)
+) WITHOUT ROWID;

@@ -1,0 +1,85 @@
+-- Health plans and court-ordered pensions, with what each calculation charged.
+
+-- An employee's health plan with an operator.
+CREATE TABLE FuncPlanoSaude (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoOutEmp INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  DataFinal DATE,
+  CodigoTipoPlanoSaude INTEGER,
+  Matricula VARCHAR(20),
+  Descricao VARCHAR(50),
+  Valor REAL DEFAULT 0,  -- the employee's monthly share
+  ValorBenfEmp REAL DEFAULT 0,  -- the employer's monthly share
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial)
+) WITHOUT ROWID;
+
+-- A dependant in that plan.
+CREATE TABLE FuncPlanoSaudeDepend (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoOutEmp INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  CodigoDepend INTEGER NOT NULL,
+  CodigoTipoPlanoSaude INTEGER,
+  Matricula VARCHAR(20),
+  Descricao VARCHAR(50),
+  Valor REAL DEFAULT 0,
+  ValorBenfEmp REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend)
+) WITHOUT ROWID;
+
+-- One beneficiary's charge in a period, a vacation, a termination or a convocation.
+CREATE TABLE CalculoFuncPlanoSaude (
+  CodigoEmpresa INTEGER,
+  CodigoFuncContr INTEGER,
+  CodigoPerCalculo INTEGER,
+  CodigoOutEmp INTEGER,
+  CodigoDepend INTEGER,  -- null for the holder
+  -- which event takes it: 1 is 97.09.01, 2 is 97.09.02, 3 is 97.09.03, 4 is 97.09.13, 5 is 97.09.14
+  TipoPlano INTEGER DEFAULT 1,
+  TipoDespesa INTEGER DEFAULT 2,  -- 1 share of a treatment, 2 monthly charge
+  Seq INTEGER DEFAULT 1,
+  Valor REAL DEFAULT 0,
+  ValorBenfEmp REAL DEFAULT 0,
+  DataPgto DATE,
+  DataInicial DATE,
+  DataInicialFerias DATE,
+  SeqReciboFerias INTEGER,
+  Complementar INTEGER,
+  CodigoConvocacao INTEGER
+);
+CREATE INDEX CalculoFuncPlanoSaudePorContrato
+  ON CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
+
+-- Beneficiaries of a court-ordered pension.
+CREATE TABLE PensaoJud (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoBenef INTEGER NOT NULL,
+  NomeBenef VARCHAR(50),
+  TipoPgto INTEGER DEFAULT 1,  -- PercValor is 1 a percentage, 2 a fixed amount
+  PercValor REAL DEFAULT 0,
+  CPFBenef VARCHAR(14),
+  DataNasc DATE,
+  Parentesco INTEGER,
+  DataFinal DATE,
+  ImprimirCampo27Resc INTEGER DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoBenef)
+) WITHOUT ROWID;
+
+-- One beneficiary's pension in a period, a vacation or a termination.
+CREATE TABLE CalculoPensao (
+  CodigoEmpresa INTEGER,
+  CodigoFuncContr INTEGER,
+  CodigoPerCalculo INTEGER,
+  CodigoBenef INTEGER,
+  CodigoEstrut VARCHAR(20) DEFAULT '97.02.01',  -- that of the event which deducts it
+  ValorPensao REAL DEFAULT 0,
+  DataPgto DATE,
+  DataInicialFerias DATE,
+  SeqReciboFerias INTEGER,
+  Complementar INTEGER
+);
+CREATE INDEX CalculoPensaoPorContrato ON CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);

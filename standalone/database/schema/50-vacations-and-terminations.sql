@@ -1,0 +1,113 @@
+-- Vacations and terminations.
+
+-- The years in which vacation accrues.
+CREATE TABLE PeriodoAquis (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  DataFinal DATE,
+  SitPeriodo INTEGER DEFAULT 1,  -- 1 open, 2 taken, 3 settled on termination, 5 lost by a long leave
+  DataLimPgto DATE,
+  DiasJaPagos REAL DEFAULT 0,
+  DiasAbono REAL DEFAULT 0,
+  DiasFaltas REAL DEFAULT 0,
+  DiasServMilit INTEGER DEFAULT 0,
+  DiasAfast INTEGER DEFAULT 0,
+  DiasLicRem INTEGER DEFAULT 0,
+  DiasLicMatern INTEGER DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial)
+) WITHOUT ROWID;
+
+-- A vacation.
+CREATE TABLE ReciboFerias (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,  -- start of its accrual year
+  DataInicialFerias DATE NOT NULL,
+  SeqReciboFerias INTEGER NOT NULL DEFAULT 1,
+  DataFinalFerias DATE,
+  TipoRecibo INTEGER DEFAULT 1,  -- 1 individual, 2 collective, 3 paid on termination
+  DiasFerias REAL DEFAULT 0,
+  DiasAbono REAL DEFAULT 0,  -- days sold back to the employer
+  DataAbono DATE,
+  DataAviso DATE,
+  DataPgto DATE,
+  DataRetornoFerias DATE,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
+) WITHOUT ROWID;
+
+-- Days inside a vacation that do not count as vacation.
+CREATE TABLE ReciboFeriasDiasDescon (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataInicialFerias DATE NOT NULL,
+  Data DATE NOT NULL,
+  DataInicial DATE,
+  SeqReciboFerias INTEGER DEFAULT 1,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicialFerias, Data)
+) WITHOUT ROWID;
+
+-- The events of a vacation receipt.
+CREATE TABLE FeriasEvento (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  DataInicialFerias DATE NOT NULL,
+  SeqReciboFerias INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  OrigemDado INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, CodigoEvento)
+) WITHOUT ROWID;
+
+-- The events of a monthly payroll that repeat a vacation receipt.
+CREATE TABLE FeriasEvDcto (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoPerCalculo INTEGER NOT NULL,
+  CodigoEvento INTEGER NOT NULL,
+  DataInicialFerias DATE NOT NULL,
+  ValorEvento REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, DataInicialFerias)
+) WITHOUT ROWID;
+
+-- Causes of termination.
+CREATE TABLE CausaRescisao (
+  CodigoCausa INTEGER NOT NULL,
+  DescrCausa VARCHAR(60),
+  PRIMARY KEY (CodigoCausa)
+) WITHOUT ROWID;
+
+-- A termination.
+CREATE TABLE Rescisao (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Complementar INTEGER NOT NULL DEFAULT 1,  -- 1 the termination itself, above 1 its supplements
+  DataResc DATE,
+  DataPgtoResc DATE,
+  CodigoCausa INTEGER,
+  TipoRescisao INTEGER DEFAULT 1,
+  AvisoPrevio INTEGER DEFAULT 0,  -- notice: 0 none, 1 worked, 2 paid in lieu, 3 waived, 4 partly worked
+  DataAvPrevio DATE,
+  DiasAvInden INTEGER DEFAULT 0,
+  DiasAvisoTrab INTEGER DEFAULT 0,
+  DiasSaldoSalario REAL DEFAULT 0,
+  SaldoFGTS REAL DEFAULT 0,
+  CodigoPerCalculo INTEGER,  -- the monthly period that carries its events
+  CodigoSindDissidioEmp INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar)
+) WITHOUT ROWID;
+
+-- The events of a termination.
+CREATE TABLE RescisaoEvento (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Complementar INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento)
+) WITHOUT ROWID;

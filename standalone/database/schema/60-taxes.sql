@@ -1,0 +1,132 @@
+-- Tax tables and the taxes of each calculation. A table's rows of one DataInicial hold until the next.
+
+-- INSS tables; a contract type names the one that it uses.
+CREATE TABLE TabelaINSS (
+  CodigoTabINSS INTEGER NOT NULL,
+  DescrTabINSS VARCHAR(50),
+  PRIMARY KEY (CodigoTabINSS)
+) WITHOUT ROWID;
+
+-- INSS brackets: the contribution is base x Aliquota / 100 - Deduzir, on a base held to the last LimiteAte.
+CREATE TABLE FaixaINSS (
+  CodigoTabINSS INTEGER NOT NULL DEFAULT 1,
+  DataInicial DATE NOT NULL,
+  LimiteDe REAL NOT NULL,
+  LimiteAte REAL DEFAULT 0,
+  Aliquota REAL DEFAULT 0,
+  Deduzir REAL DEFAULT 0,
+  PRIMARY KEY (CodigoTabINSS, DataInicial, LimiteDe)
+) WITHOUT ROWID;
+
+-- The family allowance per child, by pay.
+CREATE TABLE FaixaSalFam (
+  CodigoTabINSS INTEGER NOT NULL DEFAULT 1,
+  DataInicial DATE NOT NULL,
+  LimiteDe REAL NOT NULL,
+  LimiteAte REAL DEFAULT 0,
+  ValorSalFam REAL DEFAULT 0,
+  PRIMARY KEY (CodigoTabINSS, DataInicial, LimiteDe)
+) WITHOUT ROWID;
+
+-- The income-tax deduction per dependant.
+CREATE TABLE TabelaIRRF (
+  DataInicial DATE NOT NULL,
+  DeducaoDependente REAL DEFAULT 0,
+  PRIMARY KEY (DataInicial)
+) WITHOUT ROWID;
+
+-- Income-tax brackets: the tax is base x Aliquota / 100 - Deduzir.
+CREATE TABLE FaixaIRRF (
+  DataInicial DATE NOT NULL,
+  TipoAliquota INTEGER NOT NULL DEFAULT 1,  -- 1 pay, 2 profit sharing
+  LimiteDe REAL NOT NULL,
+  LimiteAte REAL DEFAULT 0,
+  Aliquota REAL DEFAULT 0,
+  Deduzir REAL DEFAULT 0,
+  PRIMARY KEY (DataInicial, TipoAliquota, LimiteDe)
+) WITHOUT ROWID;
+
+-- History of a company's social-security rates, in per cent.
+CREATE TABLE GPS (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoTabGPS INTEGER NOT NULL DEFAULT 1,
+  DataInicial DATE NOT NULL,
+  CodigoFPAS INTEGER,
+  PercParteEmp REAL DEFAULT 0,  -- employer
+  PercParteSAT REAL DEFAULT 0,  -- work accidents (RAT)
+  PercAcrescFAP REAL DEFAULT 1,  -- the factor that multiplies RAT
+  PercParteTerc REAL DEFAULT 0,  -- other entities
+  PercDirAuton REAL DEFAULT 0,  -- on directors and the self-employed
+  PercEntFinanc REAL DEFAULT 0,  -- surcharge on financial institutions
+  PercIsencaoFilant REAL DEFAULT 0,
+  PercRATComProc REAL DEFAULT 0,
+  PercFAPComProc REAL DEFAULT 0,
+  PercTerComProc REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoTabGPS, DataInicial)
+) WITHOUT ROWID;
+
+-- The taxes of a calculated contract: one row, or one per service taker when its pay is allocated.
+CREATE TABLE ImpostoCalculo (
+  CodigoEmpresa INTEGER,
+  CodigoPerCalculo INTEGER,
+  CodigoFuncContr INTEGER,
+  CodigoOutEmp INTEGER,  -- null when not allocated
+  ComProcesso INTEGER DEFAULT 1,  -- 1 the figures that are due; other rows leave court rulings out
+  CodigoEstab INTEGER DEFAULT 1,
+  ClassifOrgan VARCHAR(25),
+  CodigoCentroCusto INTEGER,
+  BaseINSSFunc REAL DEFAULT 0,  -- the employee's base, held to the ceiling
+  BaseINSS13Func REAL DEFAULT 0,
+  BaseINSSEmp REAL DEFAULT 0,  -- the employer's base, without ceiling
+  BaseINSS13Emp REAL DEFAULT 0,
+  ValorINSS REAL DEFAULT 0,
+  ValorINSS13 REAL DEFAULT 0,
+  BaseFGTSNorm REAL DEFAULT 0,
+  BaseFGTS13 REAL DEFAULT 0,
+  ValorFGTSNorm REAL DEFAULT 0,
+  ValorFGTS13 REAL DEFAULT 0,
+  BasePIS REAL DEFAULT 0,
+  ValorPIS REAL DEFAULT 0,
+  INSSParteEmp REAL DEFAULT 0,
+  INSSEntFinanc REAL DEFAULT 0,
+  INSSParteSAT REAL DEFAULT 0,  -- RAT before the FAP factor
+  AcresFAP REAL DEFAULT 0,  -- what the FAP factor adds to it
+  AcresSAT REAL DEFAULT 0,  -- surcharge for early retirement
+  INSSDirAuton REAL DEFAULT 0,
+  INSSParteTerc REAL DEFAULT 0,
+  SalFamilia REAL DEFAULT 0,
+  Deducao REAL DEFAULT 0,  -- maternity pay, which the employer recovers
+  IsencaoFilantropica REAL DEFAULT 0
+);
+CREATE INDEX ImpostoCalculoPorPeriodo ON ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
+
+-- What is owed in one social-security guide.
+CREATE TABLE DebitoGPS (
+  ChaveDebitoGPS INTEGER PRIMARY KEY,
+  CodigoEmpresa INTEGER,
+  CodigoEstab INTEGER DEFAULT 1,
+  CodigoOutEmp INTEGER,  -- the service taker, when it has a guide of its own
+  ClassifOrgan VARCHAR(25),  -- the unit, when guides are issued per unit
+  -- 1 monthly payroll, 2 13th salary, 3 payments to companies, 4 receipts, 9 and 10 complementary payrolls
+  TipoGPS INTEGER DEFAULT 1,
+  FormaDebito INTEGER DEFAULT 0,  -- 0 ordinary, 1 carried into a later guide, 2 a guide that gathers those
+  DataLctoCtr DATE,  -- the competence: first day of the month
+  DataFinal DATE,
+  DataVencimento DATE,
+  CodigoImposto INTEGER DEFAULT 2100,
+  VariacaoImposto INTEGER DEFAULT 1,
+  ValorSegurado REAL DEFAULT 0,  -- withheld from the insured
+  ValorEmpresa REAL DEFAULT 0,  -- the employer's part, RAT included
+  ValorTerceiro REAL DEFAULT 0,  -- other entities
+  ValorDeducao REAL DEFAULT 0,  -- family allowance and maternity pay
+  ValorCompensacao REAL DEFAULT 0,
+  ValorCompensacaoMObra REAL DEFAULT 0,
+  IsencaoFilantropica REAL DEFAULT 0,
+  ValorDebito REAL DEFAULT 0,
+  ValorSalContribFunc REAL DEFAULT 0,
+  ValorSalContribDir REAL DEFAULT 0,
+  ValorSalContribTerc REAL DEFAULT 0,
+  Terceiros REAL DEFAULT 0,  -- the rate of other entities
+  ChaveAcum INTEGER
+);
+CREATE INDEX DebitoGPSPorCompet ON DebitoGPS (CodigoEmpresa, DataLctoCtr);

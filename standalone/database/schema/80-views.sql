@@ -1,0 +1,277 @@
+-- The joins that most reports share.
+
+-- Every day from the zero date on. A view takes no argument, so it takes its date by a join to this table.
+CREATE TABLE Calendario (
+  Data DATE NOT NULL PRIMARY KEY
+) WITHOUT ROWID;
+
+WITH RECURSIVE Day(Number) AS (
+  SELECT julianday('1899-12-30') UNION ALL SELECT Number + 1 FROM Day WHERE Number < 2488068.5  -- 2099-12-31
+)
+INSERT INTO Calendario SELECT date(Number) FROM Day;
+
+-- An establishment with its address, town and signatory. Subqueries, not joins, let SQLite flatten it anywhere.
+CREATE VIEW VEstab AS
+SELECT
+  E.*,
+  (SELECT DescrTipoLograd FROM TipoLogradouro WHERE CodigoTipoLograd = E.CodigoTipoLograd) AS DescrTipoLograd,
+  (SELECT NomeMunic FROM Municipio WHERE SiglaEstado = E.SiglaEstado AND CodigoMunic = E.CodigoMunic) AS NomeMunic,
+  (SELECT CepMunic FROM Municipio WHERE SiglaEstado = E.SiglaEstado AND CodigoMunic = E.CodigoMunic) AS CepMunic,
+  (SELECT NomeEmpresa FROM Empresa WHERE CodigoEmpresa = E.CodigoEmpresa) AS NomeEmpresa,
+  (SELECT NomePreposto FROM CfgEstabPyx
+   WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoEstab = E.CodigoEstab) AS NomePreposto
+FROM Estab E;
+
+-- An establishment as it stands today. No history of establishments is kept, so this is the stored row.
+CREATE VIEW VEstabHistoricoAtual AS
+SELECT * FROM Estab;
+
+-- A contract with its person and its latest union.
+CREATE VIEW Funcionario AS
+SELECT
+  C.*,
+  P.NomeFunc,
+  P.NomeSocial,
+  P.Sexo,
+  P.DataNasc,
+  P.CPFFunc,
+  P.PISFunc,
+  (SELECT CodigoSind FROM FuncSindicato
+   WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+   ORDER BY DataInicial DESC LIMIT 1) AS CodigoSind
+FROM FuncContrato C
+JOIN FuncPessoa P ON P.CodigoFuncPessoa = C.CodigoFuncPessoa;
+
+-- What does not change with the date: a contract with its person, type, bank, company and company settings.
+CREATE VIEW VContrato AS
+SELECT
+  C.*,
+  P.NomeFunc,
+  P.NomeSocial,
+  P.Sexo,
+  P.DataNasc,
+  P.EstadoCivil,
+  P.GrauInstr,
+  P.RacaCor,
+  P.Nacionalidade,
+  P.NomeMae,
+  P.NomePai,
+  P.CPFFunc,
+  P.PISFunc,
+  P.NumeroRG,
+  P.OrgaoEmissorRG,
+  P.SiglaEstadoRG,
+  P.DataEmissaoRG,
+  P.NumeroInscrINSS,
+  PL.DescrTipoLograd AS DescrTipoLogradFunc,
+  P.EnderFunc,
+  P.NumEnderFunc,
+  P.ComplEnderFunc,
+  P.BairroFunc,
+  P.CepFunc,
+  PM.NomeMunic AS NomeMunicFunc,
+  P.SiglaEstado AS SiglaEstadoFunc,
+  P.DDDFone AS DDDFoneFunc,
+  P.NumeroFone AS NumeroFoneFunc,
+  P.EmailFunc,
+  P.DefFisica,
+  P.DefVisual,
+  P.DefAuditiva,
+  P.DefIntelectual,
+  P.DefMental,
+  P.DefReabilitado,
+  T.TipoContr,
+  T.DescrTipoContr,
+  B.NomeBanco,
+  A.DigitoAgencia,
+  A.NomeAgencia,
+  EM.NomeEmpresa,
+  CF.HoraCent,
+  CF.ArrendCentHora,
+  CF.FolhaHoraDia,
+  CF.UtilRateio,
+  CF.EmailDPO
+FROM FuncContrato C
+LEFT JOIN FuncPessoa P ON P.CodigoFuncPessoa = C.CodigoFuncPessoa
+LEFT JOIN TipoLogradouro PL ON PL.CodigoTipoLograd = P.CodigoTipoLograd
+LEFT JOIN Municipio PM ON PM.SiglaEstado = P.SiglaEstado AND PM.CodigoMunic = P.CodigoMunic
+LEFT JOIN TipoContrato T ON T.CodigoTipoContr = C.CodigoTipoContr
+LEFT JOIN Banco B ON B.CodigoBanco = C.CodigoBanco
+LEFT JOIN Agencia A ON A.CodigoBanco = C.CodigoBanco AND A.NumeroAgencia = C.NumeroAgencia
+LEFT JOIN Empresa EM ON EM.CodigoEmpresa = C.CodigoEmpresa
+LEFT JOIN CfgEmpresaPyx CF ON CF.CodigoEmpresa = C.CodigoEmpresa;
+
+-- Every contract with the history rows in force on DataRef; before the hire, those of the hire.
+-- Always fix DataRef with "=" (to a parameter, or to a column such as DataAdm), and never put the view on the right
+-- of a LEFT JOIN: either mistake makes SQLite build it for every day of the calendar.
+CREATE VIEW VFuncionarioNaData AS
+SELECT
+  C.*,
+  K.Data AS DataRef,
+  C.DataAdm <= K.Data AND (C.DataDem IS NULL OR C.DataDem >= K.Data) AS Ativo,
+  FL.CodigoEstab,
+  FL.ClassifOrgan,
+  FL.DataTransf,
+  FL.TipoTransf,
+  FL.TipoAdmCaged,
+  FL.CodigoCentroCusto,
+  FL.CodigoLocalCtb,
+  O.DescrOrgan,
+  E.NomeEstab,
+  E.ApelidoEstab,
+  E.TipoInscr,
+  E.InscrFederal,
+  E.DescrTipoLograd,
+  E.EnderecoEstab,
+  E.NumEnderEstab,
+  E.ComplEnderEstab,
+  E.BairroEnderEstab,
+  E.CepEnderEstab,
+  E.NomeMunic,
+  E.SiglaEstado,
+  E.NomePreposto,
+  FC.CodigoCargo,
+  FC.CodigoFuncao,
+  FC.DataInicial AS DataInicialFC,
+  CA.DescrCargo,
+  CA.CBO,
+  FU.DescrFuncao,
+  FS.TipoSalario,
+  FS.ValorSal,
+  FS.ComplSal,
+  FS.AntecSal,
+  FS.DataInicial AS DataInicialFS,
+  FS.Seq AS SeqFuncSalario,
+  FE.CodigoEscala,
+  FE.DataInicial AS DataInicialFE,
+  ES.DescrEscala,
+  ES.CargaHorMensal,
+  ES.CargaHorSemanal,
+  ES.CargaHorDiaria,
+  CT.NumeroCTPS,
+  CT.SerieCTPS,
+  CT.SiglaEstadoCTPS,
+  S.NomeSind,
+  FN.CodigoSind,
+  FN.Sindicalizado
+FROM VContrato C
+JOIN Calendario K
+LEFT JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
+  AND FL.DataTransf = (SELECT max(DataTransf) FROM FuncLocal
+    WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+      AND DataTransf <= max(K.Data, C.DataAdm))
+LEFT JOIN FuncCargo FC ON FC.CodigoEmpresa = C.CodigoEmpresa AND FC.CodigoFuncContr = C.CodigoFuncContr
+  AND FC.DataInicial = (SELECT max(DataInicial) FROM FuncCargo
+    WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+      AND DataInicial <= max(K.Data, C.DataAdm))
+LEFT JOIN FuncSalario FS ON FS.CodigoEmpresa = C.CodigoEmpresa AND FS.CodigoFuncContr = C.CodigoFuncContr
+  AND (FS.DataInicial, FS.Seq) = (SELECT DataInicial, Seq FROM FuncSalario
+    WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+      AND DataInicial <= max(K.Data, C.DataAdm)
+    ORDER BY DataInicial DESC, Seq DESC LIMIT 1)
+LEFT JOIN FuncEscala FE ON FE.CodigoEmpresa = C.CodigoEmpresa AND FE.CodigoFuncContr = C.CodigoFuncContr
+  AND FE.DataInicial = (SELECT max(DataInicial) FROM FuncEscala
+    WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+      AND DataInicial <= max(K.Data, C.DataAdm))
+LEFT JOIN FuncCTPS CT ON CT.CodigoEmpresa = C.CodigoEmpresa AND CT.CodigoFuncContr = C.CodigoFuncContr
+  AND CT.DataInicial = (SELECT max(DataInicial) FROM FuncCTPS
+    WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+      AND DataInicial <= max(K.Data, C.DataAdm))
+LEFT JOIN FuncSindicato FN ON FN.CodigoEmpresa = C.CodigoEmpresa AND FN.CodigoFuncContr = C.CodigoFuncContr
+  AND FN.DataInicial = (SELECT max(DataInicial) FROM FuncSindicato
+    WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+      AND DataInicial <= max(K.Data, C.DataAdm))
+LEFT JOIN VEstab E ON E.CodigoEmpresa = C.CodigoEmpresa AND E.CodigoEstab = FL.CodigoEstab
+LEFT JOIN Organograma O
+  ON O.CodigoEmpresa = C.CodigoEmpresa AND O.CodigoEstab = FL.CodigoEstab AND O.ClassifOrgan = FL.ClassifOrgan
+LEFT JOIN Cargo CA ON CA.CodigoCargo = FC.CodigoCargo
+LEFT JOIN Funcao FU ON FU.CodigoFuncao = FC.CodigoFuncao
+LEFT JOIN Escala ES ON ES.CodigoEscala = FE.CodigoEscala
+LEFT JOIN Sindicato S ON S.CodigoSind = FN.CodigoSind;
+
+-- Every calculated contract of every period, with the history rows that its calculation used.
+CREATE VIEW VFuncionarioCalculo AS
+SELECT
+  C.*,
+  PC.CodigoPerCalculo,
+  PC.CodigoTipoCalc,
+  PC.Compet,
+  PC.DataInicialFolha,
+  PC.DataFinalFolha,
+  PC.DataPgto,
+  TC.DescrTipoCalc,
+  FP.DataPgtoFolha,
+  FP.DependIR,
+  FP.DependSF,
+  FL.CodigoEstab,
+  FL.ClassifOrgan,
+  FL.DataTransf,
+  FL.TipoTransf,
+  FL.TipoAdmCaged,
+  FL.CodigoCentroCusto,
+  FL.CodigoLocalCtb,
+  O.DescrOrgan,
+  E.NomeEstab,
+  E.ApelidoEstab,
+  E.TipoInscr,
+  E.InscrFederal,
+  E.DescrTipoLograd,
+  E.EnderecoEstab,
+  E.NumEnderEstab,
+  E.ComplEnderEstab,
+  E.BairroEnderEstab,
+  E.CepEnderEstab,
+  E.NomeMunic,
+  E.SiglaEstado,
+  E.NomePreposto,
+  FC.CodigoCargo,
+  FC.CodigoFuncao,
+  FC.DataInicial AS DataInicialFC,
+  CA.DescrCargo,
+  CA.CBO,
+  FU.DescrFuncao,
+  FS.TipoSalario,
+  FS.ValorSal,
+  FS.ComplSal,
+  FS.AntecSal,
+  FS.DataInicial AS DataInicialFS,
+  FS.Seq AS SeqFuncSalario,
+  FE.CodigoEscala,
+  FE.DataInicial AS DataInicialFE,
+  ES.DescrEscala,
+  ES.CargaHorMensal,
+  ES.CargaHorSemanal,
+  ES.CargaHorDiaria,
+  CT.NumeroCTPS,
+  CT.SerieCTPS,
+  CT.SiglaEstadoCTPS,
+  S.NomeSind,
+  FP.CodigoSind,
+  coalesce((SELECT TipoQuebraCaixa FROM SindConvencao
+            WHERE CodigoSind = FP.CodigoSind AND DataInicial <= PC.DataFinalFolha
+            ORDER BY DataInicial DESC LIMIT 1), 0) AS TipoQuebraCaixa
+FROM PeriodoCalculo PC
+JOIN FuncPerCalculo FP ON FP.CodigoEmpresa = PC.CodigoEmpresa AND FP.CodigoPerCalculo = PC.CodigoPerCalculo
+JOIN VContrato C ON C.CodigoEmpresa = FP.CodigoEmpresa AND C.CodigoFuncContr = FP.CodigoFuncContr
+LEFT JOIN TipoCalculo TC ON TC.CodigoTipoCalc = PC.CodigoTipoCalc
+LEFT JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
+  AND FL.DataTransf = FP.DataLocal
+LEFT JOIN FuncCargo FC ON FC.CodigoEmpresa = C.CodigoEmpresa AND FC.CodigoFuncContr = C.CodigoFuncContr
+  AND FC.DataInicial = FP.DataCargo
+LEFT JOIN FuncSalario FS ON FS.CodigoEmpresa = C.CodigoEmpresa AND FS.CodigoFuncContr = C.CodigoFuncContr
+  AND FS.DataInicial = FP.DataSalario AND FS.Seq = FP.SeqFuncSalario
+LEFT JOIN FuncEscala FE ON FE.CodigoEmpresa = C.CodigoEmpresa AND FE.CodigoFuncContr = C.CodigoFuncContr
+  AND FE.DataInicial = (SELECT max(DataInicial) FROM FuncEscala
+    WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+      AND DataInicial <= PC.DataFinalFolha)
+LEFT JOIN FuncCTPS CT ON CT.CodigoEmpresa = C.CodigoEmpresa AND CT.CodigoFuncContr = C.CodigoFuncContr
+  AND CT.DataInicial = (SELECT max(DataInicial) FROM FuncCTPS
+    WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+      AND DataInicial <= PC.DataFinalFolha)
+LEFT JOIN VEstab E ON E.CodigoEmpresa = C.CodigoEmpresa AND E.CodigoEstab = FL.CodigoEstab
+LEFT JOIN Organograma O
+  ON O.CodigoEmpresa = C.CodigoEmpresa AND O.CodigoEstab = FL.CodigoEstab AND O.ClassifOrgan = FL.ClassifOrgan
+LEFT JOIN Cargo CA ON CA.CodigoCargo = FC.CodigoCargo
+LEFT JOIN Funcao FU ON FU.CodigoFuncao = FC.CodigoFuncao
+LEFT JOIN Escala ES ON ES.CodigoEscala = FE.CodigoEscala
+LEFT JOIN Sindicato S ON S.CodigoSind = FP.CodigoSind;
