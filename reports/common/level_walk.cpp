@@ -1,0 +1,93 @@
+#include "reports/common/level_walk.h"
+
+#include "host/rtl/text.h"
+
+namespace {
+
+constexpr int kIndentPerLevel = 3;
+
+bool HasHeader(const Group& group, CompanyHeader rule) {
+  if (group.level.kind != LevelKind::kCompany) return true;
+  return rule == CompanyHeader::kAlways || (rule == CompanyHeader::kAfterBreak && group.reopened);
+}
+
+// Applies the page rules to a break whose outermost changed level has that number.
+void TurnPage(TkolReport& report, const WalkPlan& plan, int changed) {
+  const bool new_page = changed <= plan.page_level;
+  const bool new_company = plan.levels[changed - 1].kind == LevelKind::kCompany;
+  if (new_page) report.SetCSLIsPageEnd(true);
+  if ((plan.renumbering == Renumbering::kPerCompany && new_company) ||
+      (plan.renumbering == Renumbering::kPerPageBreak && new_page)) {
+    report.SetPageNo(0);
+  }
+}
+
+}  // namespace
+
+std::string Group::Indent() const { return StringOfChar(' ', (number - 1) * kIndentPerLevel); }
+
+std::string Group::Title() const { return level.shows_key ? key + " - " + description : description; }
+
+bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
+  const std::vector<TBookmark> sorted = SortRows(rows, plan.order, plan.accepts);
+  const int count = static_cast<int>(sorted.size());
+  if (count == 0 && !plan.headers_without_rows) return true;
+
+  groups_.clear();
+  ResetTotals(plan.levels.size());
+  if (count > 0) rows.GotoBookmark(sorted.front());
+  OpenGroupsOfRow(plan, /*reopened=*/false);
+  AfterFirstHeaders();
+
+  for (int next = 1; next <= count; ++next) {
+    for (Group& group : groups_) ++group.rows;
+    PrintRow();
+    if (ReportProgress(report, next + 1, count)) return false;
+    if (next == count) {
+      CloseGroupsAfter(0);
+      break;
+    }
+
+    rows.GotoBookmark(sorted[next]);
+    const std::size_t kept = GroupsThatHoldRow();
+    if (kept == groups_.size()) continue;
+
+    rows.GotoBookmark(sorted[next - 1]);
+    CloseGroupsAfter(kept);
+    rows.GotoBookmark(sorted[next]);
+    const int changed = static_cast<int>(kept) + 1;
+    TurnPage(report, plan, changed);
+    BeforeNewHeaders(changed);
+    OpenGroupsOfRow(plan, /*reopened=*/true);
+  }
+  return true;
+}
+
+// Opens the levels that have no open group.
+void GroupWalk::OpenGroupsOfRow(const WalkPlan& plan, bool reopened) {
+  while (groups_.size() < plan.levels.size()) {
+    const Level& level = plan.levels[groups_.size()];
+    groups_.push_back({.level = level,
+                       .number = static_cast<int>(groups_.size()) + 1,
+                       .innermost = &level == &plan.levels.back(),
+                       .reopened = reopened,
+                       .key = level.key(),
+                       .description = level.description()});
+    if (HasHeader(groups_.back(), plan.company_header)) PrintHeader(groups_.back());
+  }
+}
+
+void GroupWalk::CloseGroupsAfter(std::size_t kept) {
+  if (groups_.size() > kept) BeforeTotals(groups_[kept]);
+  while (groups_.size() > kept) {
+    CloseGroup(groups_.back());
+    groups_.pop_back();
+  }
+}
+
+// How many of the open groups, from the outermost, the current row still belongs to.
+std::size_t GroupWalk::GroupsThatHoldRow() const {
+  std::size_t held = 0;
+  while (held < groups_.size() && SameText(groups_[held].key, groups_[held].level.key())) ++held;
+  return held;
+}
