@@ -10,8 +10,8 @@
 
 namespace {
 
-// A classification has up to 20 characters, dots included.
-constexpr int kMaxUnitDepth = 10;
+// A classification has up to 25 characters, dots included.
+constexpr int kMaxUnitDepth = 13;
 
 std::string HeaderCaption(std::string_view total_caption) {
   return std::string(total_caption.substr(std::string_view("Total da ").size()));
