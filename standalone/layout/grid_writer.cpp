@@ -1,0 +1,247 @@
+#include "standalone/layout/grid_writer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "host/rtl/text.h"
+#include "standalone/output/utf8.h"
+
+namespace standalone {
+namespace {
+
+// However far right a paragraph starts, it gets this much room.
+constexpr int kNarrowestParagraph = 10;
+
+bool IsPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
+bool IsControl(char32_t character) { return character < U' ' || (character >= 0x7F && character < 0xA0); }
+
+// An amount, date or code that a plug-in has formatted by itself.
+bool LooksLikeFigure(std::string_view text) {
+  return text.find_first_not_of("0123456789.,-+/:%R$() ") == std::string_view::npos &&
+         text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+// What stands left of a paragraph's further lines: the frame's sides, and blanks for the rest.
+std::string MarginUnder(std::string_view first_line) {
+  std::string margin;
+  for (std::size_t i = 0; i < first_line.size();) margin += NextCharacter(first_line, i) == U'│' ? "│" : " ";
+  return margin;
+}
+
+struct LineBreak {
+  std::size_t end;   // of the line's text
+  std::size_t next;  // where the following line starts
+  bool hard;         // the text itself breaks here
+};
+
+// Ends the line that starts at `start` at a blank, or inside a word that is wider than the line.
+LineBreak FindLineBreak(std::string_view text, std::size_t start, int width) {
+  const std::size_t stop = std::min(text.find('\n', start), text.size());
+  const std::string_view rest = WithoutTrailingBlanks(text.substr(start, stop - start));
+  const std::size_t limit = SkipCharacters(rest, 0, width);
+  if (limit == rest.size()) return {start + limit, stop + 1, true};
+  const std::size_t blank = rest.rfind(' ', limit);
+  const bool has_word = blank != std::string_view::npos && rest.find_first_not_of(' ') < blank;
+  const std::size_t end = has_word ? WithoutTrailingBlanks(rest.substr(0, blank)).size() : limit;
+  return {start + end, start + rest.find_first_not_of(' ', end), false};
+}
+
+}  // namespace
+
+GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks)
+    : out_(out), columns_(columns), keep_breaks_(keep_breaks) {
+  out_.text.clear();
+  out_.lines.clear();
+  out_.bold.clear();
+  out_.images.clear();
+}
+
+// The text as valid UTF-8 in which every character takes one column, with its length.
+std::string_view GridWriter::Clean(std::string_view text, int& length) {
+  length = static_cast<int>(text.size());
+  if (std::ranges::all_of(text, IsPrintableAscii)) return text;
+  cleaned_.clear();
+  length = 0;
+  for (std::size_t i = 0; i < text.size(); ++length) {
+    if (text.substr(i, 2) == "\r\n") ++i;
+    const std::size_t start = i;
+    const char32_t character = NextCharacter(text, i);
+    if (IsControl(character)) {
+      const bool is_break = character == U'\n' || character == U'\r';
+      cleaned_ += is_break && (paragraph_.open || keep_breaks_) ? '\n' : ' ';
+    } else {
+      cleaned_ += character == kReplacementCharacter ? "\uFFFD" : text.substr(start, i - start);
+    }
+  }
+  return cleaned_;
+}
+
+void GridWriter::Value(std::string_view text, int width, Alignment alignment, bool may_cut) {
+  int length = 0;
+  text = Clean(text, length);
+  if (width == 0) return Literal(text, length);
+  // Blanks that a plug-in padded the value with must not push the line.
+  for (; length > width && text.ends_with(' '); --length) text.remove_suffix(1);
+  for (; length > width && alignment == Alignment::kRight && text.starts_with(' '); --length) text.remove_prefix(1);
+  if (length <= width) {
+    const int spare = width - length;
+    const int before = alignment == Alignment::kRight ? spare : alignment == Alignment::kCenter ? spare / 2 : 0;
+    Pad(before);
+    Literal(text, length);
+    Pad(spare - before);
+  } else if (may_cut && !LooksLikeFigure(text)) {
+    Literal(text.substr(0, SkipCharacters(text, 0, width)), width);
+  } else {
+    const bool touches_previous = column_ > 0 && std::isalnum(static_cast<unsigned char>(out_.text.back()));
+    Blanks(touches_previous);
+    Literal(text, length);
+    overflow_ += length + touches_previous - width;
+  }
+}
+
+// Padding gives back what overflowed, but keeps one blank so that two figures never read as one.
+void GridWriter::Pad(int count) {
+  if (count == 0) return;
+  const int least = column_ > 0 && out_.text.back() == ' ' ? 0 : 1;
+  const int given_back = std::min(overflow_, count - least);
+  overflow_ -= given_back;
+  Blanks(count - given_back);
+}
+
+void GridWriter::Blanks(int count) {
+  out_.text.append(count, ' ');
+  column_ += count;
+}
+
+void GridWriter::Picture(std::shared_ptr<const Image> image, int columns, int lines) {
+  if (image) out_.images.push_back({std::move(image), out_.LineCount(), column_, columns, lines});
+  Blanks(columns);
+}
+
+void GridWriter::SetBold(bool bold) {
+  if (bold != IsBold()) bold_marks_.push_back(out_.text.size());
+}
+
+void GridWriter::Gap(std::string_view character, bool centers) {
+  gaps_.push_back({character, centers, column_, out_.text.size(), bold_marks_.size(), out_.images.size()});
+}
+
+// Centring comes first, and the fills share what it leaves.
+void GridWriter::SizeGaps(int cell_end) {
+  int spare = std::max(cell_end - column_, 0);
+  auto fills = std::ranges::count(gaps_, false, &OpenGap::centers);
+  int shift = 0;
+  for (std::size_t i = 0; i < gaps_.size(); ++i) {
+    OpenGap& gap = gaps_[i];
+    if (gap.centers) {
+      const int length = (i + 1 < gaps_.size() ? gaps_[i + 1].column : column_) - gap.column;
+      gap.width = std::clamp((cell_start_ + cell_end - length) / 2 - gap.column - shift, 0, spare);
+    } else {
+      gap.width = static_cast<int>(spare / fills--);
+    }
+    spare -= gap.width;
+    shift += gap.width;
+    const auto is_word = [&](std::size_t at) { return std::isalnum(static_cast<unsigned char>(out_.text[at])); };
+    if (gap.width == 0 && gap.offset > line_start_ && is_word(gap.offset - 1) && is_word(gap.offset)) gap.width = 1;
+  }
+}
+
+void GridWriter::FillGaps(int cell_end) {
+  if (gaps_.empty()) return;
+  SizeGaps(cell_end);
+  for (auto gap = gaps_.rbegin(); gap != gaps_.rend(); ++gap) {
+    const std::size_t step = gap->character.size();
+    const std::size_t bytes = gap->width * step;
+    out_.text.insert(gap->offset, bytes, gap->character[0]);
+    if (step > 1) {
+      for (std::size_t i = 0; i < bytes; i += step)
+        std::memcpy(&out_.text[gap->offset + i], gap->character.data(), step);
+    }
+    for (std::size_t i = gap->marks; i < bold_marks_.size(); ++i) bold_marks_[i] += bytes;
+    for (std::size_t i = gap->images; i < out_.images.size(); ++i) out_.images[i].column += gap->width;
+    column_ += gap->width;
+  }
+  gaps_.clear();
+}
+
+void GridWriter::EndCell(int column) {
+  FillGaps(column);
+  while (column_ > column && out_.text.ends_with("  ")) {
+    out_.text.pop_back();
+    --column_;
+  }
+  for (std::size_t& mark : bold_marks_) mark = std::min(mark, out_.text.size());
+  const bool overran = column_ > column && out_.text.back() != ' ';
+  Blanks(overran ? 1 : std::max(column - column_, 0));
+  cell_start_ = column;
+  overflow_ = column_ - column;
+}
+
+void GridWriter::BeginParagraph(int indent, std::string_view frame_side) {
+  paragraph_ = {true, column_, indent, out_.text.size(), bold_marks_.size(), frame_side};
+}
+
+// Takes the paragraph back from the output and writes it again in lines, moving its bold marks along.
+void GridWriter::WrapParagraph() {
+  std::string text = out_.text.substr(paragraph_.offset);
+  text.erase(text.find_last_not_of(" \n") + 1);
+  out_.text.resize(paragraph_.offset);
+  const std::string margin = MarginUnder(std::string_view(out_.text).substr(line_start_));
+  const int room = columns_ - paragraph_.column - Length(paragraph_.frame_side);
+
+  std::size_t mark = paragraph_.marks;
+  LineBreak previous{.end = 0, .next = 0, .hard = true};
+  while (true) {
+    const std::size_t start = previous.next;
+    const int indent = previous.hard ? paragraph_.indent : 0;
+    previous = FindLineBreak(text, start, std::max(room - indent, kNarrowestParagraph));
+    const bool is_last = previous.next > text.size();
+    const std::string_view line = std::string_view(text).substr(start, previous.end - start);
+
+    Blanks(indent);
+    for (; mark < bold_marks_.size() && (is_last || bold_marks_[mark] - paragraph_.offset <= previous.end); ++mark) {
+      const std::size_t in_text = std::clamp(bold_marks_[mark] - paragraph_.offset, start, previous.end);
+      bold_marks_[mark] = out_.text.size() + in_text - start;
+    }
+    out_.text += line;
+    if (!paragraph_.frame_side.empty()) {
+      Blanks(std::max(room - indent - Length(line), 0));
+      out_.text += paragraph_.frame_side;
+    }
+    if (is_last) return;
+    CommitLine();
+    // A mark at the end of an empty line went with its trailing blanks.
+    for (std::size_t i = 0; i < mark; ++i) bold_marks_[i] = std::min(bold_marks_[i], out_.text.size());
+    out_.text += margin;
+  }
+}
+
+void GridWriter::CommitLine() {
+  out_.text.resize(line_start_ + WithoutTrailingBlanks(std::string_view(out_.text).substr(line_start_)).size());
+  out_.lines.push_back({line_start_, out_.text.size()});
+  out_.text += '\n';
+  line_start_ = out_.text.size();
+}
+
+void GridWriter::EndLine() {
+  if (paragraph_.open) {
+    SetBold(false);
+    WrapParagraph();
+  } else {
+    FillGaps(columns_);
+    SetBold(false);
+  }
+  CommitLine();
+  for (std::size_t i = 0; i < bold_marks_.size(); i += 2) {
+    const std::size_t end = std::min(bold_marks_[i + 1], out_.lines.back().end);
+    if (bold_marks_[i] < end) out_.bold.push_back({bold_marks_[i], end});
+  }
+  bold_marks_.clear();
+  paragraph_ = {};
+  column_ = cell_start_ = overflow_ = 0;
+}
+
+}  // namespace standalone

@@ -1,0 +1,77 @@
+// Puts text on the character grid: padding, cells, fills, bold and paragraphs. It knows nothing of sources.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "standalone/layout/section_layout.h"
+
+namespace standalone {
+
+class GridWriter {
+ public:
+  // Empties `out`. Line breaks in values are kept inside paragraphs, and everywhere with `keep_breaks`.
+  GridWriter(RenderedSection& out, int columns, bool keep_breaks);
+
+  // Text of the definition, `width` characters long.
+  void Literal(std::string_view text, int width) {
+    out_.text += text;
+    column_ += width;
+  }
+  // Any bytes at all, padded to `width` unless that is 0. Text too long is cut only if `may_cut`.
+  void Value(std::string_view text, int width, Alignment alignment, bool may_cut);
+  void Picture(std::shared_ptr<const Image> image, int columns, int lines);
+
+  bool IsBold() const { return bold_marks_.size() % 2 == 1; }
+  void SetBold(bool bold);
+
+  // A gap takes its share of the cell's spare room when the cell ends. `character` must outlive the line.
+  void Gap(std::string_view character, bool centers);
+  void EndCell(int column);
+  void BeginParagraph(int indent, std::string_view frame_side);
+  void EndLine();
+
+ private:
+  struct OpenGap {
+    std::string_view character;
+    bool centers = false;
+    int column = 0;
+    // How much text, and how many bold marks and images, stand before it.
+    std::size_t offset = 0;
+    std::size_t marks = 0;
+    std::size_t images = 0;
+    int width = 0;
+  };
+  struct Paragraph {
+    bool open = false;
+    int column = 0;
+    int indent = 0;
+    std::size_t offset = 0;
+    std::size_t marks = 0;
+    std::string_view frame_side;
+  };
+
+  std::string_view Clean(std::string_view text, int& length);
+  void Pad(int count);
+  void Blanks(int count);
+  void SizeGaps(int cell_end);
+  void FillGaps(int cell_end);
+  void WrapParagraph();
+  void CommitLine();
+
+  RenderedSection& out_;
+  const int columns_;
+  const bool keep_breaks_;
+  std::size_t line_start_ = 0;
+  int column_ = 0;
+  int cell_start_ = 0;
+  int overflow_ = 0;  // columns that uncut figures took, and that padding has yet to give back
+  std::vector<OpenGap> gaps_;
+  std::vector<std::size_t> bold_marks_;  // offsets at which bold goes on and off, in turn
+  Paragraph paragraph_;
+  std::string cleaned_;
+};
+
+}  // namespace standalone

@@ -1,0 +1,62 @@
+// A section's text as the steps that print it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "standalone/layout/formats.h"
+#include "standalone/layout/section_layout.h"
+
+namespace standalone {
+
+struct Placeholder {
+  // What the resolver is asked for.
+  enum class Reading { kText, kValue, kChoice, kLabel };
+
+  Reading reading = Reading::kText;
+  std::vector<ValueFormat> formats;
+  Alignment alignment = Alignment::kLeft;
+  bool is_figure = false;
+};
+
+struct Condition {
+  enum class Test { kTrue, kEquals, kHas };
+
+  Test test = Test::kTrue;
+  std::vector<std::string> values;
+  bool negated = false;
+};
+
+struct Instruction {
+  enum class Kind { kLiteral, kPlaceholder, kBold, kPlain, kFill, kCenter, kColumn, kWrap, kImage, kIf, kJump };
+
+  Kind kind = Kind::kLiteral;
+  std::string text;      // a literal, or the character of a fill
+  int width = 0;         // of a literal, placeholder or image; the column of a stop, from 0; a paragraph's indent
+  int height = 0;        // of an image
+  int source = 0;        // of a placeholder, image or condition
+  std::size_t jump = 0;  // where a jump, or a condition that fails, goes on
+  Placeholder placeholder;
+  Condition condition;
+};
+
+struct ParsedLine {
+  std::vector<Instruction> instructions;
+  std::size_t guards = 0;  // how many of the first instructions are conditions on the whole line
+  bool wraps = false;
+  std::string frame_side;  // what closes each line of its paragraph
+};
+
+struct ParsedSection {
+  int columns = 0;
+  std::vector<ParsedLine> lines;
+  bool wraps = false;
+  std::vector<Source> sources;
+  std::vector<std::string> record_names;  // of each source; empty for those that are not recorded
+};
+
+// Raises an Exception that names the line and the braces at fault.
+ParsedSection ParseSection(std::string_view text, int columns);
+
+}  // namespace standalone

@@ -1,0 +1,170 @@
+#include "standalone/layout/section_layout.h"
+
+#include <algorithm>
+
+#include "host/rtl/text.h"
+#include "standalone/layout/grid_writer.h"
+#include "standalone/layout/parser.h"
+
+namespace standalone {
+namespace {
+
+// Runs the instructions of a section's lines with the resolver's current values.
+class Renderer {
+ public:
+  Renderer(const ParsedSection& section, Resolver& resolver, GridWriter& grid, SectionRecord* record)
+      : section_(section), resolver_(resolver), grid_(grid), record_(record) {}
+
+  void RenderSection() {
+    for (const ParsedLine& line : section_.lines) {
+      const auto first = line.instructions.begin();
+      const auto holds = [this](const Instruction& guard) { return Holds(guard); };
+      if (std::all_of(first, first + static_cast<std::ptrdiff_t>(line.guards), holds)) RenderLine(line);
+    }
+  }
+
+  // Renders the line whatever its guards say.
+  void RenderLine(const ParsedLine& line) {
+    using Kind = Instruction::Kind;
+    for (std::size_t next = line.guards; next < line.instructions.size();) {
+      const Instruction& instruction = line.instructions[next++];
+      switch (instruction.kind) {
+        case Kind::kLiteral: grid_.Literal(instruction.text, instruction.width); break;
+        case Kind::kPlaceholder: ShowPlaceholder(instruction); break;
+        case Kind::kBold: grid_.SetBold(true); break;
+        case Kind::kPlain: grid_.SetBold(false); break;
+        case Kind::kFill: grid_.Gap(instruction.text, false); break;
+        case Kind::kCenter: grid_.Gap(instruction.text, true); break;
+        case Kind::kColumn: grid_.EndCell(instruction.width); break;
+        case Kind::kWrap: grid_.BeginParagraph(instruction.width, line.frame_side); break;
+        case Kind::kImage: ShowImage(instruction); break;
+        case Kind::kIf: next = Holds(instruction) ? next : instruction.jump; break;
+        case Kind::kJump: next = instruction.jump; break;
+      }
+    }
+    grid_.EndLine();
+  }
+
+ private:
+  Variant TestedValue(int source) {
+    if (section_.sources[source].kind != Source::Kind::kLabel) return resolver_.Value(source);
+    const LabelState label = resolver_.Label(source);
+    return label.visible ? Variant(label.caption) : Variant();
+  }
+
+  bool Holds(const Instruction& instruction) {
+    const Condition& condition = instruction.condition;
+    const Variant value = TestedValue(instruction.source);
+    const auto is_listed = [&](const Variant& item) {
+      return std::ranges::find(condition.values, ComparedText(item)) != condition.values.end();
+    };
+    switch (condition.test) {
+      case Condition::Test::kEquals: return is_listed(value) != condition.negated;
+      case Condition::Test::kHas:
+        return std::ranges::any_of(StrToStrArray(value.AsString(), ";"), is_listed) != condition.negated;
+      default: return IsTrue(value) != condition.negated;
+    }
+  }
+
+  void ShowPlaceholder(const Instruction& instruction) {
+    const int source = instruction.source;
+    const Alignment alignment = instruction.placeholder.alignment;
+    switch (instruction.placeholder.reading) {
+      case Placeholder::Reading::kText: return ShowText(instruction, resolver_.Text(source), alignment);
+      case Placeholder::Reading::kChoice: return ShowText(instruction, resolver_.ChoiceLabel(source), alignment);
+      case Placeholder::Reading::kValue: return ShowFormatted(instruction, resolver_.Value(source), alignment);
+      case Placeholder::Reading::kLabel: return ShowLabel(instruction);
+    }
+  }
+
+  void ShowLabel(const Instruction& instruction) {
+    const LabelState label = resolver_.Label(instruction.source);
+    if (!label.visible) return Write(instruction, "", Alignment::kLeft);
+    const bool was_bold = grid_.IsBold();
+    grid_.SetBold(was_bold || label.bold);
+    ShowText(instruction, label.caption, label.alignment.value_or(instruction.placeholder.alignment));
+    grid_.SetBold(was_bold);
+  }
+
+  void ShowText(const Instruction& instruction, std::string_view text, Alignment alignment) {
+    if (!instruction.placeholder.formats.empty()) return ShowFormatted(instruction, text, alignment);
+    if (text == kZeroDateText) text = "";
+    Record(instruction.source, text);
+    Write(instruction, text, alignment);
+  }
+
+  void ShowFormatted(const Instruction& instruction, Variant value, Alignment alignment) {
+    const std::vector<ValueFormat>& formats = instruction.placeholder.formats;
+    if (record_) {
+      Variant bare = value;
+      for (const ValueFormat& format : formats) {
+        if (format.role() != ValueFormat::Role::kWording) format.Apply(bare);
+      }
+      Record(instruction.source, ShownText(bare));
+    }
+    for (const ValueFormat& format : formats) format.Apply(value);
+    Write(instruction, ShownText(value), alignment);
+  }
+
+  void Write(const Instruction& instruction, std::string_view text, Alignment alignment) {
+    const Placeholder& placeholder = instruction.placeholder;
+    const bool right_aligned = alignment == Alignment::kRight || placeholder.alignment == Alignment::kRight;
+    grid_.Value(text, instruction.width, alignment, !right_aligned && !placeholder.is_figure);
+  }
+
+  void ShowImage(const Instruction& instruction) {
+    std::shared_ptr<const Image> image = resolver_.Picture(instruction.source);
+    if (image && record_)
+      Record(instruction.source, std::to_string(image->width) + "x" + std::to_string(image->height));
+    grid_.Picture(std::move(image), instruction.width, instruction.height);
+  }
+
+  void Record(int source, std::string_view text) {
+    if (!record_ || section_.record_names[source].empty()) return;
+    const std::string& name = section_.record_names[source];
+    auto& entries = section_.sources[source].kind == Source::Kind::kColumn ? record_->row : record_->values;
+    const auto has_name = [&](const auto& entry) { return SameText(entry.first, name); };
+    if (std::ranges::none_of(entries, has_name)) entries.emplace_back(name, text);
+  }
+
+  const ParsedSection& section_;
+  Resolver& resolver_;
+  GridWriter& grid_;
+  SectionRecord* record_;
+};
+
+}  // namespace
+
+SectionLayout::SectionLayout(std::string_view text, int columns)
+    : parsed_(std::make_shared<const ParsedSection>(ParseSection(text, columns))) {}
+
+const std::vector<Source>& SectionLayout::Sources() const { return parsed_->sources; }
+
+int SectionLayout::Height(Resolver& resolver) const {
+  int height = static_cast<int>(parsed_->lines.size());
+  if (!parsed_->wraps) return std::max(height, 1);
+  RenderedSection paragraphs;
+  GridWriter grid(paragraphs, parsed_->columns, /*keep_breaks=*/false);
+  Renderer renderer(*parsed_, resolver, grid, nullptr);
+  for (const ParsedLine& line : parsed_->lines) {
+    if (!line.wraps) continue;
+    renderer.RenderLine(line);
+    --height;
+  }
+  return height + paragraphs.LineCount();
+}
+
+void SectionLayout::Render(Resolver& resolver, RenderedSection& out, SectionRecord* record) const {
+  GridWriter grid(out, parsed_->columns, /*keep_breaks=*/false);
+  Renderer(*parsed_, resolver, grid, record).RenderSection();
+}
+
+std::string SectionLayout::Expand(Resolver& resolver, SectionRecord* record) const {
+  RenderedSection out;
+  GridWriter grid(out, parsed_->columns, /*keep_breaks=*/true);
+  Renderer(*parsed_, resolver, grid, record).RenderSection();
+  if (!out.text.empty()) out.text.pop_back();
+  return std::move(out.text);
+}
+
+}  // namespace standalone
