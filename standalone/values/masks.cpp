@@ -141,7 +141,7 @@ std::string FormatarInscrFederal(TnTipoInscricao kind, std::string_view text) {
 }
 
 std::string FormatarDddFone(std::string_view areaCode, std::string_view number) {
-  const std::string phone = FormatDigits("9-9999", PhoneDigits(number), kForcedSlots);
+  const std::string phone = FormatDigits("99999-9999", PhoneDigits(number), kForcedSlots);
   const std::string area = PhoneDigits(areaCode);
   return phone.empty() || area.empty() ? phone : "(" + area + ") " + phone;
 }
