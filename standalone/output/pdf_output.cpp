@@ -72,7 +72,7 @@ class PdfOutput final : public Output {
   }
 
   void AddLines(const RenderedSection& section, int first, int count, bool striped) override {
-    if (striped && count > 0) DrawStripe(count);
+    if (striped && count > 0) DrawStripe(count, section.Line(first).starts_with("│"));
     for (RenderedSection::PlacedImage placed : section.images) {
       if (placed.line < first || placed.line >= first + count) continue;
       placed.line += line_ - first;
@@ -146,11 +146,13 @@ class PdfOutput final : public Output {
     }
   }
 
-  void DrawStripe(int lines) {
+  // A frame's sides run down the middle of the first and last columns, and the stripe stays within them.
+  void DrawStripe(int lines, bool framed) {
     cairo_t* context = context_.get();
+    const double inset = framed ? geometry_.column_width / 2 : 0;
     cairo_set_source_rgb(context, kStripeGrey, kStripeGrey, kStripeGrey);
-    cairo_rectangle(context, geometry_.left, geometry_.Top(line_), geometry_.columns * geometry_.column_width,
-                    lines * geometry_.line_height);
+    cairo_rectangle(context, geometry_.left + inset, geometry_.Top(line_),
+                    geometry_.columns * geometry_.column_width - 2 * inset, lines * geometry_.line_height);
     cairo_fill(context);
     cairo_set_source_rgb(context, 0, 0, 0);
   }

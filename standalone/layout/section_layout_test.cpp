@@ -1,0 +1,259 @@
+#include "standalone/layout/section_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "host/rtl/errors.h"
+#include "host/rtl/text.h"
+
+namespace standalone {
+namespace {
+
+constexpr int kColumns = 20;
+using Values = std::map<std::string, Variant>;
+
+// Answers sources by name. A label is hidden when it has no value; its name tells its other properties.
+class Section : public Resolver {
+ public:
+  Section(std::string_view text, Values values) : layout(text, kColumns), values_(std::move(values)) {
+    layout.Render(*this, rendered, &record);
+  }
+
+  // The lines joined by "/", with bold text in brackets.
+  std::string Marked() const {
+    std::string text = rendered.text;
+    for (auto bold = rendered.bold.rbegin(); bold != rendered.bold.rend(); ++bold) {
+      text.insert(bold->end, "]").insert(bold->begin, "[");
+    }
+    return text.empty() ? "(no line)" : Replace(text.substr(0, text.size() - 1), "\n", "/");
+  }
+
+  std::string_view Text(int source) override { return text_ = Value(source).AsString(); }
+  Variant Value(int source) override { return values_[layout.Sources()[source].name]; }
+  std::string_view ChoiceLabel(int source) override { return text_ = "choice " + Value(source).AsString(); }
+  LabelState Label(int source) override {
+    const std::string& name = layout.Sources()[source].name;
+    return {Text(source), !Value(source).IsNull(), name == "bold",
+            name == "centred" ? std::optional(Alignment::kCenter) : std::nullopt};
+  }
+  std::shared_ptr<const Image> Picture(int source) override {
+    return Value(source).IsNull() ? nullptr : std::make_shared<Image>(Image{.width = 4, .height = 2});
+  }
+
+  const SectionLayout layout;
+  RenderedSection rendered;
+  SectionRecord record;
+
+ private:
+  Values values_;
+  std::string text_;
+};
+
+struct Case {
+  std::string text;
+  Values values;
+  std::string expected;
+};
+
+void ExpectAll(const std::vector<Case>& cases) {
+  for (const Case& c : cases) EXPECT_EQ(Section(c.text, c.values).Marked(), c.expected) << c.text;
+}
+
+TEST(SectionLayout, Formats) {
+  const struct {
+    std::string formats;
+    Variant value;
+    std::string expected;
+  } cases[] = {
+      {"amount", 1234.5, "1.234,50"},
+      {"amount", "1.234,5", "1.234,50"},
+      {"amount", Variant(), ""},
+      {"amount", "isento", "isento"},
+      {"number(3)", 1234.5, "1.234,500"},
+      {"number", 0, "0"},
+      {"date", EncodeDate(2024, 7, 5) + 0.5, "05/07/2024"},
+      {"date", TDateTime(), ""},
+      {"date|or(__-__)", "30/12/1899", "__-__"},
+      {"month", "2024-07-05", "07/2024"},
+      {"longdate|upper", "05/03/2024", "5 DE MARÇO DE 2024"},
+      {"hours", 440, "7:20"},
+      {"cpf", 1234567890, "012.345.678-90"},
+      {"cpf", 0, ""},
+      {"cnpj", "12.ABC.345/01DE-35", "12.ABC.345/01DE-35"},
+      {"inscr", "12345678901", "123.456.789-01"},
+      {"inscr", "123456789012", "12.345.67890/12"},
+      {"inscr", "2345678000195", "02.345.678/0001-95"},
+      {"pis", "12345678901", "123.45678.90-1"},
+      {"cep", 1310100, "01310-100"},
+      {"zeros(4)", 7, "0007"},
+      {"zeros(4)", Variant(), ""},
+      {"words", 2.5, "dois reais e cinquenta centavos"},
+      {"numberwords", "30", "trinta"},
+      {"amount|blankzero", 0.004, ""},
+      {"blankzero|amount", 0, ""},
+      {"choice|upper", "2", "CHOICE 2"},
+      {"map(1=Sim, com aviso,2=Não)", true, "Sim, com aviso"},
+      {"map(1=Mensal)", 3, "3"},
+      {"map(1=Mensal,*=Outro)", 3, "Outro"},
+      {"map(1=Mensal,*=Outro)", Variant(), ""},
+      {"trim|before(obs: )|after( (|))", " a ", "obs: a (|)"},
+      {"before(obs: )", " ", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Section("{a|" + c.formats + "}", {{"a", c.value}}).Marked(), c.expected) << c.formats;
+  }
+}
+
+TEST(SectionLayout, PadsAndCutsTextButNeverAFigure) {
+  ExpectAll({
+      {"{a:<6}|{a:>6}|{a:^6}|", {{"a", "João"}}, "João  |  João| João |"},
+      {"{a:<7}|{a:^3}|", {{"a", "Conceição"}}, "Conceiç|Con|"},
+      {"{a:>4} {b:>9}|", {{"a", "1.200,00"}, {"b", "5,00"}}, "1.200,00  5,00|"},
+      {"{a:>4}{b:>5}{b:>9}|", {{"a", "1.200,00"}, {"b", "5,00"}}, "1.200,00 5,00 5,00|"},
+      {"{b:>4}{a:>4}", {{"a", "1.200,00"}, {"b", "5,00"}}, "5,00 1.200,00"},
+      {"{a:<4}|{b|longdate:<4}", {{"a", "1.200,00"}, {"b", "1/5/2024"}}, "1.200,00|1 de maio de 2024"},
+      {"{a:>5}|", {{"a", "      5,00  "}}, " 5,00|"},
+      {"{a:<9}|", {{"a", "a\r\nb\tc\f\xE9"}}, "a b c \uFFFD  |"},
+      {"{{{a}}}{a:<5}", {{"a", TDateTime()}}, "{}"},
+  });
+}
+
+TEST(SectionLayout, CellsAndFills) {
+  ExpectAll({
+      {"ab{.right}é", {}, "ab                 é"},
+      {"abcde{.center}Meio{.right}z", {}, "abcde   Meio       z"},
+      {"┌{.fill ─}{.col 6}┬{.fill ─}x{.fill ═}┐", {}, "┌────┬──────x══════┐"},
+      {"{.col 11}{.center}ab{.col 17}|", {}, "            ab  |"},
+      {"{a:<9}{.col 6}|", {{"a", "ab"}}, "ab   |"},
+      {"{a}{.col 4}b{.col 10}c", {{"a", "12345"}}, "12345 b  c"},
+      {"{a}{.right}9,00", {{"a", "um nome muito longo"}}, "um nome muito longo 9,00"},
+      {"a{.fill .}{.bold}b{.plain}c\nd{.bold}e  \nf", {}, "a.................[b]c/d[e]/f"},
+      {"", {}, "(no line)"},
+      {"a\n\n", {}, "a/"},
+  });
+}
+
+TEST(SectionLayout, Labels) {
+  ExpectAll({
+      {"{@pyx(173)+pyx(352;0):>6}|", {{"pyx(173)+pyx(352;0)", "1,00"}}, "  1,00|"},
+      {"{@hidden one|or(x):<3}|{@bold}|{@centred:<5}|", {{"bold", "b"}, {"centred", "c"}}, "   |[b]|  c  |"},
+      {"{.bold}{@a}b", {{"a", "a"}}, "[ab]"},
+  });
+}
+
+TEST(SectionLayout, Conditions) {
+  for (const Variant& no : VariantArray{Variant(), " ", 0, "0,00", false, "False", TDateTime()}) {
+    EXPECT_EQ(Section("{.if a}x\n{.unless a}y", {{"a", no}}).Marked(), "y") << no.AsString();
+  }
+  ExpectAll({
+      {"{.if a}{.if b}x", {{"a", "sim"}}, "(no line)"},
+      {"{.if a}x{.end}\n{.if a}x{.else}y\nz{.if a}x", {}, "/y/z"},
+      {"{.if a}{.if b=1;2}x{.else}y{.end}z", {{"a", 1}, {"b", 2}}, "xz"},
+      {"{.if a=1}x{.else}{.if a=2}y{.else}z{.end}{.end}.", {{"a", 2}}, "y."},
+      {"{.if a has 2}x\n{.if a has 12}y", {{"a", "1; 12"}}, "y"},
+      {"{.if @hidden}x\n{.if @a}y", {{"a", "a"}}, "y"},
+  });
+}
+
+TEST(SectionLayout, Paragraphs) {
+  ExpectAll({
+      {"{.wrap 2}ação ação ação até aqui e mais", {}, "  ação ação ação até/aqui e mais"},
+      {"Obs: {.wrap}um {.bold}dois três quatro{.plain} cinco", {}, "Obs: um [dois três/     quatro] cinco"},
+      {"{.wrap 1}{a}", {{"a", "um\r\n\r\ndois\r\n"}}, " um// dois"},
+      {"{.wrap}a {a}", {{"a", "1234567890123456789012"}}, "a/12345678901234567890/12"},
+      {"│ {.wrap}um dois três quatro{.right} │", {}, "│ um dois três     │/│ quatro           │"},
+      {"{.wrap}{a}", {}, ""},
+  });
+}
+
+TEST(SectionLayout, WrappingLosesNoTextAndHeightAgrees) {
+  const std::string pieces[] = {"a", "çã", "palavra", " ", "   ", "\n", "\r\n", "\t"};
+  std::mt19937 random(1);
+  const auto any_text = [&] {
+    std::string text;
+    for (auto count = random() % 25; count > 0; --count) text += pieces[random() % std::size(pieces)];
+    return text;
+  };
+  const auto letters = [](std::string text) {
+    std::erase_if(text, [](unsigned char c) { return c <= ' '; });
+    return text;
+  };
+  for (int round = 0; round < 500; ++round) {
+    const std::string plain = any_text();
+    const std::string bold = any_text();
+    Section section("  {.wrap 3}{a}{.bold}{b}{.plain}{a}", {{"a", plain}, {"b", bold}});
+    const RenderedSection& out = section.rendered;
+    ASSERT_EQ(letters(out.text), letters(plain + bold + plain));
+    std::string shown_bold;
+    for (const auto& range : out.bold) shown_bold += out.text.substr(range.begin, range.end - range.begin);
+    ASSERT_EQ(letters(shown_bold), letters(bold));
+    ASSERT_EQ(section.layout.Height(section), out.LineCount());
+    for (int i = 0; i < out.LineCount(); ++i) ASSERT_LE(Length(out.Line(i)), kColumns);
+  }
+}
+
+TEST(SectionLayout, HeightCountsConditionalLinesAndIsNeverZero) {
+  for (const auto& [text, height] :
+       std::map<std::string, int>{{"", 1}, {"a\n{.if a}b\n", 2}, {"a\n{.if a}{.wrap}um dois três quatro cinco", 3}}) {
+    Section section(text, {});
+    EXPECT_EQ(section.layout.Height(section), height) << text;
+  }
+}
+
+TEST(SectionLayout, RecordsWhatItShowsAndPlacesImages) {
+  const Section section(
+      "{a:<2}{A|upper}{@a}{@hidden}{#page}{Idade()}{.if b}{c}{.end}\n"
+      "{Step_1.Sal|amount|before(R$ ):>12}{step_2.Sal}{.right}{.image Logo 3x1}{.image None 2x1}",
+      {{"a", "longo"}, {"Sal", 5}, {"Idade", 30}, {"Logo", true}});
+  EXPECT_EQ(section.record.values,
+            (SectionRecord::Entries{{"a", "longo"}, {"@a", "longo"}, {"Idade", "30"}, {"Logo", "4x2"}}));
+  EXPECT_EQ(section.record.row, (SectionRecord::Entries{{"Sal", "5,00"}, {"Step_2.Sal", "5"}}));
+  ASSERT_EQ(section.rendered.images.size(), 1u);
+  EXPECT_EQ(section.rendered.images[0].line, 1);
+  EXPECT_EQ(section.rendered.images[0].column, 15);
+}
+
+TEST(SectionLayout, ACaptionKeepsTheLineBreaksOfItsValues) {
+  Section section("Obs: {a}", {{"a", "um\r\ndois"}});
+  EXPECT_EQ(section.layout.Expand(section), "Obs: um\ndois");
+}
+
+TEST(SectionLayout, SaysWhatIsWrongAndWhere) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\n{pValor|amont}", "line 2, {pValor|amont}: unknown format \"amont\""},
+      {"{a {b}", "{a : the \"}\" is missing"},
+      {"a}", "closes nothing"},
+      {"a\tb", "tab"},
+      {"{}", "is not a field"},
+      {"{Step_0.a}", "from 1"},
+      {"{#pages}", "expected #page"},
+      {"{a:14}", "a width is written"},
+      {"{a:>14|amount}", "is not a number"},
+      {"{a|zeros}", "needs an argument"},
+      {"{a|amount(3)}", "takes no argument"},
+      {"{a|or(}", "unbalanced"},
+      {"{Step_1.a|choice}", "after a parameter"},
+      {"{.centre}", "unknown directive"},
+      {"{.col 22}", "from 1 to 21"},
+      {"{.if a}\n{.end}", "line 2, {.end}: no .if is open"},
+      {"{.if a}{.else}{.else}", "no .if is open"},
+      {"{.wrap}{.col 3}", "inside a wrapped paragraph"},
+      {"{.center}{.wrap}", "cannot be centred"},
+      {"{.wrap}{.right}{a}", "only plain text"},
+      {"{.image Logo}", "an image is written"},
+      {"{.image Logo 4x3}\na", "below the section's last line"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      SectionLayout(text, kColumns);
+      ADD_FAILURE() << "accepted: " << text;
+    } catch (const Exception& error) {
+      EXPECT_PRED_FORMAT2(testing::IsSubstring, message, error.what());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace standalone

@@ -1,0 +1,141 @@
+#include "standalone/output/output.h"
+
+#include <gtest/gtest.h>
+
+// jpeglib.h needs <cstdio> before it.
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+// clang-format on
+
+#include <cstdlib>
+#include <sstream>
+
+#include "host/rtl/errors.h"
+#include "standalone/output/cairo_ptr.h"
+
+namespace standalone {
+namespace {
+
+RenderedSection Lines(std::initializer_list<std::string> lines) {
+  RenderedSection section;
+  for (const std::string& line : lines) {
+    section.lines.push_back({section.text.size(), section.text.size() + line.size()});
+    section.text += line + "\n";
+  }
+  return section;
+}
+
+// Both pictures are red, and 2 pixels high.
+std::string Png(int width) {
+  const CairoPtr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, 2));
+  const CairoPtr<cairo_t> context(cairo_create(surface.get()));
+  cairo_set_source_rgb(context.get(), 1, 0, 0);
+  cairo_paint(context.get());
+  std::string file;
+  const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  cairo_surface_write_to_png_stream(surface.get(), append, &file);
+  return file;
+}
+
+std::string Jpeg() {
+  jpeg_error_mgr errors{};
+  jpeg_compress_struct jpeg{};
+  jpeg.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&jpeg);
+  unsigned char* bytes = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&jpeg, &bytes, &size);
+  jpeg.image_width = 1;
+  jpeg.image_height = 2;
+  jpeg.input_components = 3;
+  jpeg.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&jpeg);
+  jpeg_start_compress(&jpeg, TRUE);
+  unsigned char red[] = {255, 0, 0};
+  JSAMPROW rows[] = {red, red};
+  jpeg_write_scanlines(&jpeg, rows, 2);
+  jpeg_finish_compress(&jpeg);
+  jpeg_destroy_compress(&jpeg);
+  std::string file(bytes, bytes + size);
+  std::free(bytes);
+  return file;
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(TextOutput, SplitsASectionOverPagesWithAFormFeedBetweenThem) {
+  std::ostringstream stream;
+  const auto output = MakeTextOutput(stream);
+  const RenderedSection section = Lines({"um", "", "três"});
+  output->BeginPage(Paper::Portrait());
+  output->AddSection(Lines({}));
+  output->AddLines(section, 0, 2, false);
+  output->EndPage();
+  output->BeginPage(Paper::Portrait());
+  output->AddLines(section, 2, 1, true);
+  output->Finish();
+  EXPECT_EQ(stream.str(), "um\n\n\ftrês\n");
+}
+
+TEST(TraceOutput, WritesOneObjectPerLineWhateverTheText) {
+  std::ostringstream stream;
+  const auto output = MakeTraceOutput(stream);
+  output->AddRecord({.report = "rptA", .section = 8, .page = 1, .values = {{"pNome", "Jo\xE3o \"J\""}}});
+  output->AddMessage(1, "um\ndois");
+  output->Finish();
+  EXPECT_EQ(stream.str(), R"({"report":"rptA","section":8,"page":1,"values":{"pNome":"Jo�o \"J\""},"row":{}}
+{"message":"um\ndois","kind":1}
+)");
+}
+
+TEST(PdfOutput, SizesEachPageAndEmbedsEachImageOnce) {
+  std::ostringstream stream;
+  const auto output = MakePdfOutput(stream);
+  RenderedSection section = Lines({"┌─┐ Conceição", std::string(200, 'x')});
+  section.bold = {{10, 14}};
+  for (int page = 0; page < 4; ++page) {
+    section.images = {{.image = DecodeImage(page % 2 ? Png(3) : Jpeg()), .columns = 4, .lines = 2}};
+    output->BeginPage(page == 0 ? Paper::Landscape() : Paper::Portrait());
+    output->AddSection(section, true);
+    output->EndPage();
+  }
+  output->Finish();
+  const std::string pdf = stream.str();
+  EXPECT_TRUE(pdf.ends_with("%%EOF\n"));
+  EXPECT_EQ(Occurrences(pdf, "/MediaBox [ 0 0 841"), 1);
+  EXPECT_EQ(Occurrences(pdf, "/MediaBox [ 0 0 595"), 3);
+  EXPECT_EQ(Occurrences(pdf, "/Subtype /Image"), 2);
+  EXPECT_GT(Occurrences(pdf, "DejaVuSansMono-Bold"), 0);
+}
+
+TEST(Output, RaisesWhenTheStreamFails) {
+  for (const auto make : {MakeTextOutput, MakePdfOutput, MakeTraceOutput}) {
+    std::ostream nowhere(nullptr);
+    const auto output = make(nowhere);
+    output->BeginPage(Paper::Portrait());
+    output->AddSection(Lines({"um"}));
+    EXPECT_THROW(output->Finish(), Exception);
+  }
+}
+
+TEST(Image, DecodesPngAndJpegAndRefusesDamagedFiles) {
+  for (const std::string& file : {Png(1), Jpeg()}) {
+    const auto image = DecodeImage(file);
+    EXPECT_EQ(std::pair(image->width, image->height), std::pair(1, 2));
+    EXPECT_EQ(image->pixels.back() & 0xFFF0F0F0, 0xFFF00000);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{4}, file.size() / 2, file.size() - 4}) {
+      EXPECT_THROW(DecodeImage(file.substr(0, size)), Exception) << size;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace standalone
