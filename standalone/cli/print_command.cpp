@@ -1,0 +1,145 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "host/reportlib/params.h"
+#include "host/rtl/text.h"
+#include "standalone/cli/commands.h"
+#include "standalone/cli/terminal.h"
+#include "standalone/database/demo.h"
+#include "standalone/engine/print_job.h"
+#include "standalone/files.h"
+#include "standalone/output/output.h"
+#include "standalone/values/iso_date.h"
+
+namespace standalone {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the pages go: standard output, a device or pipe, or a file that appears only once it is complete.
+class Destination {
+ public:
+  explicit Destination(const fs::path& file) : file_(file) {
+    if (file.empty()) return;
+    const bool exists = fs::exists(file);
+    if (!exists || fs::is_regular_file(file)) pending_.emplace(exists ? fs::canonical(file) : file);
+    stream_.open(pending_ ? pending_->Path() : file, std::ios::binary);
+    RaiseIfFailed();
+  }
+
+  std::ostream& Stream() { return file_.empty() ? std::cout : stream_; }
+  fs::path UnfinishedFile() const { return pending_ ? pending_->Path() : fs::path(); }
+
+  void RaiseIfFailed() const {
+    if (!stream_) throw Exception("Não foi possível gravar o arquivo " + file_.string() + ".");
+  }
+
+  void Complete() {
+    if (file_.empty()) return;
+    stream_.close();
+    RaiseIfFailed();
+    if (pending_) pending_->ReplaceTarget();
+  }
+
+ private:
+  fs::path file_;
+  std::optional<PendingFile> pending_;
+  std::ofstream stream_;
+};
+
+void AddSetting(PrintJob& job, const std::string& setting) {
+  const std::size_t equals = setting.find('=');
+  if (equals == std::string::npos) throw UsageError("--set " + setting + ": escreva NOME=VALOR.");
+  const std::string name = setting.substr(0, equals);
+  const std::string value = setting.substr(equals + 1);
+  if (SameText(name, kSeparatorSetting)) {
+    job.separators.push_back(value);
+  } else if (InStrArray(name, {"gCodigoEmpresa", "gCodigoEmpresaAtiva", "gHoraCent", "gUTILCALCPROF"})) {
+    job.environment[name] = value;
+  } else {
+    job.values.emplace_back(name, value);
+  }
+}
+
+PrintJob MakeJob(const PrintOptions& options) {
+  PrintJob job;
+  for (const std::string& setting : options.values) AddSetting(job, setting);
+  if (!options.today.empty()) {
+    job.today = ParseIsoDate(options.today);
+    if (!job.today) throw UsageError("--today " + options.today + ": escreva a data como AAAA-MM-DD.");
+  }
+  return job;
+}
+
+std::string ChooseFormat(const PrintOptions& options) {
+  if (options.format == "pdf" && options.output.empty() && isatty(STDOUT_FILENO)) {
+    throw UsageError("--format pdf: indique o arquivo com -o.");
+  }
+  if (!options.format.empty()) return options.format;
+  return SameText(fs::path(options.output).extension().string(), ".pdf") ? "pdf" : "text";
+}
+
+std::unique_ptr<Output> MakeOutput(const std::string& format, std::ostream& stream) {
+  if (format == "pdf") return MakePdfOutput(stream);
+  if (format == "trace") return MakeTraceOutput(stream);
+  return MakeTextOutput(stream);
+}
+
+Connection OpenDatabase(const PrintOptions& options) {
+  if (options.database.empty()) {
+    std::cerr << "Usando a folha de demonstração, com dados fictícios. Para outro banco de dados: --db ARQUIVO.\n";
+    return Connection::Open(DefaultDemoFile());
+  }
+  if (std::error_code missing; fs::equivalent(options.database, options.output, missing)) {
+    throw UsageError("-o " + options.output + ": a saída não pode ser o próprio banco de dados.");
+  }
+  return Connection::Open(options.database);
+}
+
+PrintResult PrintWithProgress(const ReportEntry& report, PrintJob job, Output& output, bool to_standard_output) {
+  ProgressLine progress(to_standard_output);
+  job.on_progress = [&progress](long done, long total) {
+    progress.Show(done, total);
+    return Interrupted();
+  };
+  return Print(report, job, output);
+}
+
+void RaiseError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const EnParam& refusal) {
+    throw UsageError(refusal.ParamName() + ": " + refusal.what());
+  }
+}
+
+}  // namespace
+
+ExitStatus PrintCommand(const PrintOptions& options) {
+  const ReportEntry& report = FindReport(options.report);
+  const PrintJob job = MakeJob(options);
+  const std::string format = ChooseFormat(options);
+  const Connection connection = OpenDatabase(options);
+  Destination destination(options.output);
+  CatchInterrupts(destination.UnfinishedFile());
+
+  const PrintResult result =
+      PrintWithProgress(report, job, *MakeOutput(format, destination.Stream()), options.output.empty());
+
+  for (const PrintMessage& message : result.messages) std::cerr << Replace(message.text, kLineBreak, "\n") << '\n';
+  destination.RaiseIfFailed();
+  if (result.error) RaiseError(result.error);
+  if (Interrupted()) {
+    std::cerr << "Impressão cancelada.\n";
+    return kCancelled;
+  }
+  if (result.reported_error) return kFailure;
+  destination.Complete();
+  if (result.body_sections == 0) std::cerr << "Nada a imprimir: nenhum registro atende à seleção.\n";
+  return kSuccess;
+}
+
+}  // namespace standalone

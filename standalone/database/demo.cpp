@@ -1,0 +1,71 @@
+#include "standalone/database/demo.h"
+
+#include <functional>
+#include <string>
+
+#include "host/rtl/errors.h"
+#include "standalone/files.h"
+#include "standalone/folders.h"
+
+namespace standalone {
+namespace {
+
+// Answers false when the file exists by the time that it is ready.
+bool WriteDatabase(const std::filesystem::path& file, int employees) {
+  PendingFile pending(file);
+  {
+    Connection connection = Connection::CreateFile(pending.Path());
+    // An unfinished file is thrown away, so it needs no journal on disk.
+    connection.ExecuteScript("pragma journal_mode = memory; pragma synchronous = off");
+    CreateSchema(connection);
+    if (employees > 0) FillDemo(connection, employees);
+  }
+  return pending.CreateTarget();
+}
+
+std::string ScriptsFingerprint() {
+  std::string scripts;
+  for (const char* folder : {"schema", "demo"}) {
+    for (const auto& script : SqlScriptsIn(DatabaseFolder() / folder)) scripts += ReadFile(script);
+  }
+  return std::to_string(std::hash<std::string>{}(scripts));
+}
+
+void RemoveOutdatedDemos(const std::filesystem::path& current) {
+  for (const auto& entry : std::filesystem::directory_iterator(current.parent_path())) {
+    if (entry.path().extension() == ".db" && entry.path() != current) std::filesystem::remove(entry.path());
+  }
+}
+
+}  // namespace
+
+void FillDemo(Connection& connection, int employees) {
+  connection.ExecuteScript("begin; create temp table DemoSize (Employees integer); insert into DemoSize values (" +
+                           std::to_string(employees) + ")");
+  for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
+    try {
+      connection.ExecuteScript(ReadFile(script));
+    } catch (const EDatabaseError& error) {
+      throw EDatabaseError(script.filename().string() + ": " + error.what());
+    }
+  }
+  connection.ExecuteScript("commit");
+}
+
+void CreateDatabaseFile(const std::filesystem::path& file, int employees) {
+  if (std::filesystem::exists(std::filesystem::symlink_status(file)) || !WriteDatabase(file, employees)) {
+    throw Exception("O arquivo " + file.string() + " já existe.");
+  }
+}
+
+std::filesystem::path DefaultDemoFile() {
+  const std::filesystem::path file = BuildFolder() / "demo" / (ScriptsFingerprint() + ".db");
+  if (!std::filesystem::exists(file)) {
+    std::filesystem::create_directories(file.parent_path());
+    RemoveOutdatedDemos(file);
+    WriteDatabase(file, kDefaultDemoEmployees);
+  }
+  return file;
+}
+
+}  // namespace standalone
