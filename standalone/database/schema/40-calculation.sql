@@ -67,6 +67,7 @@ CREATE TABLE FuncPerCalculo (
   DataPgtoFolha DATE,
   DependIR INTEGER DEFAULT 0,  -- dependants counted for income tax
   DependSF INTEGER DEFAULT 0,  -- children counted for the family allowance
+  LiquidoJaPago REAL DEFAULT 0,  -- the part of the net pay that was settled outside this payroll
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 ) WITHOUT ROWID;
 CREATE INDEX FuncPerCalculoPorContrato ON FuncPerCalculo (CodigoFuncContr, CodigoEmpresa);

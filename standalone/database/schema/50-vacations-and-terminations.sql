@@ -93,6 +93,7 @@ CREATE TABLE Rescisao (
   DataAvPrevio DATE,
   DiasAvInden INTEGER DEFAULT 0,
   DiasAvisoTrab INTEGER DEFAULT 0,
+  DiasAvReavido INTEGER DEFAULT 0,  -- days of notice that the employee did not work and pays for
   DiasSaldoSalario REAL DEFAULT 0,
   SaldoFGTS REAL DEFAULT 0,
   CodigoPerCalculo INTEGER,  -- the monthly period that carries its events

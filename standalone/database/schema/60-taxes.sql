@@ -79,6 +79,7 @@ CREATE TABLE ImpostoCalculo (
   BaseINSS13Func REAL DEFAULT 0,
   BaseINSSEmp REAL DEFAULT 0,  -- the employer's base, without ceiling
   BaseINSS13Emp REAL DEFAULT 0,
+  BaseINSSCVA REAL DEFAULT 0,  -- pay of a green-and-yellow contract above the ceiling of its exemption
   ValorINSS REAL DEFAULT 0,
   ValorINSS13 REAL DEFAULT 0,
   BaseFGTSNorm REAL DEFAULT 0,
@@ -121,6 +122,7 @@ CREATE TABLE DebitoGPS (
   ValorDeducao REAL DEFAULT 0,  -- family allowance and maternity pay
   ValorCompensacao REAL DEFAULT 0,
   ValorCompensacaoMObra REAL DEFAULT 0,
+  ValorINSSConvenio REAL DEFAULT 0,  -- paid straight to other entities, under an agreement with them
   IsencaoFilantropica REAL DEFAULT 0,
   ValorDebito REAL DEFAULT 0,
   ValorSalContribFunc REAL DEFAULT 0,

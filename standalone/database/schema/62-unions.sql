@@ -1,0 +1,78 @@
+-- What is owed to unions, and the back pay that their agreements bring.
+
+-- Taxes and contributions, by collection code.
+CREATE TABLE Imposto (
+  CodigoImposto INTEGER NOT NULL,
+  VariacaoImposto INTEGER NOT NULL DEFAULT 1,
+  DescrImposto VARCHAR(50),
+  PRIMARY KEY (CodigoImposto, VariacaoImposto)
+) WITHOUT ROWID;
+
+-- What an establishment owes a union.
+CREATE TABLE DebitoSindical (
+  CodigoEmpresa INTEGER,
+  CodigoEstab INTEGER DEFAULT 1,
+  TipoDebito INTEGER,  -- 1 the employer's own contribution, 2 what it withheld from the employees
+  CodigoImposto INTEGER,
+  VariacaoImposto INTEGER DEFAULT 1,
+  CodigoSind INTEGER,
+  ChaveDebitoSind INTEGER,  -- set when rows of GRCS make it up
+  DataLctoCtr DATE,  -- the competence: first day of the month
+  DataFinal DATE,
+  DataVencimento DATE,
+  CapitalEmpresa REAL DEFAULT 0,
+  CapitalEstab REAL DEFAULT 0,
+  BaseContrib REAL DEFAULT 0,
+  FuncContrib INTEGER DEFAULT 0,  -- employees who contribute
+  FuncNaoContrib INTEGER DEFAULT 0,
+  TotalRem REAL DEFAULT 0,  -- the pay of those who contribute
+  ValorDebito REAL DEFAULT 0
+);
+CREATE INDEX DebitoSindicalPorCompet ON DebitoSindical (CodigoEmpresa, DataLctoCtr);
+
+-- A union contribution withheld in a calculation.
+CREATE TABLE GRCS (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoPerCalculo INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  -- 1 union tax, 2 assistance fee, 3 confederation fee, 4 membership, 5 wage-reversal fee
+  TipoGRCS INTEGER NOT NULL DEFAULT 1,
+  CodigoSind INTEGER,
+  ChaveDebitoSind INTEGER,  -- the debit that pays it
+  TotalRem REAL DEFAULT 0,
+  ValorContrib REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, TipoGRCS)
+) WITHOUT ROWID;
+CREATE INDEX GRCSPorContrato ON GRCS (CodigoEmpresa, CodigoFuncContr);
+
+-- A collective agreement that raises pay back to an earlier month.
+CREATE TABLE SindDissidio (
+  CodigoSindDissidio INTEGER NOT NULL,
+  CodigoSind INTEGER,
+  DescrSindDissidio VARCHAR(50),
+  -- 1 company agreement, 2 law, 3 collective convention, 4 court ruling, 5 sick leave turned into a work accident
+  TipoInstrumento INTEGER DEFAULT 3,
+  PRIMARY KEY (CodigoSindDissidio)
+) WITHOUT ROWID;
+
+-- The agreements that a company has applied.
+CREATE TABLE SindDissidioEmpresa (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoSindDissidioEmp INTEGER NOT NULL,  -- the agreement's CodigoSindDissidio
+  PRIMARY KEY (CodigoEmpresa, CodigoSindDissidioEmp)
+) WITHOUT ROWID;
+
+-- What an agreement adds to one event of one past month. The period, of type 5, gives that month.
+CREATE TABLE SindDissidioCalculoParcDet (
+  CodigoEmpresa INTEGER,
+  CodigoSindDissidioEmp INTEGER,
+  CodigoFuncContr INTEGER,
+  CodigoPerCalculo INTEGER,
+  CodigoEvento INTEGER,
+  Complementar INTEGER,  -- the supplement of a termination that pays it; null when a payroll does
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0
+);
+CREATE INDEX SindDissidioCalculoParcDetPorContrato
+  ON SindDissidioCalculoParcDet (CodigoEmpresa, CodigoFuncContr, CodigoSindDissidioEmp);
