@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/reportlib/report.h"
+#include "host/rtl/numbers.h"
 
 class TnDMReport;
 
@@ -52,6 +53,11 @@ class TkolBaseDll {
     return previous;
   }
   void SetValues(std::string_view name, const auto& value) const { Params().SetValues(name, value); }
+  // A parameter as an integer or an enumeration; `fallback` when it is blank, unknown or no integer.
+  template <class Option>
+  Option RepOption(std::string_view name, Option fallback) const {
+    return static_cast<Option>(StrToIntDef(RepParam(name), static_cast<int>(fallback)));
+  }
 
   // Short forms of what TkolReport offers.
   bool RepPrintSection(int section) const { return report_.RepPrintSection(section); }

@@ -24,6 +24,10 @@ WalkPlan WithCompanyInPageHeader(WalkPlan plan) {
   return plan;
 }
 
+RowOrder EmployeeOrder(bool by_name) {
+  return by_name ? RowOrder{ByName("NomeFunc"), "CodigoFuncContr"} : RowOrder{"CodigoFuncContr"};
+}
+
 void RaiseInvalidBreak(int depth) {
   throw Exception(Format("Quebra inválida para este relatório: %d. Escolha ao menos a quebra por empresa.", depth));
 }

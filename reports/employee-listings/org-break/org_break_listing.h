@@ -15,6 +15,9 @@ WalkPlan OrgBreakPlan(const TkevPrismParam& params, const TDataSet& rows, const 
 // The same plan with the company named by the page header alone, and pages numbered anew at every page break.
 WalkPlan WithCompanyInPageHeader(WalkPlan plan);
 
+// The usual order of employees: by contract code, and first by name when `by_name`.
+RowOrder EmployeeOrder(bool by_name);
+
 // Refuses the value of pQuebra.
 [[noreturn]] void RaiseInvalidBreak(int depth);
 
