@@ -83,7 +83,6 @@ CREATE TABLE CalculoEvento (
   BaseEvento REAL DEFAULT 0,
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 ) WITHOUT ROWID;
-CREATE INDEX CalculoEventoPorContrato ON CalculoEvento (CodigoEmpresa, CodigoFuncContr);
 
 -- The share of each calculated event that falls to a service taker.
 CREATE TABLE CalculoRateio (

@@ -1,0 +1,61 @@
+-- When employees are away or leave. Their pay follows from these rows.
+
+WITH Leave(Trait, DataAfast, DataTermino, CodigoSit, DiasLicMedica) AS (VALUES
+  ('maternity', '2026-08-20', '2026-12-17', 6, 0),
+  ('sick', '2026-10-26', NULL, 3, 15),
+  ('accident', '2026-03-09', '2026-04-10', 4, 15),
+  ('absent', '2026-11-16', '2026-11-17', 10, 2))
+INSERT INTO Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica)
+SELECT CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica
+FROM DemoEmployee
+JOIN Leave ON instr(Traits, Trait);
+
+-- One unexcused day in every odd month.
+INSERT INTO Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, QtdeHoraFalta)
+SELECT CodigoEmpresa, CodigoFuncContr, date(Compet, '+3 days', 'weekday 2'), date(Compet, '+3 days', 'weekday 2'), 99,
+       440
+FROM DemoEmployee
+JOIN DemoMonth ON Month % 2 = 1 AND Compet > DataAdm
+WHERE instr(Traits, 'absent');
+
+-- Accrual years that end in 2025 or later, for those who earn vacation.
+WITH Year(Number) AS (VALUES (2024), (2025), (2026))
+INSERT INTO PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal, DataLimPgto)
+SELECT CodigoEmpresa, CodigoFuncContr, Since, date(Since, '+1 year', '-1 day'), date(Since, '+23 months')
+FROM (SELECT *, date(DataAdm, (Number - substr(DataAdm, 1, 4)) || ' years') AS Since FROM DemoEmployee, Year)
+WHERE Since BETWEEN DataAdm AND coalesce(DataDem, '2026-11-30')
+  AND Kind NOT IN ('director', 'director-fgts', 'intermittent');
+
+-- Twenty days from the third of a month: November for the trait, else a month that follows from the row number.
+-- They are taken from the latest accrual year that is complete by then.
+INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias,
+                          DataAviso, DataPgto, DataRetornoFerias)
+SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), date(Compet, '+2 days'), date(Compet, '+21 days'), 20,
+       date(Compet, '-28 days'), date(Compet, '-1 day'), date(Compet, '+22 days')
+FROM DemoEmployee E
+JOIN DemoMonth ON Month = iif(instr(Traits, 'vacation'), 13, 3 + N % 10)
+JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
+WHERE A.DataFinal < Compet AND Kind IN ('monthly', 'hourly') AND DataDem IS NULL
+  AND NOT EXISTS (SELECT 1 FROM Afastamento
+                  WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr)
+GROUP BY N;
+
+UPDATE PeriodoAquis SET SitPeriodo = 2, DiasJaPagos = 30 WHERE DataFinal < '2025-11-01';
+UPDATE PeriodoAquis SET SitPeriodo = 1, DiasJaPagos = 20
+WHERE (CodigoEmpresa, CodigoFuncContr, DataInicial) IN
+      (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial FROM ReciboFerias);
+-- A leaver has taken every complete year; the termination pays the running one.
+UPDATE PeriodoAquis AS A SET SitPeriodo = iif(A.DataFinal < E.DataDem, 2, 3),
+                             DiasJaPagos = iif(A.DataFinal < E.DataDem, 30, 0)
+FROM DemoEmployee E
+WHERE E.CodigoEmpresa = A.CodigoEmpresa AND E.CodigoFuncContr = A.CodigoFuncContr AND E.DataDem IS NOT NULL;
+
+-- A contract ends with its probation, or after thirty days of notice, worked.
+INSERT INTO Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, CodigoCausa, AvisoPrevio, DataAvPrevio,
+                      DiasAvisoTrab, DiasSaldoSalario, CodigoPerCalculo)
+SELECT CodigoEmpresa, CodigoFuncContr, DataDem, date(DataDem, '+9 days'),
+       iif(Notice, iif(CodigoFuncPessoa % 2 = 1, 2, 4), 6), Notice, iif(Notice, date(DataDem, '-30 days'), NULL),
+       Notice * 30, substr(DataDem, 9) + 0, CodigoPerCalculo
+FROM (SELECT *, DataDem > DataContProrrog AS Notice FROM FuncContrato WHERE DataDem IS NOT NULL)
+JOIN PeriodoCalculo USING (CodigoEmpresa)
+WHERE CodigoTipoCalc = 1 AND Compet = date(DataDem, 'start of month');

@@ -1,0 +1,48 @@
+-- Salary, overtime and allowances. References in hours are minutes.
+
+-- Hourly pay shows the weekly rest, a sixth of the month, on a line of its own; a call earns it on top.
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 1, round(Salary * Paid / Minutes, 2), Paid, ValorSal
+FROM (SELECT *, round(Minutes * Days / 30.0 * iif(Kind = 'hourly', 5 / 6.0, 1)) AS Paid FROM DemoPayslip)
+WHERE Days > 0 AND Kind NOT IN ('teacher', 'intern', 'director', 'director-fgts');
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 2, round(Salary * Paid / Minutes, 2), Paid, ValorSal
+FROM (SELECT *, round(Minutes * Days / 30.0 / 6) AS Paid FROM DemoPayslip)
+WHERE Days > 0 AND Kind IN ('hourly', 'intermittent');
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, iif(Kind = 'intern', 12, 10), round(Salary * Days / 30, 2), Days, Salary
+FROM DemoPayslip WHERE Days > 0 AND Kind IN ('intern', 'director', 'director-fgts');
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 20, round(sum(Valor), 2), sum(Minutes), 0 FROM DemoLessonPay GROUP BY Payslip
+UNION ALL
+SELECT Payslip, 22, round(sum(Valor) * 0.05, 2), 5, round(sum(Valor), 2) FROM DemoLessonPay GROUP BY Payslip;
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 30, round(Salary * Extra / Minutes * 1.5, 2), Extra, Salary
+FROM (SELECT *, 120 + (N * 7 + Month * 5) % 24 * 30 AS Extra FROM DemoPayslip)
+WHERE Days > 0 AND instr(Traits, 'overtime');
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
+SELECT Payslip, 32, round(Valor / 5, 2), Valor FROM DemoLine WHERE CodigoEvento = 30;
+
+-- Unhealthy work is paid on the minimum wage, hazardous work on the salary.
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, CodigoEvento, round(Base * Percent / 100 * Days / 30, 2), Percent, Base
+FROM (SELECT Payslip, Days, iif(PercInsalub > 0, 40, 42) AS CodigoEvento, PercInsalub + PercPericul AS Percent,
+             iif(PercInsalub > 0, MinimumWage, Salary) AS Base
+      FROM FuncAdicional
+      JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
+      JOIN DemoMonth USING (Month))
+WHERE Days > 0 AND Percent > 0;
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
+SELECT Payslip, 50, round((600 + (N * 131 + Month * 977) % 2400 * 1.07) * Days / 30, 2)
+FROM DemoPayslip WHERE Days > 0 AND Kind = 'commission';
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 60, round(Salary * min(A.Days, 30) / 30, 2), min(A.Days, 30), Salary
+FROM DemoAway A
+JOIN DemoPayslip USING (Payslip)
+WHERE CodigoSit = 6;

@@ -1,0 +1,24 @@
+-- Absences, the advance, vouchers and union dues.
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 200, round(Salary * sum(QtdeHoraFalta) / Minutes, 2), sum(QtdeHoraFalta), Salary
+FROM Afastamento
+JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
+WHERE CodigoSit = 99 AND Compet = date(DataAfast, 'start of month')
+GROUP BY Payslip;
+
+-- Only a whole month has an advance.
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
+SELECT Payslip, 210, round(Salary * 0.3, 2), Salary
+FROM DemoPayslip WHERE Days = 30 AND Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts');
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 220, round(Salary * Days / 30 * 0.06, 2), 6, round(Salary * Days / 30, 2)
+FROM DemoPayslip WHERE Days > 0 AND instr(Traits, 'transport');
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
+SELECT Payslip, 222, round(Days * 2.2, 2)
+FROM DemoPayslip WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts');
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 230, round(Salary * 0.01, 2), 1, Salary FROM DemoPayslip WHERE Days > 0 AND instr(Traits, 'member');

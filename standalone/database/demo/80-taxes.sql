@@ -1,0 +1,77 @@
+-- INSS, income tax, FGTS and the family allowance, from whatever lines the earlier files made.
+
+CREATE TEMP TABLE DemoBase (
+  Payslip INTEGER PRIMARY KEY, Inss REAL, Irrf REAL, Fgts REAL, Vacation REAL, Thirteenth REAL
+);
+INSERT INTO DemoBase
+SELECT Payslip, round(sum(Valor * IncideINSS), 2), round(sum(Valor * IncideIRRF), 2), round(sum(Valor * IncideFGTS), 2),
+       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*'), 2),
+       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '05.12.*'), 2)
+FROM DemoLine
+CROSS JOIN Evento USING (CodigoEvento)
+GROUP BY Payslip;
+
+-- The month, a vacation and the 13th salary are taxed apart, each with its INSS event and its income-tax event.
+CREATE TEMP VIEW DemoTaxable AS
+SELECT Payslip, 900 AS InssEvent, 910 AS IrrfEvent, Inss, Irrf FROM DemoBase
+UNION ALL
+SELECT Payslip, 902, 912, Vacation, Vacation FROM DemoBase WHERE Vacation > 0
+UNION ALL
+SELECT Payslip, 904, 914, Thirteenth, Thirteenth FROM DemoBase WHERE Thirteenth > 0;
+
+CREATE TEMP TABLE DemoCeiling AS
+SELECT CodigoTabINSS, DataInicial, max(LimiteAte) AS Ceiling FROM FaixaINSS GROUP BY 1, 2;
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT T.Payslip, InssEvent, round(min(Inss, Ceiling) * Aliquota / 100 - Deduzir, 2), Aliquota, min(Inss, Ceiling)
+FROM DemoTaxable T
+CROSS JOIN DemoPayslip P ON P.Payslip = T.Payslip
+CROSS JOIN DemoMonth M ON M.Month = P.Month
+CROSS JOIN DemoCeiling C ON C.CodigoTabINSS = P.CodigoTabINSS AND C.DataInicial = M.InssSince
+CROSS JOIN FaixaINSS F ON F.CodigoTabINSS = C.CodigoTabINSS AND F.DataInicial = C.DataInicial
+WHERE Inss > 0 AND min(Inss, Ceiling) BETWEEN LimiteDe AND LimiteAte;
+
+-- The month's INSS base includes the vacation, so what its receipt withheld is not withheld again.
+UPDATE DemoLine AS L
+SET Valor = round(Valor - (SELECT total(Valor) FROM DemoLine WHERE Payslip = L.Payslip AND CodigoEvento = 902), 2)
+WHERE CodigoEvento = 900 AND Payslip IN (SELECT Payslip FROM DemoBase WHERE Vacation > 0);
+
+-- The base is net of INSS and dependants. The line exists even when no tax is due: payslips print its base.
+WITH Taxed AS MATERIALIZED (
+  SELECT T.Payslip, IrrfEvent, IrrfSince,
+         max(0, round(Irrf - coalesce(I.Valor, 0) - DependIR * DeducaoDependente, 2)) AS Base
+  FROM DemoTaxable T
+  CROSS JOIN DemoPayslip P ON P.Payslip = T.Payslip
+  CROSS JOIN DemoMonth M ON M.Month = P.Month
+  CROSS JOIN TabelaIRRF ON DataInicial = IrrfSince
+  LEFT JOIN DemoLine I ON I.Payslip = T.Payslip AND I.CodigoEvento = InssEvent)
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, IrrfEvent, max(0, round(Base * Aliquota / 100 - Deduzir, 2)), Aliquota, Base
+FROM Taxed
+CROSS JOIN FaixaIRRF ON DataInicial = IrrfSince AND TipoAliquota = 1 AND Base BETWEEN LimiteDe AND LimiteAte;
+
+WITH Deposit AS NOT MATERIALIZED (
+  SELECT Payslip, Fgts, Thirteenth, iif(Kind = 'apprentice', 2, 8) AS Rate
+  FROM DemoBase
+  JOIN DemoPayslip USING (Payslip)
+  WHERE Kind NOT IN ('director', 'intern'))
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 920, round(Fgts * Rate / 100, 2), Rate, Fgts FROM Deposit WHERE Fgts > 0
+UNION ALL
+SELECT Payslip, 924, round(Thirteenth * Rate / 100, 2), Rate, Thirteenth FROM Deposit WHERE Thirteenth > 0;
+
+-- A part month does not bring a higher salary under the limit of the family allowance.
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 150, round(DependSF * ValorSalFam, 2), DependSF, max(Inss, Salary)
+FROM DemoPayslip P
+CROSS JOIN DemoBase USING (Payslip)
+CROSS JOIN DemoMonth USING (Month)
+CROSS JOIN FaixaSalFam F ON F.CodigoTabINSS = P.CodigoTabINSS AND F.DataInicial = InssSince
+WHERE DependSF > 0 AND Inss > 0 AND max(Inss, Salary) BETWEEN LimiteDe AND LimiteAte;
+
+-- A vacation was paid beforehand by its receipt, so the payslip takes its net amount off again.
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
+SELECT Payslip, 270,
+       round(Vacation - (SELECT total(Valor) FROM DemoLine WHERE Payslip = B.Payslip AND CodigoEvento IN (902, 912)), 2)
+FROM DemoBase B
+WHERE Vacation > 0;

@@ -1,0 +1,28 @@
+-- The totals of each payslip, after which its lines become the calculated payroll.
+
+CREATE TEMP TABLE DemoTotal (Payslip INTEGER PRIMARY KEY, Earnings REAL, Advantages REAL, Deductions REAL);
+INSERT INTO DemoTotal
+SELECT Payslip, round(total(Valor * (TipoEvento = 1)), 2), round(total(Valor * (TipoEvento = 2)), 2),
+       round(total(Valor * (TipoEvento = 3)), 2)
+FROM DemoLine
+CROSS JOIN Evento USING (CodigoEvento)
+GROUP BY Payslip;
+
+-- The base of the net pay holds the number of dependants; that of the nominal salary, the contract's rate.
+WITH Total(Code) AS (VALUES (5002), (5015), (5020), (5021), (5022), (5023))
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, Code,
+       CASE Code WHEN 5002 THEN Salary WHEN 5015 THEN MinimumWage WHEN 5021 THEN Earnings WHEN 5022 THEN Advantages
+                 WHEN 5023 THEN Deductions ELSE round(Earnings + Advantages - Deductions, 2) END,
+       iif(Code = 5002, Minutes, 0),
+       CASE Code WHEN 5002 THEN ValorSal WHEN 5020 THEN DependIR ELSE 0 END
+FROM DemoTotal
+CROSS JOIN DemoPayslip USING (Payslip)
+CROSS JOIN DemoMonth USING (Month)
+CROSS JOIN Total;
+
+INSERT INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento,
+                           BaseEvento)
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, Valor, Refer, Base
+FROM DemoPayslip
+CROSS JOIN DemoLine USING (Payslip);

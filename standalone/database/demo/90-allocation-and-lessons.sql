@@ -1,0 +1,59 @@
+-- Finished payslips split by service taker and by lesson type.
+-- A part runs from the fraction Lower to the fraction Upper of each amount. Rounding both ends, and not the part,
+-- makes the parts add up to the amount.
+
+CREATE TEMP TABLE DemoTakerShare AS
+SELECT Payslip, CodigoOutEmp, (sum(PercRateio) OVER Running - PercRateio) / 100 AS Lower,
+       sum(PercRateio) OVER Running / 100 AS Upper
+FROM FuncOutraEmp
+JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
+WINDOW Running AS (PARTITION BY Payslip ORDER BY CodigoOutEmp);
+
+-- Only references in minutes or days are split; a rate or a count stays whole.
+INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
+                           ReferEvento, BaseEvento)
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento,
+       round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2),
+       iif(Evento.ReferEvento IN (1, 2), round(Refer * Upper) - round(Refer * Lower), Refer),
+       round(round(Base * Upper, 2) - round(Base * Lower, 2), 2)
+FROM DemoTakerShare
+CROSS JOIN DemoPayslip USING (Payslip)
+CROSS JOIN DemoLine USING (Payslip)
+CROSS JOIN Evento USING (CodigoEvento)
+WHERE CodigoEvento <= 5002;
+
+WITH Total(Code) AS (VALUES (5020), (5021), (5022), (5023)),
+     Part AS (
+       SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp,
+              total(ValorEvento * (TipoEvento = 1)) AS Earnings, total(ValorEvento * (TipoEvento = 2)) AS Advantages,
+              total(ValorEvento * (TipoEvento = 3)) AS Deductions
+       FROM CalculoRateio
+       CROSS JOIN Evento USING (CodigoEvento)
+       GROUP BY 1, 2, 3, 4)
+INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
+                           BaseEvento)
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, Code,
+       round(CASE Code WHEN 5021 THEN Earnings WHEN 5022 THEN Advantages WHEN 5023 THEN Deductions
+                       ELSE Earnings + Advantages - Deductions END, 2),
+       iif(Code = 5020, DependIR, 0)
+FROM Part
+JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+CROSS JOIN Total;
+
+-- The lessons line has each type's own minutes and rate; every other line is split as the lessons' pay is.
+WITH Share AS (
+  SELECT Payslip, CodigoProfTipoAula, Minutes AS LessonMinutes, ValorAula,
+         (sum(Valor) OVER Running - Valor) / sum(Valor) OVER Whole AS Lower,
+         sum(Valor) OVER Running / sum(Valor) OVER Whole AS Upper
+  FROM DemoLessonPay
+  WINDOW Whole AS (PARTITION BY Payslip), Running AS (Whole ORDER BY CodigoProfTipoAula))
+INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
+                         ValorEvento, ReferEvento, BaseEvento)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
+       round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2),
+       iif(CodigoEvento = 20, LessonMinutes, Refer),
+       iif(CodigoEvento = 20, ValorAula, round(round(Base * Upper, 2) - round(Base * Lower, 2), 2))
+FROM Share
+CROSS JOIN DemoPayslip USING (Payslip)
+CROSS JOIN DemoLine USING (Payslip)
+WHERE CodigoEvento < 5000;

@@ -1,0 +1,56 @@
+-- The receipts of vacations, terminations and intermittent calls, which repeat lines of their month's payslip.
+
+INSERT INTO FeriasEvDcto (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, DataInicialFerias,
+                          ValorEvento)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, DataInicialFerias, Valor
+FROM ReciboFerias
+CROSS JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
+CROSS JOIN DemoLine USING (Payslip)
+WHERE Compet = date(DataInicialFerias, 'start of month') AND CodigoEvento IN (70, 72, 902, 912);
+
+INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, ValorEvento,
+                          ReferEvento, BaseEvento)
+SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, C.ValorEvento, ReferEvento,
+       BaseEvento
+FROM FeriasEvDcto
+CROSS JOIN ReciboFerias USING (CodigoEmpresa, CodigoFuncContr, DataInicialFerias)
+CROSS JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento);
+
+WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1))
+INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, ValorEvento)
+SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, Code,
+       round(sum(ValorEvento * iif(TipoEvento = 3, Deducted, Earned)), 2)
+FROM FeriasEvento
+JOIN Evento USING (CodigoEvento)
+CROSS JOIN Total
+GROUP BY 1, 2, 3, 4, 5;
+
+INSERT INTO RescisaoEvento (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento, BaseEvento)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento, BaseEvento
+FROM Rescisao
+CROSS JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
+
+-- One call a month, Monday to Friday, numbered as the month.
+INSERT INTO Convocacao (CodigoEmpresa, CodigoConvocacao, DescrConvocacao, DataInicial, DataFinal)
+SELECT 3, Month, 'Eventos de ' || strftime('%m/%Y', Compet), date(Compet, '+7 days', 'weekday 1'),
+       date(Compet, '+7 days', 'weekday 1', '+4 days')
+FROM DemoMonth;
+
+INSERT INTO FuncContrIntermitente (CodigoEmpresa, CodigoFuncContr, CodigoConvocacao, DataConvocacao, HoraConvocacao,
+                                   DataPagamento, DataSituacao, HoraSituacao)
+SELECT P.CodigoEmpresa, CodigoFuncContr, CodigoConvocacao, date(DataInicial, '-5 days'), 540, DataFinal,
+       date(DataInicial, '-4 days'), 600
+FROM DemoPayslip P
+JOIN Convocacao C ON C.CodigoEmpresa = P.CodigoEmpresa AND CodigoConvocacao = Month
+WHERE Kind = 'intermittent';
+
+INSERT INTO ReciboIntermitente (CodigoEmpresa, CodigoFuncContr, CodigoConvocacao, Compet, DataPgto)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoConvocacao, date(DataPagamento, 'start of month'), DataPagamento
+FROM FuncContrIntermitente;
+
+INSERT INTO IntermitenteEvento (CodigoEmpresa, CodigoFuncContr, CodigoConvocacao, Compet, CodigoEvento, ValorEvento,
+                                ReferEvento, BaseEvento)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoConvocacao, Compet, CodigoEvento, Valor, Refer, Base
+FROM ReciboIntermitente
+CROSS JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr, Compet)
+CROSS JOIN DemoLine USING (Payslip);

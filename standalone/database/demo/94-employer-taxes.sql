@@ -1,0 +1,73 @@
+-- The employer's taxes on each payslip, and the social-security guides that add them up.
+
+-- The lines that carry a tax, per service taker where the pay is allocated.
+CREATE TEMP VIEW DemoTaxLine AS
+SELECT Payslip, NULL AS CodigoOutEmp, CodigoEvento, Valor, Base
+FROM DemoLine
+WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924) AND Payslip NOT IN (SELECT Payslip FROM DemoTakerShare)
+UNION ALL
+SELECT Payslip, CodigoOutEmp, CodigoEvento, ValorEvento, BaseEvento
+FROM DemoTakerShare
+CROSS JOIN DemoPayslip USING (Payslip)
+CROSS JOIN CalculoRateio USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp)
+WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924);
+
+CREATE INDEX temp.DemoTakerShareByPayslip ON DemoTakerShare (Payslip, CodigoOutEmp);
+
+-- Directors bear their own employer's rate, and neither RAT nor other entities.
+WITH Tax AS (
+  SELECT Payslip, CodigoOutEmp,
+         total(Base * (CodigoEvento = 900)) AS BaseInss, total(Base * (CodigoEvento = 904)) AS BaseInss13,
+         total(Valor * (CodigoEvento IN (900, 902))) AS ValorInss, total(Valor * (CodigoEvento = 904)) AS ValorInss13,
+         total(Base * (CodigoEvento = 920)) AS BaseFgts, total(Base * (CodigoEvento = 924)) AS BaseFgts13,
+         total(Valor * (CodigoEvento = 920)) AS ValorFgts, total(Valor * (CodigoEvento = 924)) AS ValorFgts13,
+         total(Valor * (CodigoEvento = 150)) AS Family, total(Valor * (CodigoEvento = 60)) AS Maternity
+  FROM DemoTaxLine
+  GROUP BY Payslip, CodigoOutEmp),
+Employer AS (
+  SELECT *, instr(Kind, 'director') > 0 AS Director,
+         round(round(Inss * coalesce(Upper, 1), 2) - round(Inss * coalesce(Lower, 0), 2), 2) AS Pay,
+         round(round(Thirteenth * coalesce(Upper, 1), 2) - round(Thirteenth * coalesce(Lower, 0), 2), 2) AS Pay13
+  FROM Tax
+  CROSS JOIN DemoPayslip USING (Payslip)
+  CROSS JOIN DemoBase USING (Payslip)
+  LEFT JOIN DemoTakerShare USING (Payslip, CodigoOutEmp))
+INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEstab, ClassifOrgan,
+                            CodigoCentroCusto, BaseINSSFunc, BaseINSS13Func, BaseINSSEmp, BaseINSS13Emp, ValorINSS,
+                            ValorINSS13, BaseFGTSNorm, BaseFGTS13, ValorFGTSNorm, ValorFGTS13, SalFamilia, Deducao,
+                            INSSDirAuton, INSSParteEmp, INSSParteSAT, AcresFAP, INSSParteTerc)
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEstab, ClassifOrgan, CodigoCentroCusto,
+       BaseInss, BaseInss13, Pay, Pay13, round(ValorInss, 2), ValorInss13, BaseFgts, BaseFgts13, ValorFgts, ValorFgts13,
+       Family, Maternity,
+       iif(Director, round((Pay + Pay13) * PercDirAuton / 100, 2), 0),
+       iif(Director, 0, round((Pay + Pay13) * PercParteEmp / 100, 2)),
+       iif(Director, 0, round((Pay + Pay13) * PercParteSAT / 100, 2)),
+       iif(Director, 0, round((Pay + Pay13) * PercParteSAT * (PercAcrescFAP - 1) / 100, 2)),
+       iif(Director, 0, round((Pay + Pay13) * PercParteTerc / 100, 2))
+FROM Employer
+CROSS JOIN GPS USING (CodigoEmpresa);
+
+-- One guide per establishment and month, and one more for each of its service takers.
+WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, Entities, Recovered, EmployeePay,
+           DirectorPay, SelfEmployedPay) AS (
+  SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ValorINSS + ValorINSS13,
+         INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton, INSSParteTerc, SalFamilia + Deducao,
+         iif(INSSDirAuton > 0, 0, BaseINSSEmp + BaseINSS13Emp), iif(INSSDirAuton > 0, BaseINSSEmp, 0), 0
+  FROM ImpostoCalculo
+  JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+  UNION ALL
+  SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Valor * (CodigoServico = 9050),
+         round(Valor * (CodigoServico = 9066) * PercDirAuton / 100, 2), 0, 0, 0, 0, Valor * (CodigoServico = 9066)
+  FROM TerceiroPgto
+  JOIN TerceiroPgtoServico USING (CodigoEmpresa, CodigoTerc, Compet, Seq)
+  JOIN GPS USING (CodigoEmpresa))
+INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, CodigoOutEmp, DataFinal, DataVencimento, ValorSegurado,
+                       ValorEmpresa, ValorTerceiro, ValorDeducao, ValorDebito, ValorSalContribFunc, ValorSalContribDir,
+                       ValorSalContribTerc, Terceiros)
+SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, date(Compet, '+1 month', '-1 day'),
+       date(Compet, '+1 month', '+19 days'), round(sum(Insured), 2), round(sum(Employer), 2), round(sum(Entities), 2),
+       round(sum(Recovered), 2), round(sum(Insured + Employer + Entities - Recovered), 2), round(sum(EmployeePay), 2),
+       round(sum(DirectorPay), 2), round(sum(SelfEmployedPay), 2),
+       (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = Debit.CodigoEmpresa)
+FROM Debit
+GROUP BY 1, 2, 3, 4;

@@ -1,0 +1,92 @@
+-- Checks that the figures of a demo database agree. Each query returns the offending rows, named in its first column;
+-- a sound database gives none. They read only the stored tables, never the generator's own.
+
+SELECT 'a total is missing or is not the sum of its lines', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr
+FROM FuncPerCalculo
+LEFT JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+LEFT JOIN Evento USING (CodigoEvento)
+GROUP BY 2, 3, 4
+HAVING total(CodigoEvento BETWEEN 5020 AND 5023) <> 4
+    OR abs(total(ValorEvento * ((TipoEvento = 1) - (CodigoEvento = 5021)))) > 0.001
+    OR abs(total(ValorEvento * ((TipoEvento = 2) - (CodigoEvento = 5022)))) > 0.001
+    OR abs(total(ValorEvento * ((TipoEvento = 3) - (CodigoEvento = 5023)))) > 0.001
+    OR abs(total(ValorEvento * ((TipoEvento IN (1, 2)) - (TipoEvento = 3) - (CodigoEvento = 5020)))) > 0.001;
+
+SELECT 'an amount is negative, null, not in cents or of an unknown event', *
+FROM CalculoEvento
+WHERE ValorEvento IS NULL OR ValorEvento < 0 OR abs(ValorEvento - round(ValorEvento, 2)) > 0.00001
+   OR CodigoEvento NOT IN (SELECT CodigoEvento FROM Evento);
+
+-- The month's contribution is split between its own line and the vacation's.
+WITH Slip AS (
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, round(total(ValorEvento * IncideINSS), 2) AS Pay,
+         total(ValorEvento * (CodigoEstrut IN ('98.02.01', '98.02.03'))) AS Withheld
+  FROM CalculoEvento JOIN Evento USING (CodigoEvento)
+  GROUP BY 1, 2, 3)
+SELECT 'INSS does not follow the brackets', Slip.*
+FROM Slip
+JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
+JOIN TipoContrato T USING (CodigoTipoContr)
+WHERE abs(Withheld - coalesce((
+  SELECT min(Pay, LimiteAte) * Aliquota / 100 - Deduzir FROM FaixaINSS
+  WHERE CodigoTabINSS = T.CodigoTabINSS AND DataInicial <= Compet AND LimiteDe <= Pay
+  ORDER BY DataInicial DESC, LimiteDe DESC LIMIT 1), 0)) > 0.0051;
+
+SELECT 'income tax does not follow the brackets', C.*
+FROM CalculoEvento C
+JOIN Evento USING (CodigoEvento)
+JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+WHERE CodigoEstrut IN ('98.03.01', '98.03.02', '98.03.03') AND abs(ValorEvento - coalesce((
+  SELECT max(0, BaseEvento * Aliquota / 100 - Deduzir) FROM FaixaIRRF
+  WHERE TipoAliquota = 1 AND DataInicial <= DataPgto AND LimiteDe <= BaseEvento
+  ORDER BY DataInicial DESC, LimiteDe DESC LIMIT 1), -1)) > 0.0051;
+
+WITH Slip AS (
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr,
+         total(ValorEvento * (IncideIRRF - (CodigoEstrut = '98.02.01'))) AS Taxable,
+         total(BaseEvento * (CodigoEstrut = '98.03.01')) AS Base
+  FROM CalculoEvento JOIN Evento USING (CodigoEvento)
+  GROUP BY 1, 2, 3)
+SELECT 'the income-tax base is not the taxable pay less INSS and dependants', Slip.*
+FROM Slip
+JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+WHERE abs(Base - max(0, Taxable - DependIR * (
+  SELECT DeducaoDependente FROM TabelaIRRF WHERE DataInicial <= DataPgtoFolha ORDER BY DataInicial DESC))) > 0.001;
+
+WITH Detail(Kind, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, Amount) AS (
+  SELECT 'takers', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, sum(ValorEvento)
+  FROM CalculoRateio GROUP BY 2, 3, 4, 5
+  UNION ALL
+  SELECT 'lessons', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, sum(ValorEvento)
+  FROM CalculoProf WHERE CodigoPerCalculo IS NOT NULL GROUP BY 2, 3, 4, 5
+  UNION ALL
+  SELECT 'health plan', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 240, sum(Valor)
+  FROM CalculoFuncPlanoSaude WHERE CodigoPerCalculo IS NOT NULL AND TipoPlano = 1 GROUP BY 2, 3, 4
+  UNION ALL
+  SELECT 'pension', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 250, sum(ValorPensao)
+  FROM CalculoPensao WHERE CodigoPerCalculo IS NOT NULL GROUP BY 2, 3, 4
+  UNION ALL
+  SELECT 'FGTS', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 920, sum(ValorFGTSNorm)
+  FROM ImpostoCalculo GROUP BY 2, 3, 4)
+SELECT 'detail rows do not add up to their line', Detail.*
+FROM Detail
+LEFT JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
+WHERE abs(Amount - coalesce(ValorEvento, 0)) > 0.001;
+
+WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
+  SELECT CodigoEmpresa, Compet, ValorEvento
+  FROM CalculoEvento JOIN Evento USING (CodigoEvento) JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE CodigoEstrut GLOB '98.02.*'
+  UNION ALL
+  SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9050
+  UNION ALL
+  SELECT CodigoEmpresa, DataLctoCtr, -ValorSegurado FROM DebitoGPS)
+SELECT 'the guides do not carry the INSS that was withheld', CodigoEmpresa, Compet, sum(Amount)
+FROM Withheld
+GROUP BY 2, 3
+HAVING abs(sum(Amount)) > 0.001;
+
+SELECT 'a calculated contract lacks a history row', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr
+FROM VFuncionarioCalculo
+WHERE NomeFunc || NomeEstab || DescrOrgan || DescrCargo || ValorSal || DescrEscala || NumeroCTPS || NomeSind IS NULL;
