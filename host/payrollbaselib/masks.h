@@ -28,6 +28,7 @@ std::string nMaskDoFormatText(std::string_view picture, const Variant& value);
 
 // Minutes as hours, which never wrap. `centesimal` is the company's setting: "1" or "True" shows hundredths of an hour.
 // The hours have at least as many digits as `hourPattern`: (930, "0", "000") gives "015:30", (90, "1", "0") "1:50".
+// A pattern of more than three digits only makes room for totals, and fills nothing: (930, "0", "000000") is "15:30".
 std::string FormatTime(double minutes, std::string_view centesimal, std::string_view hourPattern);
 
 // Minutes by a pattern: %h, %hh and %hhh are hours of at least that many digits, %mm the minutes or, when centesimal,

@@ -108,7 +108,9 @@ std::string nMaskDoFormatText(std::string_view picture, const Variant& value) {
 }
 
 std::string FormatTime(double minutes, std::string_view centesimal, std::string_view hourPattern) {
-  return Duration(minutes, InStrArray(Trimmed(centesimal), {"1", "True"})).Text(Length(hourPattern));
+  constexpr int kMostFilledDigits = 3;
+  const int digits = Length(hourPattern) <= kMostFilledDigits ? Length(hourPattern) : 1;
+  return Duration(minutes, InStrArray(Trimmed(centesimal), {"1", "True"})).Text(digits);
 }
 
 std::string ConverteMinutoEmHoraStr(double minutes, std::string_view pattern, bool centesimal) {

@@ -46,6 +46,7 @@ TEST(Masks, ShowNumbersDatesAndMinutes) {
 TEST(Masks, Hours) {
   EXPECT_EQ(FormatTime(0, "0", "00"), "00:00");
   EXPECT_EQ(FormatTime(930, "", "000"), "015:30");
+  EXPECT_EQ(FormatTime(930, "0", "000000"), "15:30");
   EXPECT_EQ(FormatTime(90, "00", "0"), "1:30");
   EXPECT_EQ(FormatTime(90, "1", "0"), "1:50");
   EXPECT_EQ(FormatTime(-30, "0", "00"), "-00:30");
