@@ -15,31 +15,48 @@ CREATE TEMP TABLE DemoLine (
   PRIMARY KEY (Payslip, CodigoEvento)
 ) WITHOUT ROWID;
 
+-- The history tables are read directly: the views would look up much that is not needed here.
 INSERT INTO FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, DataLocal, DataCargo, DataSalario,
-                            SeqFuncSalario, CodigoSind, DataPgtoFolha, DependIR, DependSF)
-SELECT P.CodigoEmpresa, P.CodigoPerCalculo, F.CodigoFuncContr, F.DataTransf, F.DataInicialFC, F.DataInicialFS,
-       F.SeqFuncSalario, F.CodigoSind, P.DataPgto,
-       (SELECT count(*) FROM DependPerIR
-        WHERE CodigoEmpresa = F.CodigoEmpresa AND CodigoFuncContr = F.CodigoFuncContr AND DataInicial <= F.DataRef),
+                            DependIR, DependSF, CodigoSind, DataPgtoFolha)
+SELECT P.CodigoEmpresa, P.CodigoPerCalculo, E.CodigoFuncContr,
+       (SELECT max(DataTransf) FROM FuncLocal
+        WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr
+          AND DataTransf <= P.DataFinalFolha),
+       (SELECT max(DataInicial) FROM FuncCargo
+        WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr
+          AND DataInicial <= P.DataFinalFolha),
+       (SELECT max(DataInicial) FROM FuncSalario
+        WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr
+          AND DataInicial <= P.DataFinalFolha),
+       (SELECT count(DataInicial) FROM DependPerIR
+        WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr
+          AND DataInicial <= P.DataFinalFolha),
        (SELECT count(*) FROM Dependente
-        WHERE CodigoEmpresa = F.CodigoEmpresa AND CodigoFuncContr = F.CodigoFuncContr AND IdadeLimSalFam > 0)
+        WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr AND IdadeLimSalFam > 0),
+       E.CodigoEmpresa, P.DataPgto  -- each company has the union of its own number
 FROM PeriodoCalculo P
-JOIN VFuncionarioNaData F ON F.CodigoEmpresa = P.CodigoEmpresa AND F.DataRef = P.DataFinalFolha
-WHERE P.CodigoTipoCalc = 1 AND F.DataAdm <= P.DataFinalFolha AND (F.DataDem IS NULL OR F.DataDem >= P.Compet);
+CROSS JOIN DemoEmployee E ON E.CodigoEmpresa = P.CodigoEmpresa
+WHERE P.CodigoTipoCalc = 1 AND E.DataAdm <= P.DataFinalFolha AND (E.DataDem IS NULL OR E.DataDem >= P.Compet);
 
+-- A demo contract keeps one schedule, and has one salary row for a date.
 INSERT INTO DemoPayslip
-SELECT NULL, E.N, M.Month, M.Compet, M.LastDay, F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEstab,
-       F.ClassifOrgan, F.CodigoCentroCusto, T.CodigoTabINSS, E.Kind, E.Traits, F.ValorSal,
-       round(F.ValorSal * CASE F.TipoSalario WHEN 4 THEN 30 WHEN 5 THEN F.CargaHorMensal / 60.0 ELSE 1 END, 2),
-       F.CargaHorMensal,
-       julianday(min(M.LastDay, coalesce(F.DataDem, M.LastDay))) - julianday(max(M.Compet, F.DataAdm)) + 1,
-       F.DependIR, F.DependSF
-FROM VFuncionarioCalculo F
-JOIN DemoMonth M ON M.Compet = F.Compet
-JOIN DemoEmployee E ON E.N = F.CodigoFuncPessoa
-JOIN TipoContrato T ON T.CodigoTipoContr = F.CodigoTipoContr
-WHERE F.CodigoTipoCalc = 1
-ORDER BY F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr;
+SELECT NULL, E.N, Month, Compet, LastDay, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, L.CodigoEstab,
+       L.ClassifOrgan, CodigoCentroCusto, CodigoTabINSS, Kind, Traits, ValorSal,
+       round(ValorSal * CASE TipoSalario WHEN 4 THEN 30 WHEN 5 THEN CargaHorMensal / 60.0 ELSE 1 END, 2),
+       CargaHorMensal,
+       julianday(min(LastDay, coalesce(E.DataDem, LastDay))) - julianday(max(Compet, E.DataAdm)) + 1,
+       DependIR, DependSF
+FROM PeriodoCalculo
+CROSS JOIN DemoMonth USING (Compet)
+CROSS JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+CROSS JOIN DemoEmployee E USING (CodigoEmpresa, CodigoFuncContr)
+CROSS JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
+CROSS JOIN TipoContrato USING (CodigoTipoContr)
+CROSS JOIN FuncLocal L USING (CodigoEmpresa, CodigoFuncContr)
+CROSS JOIN FuncSalario S USING (CodigoEmpresa, CodigoFuncContr)
+CROSS JOIN FuncEscala USING (CodigoEmpresa, CodigoFuncContr)
+CROSS JOIN Escala USING (CodigoEscala)
+WHERE L.DataTransf = DataLocal AND S.DataInicial = DataSalario;
 
 -- Days of a payslip's month that are not paid as salary: vacation (situation 2), and leave after the employer's days.
 CREATE TEMP TABLE DemoAway AS

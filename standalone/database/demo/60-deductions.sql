@@ -1,4 +1,4 @@
--- Absences, the advance, vouchers and union dues.
+-- Absences, the advance, vouchers, life insurance and union dues.
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 200, round(Salary * sum(QtdeHoraFalta) / Minutes, 2), sum(QtdeHoraFalta), Salary
@@ -19,6 +19,9 @@ FROM DemoPayslip WHERE Days > 0 AND instr(Traits, 'transport');
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
 SELECT Payslip, 222, round(Days * 2.2, 2)
 FROM DemoPayslip WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts');
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
+SELECT Payslip, 224, 12.5 FROM DemoPayslip WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern');
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 230, round(Salary * 0.01, 2), 1, Salary FROM DemoPayslip WHERE Days > 0 AND instr(Traits, 'member');
