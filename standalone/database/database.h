@@ -1,0 +1,55 @@
+// What a Connection owns: the SQLite handle, its prepared statements and its transaction levels.
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "standalone/database/statement.h"
+
+namespace standalone {
+
+class Database {
+ public:
+  // `flags` are those of sqlite3_open_v2.
+  Database(const std::string& file, int flags);
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database();
+
+  // The newest that is alive; raises when there is none.
+  static Database& Current();
+
+  sqlite3* Handle() const { return handle_.get(); }
+  void ExecuteScript(const std::string& sql);
+
+  // Valid until the next call.
+  Statement& Prepared(std::string_view sqlOrName);
+
+  // A level's number is unique among all databases. Ending one that is not open does nothing.
+  enum class Outcome { Commit, RollBack };
+  std::uint64_t StartLevel();
+  static void EndLevel(std::uint64_t level, Outcome outcome);
+  void EndAllLevels(Outcome outcome);
+
+  struct Settings {
+    int kind = 2;
+    bool controlled = true;
+  };
+  Settings& CurrentSettings() { return settings_; }
+
+ private:
+  struct CachedStatement {
+    std::string text;
+    Statement statement;
+  };
+
+  void EndLevelsFrom(std::size_t depth, Outcome outcome);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+  std::list<CachedStatement> statements_;  // The most recently used first.
+  std::unordered_map<std::string_view, std::list<CachedStatement>::iterator> statementsByText_;
+  std::vector<std::uint64_t> levels_;  // The outermost first.
+  Settings settings_;
+};
+
+}  // namespace standalone

@@ -1,0 +1,142 @@
+#include "standalone/database/statement.h"
+
+#include <sqlite3.h>
+
+#include "host/rtl/errors.h"
+#include "host/rtl/text.h"
+#include "standalone/database/dialect.h"
+#include "standalone/database/sql_functions.h"
+#include "standalone/database/statement_catalog.h"
+#include "standalone/dataset/table_builder.h"
+
+namespace standalone {
+namespace {
+
+constexpr int kQuotedCharacters = 100;
+
+// The beginning of a statement, on one line.
+std::string Excerpt(std::string_view sql) {
+  std::string line;
+  for (const char c : sql) {
+    const bool blank = static_cast<unsigned char>(c) <= ' ';
+    if (!blank || !line.ends_with(' ')) line += blank ? ' ' : c;
+  }
+  return Length(line) > kQuotedCharacters ? Trim(LeftStr(line, kQuotedCharacters)) + "..." : Trim(line);
+}
+
+int BindText(sqlite3_stmt* statement, int number, const std::string& text) {
+  return sqlite3_bind_text64(statement, number, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int Bind(sqlite3_stmt* statement, int number, const Variant& value) {
+  switch (value.Type()) {
+    case VarType::Null: return sqlite3_bind_null(statement, number);
+    case VarType::Float: return sqlite3_bind_double(statement, number, value.AsFloat());
+    case VarType::Date: return BindText(statement, number, SqlDateText(value.AsDateTime()));
+    case VarType::Text: return BindText(statement, number, value.AsString());
+    default: return sqlite3_bind_int64(statement, number, value.AsInt64());
+  }
+}
+
+const Variant* ValueFor(const Bindings& bindings, std::size_t position, std::string_view name) {
+  if (const auto* params = std::get_if<TParams>(&bindings)) return params->Find(name);
+  const auto& values = std::get<VariantArray>(bindings);
+  return position < values.size() ? &values[position] : nullptr;
+}
+
+std::string_view BytesAt(const void* bytes, sqlite3_value* value) {
+  return {static_cast<const char*>(bytes), static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
+// Reading the values in place is safe because only one thread uses the connection.
+void ReadRow(sqlite3_stmt* statement, int columns, TableBuilder& rows) {
+  rows.AddRow();
+  for (int column = 0; column < columns; ++column) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(value)) {
+      case SQLITE_INTEGER: rows.SetInteger(column, sqlite3_value_int64(value)); break;
+      case SQLITE_FLOAT: rows.SetFloat(column, sqlite3_value_double(value)); break;
+      case SQLITE_TEXT: rows.SetText(column, BytesAt(sqlite3_value_text(value), value)); break;
+      case SQLITE_BLOB: rows.SetBlob(column, BytesAt(sqlite3_value_blob(value), value)); break;
+    }
+  }
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* handle, std::string_view sqlOrName)
+    : database_(handle),
+      name_(IsStatementName(sqlOrName) ? sqlOrName : ""),
+      sql_(name_.empty() ? std::string(sqlOrName) : NamedStatement(name_)),
+      prepared_(nullptr, sqlite3_finalize) {
+  try {
+    Prepare();
+  } catch (const EDatabaseError& error) {
+    Raise(error.what());
+  }
+}
+
+void Statement::Prepare() {
+  Translation translation = Translate(Tokenize(sql_));
+  placeholders_ = std::move(translation.placeholders);
+  sqlite3_stmt* prepared = nullptr;
+  const char* rest = nullptr;
+  if (sqlite3_prepare_v2(database_, translation.sql.c_str(), -1, &prepared, &rest) != SQLITE_OK) {
+    throw EDatabaseError(sqlite3_errmsg(database_));
+  }
+  prepared_.reset(prepared);
+  if (!prepared || !IsBlank(rest)) throw EDatabaseError("o texto deve conter exatamente uma instrução");
+}
+
+std::shared_ptr<Table> Statement::Query(const Bindings& bindings, RowId rowLimit) {
+  if (sqlite3_column_count(prepared_.get()) == 0) Raise("a instrução não é uma consulta");
+  const Handle running = Start(bindings);
+  bool hasRow = Step();
+  const ResultShape& shape = Shape();
+  TableBuilder builder(shape.columns);
+  for (RowId count = 1; hasRow; ++count) {
+    ReadRow(prepared_.get(), static_cast<int>(shape.columns.size()), builder);
+    hasRow = count < rowLimit && Step();
+  }
+  auto table = builder.Finish();
+  if (!shape.key.empty()) table->SetImplicitKey(shape.key);
+  return table;
+}
+
+int Statement::Execute(const Bindings& bindings) {
+  const Handle running = Start(bindings);
+  while (Step()) continue;
+  return sqlite3_changes(database_);
+}
+
+Statement::Handle Statement::Start(const Bindings& bindings) {
+  for (std::size_t i = 0; i < placeholders_.size(); ++i) {
+    const Variant* value = ValueFor(bindings, i, placeholders_[i]);
+    if (!value) Raise("falta o valor do parâmetro :" + placeholders_[i]);
+    if (Bind(prepared_.get(), static_cast<int>(i) + 1, *value) != SQLITE_OK) Raise(sqlite3_errmsg(database_));
+  }
+  return {prepared_.get(), sqlite3_reset};
+}
+
+bool Statement::Step() {
+  const int result = sqlite3_step(prepared_.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Raise(sqlite3_errmsg(database_));
+  return result == SQLITE_ROW;
+}
+
+// After a change of schema SQLite prepares the statement again, on its first step, and the columns may then differ.
+const ResultShape& Statement::Shape() {
+  const int generation = sqlite3_stmt_status(prepared_.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
+  if (generation != shapeGeneration_) {
+    shape_ = ShapeOf(prepared_.get(), sql_);
+    shapeGeneration_ = generation;
+  }
+  return shape_;
+}
+
+void Statement::Raise(std::string_view reason) const {
+  throw EDatabaseError("Erro na instrução SQL \"" + (name_.empty() ? Excerpt(sql_) : name_) +
+                       "\": " + std::string(reason));
+}
+
+}  // namespace standalone

@@ -1,0 +1,43 @@
+// A translated and prepared statement. A run always ends before it returns, so one statement serves any number of
+// datasets.
+#pragma once
+
+#include <variant>
+
+#include "host/baselib/sql.h"
+#include "standalone/database/result_shape.h"
+
+struct sqlite3;
+
+namespace standalone {
+
+using Bindings = std::variant<VariantArray, TParams>;
+
+class Statement {
+ public:
+  Statement(sqlite3* handle, std::string_view sqlOrName);
+
+  std::shared_ptr<Table> Query(const Bindings& bindings, RowId rowLimit = kNoRow);
+  // Answers how many rows it changed.
+  int Execute(const Bindings& bindings);
+
+ private:
+  using Handle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  void Prepare();
+  // Binds the values. The statement is reset when the answer goes out of scope.
+  [[nodiscard]] Handle Start(const Bindings& bindings);
+  bool Step();
+  const ResultShape& Shape();
+  [[noreturn]] void Raise(std::string_view reason) const;
+
+  sqlite3* database_;
+  std::string name_;  // Empty for plain SQL.
+  std::string sql_;
+  std::vector<std::string> placeholders_;
+  Handle prepared_;
+  ResultShape shape_;
+  int shapeGeneration_ = -1;
+};
+
+}  // namespace standalone

@@ -1,0 +1,124 @@
+#include "host/corelib/dataset.h"
+#include "host/rtl/errors.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+#include "standalone/dataset/cursor.h"
+
+using standalone::Cell;
+using standalone::FieldSlot;
+
+namespace {
+
+FieldSlot& Named(FieldSlot* slot) {
+  if (!slot) throw EDatabaseError("Campo não associado a um conjunto de dados.");
+  return *slot;
+}
+
+[[noreturn]] void RaiseUnbound(const FieldSlot& slot) {
+  const char* reason = slot.cursor->Active() ? "." : ": o conjunto de dados está fechado.";
+  throw EDatabaseError("Campo '" + slot.name + "' não encontrado" + reason);
+}
+
+FieldSlot& Bound(FieldSlot* slot) {
+  if (Named(slot).column < 0) RaiseUnbound(*slot);
+  return *slot;
+}
+
+const TFieldDef& DefinitionOf(const FieldSlot& slot) { return slot.cursor->Rows().Columns()[slot.column]; }
+
+Cell CellOf(const FieldSlot& slot) { return slot.cursor->Read(slot.column); }
+
+// Runs a conversion, and names the field when it fails.
+template <typename Conversion>
+auto Converting(const FieldSlot& slot, Conversion convert) {
+  try {
+    return convert();
+  } catch (const EConvertError& error) {
+    throw EConvertError("Campo '" + slot.name + "': " + error.what());
+  }
+}
+
+}  // namespace
+
+TField::operator bool() const { return slot_ && slot_->column >= 0; }
+
+bool TField::IsNull() const { return CellOf(Bound(slot_)) == Cell(); }
+
+Variant TField::Value() const {
+  const FieldSlot& slot = Bound(slot_);
+  return slot.cursor->Rows().ToVariant(slot.column, CellOf(slot));
+}
+
+int TField::AsInteger() const {
+  const Cell cell = CellOf(Bound(slot_));
+  if (cell.GetKind() == Cell::Kind::SmallInteger && std::in_range<int>(cell.SmallInteger())) {
+    return static_cast<int>(cell.SmallInteger());
+  }
+  return Converting(*slot_, [&] { return Value().AsInteger(); });
+}
+
+std::int64_t TField::AsInt64() const {
+  return Converting(Bound(slot_), [&] { return Value().AsInt64(); });
+}
+
+double TField::AsFloat() const {
+  const Cell cell = CellOf(Bound(slot_));
+  if (cell.GetKind() == Cell::Kind::Float) return cell.Float();
+  return Converting(*slot_, [&] { return Value().AsFloat(); });
+}
+
+std::string TField::AsString() const { return Value().AsString(); }
+
+TDateTime TField::AsDateTime() const {
+  return Converting(Bound(slot_), [&] { return Value().AsDateTime(); });
+}
+
+// A flag that was never filled in is blank.
+bool TField::AsBoolean() const {
+  const Variant value = Value();
+  if (value.Type() == VarType::Text && IsBlank(value.TextView())) return false;
+  return Converting(*slot_, [&] { return value.AsBoolean(); });
+}
+
+Variant TField::NextValue() const {
+  const FieldSlot& slot = Bound(slot_);
+  const std::size_t next = slot.cursor->CurrentPosition() + 1;
+  return next < slot.cursor->Count() ? slot.cursor->ValueAt(next, slot.column) : Variant();
+}
+
+void TField::SetValue(const Variant& value) const {
+  const FieldSlot& slot = Bound(slot_);
+  Converting(slot, [&] { slot.cursor->Write(slot.column, value); });
+}
+
+std::string TField::DisplayText() const {
+  const Variant value = Value();
+  if (value.IsNull()) return "";
+  if (slot_->dictionary) return slot_->dictionary(value);
+  if (slot_->format.empty() || value.Type() == VarType::Text) return value.AsString();
+  if (value.Type() == VarType::Date) return FormatDateTime(slot_->format, value.AsDateTime());
+  return FormatFloat(slot_->format, value);
+}
+
+void TField::SetDisplayFormat(std::string_view pattern) const { Bound(slot_).format = pattern; }
+
+void TField::SetDictionary(std::function<std::string(const Variant&)> textOf) const {
+  Bound(slot_).dictionary = std::move(textOf);
+}
+
+const std::string& TField::DisplayLabel() const { return Bound(slot_).label.empty() ? slot_->name : slot_->label; }
+void TField::SetDisplayLabel(std::string_view label) const { Bound(slot_).label = label; }
+const std::string& TField::FieldName() const { return Named(slot_).name; }
+int TField::Index() const { return Bound(slot_).column; }
+FieldType TField::DataType() const { return DefinitionOf(Bound(slot_)).type; }
+int TField::Size() const { return DefinitionOf(Bound(slot_)).size; }
+TDataSet& TField::DataSet() const { return Named(slot_).cursor->Owner(); }
+
+TField TDataSet::FindField(std::string_view name) const { return TField(&Impl().Slots().Named(name)); }
+TField TDataSet::FieldByName(std::string_view name) const { return TField(&Bound(&Impl().Slots().Named(name))); }
+
+TField TDataSet::Fields(int index) const {
+  if (index < 0 || index >= FieldCount())
+    throw EDatabaseError("Campo de posição " + IntToStr(index) + " não encontrado.");
+  return TField(Impl().Slots().ByColumn()[index]);
+}
