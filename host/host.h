@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "entry/kolBaseDllReg.h"
+#include "host/baselib/break_engine.h"
 #include "host/baselib/data_module.h"
 #include "host/baselib/environment.h"
 #include "host/baselib/handles.h"

@@ -19,7 +19,7 @@ class TkevValue {
   int GetAsInteger() const;
   double GetAsFloat() const;
   TDateTime GetAsDate() const;
-  bool GetAsBoolean() const;
+  virtual bool GetAsBoolean() const = 0;
   // Whether the text is empty or holds only blanks.
   bool IsNull() const;
 

@@ -50,6 +50,17 @@ const std::vector<ReportEntry>& AllReports();
 // The report of that name, which is compared with the known names and never used as a path. Raises UsageError.
 const ReportEntry& FindReport(std::string_view name);
 
+// What a name of `registered_as` stands for.
+struct RegisteredReport {
+  const ReportEntry* report;
+  std::filesystem::path definition;
+};
+
+// None for a name that no definition registers.
+const RegisteredReport* FindRegisteredReport(std::string_view name);
+
+std::filesystem::path DefinitionFile(const ReportEntry& report);
+
 // Reads the report's definition. Needs neither a database nor the plug-in.
 ReportInfo DescribeReport(const ReportEntry& report);
 

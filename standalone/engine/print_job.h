@@ -65,12 +65,14 @@ struct PrintResult {
   std::vector<PrintMessage> messages;
   // The editors as the screen left them, by parameter name.
   std::map<std::string, EditorState> editors;
+  // The lines of explanation that the plug-in added to the screen.
+  std::vector<std::string> screen_notices;
   // Fields and captions that the plug-in wrote and that the definition neither shows nor lists as unshown.
   std::vector<std::string> unshown_fields;
 };
 
 // Runs the screen and prints on the open connection. Never raises: what printed before a failure stays in `output`,
-// which gets the messages and is finished in every case. Transaction levels left open are rolled back.
+// which gets the messages and is finished in every case.
 PrintResult Print(const ReportEntry& report, const PrintJob& job, Output& output);
 
 }  // namespace standalone

@@ -1,0 +1,135 @@
+#include "standalone/engine/bound_template.h"
+
+#include "host/rtl/datetime.h"
+
+namespace standalone {
+
+using Kind = Source::Kind;
+
+BoundTemplate::BoundTemplate(const Template& content, ReportData& data) : content_(content), data_(data) {
+  for (const Source& source : content.layout.Sources()) slots_.push_back(Bind(source));
+}
+
+BoundTemplate::Slot BoundTemplate::Bind(const Source& source) {
+  Slot slot{&source};
+  if (source.kind == Kind::kField) {
+    slot.field = &data_.params.Declare(source.name);
+    slot.field->MarkShown();
+  } else if (source.kind == Kind::kLabel) {
+    slot.label = &data_.Label(source.name);
+    if (slot.label->Initial()) slot.initial_caption = std::make_unique<BoundTemplate>(*slot.label->Initial(), data_);
+  } else if (source.kind == Kind::kImage) {
+    slot.image = &data_.Picture(source.name);
+    slot.image->in_layout = true;
+  } else if (source.kind == Kind::kOperation) {
+    slot.operation = &data_.Operation(source.name);
+  }
+  return slot;
+}
+
+void BoundTemplate::CheckColumns() {
+  for (Slot& slot : slots_) {
+    if (slot.source->kind == Kind::kColumn) Column(slot);
+    if (slot.initial_caption) slot.initial_caption->CheckColumns();
+  }
+}
+
+int BoundTemplate::Height() {
+  pass_ = {.measuring = true};
+  return content_.layout.Height(*this);
+}
+
+void BoundTemplate::Render(RenderedSection& out, SectionRecord* record) {
+  pass_ = {.record = record};
+  ++data_.section_prints;
+  content_.layout.Render(*this, out, record);
+}
+
+std::string BoundTemplate::Expand(Pass pass) {
+  pass_ = pass;
+  return content_.layout.Expand(*this, pass.record);
+}
+
+TField BoundTemplate::Column(Slot& slot) const {
+  const StepRows& step = data_.steps[slot.source->step];
+  if (slot.column_index >= 0 && slot.column_index < step.rows.FieldCount()) {
+    const TField field = step.rows.Fields(slot.column_index);
+    if (field.FieldName() == slot.column_spelling) return field;
+  }
+  const TField field = step.rows.FindField(slot.source->name);
+  if (field) {
+    slot.column_index = field.Index();
+    slot.column_spelling = field.FieldName();
+  } else if (!step.replaced) {
+    throw DefinitionError(content_.file,
+                          "Step_" + std::to_string(slot.source->step + 1) + " has no column " + slot.source->name);
+  }
+  return field;
+}
+
+const Variant& BoundTemplate::Answer(const Slot& slot) const {
+  PublishedOperation& operation = *slot.operation;
+  if (pass_.measuring || operation.answered_print == data_.section_prints) return operation.answer;
+  if (!operation.call) throw DefinitionError(content_.file, "the report does not publish " + slot.source->name + "()");
+  operation.answer = operation.call();
+  operation.answered_print = data_.section_prints;
+  return operation.answer;
+}
+
+std::string_view BoundTemplate::Text(int source) {
+  Slot& slot = slots_[source];
+  switch (slot.source->kind) {
+    case Kind::kField: return slot.field->Text();
+    case Kind::kColumn: {
+      const TField field = Column(slot);
+      return text_ = field ? ShownText(field) : "";
+    }
+    case Kind::kOperation: {
+      const Variant& answer = Answer(slot);
+      return text_ = answer.Type() == VarType::Date && answer.AsDateTime().IsZero() ? "" : answer.AsString();
+    }
+    case Kind::kPage: return text_ = std::to_string(data_.pager.PageNumber());
+    case Kind::kToday: return text_ = DateToStr(Date());
+    case Kind::kTime: return text_ = FormatDateTime("hh:nn", Now());
+    case Kind::kTitle: return data_.definition.title;
+    case Kind::kLabel:
+    case Kind::kImage: break;
+  }
+  return {};
+}
+
+Variant BoundTemplate::Value(int source) {
+  Slot& slot = slots_[source];
+  switch (slot.source->kind) {
+    case Kind::kColumn: {
+      const TField field = Column(slot);
+      return field ? field.Value() : Variant();
+    }
+    case Kind::kOperation: return Answer(slot);
+    case Kind::kToday: return Date();
+    default: return Text(source);
+  }
+}
+
+std::string_view BoundTemplate::ChoiceLabel(int source) {
+  StoredValue* field = slots_[source].field;
+  if (!field || !field->Editor()) return Text(source);
+  return text_ = field->Editor()->GetDisplayText();
+}
+
+LabelState BoundTemplate::Label(int source) {
+  const Slot& slot = slots_[source];
+  LabelState state = slot.label->State();
+  if (!state.visible) return state;
+  state.caption = slot.label->GetCaption();
+  if (slot.label->HasInitialCaption()) {
+    state.caption = text_ = slot.initial_caption->Expand(pass_);
+  } else if (state.caption.find('[') != std::string_view::npos) {
+    state.caption = text_ = data_.ExpandCaption(state.caption);
+  }
+  return state;
+}
+
+std::shared_ptr<const Image> BoundTemplate::Picture(int source) { return slots_[source].image->picture; }
+
+}  // namespace standalone

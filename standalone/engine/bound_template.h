@@ -1,0 +1,61 @@
+// A section's text or a label's caption, with each source that it names bound once to where its value is kept.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "standalone/engine/report_data.h"
+#include "standalone/layout/section_layout.h"
+
+namespace standalone {
+
+class BoundTemplate final : private Resolver {
+ public:
+  // Declares the fields that it names. Both arguments must outlive it.
+  BoundTemplate(const Template& content, ReportData& data);
+
+  // Raises when it names a column that the open query steps lack.
+  void CheckColumns();
+  // Calls no published operation: their last answers stand in.
+  int Height();
+  void Render(RenderedSection& out, SectionRecord* record);
+
+ private:
+  struct Slot {
+    const Source* source;
+    StoredValue* field = nullptr;
+    LayoutLabel* label = nullptr;
+    std::unique_ptr<BoundTemplate> initial_caption;
+    LayoutImage* image = nullptr;
+    PublishedOperation* operation = nullptr;
+    // Where a column was last found. A plug-in may replace a dataset, so no TField is kept.
+    int column_index = -1;
+    std::string column_spelling;
+  };
+
+  // What the layout's calls back are for.
+  struct Pass {
+    bool measuring = false;
+    SectionRecord* record = nullptr;
+  };
+
+  Slot Bind(const Source& source);
+  TField Column(Slot& slot) const;
+  const Variant& Answer(const Slot& slot) const;
+  std::string Expand(Pass pass);
+
+  std::string_view Text(int source) override;
+  Variant Value(int source) override;
+  std::string_view ChoiceLabel(int source) override;
+  LabelState Label(int source) override;
+  std::shared_ptr<const Image> Picture(int source) override;
+
+  const Template& content_;
+  ReportData& data_;
+  std::vector<Slot> slots_;
+  Pass pass_;
+  std::string text_;  // backs the last view answered
+};
+
+}  // namespace standalone

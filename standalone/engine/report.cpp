@@ -1,0 +1,197 @@
+#include "standalone/engine/report.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/baselib/sql.h"
+
+namespace standalone {
+namespace {
+
+constexpr int kEmptyPage = 0;
+
+std::string StepName(int step) { return "Step_" + std::to_string(step + 1); }
+
+}  // namespace
+
+Report::Report(std::shared_ptr<const Definition> definition, PrintRun& run)
+    : definition_(std::move(definition)), run_(run), data_(*definition_, run.pager), queries_(definition_->steps) {
+  queries_.resize(data_.steps.size());
+  run.creatable_reports.insert(definition_->creates.begin(), definition_->creates.end());
+  for (const auto& [number, def] : definition_->sections) {
+    const TkevSection state{.enabled = def.enabled, .page_break = def.page_break == PageBreak::kBefore};
+    sections_.emplace(number,
+                      Section{number, BoundTemplate(def.content, data_), state, def.page_break == PageBreak::kAfter});
+    ListLabels(number, def.content);
+  }
+}
+
+void Report::ListLabels(int number, const Template& content) {
+  for (const Source& source : content.layout.Sources()) {
+    if (source.kind != Source::Kind::kLabel) continue;
+    LayoutLabel& label = data_.Label(source.name);
+    if (label.Section() != 0) continue;
+    label.PlaceIn(number);
+    shown_labels_.push_back(&label);
+  }
+}
+
+// --- Query steps
+
+TDataSet& Report::GetDataQuery(int step) {
+  if (step < 0 || std::cmp_greater_equal(step, data_.steps.size())) {
+    throw DefinitionError(definition_->file, "there is no " + StepName(step));
+  }
+  return data_.steps[step].rows;
+}
+
+void Report::ReplaceStepSql(int step, const std::string& sql) {
+  GetDataQuery(step);
+  queries_[step].sql = sql;
+  data_.steps[step].replaced = true;
+}
+
+void Report::ReplaceMainIndex(std::string_view index) { queries_.front().index = index; }
+
+std::string Report::StepSql(int step) const { return data_.params.Expand(queries_.at(step).sql); }
+
+void Report::BeginPrint(std::vector<int> striped_sections) {
+  striped_sections_ = std::move(striped_sections);
+  for (std::size_t step = 0; step < queries_.size(); ++step) {
+    if (!queries_[step].sql.empty()) OpenStep(step);
+  }
+  for (auto& [number, section] : sections_) section.content.CheckColumns();
+}
+
+void Report::OpenStep(std::size_t index) {
+  const int step = static_cast<int>(index);
+  std::string sql = StepSql(step);
+  if (step == 0) OnBeforeOpen.Fire(sql);
+  TDataSet& rows = data_.steps[index].rows;
+  try {
+    rows = ExecutarSQL(sql);
+    if (!queries_[index].index.empty()) rows.SetIndexFieldNames(queries_[index].index);
+    rows.First();
+  } catch (const EDatabaseError& error) {
+    throw EDatabaseError(DefinitionError(definition_->file, StepName(step) + ": " + error.what()).what());
+  }
+}
+
+// --- Sections
+
+Report::Section& Report::FindSection(int number) {
+  const auto found = sections_.find(number);
+  if (found == sections_.end())
+    throw DefinitionError(definition_->file, "there is no section " + std::to_string(number));
+  return found->second;
+}
+
+Report::Section* Report::PageHeader() {
+  const auto found = sections_.find(kPageHeaderSection);
+  return found != sections_.end() && found->second.state.enabled ? &found->second : nullptr;
+}
+
+bool Report::RepPrintSection(int section) {
+  if (run_.job.refuse_section && run_.job.refuse_section(section)) return false;
+  if (section == kEmptyPage) {
+    run_.pager.AddEmptyPage(definition_->paper);
+  } else {
+    Print(FindSection(section), true);
+  }
+  return true;
+}
+
+void Report::EnginePrintSection(int section) { Print(FindSection(section), false); }
+
+bool Report::EngineCanPrintSection(std::initializer_list<TSectionTimes> block) {
+  std::int64_t height = 0;
+  for (const auto [section, times] : block) height += std::int64_t{Height(FindSection(section))} * std::max(times, 0);
+  if (run_.pager.ContinuesOnPage(definition_->paper)) return height <= run_.pager.Room();
+  Section* header = PageHeader();
+  return height <= definition_->paper.lines - (header ? Height(*header) : 0);
+}
+
+void Report::Print(Section& section, bool test_fit) {
+  if (!section.state.enabled) return;
+  if (section.state.page_break) run_.pager.MarkPageEnd(true);
+  if (MakeRoom(section, test_fit) && section.number == kPageHeaderSection) {
+    run_.pager.KeepPage();  // Opening the page has printed it.
+    return;
+  }
+  if (OnBeforeSection.IsHooked()) {
+    OnBeforeSection.Fire(section.number);
+    MakeRoom(section, test_fit);  // The handler may have printed, or ended the page.
+  }
+  Emit(section);
+  if (section.ends_page) run_.pager.MarkPageEnd(true);
+  OnAfterSection.Fire(section.number);
+}
+
+// Answers whether it opened a page.
+bool Report::MakeRoom(Section& section, bool test_fit) {
+  if (!run_.pager.NeedsNewPage(definition_->paper, test_fit ? Height(section) : 0)) return false;
+  OpenPage();
+  return true;
+}
+
+void Report::OpenPage() {
+  run_.pager.OpenPage(definition_->paper, [this] {
+    if (Section* header = PageHeader()) Print(*header, false);
+  });
+}
+
+void Report::Emit(Section& section) {
+  if (run_.output.WantsRecords()) {
+    SectionRecord record{definition_->ReportName(), section.number, run_.pager.PageNumber()};
+    section.content.Render(rendered_, &record);
+    run_.output.AddRecord(record);
+  } else {
+    section.content.Render(rendered_, nullptr);
+  }
+  if (section.number != kPageHeaderSection) ++run_.body_sections;
+  const bool striped = std::exchange(section.stripe_next, false);
+  const int added = run_.pager.AddLines(rendered_, 0, striped);
+  if (added < rendered_.LineCount()) FlowOn(rendered_, added, striped);
+}
+
+// Takes a copy of the lines, since the headings of each further page are rendered meanwhile.
+void Report::FlowOn(RenderedSection lines, int first, bool striped) {
+  while (first < lines.LineCount()) {
+    if (!run_.pager.PrintingHeadings()) OpenPage();
+    if (run_.pager.Room() == 0) throw DefinitionError(definition_->file, "the page's headings leave no room on it");
+    first += run_.pager.AddLines(lines, first, striped);
+  }
+}
+
+// --- Layout objects
+
+bool Report::HasObject(std::string_view name) const {
+  const auto label = data_.labels.find(name);
+  const auto image = data_.images.find(name);
+  return (label != data_.labels.end() && label->second.Section() != 0) ||
+         (image != data_.images.end() && image->second.in_layout);
+}
+
+void Report::ZebrarSection(int section) {
+  if (std::ranges::find(striped_sections_, section) == striped_sections_.end()) return;
+  last_striped_ = !last_striped_;
+  FindSection(section).stripe_next = last_striped_;
+}
+
+THook Report::Publish(std::string_view name, std::function<Variant()> operation) {
+  PublishedOperation& published = data_.Operation(name);
+  published.call = std::move(operation);
+  return THook([&published] { published.call = nullptr; });
+}
+
+void Report::NoteUnshownFields() const {
+  std::vector<std::string> names = data_.params.UnshownFields();
+  for (const auto& [name, label] : data_.labels) {
+    if (label.IsUnshown()) names.push_back(name);
+  }
+  for (const std::string& name : names) {
+    if (!definition_->unshown.contains(name)) run_.unshown_fields.insert(name);
+  }
+}
+
+}  // namespace standalone

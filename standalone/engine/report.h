@@ -1,0 +1,91 @@
+// The report object that plug-ins print with: one definition in one run.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/reportlib/report.h"
+#include "standalone/engine/bound_template.h"
+#include "standalone/engine/print_run.h"
+#include "standalone/engine/report_data.h"
+
+namespace standalone {
+
+class Report final : public TkolReport {
+ public:
+  // The run must outlive it.
+  Report(std::shared_ptr<const Definition> definition, PrintRun& run);
+
+  ParameterSet& Params() override { return data_.params; }
+  TDataSet& GetDataQuery(int step) override;
+
+  using TkolReport::EngineCanPrintSection;
+  bool RepPrintSection(int section) override;
+  void EnginePrintSection(int section) override;
+  void RepPrintLabel() override { RepPrintSection(definition_->label_section); }
+  bool EngineCanPrintSection(std::initializer_list<TSectionTimes> block) override;
+
+  void SetCSLIsPageEnd(bool marked) override { run_.pager.MarkPageEnd(marked); }
+  bool GetCSLIsPageEnd() const override { return run_.pager.IsPageEndMarked(); }
+  void RepEndOfPage() override { run_.pager.EndPage(); }
+  int GetPageNo() const override { return run_.pager.Counter(); }
+  void SetPageNo(int number) override { run_.pager.SetCounter(number); }
+  bool CSLShowProgress(std::int64_t done, std::int64_t total) override { return run_.ReportProgress(done, total); }
+
+  TkevLabel& LabelByName(std::string_view name) override { return data_.Label(name); }
+  TkevImage& ImageByName(std::string_view name) override { return data_.Picture(name); }
+  bool HasObject(std::string_view name) const override;
+  const std::vector<TkevLabel*>& GetObjects() override { return shown_labels_; }
+  TkevSection& GetSections(int section) override { return FindSection(section).state; }
+  void ZebrarSection(int section) override;
+  THook Publish(std::string_view name, std::function<Variant()> operation) override;
+
+  bool IsSeparatorPrint() const override { return separator_print_; }
+  void BeginPrint(std::vector<int> striped_sections) override;
+
+  void SetSeparatorPrint(bool separator_print) { separator_print_ = separator_print; }
+  // From now on the step runs that SQL, or gets that index, in place of the definition's.
+  void ReplaceStepSql(int step, const std::string& sql);
+  void ReplaceMainIndex(std::string_view index);
+  // The step's SQL with the current values written in.
+  std::string StepSql(int step) const;
+  // Adds to the run the fields and labels that were written and that the definition neither shows nor excuses.
+  void NoteUnshownFields() const;
+
+ private:
+  struct Section {
+    int number;
+    BoundTemplate content;
+    TkevSection state;
+    bool ends_page = false;
+    bool stripe_next = false;
+  };
+
+  Section& FindSection(int number);
+  Section* PageHeader();
+  void ListLabels(int number, const Template& content);
+  void OpenStep(std::size_t index);
+
+  static int Height(Section& section) { return section.state.enabled ? section.content.Height() : 0; }
+  void Print(Section& section, bool test_fit);
+  bool MakeRoom(Section& section, bool test_fit);
+  void OpenPage();
+  void Emit(Section& section);
+  void FlowOn(RenderedSection lines, int first, bool striped);
+
+  std::shared_ptr<const Definition> definition_;
+  PrintRun& run_;
+  ReportData data_;
+  std::vector<QueryStep> queries_;
+  std::map<int, Section> sections_;
+  std::vector<TkevLabel*> shown_labels_;
+  std::vector<int> striped_sections_;
+  bool last_striped_ = true;
+  bool separator_print_ = false;
+  RenderedSection rendered_;
+};
+
+}  // namespace standalone

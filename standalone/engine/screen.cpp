@@ -1,0 +1,116 @@
+#include "standalone/engine/screen.h"
+
+#include <algorithm>
+
+#include "host/rtl/text.h"
+
+namespace standalone {
+namespace {
+
+[[noreturn]] void Refuse(const ParameterDef& def, const std::string& reason) {
+  throw UsageError("Parâmetro " + def.name + " (" + def.label + "): " + reason);
+}
+
+StoredValue& FindParameter(ParameterSet& params, const std::string& name) {
+  if (StoredValue* value = params.Find(name); value && value->Editor()) return *value;
+  std::vector<std::string> names;
+  for (const ParameterDef& def : params.Defs()) {
+    if (!def.hidden) names.push_back(def.name);
+  }
+  const std::string hint =
+      names.empty() ? "O relatório não tem parâmetros." : "Seria " + NearestName(name, names) + "?";
+  throw UsageError("Parâmetro desconhecido: " + name + ". " + hint);
+}
+
+class Screen {
+ public:
+  Screen(TkolBaseDll& instance, ParameterSet& params) : instance_(instance), params_(params) {}
+
+  void Type(const std::string& name, const std::string& typed) {
+    StoredValue& item = FindParameter(params_, name);
+    ParameterEditor& editor = *item.Editor();
+    instance_.DoParamEnter(item);
+    const std::string text = StoredText(editor, typed);
+    if (editor.Def().type == ParameterType::kChecklist) {
+      ClickItems(item, CheckedValues(typed));
+    } else {
+      item.SetAsString(text);
+      if (!editor.LookupAllowsValue()) Refuse(editor.Def(), "\"" + text + "\" não está entre os valores da consulta.");
+      Changed(item);
+    }
+    instance_.DoParamExit(item);
+    params_.RefreshDefaults();
+  }
+
+  void SwitchSeparatorOn(const std::string& name) {
+    StoredValue& item = FindParameter(params_, name);
+    if (!item.Separador()) Refuse(item.Editor()->Def(), "não pode ser um separador.");
+    item.Separador()->switched_on = true;
+    item.Separador()->OnChange.Fire();
+  }
+
+ private:
+  static std::string StoredText(const ParameterEditor& editor, const std::string& typed) {
+    try {
+      return editor.Def().StoredText(typed, editor.items);
+    } catch (const EConvertError& error) {
+      Refuse(editor.Def(), error.what());
+    }
+  }
+
+  // A check list is emptied and then changes with each click, so a report can react to the item just checked.
+  void ClickItems(StoredValue& item, const std::vector<std::string>& values) {
+    ParameterEditor& editor = *item.Editor();
+    editor.Clear();
+    if (values.empty()) Changed(item);
+    for (const std::string& value : values) {
+      const auto clicked = std::ranges::find_if(editor.items, [&](const auto& i) { return SameText(i.value, value); });
+      if (clicked == editor.items.end() || !clicked->enabled) {
+        Refuse(editor.Def(), "a opção " + value + " não combina com as anteriores.");
+      }
+      const int index = static_cast<int>(clicked - editor.items.begin());
+      if (editor.IsChecked(index)) continue;
+      editor.Click(index);
+      Changed(item);
+    }
+  }
+
+  void Changed(StoredValue& item) {
+    params_.RefreshDefaults();
+    instance_.DoParamChange(item);
+  }
+
+  TkolBaseDll& instance_;
+  ParameterSet& params_;
+};
+
+}  // namespace
+
+void RunScreen(TkolBaseDll& instance, ParameterSet& params, const PrintJob& job) {
+  instance.AntesConfigurar();
+  instance.DepoisConfigurar();
+  Screen screen(instance, params);
+  for (const auto& [name, typed] : job.values) screen.Type(name, typed);
+  for (const std::string& name : job.separators) screen.SwitchSeparatorOn(name);
+}
+
+void CheckRequired(ParameterSet& params) {
+  for (const ParameterDef& def : params.Defs()) {
+    const TnFraControle& editor = params.Editor(def.name);
+    if (editor.required && editor.enabled && editor.IsNull()) Refuse(def, "é obrigatório.");
+  }
+}
+
+std::map<std::string, EditorState> EditorStates(ParameterSet& params) {
+  std::map<std::string, EditorState> states;
+  for (const ParameterDef& def : params.Defs()) {
+    const TnFraControle& editor = params.Editor(def.name);
+    EditorState& state = states[def.name] = {editor.GetAsString(), editor.enabled, editor.required, editor.visible};
+    for (const TnEditorItem& item : editor.items) {
+      if (item.enabled) state.enabled_items.push_back(item.value);
+    }
+  }
+  return states;
+}
+
+}  // namespace standalone
