@@ -1,0 +1,245 @@
+#include "host/baselib/sql.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "host/corelib/selection.h"
+#include "host/rtl/errors.h"
+#include "host/rtl/format.h"
+#include "standalone/database/connection.h"
+#include "standalone/values/clock.h"
+
+namespace {
+
+using standalone::Connection;
+
+template <typename Action>
+void ExpectRaises(Action action, std::string_view part) {
+  try {
+    action();
+    ADD_FAILURE() << "no error with " << part;
+  } catch (const EDatabaseError& error) {
+    const std::string_view message = error.what();
+    EXPECT_TRUE(message.find(part) != message.npos && message.find('\n') == message.npos) << message;
+  }
+}
+
+std::string Names(const TDataSet& rows) { return MontarInclusao(GetFieldRecordValues(rows, "Nome")); }
+std::string StoredNames() { return Names(ExecutarSQL("select Nome from Func order by Empresa, Codigo")); }
+
+class Sql : public testing::Test {
+ protected:
+  Sql() {
+    connection_.ExecuteScript(R"(
+      create table Func (Codigo INTEGER, Empresa INTEGER, Nome VARCHAR(10), Salario NUMERIC(14,2), Admissao DATE,
+                         primary key (Empresa, Codigo));
+      insert into Func values (1, 1, 'Ana', 2000, '2024-01-31'), (2, 1, 'Bia', 1000, null), (1, 2, 'Caio', 3000, '2020-02-29');
+      create table GrupoEmpresa (CodigoGrupoProc INTEGER, CodigoEmpresaProc INTEGER);
+      insert into GrupoEmpresa values (1, 10), (1, 2);)");
+  }
+  ~Sql() override { standalone::SetClock(std::nullopt); }
+
+  Connection connection_ = Connection::InMemory();
+};
+
+TEST_F(Sql, Dialect) {
+  standalone::SetClock(EncodeDate(2023, 5, 6) + 0.9);
+  const std::pair<const char*, Variant> cases[] = {
+      {"{TIMESTAMPADD(MONTH, 1, Admissao)}", EncodeDate(2024, 2, 29)},
+      {"{TIMESTAMPADD('DAY', - {EXTRACT(DAY, Admissao)} + 1, (Admissao))}", EncodeDate(2024, 1, 1)},
+      {"dateadd(-(1 + 1) year to Admissao)", EncodeDate(2022, 1, 31)},
+      {"ADD_MONTHS(Admissao, -2)", EncodeDate(2023, 11, 30)},
+      {"{TIMESTAMPADD(DAY, 1, null)}", {}},
+      {"extract(year from Admissao) = '2024'", 1},
+      {"cast(2024 || '-' || 3 || '-01' as date)", EncodeDate(2024, 3, 1)},
+      {"CAST(2.675 AS NUMERIC(16, 2))", 2.68},
+      {"cast(-2.5 as numeric(15))", -3},
+      {"cast(Salario as numeric(9,2)) / 3200", 0.625},
+      {"upper('conceição') || lower('É')", "CONCEIÇÃOé"},
+      {"Nome like 'a%'", 0},
+      {"CURRENT_DATE", EncodeDate(2023, 5, 6)},
+      {"':x {cast(' /* :y */ -- it's\n", ":x {cast("},
+      {"case when 1 then max(Admissao) end", EncodeDate(2024, 1, 31)},
+  };
+  for (const auto& [expression, expected] : cases) {
+    const Variant value = PegarValorCampo("Func", expression, "Nome = :nome", {"Ana"});
+    EXPECT_EQ(value, expected) << expression << " gave " << value.AsString();
+    EXPECT_EQ(value.Type() == VarType::Date, expected.Type() == VarType::Date) << expression;
+  }
+}
+
+TEST_F(Sql, BindsByFirstAppearanceOrByName) {
+  const char* sql = "select dateadd(:pDias day to :pData) D, :pDataFinal F, :PDIAS N";
+  const TDateTime day = EncodeDate(2024, 3, 1);
+  for (const TDataSet& row :
+       {ExecutarSQL(sql, {2, day, EndOfTheMonth(day), "surplus"}),
+        ExecutarSQL(sql, TParams{{"x", 0}, {"pdatafinal", day + 30}, {"pData", day}, {"pDias", 2}})}) {
+    EXPECT_EQ(row["D"].AsString() + row["F"].AsString() + row["N"].AsString(), "03/03/202431/03/20242");
+  }
+  ExpectRaises([&] { ExecutarSQL(sql, {2, day}); }, ":pDataFinal");
+}
+
+TEST_F(Sql, ColumnsHaveNamesAndTypesEvenWithoutRows) {
+  const TDataSet rows = ExecutarSQL(R"(
+    select F.Nome, G.nome, F.Salario, cast(null as varchar(3)) Sigla, ({TIMESTAMPADD(DAY, 1, F.Admissao)}) as Dia, T.*
+    from Func F, Func G, (select cast(0 as numeric(9,4)) Taxa, A.Codigo, B.Codigo from Func A, Func B) T where 0)");
+  const TFieldDef expected[] = {
+      {"Nome", FieldType::Text, 10},  {"Nome_1", FieldType::Text, 10},  {"Salario", FieldType::Decimal, 2},
+      {"Sigla", FieldType::Text, 3},  {"Dia", FieldType::Date},         {"Taxa", FieldType::Decimal, 4},
+      {"Codigo", FieldType::Integer}, {"Codigo_1", FieldType::Integer},
+  };
+  int index = 0;
+  for (const auto& [name, type, size] : expected) {
+    const TField field = rows.Fields(index++);
+    EXPECT_EQ(std::tuple(field.FieldName(), field.DataType(), field.Size()), std::tuple(name, type, size));
+  }
+}
+
+TEST_F(Sql, WholeAmountsDoNotMakeAColumnLoseCents) {
+  TDataSet total = ExecutarSQL("select sum(Salario) Total from Func");
+  total.Edit();
+  total["Total"].SetValue(0.25);
+  total.Post();
+  EXPECT_EQ(total["Total"].AsFloat(), 0.25);
+  EXPECT_EQ(ExecutarSQL("select Codigo from Func union select 0.5 order by 1")["Codigo"].AsFloat(), 0.5);
+  EXPECT_EQ(PegarValorCampo("Func", "Salario", "").Type(), VarType::Float);
+}
+
+TEST_F(Sql, WithoutAnIndexTheKeyIsTheStatements) {
+  const struct {
+    const char* sql;
+    VariantArray low;
+    VariantArray high;
+    const char* names;
+  } cases[] = {
+      {"select Nome, Empresa from Func order by 2, 1", {1}, {1}, "Ana;Bia"},
+      {"select Nome, F.Empresa E from Func F order by F.Empresa, Nome desc", {1}, {1}, "Bia;Ana"},
+      {"select Nome, Codigo from Func F order by Salario, F.Codigo", {1}, {2}, "Bia;Ana;Caio"},
+      {"select * from Func F order by F.Salario desc", {2500}, {0}, "Ana;Bia"},
+      {"select Codigo, Nome from (select * from Func order by Nome limit 9)", {1}, {1}, "Ana;Caio"},
+      {"-- key: Empresa\nselect * from Func order by Nome", {2}, {2}, "Caio"},
+  };
+  for (const auto& c : cases) {
+    TDataSet rows = ExecutarSQL(c.sql);
+    rows.SetRange(c.low, c.high);
+    EXPECT_EQ(Names(rows), c.names) << c.sql;
+  }
+}
+
+TEST_F(Sql, ANewRunKeepsFieldsIndexAndFilterButNotRangeOrEdits) {
+  TDataSet rows = ExecutarSQL("select * from Func where Empresa <= :empresa", {1});
+  const TField name = rows["Nome"];
+  rows.SetIndexFieldNames("Salario");
+  rows.SetFilter("Codigo = 1");
+  rows.SetFiltered(true);
+  rows.SetRange({2000});
+  rows.Delete();
+  const TDataSet clone = CloneCDS(rows, CloneView::Reset);
+  RefreshSQL(rows, {2});
+  EXPECT_EQ(Names(rows), "Ana;Caio");
+  EXPECT_EQ(Names(clone), "Bia");
+
+  rows.SetBeforeOpen([](TDataSet& query) { query.SetCommandText(query.CommandText() + " where Empresa = :e"); });
+  rows.Close();
+  EXPECT_THROW(name.AsString(), EDatabaseError);
+  rows.SetCommandText("select Nome, Salario, Codigo from Func");
+  rows.Open();
+  EXPECT_EQ(name.AsString(), "Caio");
+}
+
+TEST_F(Sql, EditsStayInMemoryAndCanBeUndone) {
+  TDataSet rows = ExecutarSQL("select Nome from Func order by 1");
+  rows.Delete();
+  rows.Edit();
+  rows["Nome"].SetValue("Zeca");
+  rows.InsertRecord({"Davi"});
+  EXPECT_EQ(Names(rows), "Zeca;Caio;Davi");
+  EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
+  rows.CancelUpdates();
+  EXPECT_EQ(Names(rows), "Ana;Bia;Caio");
+}
+
+TEST_F(Sql, LookUps) {
+  EXPECT_TRUE(PegarValorCampo("Func F", "F.Nome", "F.Empresa = 9").IsNull());
+  EXPECT_FALSE(PegarTemRegistro("Func", "Empresa = :e", {9}));
+  EXPECT_EQ(PegarQtdRegistro("Func", "Empresa = '1'"), 2);
+  EXPECT_EQ(EmpresasGrupoCalculo(0, "1..3") + EmpresasGrupoCalculo(1, "7") + EmpresasGrupoCalculo(2, ""), "1..32;10-1");
+
+  TTableRecord employee("Func");
+  EXPECT_TRUE(employee.Read({1, 2}));
+  EXPECT_EQ(employee["Nome"].AsString(), "Bia");
+  EXPECT_FALSE(employee.Read({2, 2}));
+  EXPECT_TRUE(employee["Nome"].IsNull());
+  ExpectRaises([&] { employee.Read({1}); }, "Func");
+}
+
+TEST_F(Sql, AnOuterRollbackDiscardsInnerCommits) {
+  {
+    TTransaction outer;
+    TTransaction inner;
+    EXPECT_EQ(ExecutarSQLDireto("update Func F set F.Nome = lower(F.Nome), F.Salario = :v where F.Empresa = 1", {0}),
+              2);
+    inner.Commit();
+    {
+      const TTransaction abandoned;
+      ExecutarSQLDireto("delete from Func F where F.Empresa = 2");
+    }
+    EXPECT_EQ(StoredNames(), "ana;bia;Caio");
+  }
+  EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
+
+  TTransaction committed;
+  ExecutarSQLDireto("delete from Func where Empresa = 2");
+  CommitAll();
+  TTransaction leftOpen;
+  ExecutarSQLDireto("delete from Func");
+  committed.RollBack();
+  EXPECT_EQ(StoredNames(), "");
+  connection_.RollBackOpenLevels();
+  EXPECT_EQ(StoredNames(), "Ana;Bia");
+
+  TAutoExecBlockCommand block;
+  block.Add("delete from Func");
+  block.Add("delete from Nada");
+  EXPECT_THROW(block.Execute(), EDatabaseError);
+  EXPECT_EQ(StoredNames(), "Ana;Bia");
+}
+
+TEST_F(Sql, AFailureIsOneLineThatNamesTheThing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"select *\nfrom Nada", "no such table: Nada"}, {"select from", "syntax error"},
+      {"select cast(1", "incomplete input"},          {"select extract(week from 1)", "EXTRACT"},
+      {"select cast('ontem' as date)", "ontem"},      {"select 1; delete from Func", "uma instrução"},
+      {"delete from Func", "não é uma consulta"},     {"../schema/Nada01", "'../schema/Nada01' não encontrada"},
+  };
+  for (const auto& c : cases) ExpectRaises([&] { ExecutarSQL(c.first); }, c.second);
+  EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
+}
+
+TEST_F(Sql, TheNewestConnectionServes) {
+  {
+    const Connection copy = Connection::InMemoryCopyOf(connection_);
+    ExecutarSQLDireto("delete from Func where Empresa = 1");
+    EXPECT_EQ(StoredNames(), "Caio");
+  }
+  EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
+}
+
+TEST(Connection, RefusesAMissingEmptyOrCorruptFile) {
+  const std::string file = testing::TempDir() + Format("connection-%d.db", getpid());
+  ExpectRaises([&] { Connection::Open(file); }, file);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  for (const char* contents : {"", "Isto não é um banco de dados, mas um texto qualquer."}) {
+    std::ofstream(file) << contents;
+    ExpectRaises([&] { Connection::Open(file); }, file);
+  }
+  ExpectRaises([&] { Connection::CreateFile(file); }, "já existe");
+  std::filesystem::remove(file);
+  Connection::CreateFile(file).ExecuteScript("create table T (C)");
+  EXPECT_NO_THROW(Connection::Open(file));
+  std::filesystem::remove(file);
+}
+
+}  // namespace
