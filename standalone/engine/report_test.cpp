@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "host/baselib/messages.h"
+#include "host/baselib/sql.h"
+#include "standalone/database/connection.h"
+#include "tests/support/scripted_report.h"
+
+namespace {
+
+using tests::PrintScript;
+using Texts = std::vector<std::string>;
+
+// Four lines a page, of which the header takes one.
+constexpr char kSmallPage[] = R"(
+lines = 4
+[sections]
+1 = "H{#page}{pHead}"
+2 = "a{pValue}"
+3 = "b\nb"
+4 = "1\n2\n3\n4\n5\n6"
+5 = { text = "before", page_break = "before" }
+6 = { text = "after", page_break = "after" }
+7 = { text = "off", enabled = false }
+)";
+
+// A digit prints that section, "e" ends the page, "m" and "u" set and withdraw the mark, "z" restarts the numbering.
+void Play(TkolBaseDll& report, std::string_view moves) {
+  for (const char move : moves) {
+    switch (move) {
+      case 'e': report.RepEndOfPage(); break;
+      case 'm': report.SetCSLIsPageEnd(true); break;
+      case 'u': report.SetCSLIsPageEnd(false); break;
+      case 'z': report.SetPageNo(0); break;
+      default: report.RepPrintSection(move - '0');
+    }
+  }
+}
+
+TEST(Pages, TurnWhereTheyShouldAndAreNeverBlank) {
+  const std::vector<std::pair<std::string, Texts>> cases = {
+      {"2222", {"H1|a|a|a", "H2|a"}},
+      {"223", {"H1|a|a", "H2|b|b"}},
+      {"eem2eemm2em", {"H1|a", "H2|a"}},
+      {"em", {}},
+      {"2mu2", {"H1|a|a"}},
+      {"2m22", {"H1|a", "H2|a|a"}},
+      {"2m2z2m2", {"H1|a", "H2|a|a", "H1|a"}},
+      {"242", {"H1|a|1|2", "H2|3|4|5", "H3|6|a"}},
+      {"55626", {"H1|before", "H2|before|after", "H3|a|after"}},
+      {"121", {"H1|a|H1"}},
+      {"202", {"H1|a", "", "H3|a"}},
+      {"2m7", {"H1|a"}},
+  };
+  for (const auto& [moves, pages] : cases) {
+    const auto print = PrintScript(kSmallPage, {.print = [&](TkolBaseDll& r) { Play(r, moves); }});
+    EXPECT_EQ(print.error, "") << moves;
+    EXPECT_EQ(print.pages, pages) << moves;
+    EXPECT_EQ(print.result.pages, std::ssize(pages)) << moves;
+  }
+}
+
+TEST(Pages, TheFitTestLooksAtThePageThatTheNextSectionWouldUse) {
+  const auto print = [](TkolBaseDll& r) {
+    EXPECT_TRUE(r.EngineCanPrintSection({{2, 1}, {3, 1}, {4, 0}, {7, 9}}));
+    EXPECT_FALSE(r.EngineCanPrintSection({{3, 2}}));
+    Play(r, "22");
+    EXPECT_FALSE(r.EngineCanPrintSection(3));
+    Play(r, "m");
+    EXPECT_TRUE(r.EngineCanPrintSection(3));
+  };
+  EXPECT_EQ(PrintScript(kSmallPage, {print}).pages, Texts{"H1|a|a"});
+}
+
+TEST(Events, AHeaderHandlerPrintsBeforeTheInterruptedSectionAndCannotEndItsPage) {
+  const auto print = [](TkolBaseDll& r) {
+    const THook before = r.Report().OnBeforeSection.Hook([&](int section) {
+      if (section == kPageHeaderSection) r.SetValues("pHead", "!");
+    });
+    {
+      const THook after = r.Report().OnAfterSection.Hook([&](int section) {
+        if (section != kPageHeaderSection) return;
+        const std::string interrupted = r.RepParam("pValue", "-heading");
+        Play(r, "e2me");
+        r.SetValues("pValue", interrupted);
+      });
+      for (const int row : {1, 2, 3}) {
+        r.SetValues("PVALUE", row);
+        Play(r, "2");
+      }
+    }
+    Play(r, "e2");
+  };
+  EXPECT_EQ(PrintScript(kSmallPage, {print}).pages, (Texts{"H1!|a-heading|a1|a2", "H2!|a-heading|a3", "H3!|a3"}));
+}
+
+TEST(Events, HeadingsThatFillThePageAreAnErrorAndNotALoop) {
+  const auto print = [](TkolBaseDll& r) {
+    const THook hook = r.Report().OnAfterSection.Hook([&](int section) { Play(r, section == 1 ? "32" : ""); });
+    Play(r, "2");
+  };
+  EXPECT_TRUE(PrintScript(kSmallPage, {print}).error.ends_with("leave no room on it"));
+}
+
+TEST(Sections, ListedOnesAreStripedInTurn) {
+  const auto print = [](TkolBaseDll& r) {
+    const THook hook = r.Report().OnBeforeSection.Hook([&](int section) { r.Report().ZebrarSection(section); });
+    Play(r, "2226");
+  };
+  EXPECT_EQ(PrintScript(kSmallPage, {.print = print, .striped_sections = {2}}).pages, (Texts{"H1|a|~a|a", "H2|after"}));
+}
+
+TEST(Sections, ARefusedOneIsAskedForThreeTimesAtMost) {
+  int refusals = 5;
+  const auto print = [](TkolBaseDll& r) {
+    EXPECT_FALSE(r.RepPrintSectionWithRetry(3));
+    EXPECT_TRUE(r.RepPrintSectionWithRetry(2));
+  };
+  EXPECT_EQ(PrintScript(kSmallPage, {print}, {.refuse_section = [&](int) { return refusals-- > 0; }}).pages,
+            Texts{"H1|a"});
+}
+
+TEST(Sections, ShowLabelsCaptionsOperationsAndTheCurrentRow) {
+  const auto connection = standalone::Connection::InMemory();
+  const std::string definition = R"(
+    unshown = ["R1..R2"]
+    steps = [{ sql = "select 'Ana' Nome, cast('2024-03-05' as date) Dia union all select 'Bia', null" }]
+    labels = { Who = "<{Step_1.Nome}>" }
+    sections = { 8 = "{@Who} {Next()}{Next()} {@Note}" })";
+  const auto print = [](TkolBaseDll& r) {
+    int calls = 0;
+    const THook hook = r.Report().Publish("Next", [&] { return ++calls; });
+    for (const char* name : {"pCity", "R2", "pForgotten"}) r.SetValues(name, "Lins");
+    EXPECT_EQ(r.ParamUnCheck("pCity"), nullptr);
+    r.RepObjCaption("Missing", "x");
+    r.RepObjCaption("note", "[pCity] [other] @var(pyxVFormatDateTime;'MM/YYYY';[Step_1.Dia])");
+    r.RepPrintSection(8);
+    r.LabelByName("Note").SetEnabled(false);
+    r.DataSet().Next();
+    r.RepPrintSection(8);
+    r.DataSet() = ExecutarSQL("select 1 Other, 'Caio' NOME");
+    r.RepPrintSection(8);
+  };
+  const auto printed = PrintScript(definition, {print});
+  EXPECT_EQ(printed.pages, Texts{"<Ana> 11 Lins [other] 03/2024|<Bia> 22|<Caio> 33"}) << printed.error;
+  EXPECT_EQ(printed.result.unshown_fields, (Texts{"Missing", "pForgotten"}));
+}
+
+TEST(CreatedReports, RunTheirQueryEachTimeAndGoOnInTheCallersPage) {
+  const auto connection = standalone::Connection::InMemory();
+  const auto definition = tests::DefinitionOf(R"(
+    lines = 4
+    parameters.pN = { label = "N", type = "integer", default = 1 }
+    steps = [{ sql = "select 9 N union all select :pN" }]
+    sections = { 1 = "child", 8 = "n{Step_1.N}" })");
+  const tests::Script child = {.print = [](TkolBaseDll& r) { r.RepPrintSection(8 + (r.RepParam("pN") == "0")); },
+                               .screen = [](auto&&...) { FAIL() << "a created report has no screen"; }};
+  const auto print = [&](TkolBaseDll& r) {
+    const TCreated<TnDMReport> created = standalone::CreateReport(definition, tests::PluginOf(child));
+    created->SetIndexFieldNames("N");
+    Play(r, "2");
+    for (const int n : {1, 2, 3, 0}) {
+      created->Params().SetValues("pN", n);
+      r.RepInterno(*created);
+    }
+  };
+  const auto printed = PrintScript(kSmallPage, {print});
+  EXPECT_EQ(printed.pages, (Texts{"H1|a|n1|n2", "child|n3"}));
+  EXPECT_EQ(printed.error, "reports/family/rptTest/definition.toml: there is no section 9");
+}
+
+class Counter final : public TnDMPrismParam {
+ public:
+  Counter() : TnDMPrismParam({"pCount"}) {}
+  void Executar() override { Params().SetValues("pCount", Params().Param("pCount").GetAsInteger() + 1); }
+};
+
+REGISTER_DATA_MODULE("TestCounter", Counter)
+
+TEST(DataModules, AreSharedByNameAndInstanceWhileHeld) {
+  auto held = CriarDM<Counter>("TestCounter", "A");
+  held->Executar();
+  EXPECT_EQ(CriarDM<Counter>("testcounter", "a")->Params().GetValues("pCount"), "1");
+  EXPECT_EQ(CriarDM<Counter>("TestCounter", "B")->Params().GetValues("pCount"), "");
+  held.reset();
+  EXPECT_EQ(CriarDM<Counter>("TestCounter", "A")->Params().GetValues("pCount"), "");
+  EXPECT_THROW(std::ignore = CriarDM<TnDMReport>("TestCounter"), Exception);
+  EXPECT_THROW(std::ignore = CriarDM<TnDMReport>("rrUnknown"), Exception);
+}
+
+TEST(Messages, OutliveASilentAbortAndFailThePrintUnlessInformative) {
+  const auto print = [](TkolBaseDll&) {
+    MsgMensagem("dropped");
+    ShowMessage("box");
+    MsgLimparListaMensagem();
+    TnAviso warnings;
+    warnings.AddTituloMensagem("First", TMsgKind::kError);
+    warnings.AddErro("", 1, 7);
+    warnings.AddTituloMensagem("Without lines", TMsgKind::kWarning);
+    warnings.AddTituloMensagem("First", TMsgKind::kError);
+    warnings.AddAviso("again");
+    warnings.Listar();
+    throw EAbort();
+  };
+  const standalone::PrintResult result = PrintScript("", {print}).result;
+  Texts listed;
+  for (const auto& message : result.messages) listed.push_back(std::to_string(message.kind) + message.text);
+  EXPECT_EQ(listed, (Texts{"1box", "0First", "0Empresa 1, contrato 7", "0again"}));
+  EXPECT_FALSE(result.error);
+  EXPECT_TRUE(result.reported_error);
+  EXPECT_FALSE(PrintScript("informative_messages = true", {print}).result.reported_error);
+}
+
+}  // namespace
