@@ -3,6 +3,7 @@
 #include "host/baselib/messages.h"
 #include "host/baselib/sql.h"
 #include "standalone/database/connection.h"
+#include "tests/support/databases.h"
 #include "tests/support/scripted_report.h"
 
 namespace {
@@ -166,6 +167,19 @@ TEST(CreatedReports, RunTheirQueryEachTimeAndGoOnInTheCallersPage) {
   const auto printed = PrintScript(kSmallPage, {print});
   EXPECT_EQ(printed.pages, (Texts{"H1|a|n1|n2", "child|n3"}));
   EXPECT_EQ(printed.error, "reports/family/rptTest/definition.toml: there is no section 9");
+}
+
+TEST(CreatedReports, AreFoundByTheirRegisteredNameWhenTheCreatorListsIt) {
+  const auto print = [](TkolBaseDll& r) {
+    const TCreated<TnDMReport> back = CriarDM<TnDMReport>("rrEnvelopedPayslipBack");
+    back->Params().SetValues("R3", "Ana Lima");
+    r.RepInterno(*back);
+  };
+  const auto connection = tests::EmptyDatabase();
+  const auto printed = PrintScript("creates = ['rrEnvelopedPayslipBack']", {print});
+  ASSERT_EQ(printed.pages.size(), 1u) << printed.error;
+  EXPECT_NE(printed.pages[0].find("Ana Lima"), std::string::npos);
+  EXPECT_TRUE(PrintScript("", {print}).error.ends_with("em creates."));
 }
 
 class Counter final : public TnDMPrismParam {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "host/rtl/text.h"
-
 namespace standalone {
 namespace {
 
@@ -30,10 +28,10 @@ class Screen {
     StoredValue& item = FindParameter(params_, name);
     ParameterEditor& editor = *item.Editor();
     instance_.DoParamEnter(item);
-    const std::string text = StoredText(editor, typed);
     if (editor.Def().type == ParameterType::kChecklist) {
       ClickItems(item, CheckedValues(typed));
     } else {
+      const std::string text = StoredText(editor, typed);
       item.SetAsString(text);
       if (!editor.LookupAllowsValue()) Refuse(editor.Def(), "\"" + text + "\" não está entre os valores da consulta.");
       Changed(item);
@@ -64,10 +62,7 @@ class Screen {
     editor.Clear();
     if (values.empty()) Changed(item);
     for (const std::string& value : values) {
-      const auto clicked = std::ranges::find_if(editor.items, [&](const auto& i) { return SameText(i.value, value); });
-      if (clicked == editor.items.end() || !clicked->enabled) {
-        Refuse(editor.Def(), "a opção " + value + " não combina com as anteriores.");
-      }
+      const auto clicked = std::ranges::find(editor.items, StoredText(editor, value), &TnEditorItem::value);
       const int index = static_cast<int>(clicked - editor.items.begin());
       if (editor.IsChecked(index)) continue;
       editor.Click(index);

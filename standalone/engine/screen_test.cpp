@@ -102,16 +102,15 @@ void PrintRows(TkolBaseDll& r) {
 }
 
 TEST_F(ScreenWithRows, ValuesReachTheQueryAsLiterals) {
-  const std::string definition =
-      kEveryType +
-      std::string(R"(
+  const std::string definition = kEveryType + std::string(R"toml(
     [[steps]]
-    sql = """select Name, :pText T, 1-:pInteger I, {.choice pChoice} C, :pDate is null D, :pFlag F, ':pText' S -- it's :x
-             from STAFF where selected(coalesce(Company, 0), :pCodes) and selected(Unit, :pUnits)"
-                  ""[sections] 8 =
-                      "{Step_1.Name} {Step_1.T} {Step_1.I} {Step_1.C} {Step_1.D} {Step_1.F} {Step_1.S}") ");
-      const auto print = PrintScript(
-          definition, {PrintRows}, {{{"pText", "d':pFlag"}, {"pInteger", "-2"}, {"pChoice", "2"}, {"pCodes", "3..7"}}});
+    sql = """select Name, :pText T, 1-:pInteger I, {.choice pChoice} C, -- it's :x
+                    :pDate is null D, :pFlag F, ':pText' S
+             from STAFF where selected(coalesce(Company, 0), :pCodes) and selected(Unit, :pUnits)"""
+    [sections]
+    8 = "{Step_1.Name} {Step_1.T} {Step_1.I} {Step_1.C} {Step_1.D} {Step_1.F} {Step_1.S}")toml");
+  const auto print = PrintScript(definition, {PrintRows},
+                                 {{{"pText", "d':pFlag"}, {"pInteger", "-2"}, {"pChoice", "2"}, {"pCodes", "3..7"}}});
   EXPECT_EQ(print.pages, Texts{"Eva d':pFlag 3 -2 1 0 :pText"}) << print.error;
 }
 
