@@ -113,6 +113,8 @@ void TrptEmployeesByJob::PrintRow() {
 }
 
 void TrptEmployeesByJob::PrintTotal(const Group& group, const Totals& totals) {
+  // The values mean nothing on a page without their caption.
+  if (!EngineCanPrintSection({{kRule}, {kTotalCaption}, {kTotalValues}, {kTotalEnd}})) SetCSLIsPageEnd();
   RepPrintSection(kRule);
   SetValues("pCabecalho", group.TotalLine());
   RepPrintSection(kTotalCaption);
