@@ -63,6 +63,7 @@ CREATE TABLE FuncContrato (
   -- last day of the extension; null without one
   DataContProrrog DATE AS (date(DataContrExp, nullif(DiaProrrogContrExp, 0) || ' days')),
   DataFimContr DATE,  -- agreed end of a fixed-term contract
+  AntecipDecimoTerceiroEFerias INTEGER DEFAULT 0,  -- green-and-yellow: the 13th and the vacation are paid monthly
   EmiteEnvel INTEGER DEFAULT 1,  -- gets a payslip
   ModoPgto INTEGER DEFAULT 1,  -- 1 cash, 2 cheque, 3 bank deposit
   CodigoBanco INTEGER,

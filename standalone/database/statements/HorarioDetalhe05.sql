@@ -1,0 +1,2 @@
+-- When one working stretch of a timetable starts.
+select HoraEntrada as HoraEntra from HorarioDetalhe where CodigoHorario = :pCodigoHorario and Seq = :pSeq
