@@ -79,7 +79,7 @@ WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
   FROM CalculoEvento JOIN Evento USING (CodigoEvento) JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
   WHERE CodigoEstrut GLOB '98.02.*'
   UNION ALL
-  SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9050
+  SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9057
   UNION ALL
   SELECT CodigoEmpresa, DataLctoCtr, -ValorSegurado FROM DebitoGPS)
 SELECT 'the guides do not carry the INSS that was withheld', CodigoEmpresa, Compet, sum(Amount)

@@ -56,11 +56,15 @@ WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, 
   FROM ImpostoCalculo
   JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
   UNION ALL
-  SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Valor * (CodigoServico = 9050),
-         round(Valor * (CodigoServico = 9066) * PercDirAuton / 100, 2), 0, 0, 0, 0, Valor * (CodigoServico = 9066)
-  FROM TerceiroPgto
-  JOIN TerceiroPgtoServico USING (CodigoEmpresa, CodigoTerc, Compet, Seq)
-  JOIN GPS USING (CodigoEmpresa))
+  SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ContribTerc, round(BaseGPS * PercDirAuton / 100, 2),
+         ValorSestSenat, 0, 0, 0, BaseGPS
+  FROM VTerceiroPgto
+  JOIN GPS USING (CodigoEmpresa)
+  UNION ALL
+  SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmpGPS, 0, GPSValor, 0, 0, 0, 0, 0
+  FROM OutraEmpPgto
+  JOIN OutraEmpPgtoServico USING (CodigoEmpresa, CodigoOutEmp, Compet, Seq)
+  WHERE GPSOrigem = 2)
 INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, CodigoOutEmp, DataFinal, DataVencimento, ValorSegurado,
                        ValorEmpresa, ValorTerceiro, ValorDeducao, ValorDebito, ValorSalContribFunc, ValorSalContribDir,
                        ValorSalContribTerc, Terceiros)

@@ -1,0 +1,66 @@
+-- What the companies pay each month to self-employed workers and to other companies.
+
+INSERT INTO Terceiro (CodigoTerc, NomeTerc, CodigoTipoContr, CodigoCargo, CPFTerc, PISTerc, SiglaEstado, CodigoMunic)
+VALUES (1, 'Nélson Prates Figueiró', 11, 16, '12345678909', '12034567899', 'PR', 1),
+       (2, 'Ivone Camargo Paiva', 11, 2, '98765432100', '12045678905', 'PR', 1),
+       (3, 'Dirceu Tavares Leme', 11, 7, '11144477735', '12056789010', 'PR', 2);
+
+INSERT INTO ServicoTerc (CodigoServico, DescrServico, TipoEvento) VALUES
+  (9000, 'Serviços Prestados', 1), (9050, 'INSS Retido', 3), (9051, 'IRRF', 3), (9052, 'Outros Descontos', 3),
+  (9053, 'Pensão Judicial', 3), (9057, 'INSS do Contribuinte Individual', 3), (9058, 'ISS', 3), (9064, 'SEST', 3),
+  (9065, 'SENAT', 3), (9066, 'Base do INSS', 4);
+
+-- An electrician for every company; for the factory also a consultant, who pays income tax, and two freights, of which
+-- only a fifth is pay for work.
+CREATE TEMP TABLE DemoWorkerPayment AS
+WITH Job(Company, CodigoTerc, Seq, CodigoEstab, ClassifOrgan, GPSOrigem, Day, Least, Share) AS (VALUES
+  (NULL, 1, 1, 1, '1.01.02', 1, 19, 600, 1), (1, 2, 1, 1, '1.01.02', 1, 24, 4200, 1),
+  (1, 3, 1, 2, '2.02.01', 3, 9, 1500, 0.2), (1, 3, 2, 2, '2.02.01', 3, 22, 900, 0.2))
+SELECT *, date(Compet, Day || ' days') AS Paid, Gross * Share AS Base, round(Gross * Share * 0.11, 2) AS Inss
+FROM (SELECT CodigoEmpresa, Compet, IrrfSince, Job.*, Least + (CodigoEmpresa + Month) % 5 * 150.0 AS Gross
+      FROM Empresa
+      JOIN Job ON Company IS NULL OR Company = CodigoEmpresa
+      CROSS JOIN DemoMonth);
+
+INSERT INTO TerceiroPgto (CodigoEmpresa, CodigoTerc, Compet, Seq, CodigoEstab, ClassifOrgan, CodigoLocalCtb, DataEmissao,
+                          DataPgto, GPSOrigem, PercGPS, CodigoImpostoGPS)
+SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, CodigoEstab, ClassifOrgan, substr(ClassifOrgan, 1, 1), Paid, Paid,
+       GPSOrigem, 11, 2100
+FROM DemoWorkerPayment;
+
+INSERT INTO TerceiroPgtoServico (CodigoEmpresa, CodigoTerc, Compet, Seq, CodigoServico, Valor)
+SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, CodigoServico,
+       round(CASE CodigoServico
+               WHEN 9000 THEN Gross
+               WHEN 9066 THEN Base
+               WHEN 9057 THEN Inss
+               WHEN 9064 THEN (GPSOrigem = 3) * Base * 0.015
+               WHEN 9065 THEN (GPSOrigem = 3) * Base * 0.01
+               WHEN 9051 THEN (SELECT (Base - Inss) * Aliquota / 100 - Deduzir FROM FaixaIRRF
+                               WHERE DataInicial = IrrfSince AND TipoAliquota = 1
+                                 AND Base - Inss BETWEEN LimiteDe AND LimiteAte)
+             END, 2) AS Valor
+FROM DemoWorkerPayment, ServicoTerc
+WHERE Valor > 0;
+
+-- A work cooperative, on whose bills the payer owes 15%, and a security firm, from whose bills it withholds 11%.
+INSERT INTO OutraEmpresa (CodigoOutEmp, NomeOutEmp, FantOutEmp, InscrFederal, CodigoTipoLograd, EnderOutEmp,
+                          NumeroEnder, BairroOutEmp, SiglaEstado, CodigoMunic) VALUES
+  (301, 'Cooperativa de Trabalho Araucária', 'Coopaucária', '98.369.471/0001-76', 1, 'dos Pinhais', 40, 'Centro', 'PR', 1),
+  (302, 'Quero-Quero Vigilância Ltda', 'Quero-Quero', '99.471.582/0001-51', 2, 'do Farol', 815, 'Centro', 'PR', 1);
+
+CREATE TEMP TABLE DemoBill AS
+WITH Bill(CodigoEmpresa, CodigoOutEmp, Seq, GPSOrigem, Least, Rate) AS (VALUES
+  (1, 301, 1, 2, 2000, 0.15), (1, 302, 1, 3, 5200, 0.11), (1, 302, 2, 3, 800, 0.11), (2, 302, 1, 3, 3100, 0.11))
+SELECT Bill.*, Month, Compet, Least + Month % 4 * 100.0 AS Gross FROM Bill, DemoMonth;
+
+INSERT INTO OutraEmpEmp (CodigoEmpresa, CodigoOutEmp, TipoOutEmp)
+SELECT DISTINCT CodigoEmpresa, CodigoOutEmp, 3 FROM DemoBill;
+
+INSERT INTO OutraEmpPgto (CodigoEmpresa, CodigoOutEmp, Compet, Seq, ClassifOrgan, CodigoLocalCtb, NumeroDcto, GPSOrigem)
+SELECT CodigoEmpresa, CodigoOutEmp, Compet, Seq, '1.01.02', 1, 'NF ' || (CodigoEmpresa * 1000 + Month * 10 + Seq),
+       GPSOrigem
+FROM DemoBill;
+
+INSERT INTO OutraEmpPgtoServico (CodigoEmpresa, CodigoOutEmp, Compet, Seq, BaseGPS, GPSValor)
+SELECT CodigoEmpresa, CodigoOutEmp, Compet, Seq, Gross, round(Gross * Rate, 2) FROM DemoBill;
