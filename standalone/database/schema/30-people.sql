@@ -196,6 +196,8 @@ CREATE TABLE Dependente (
   IdadeLimSalFam INTEGER DEFAULT 14,  -- age at which the family allowance ends
   IdadeLimIR INTEGER DEFAULT 21,  -- last age that counts for income tax
   FormaControleIR INTEGER DEFAULT 1,  -- that age is taken 1 on the day, 2 on 1 January
+  DataVacin DATE,  -- when the vaccination record was last shown
+  ControleVacin INTEGER DEFAULT 2,  -- that record holds 1 for good, 2 for twelve months, 3 for six
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoDepend)
 ) WITHOUT ROWID;
 
@@ -230,6 +232,7 @@ CREATE TABLE Afastamento (
 CREATE TABLE Anotacao (
   CodigoAnot INTEGER NOT NULL,
   DescrAnot VARCHAR(50),
+  TipoAnot INTEGER DEFAULT 1,  -- 1 ordinary, 2 warning, 3 suspension
   PRIMARY KEY (CodigoAnot)
 ) WITHOUT ROWID;
 
@@ -241,5 +244,6 @@ CREATE TABLE FuncAnotacao (
   Seq INTEGER NOT NULL DEFAULT 1,
   CodigoAnot INTEGER,
   Observ VARCHAR(2000),
+  DiasSuspensao INTEGER,  -- length of a suspension
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataAnot, Seq)
 ) WITHOUT ROWID;
