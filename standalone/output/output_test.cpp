@@ -14,9 +14,6 @@
 #include "host/rtl/errors.h"
 #include "standalone/output/cairo_ptr.h"
 
-// Cairo and its font lookup keep a few blocks until the process ends, which the leak checker would report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libcairo\n"; }
-
 namespace standalone {
 namespace {
 
