@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "host/rtl/text.h"
 #include "standalone/engine/scoped_value.h"
+#include "standalone/output/utf8.h"
 
 namespace standalone {
 
@@ -29,14 +31,46 @@ void Pager::OpenPage(const Paper& paper, const std::function<void()>& print_head
 }
 
 int Pager::AddLines(const RenderedSection& section, int first, bool striped) {
+  page_end_marked_ = false;
+  fresh_ = printing_headings_;
+  if (section.is_half_line && section.LineCount() == 1 && Room() > 0) {
+    AddHalfLine(section);
+    return 1;
+  }
+  WriteHalfLine();
+  return Write(section, first, striped);
+}
+
+// The right half starts in the middle column, over whatever the left has there, so two frames share that side.
+void Pager::AddHalfLine(const RenderedSection& half) {
+  if (!left_half_.is_half_line) {
+    left_half_ = half;
+    return;
+  }
+  const int middle = paper_.columns / 2;
+  std::string& text = left_half_.text;
+  text.pop_back();
+  const int length = Length(text);
+  if (length == middle + 1) text.resize(SkipCharacters(text, 0, middle));
+  text.append(std::max(middle - length, 0), ' ');
+  for (auto& bold : left_half_.bold) bold.end = std::min(bold.end, text.size());
+  for (const auto& bold : half.bold) left_half_.bold.push_back({text.size() + bold.begin, text.size() + bold.end});
+  text += half.text;
+  left_half_.lines[0].end = text.size() - 1;
+  WriteHalfLine();
+}
+
+void Pager::WriteHalfLine() {
+  if (std::exchange(left_half_.is_half_line, false)) Write(left_half_, 0, false);
+}
+
+int Pager::Write(const RenderedSection& section, int first, bool striped) {
   const int count = std::min(section.LineCount() - first, Room());
   if (count > 0) {
     BeginOutputPage();
     output_.AddLines(section, first, count, striped);
     used_lines_ += count;
   }
-  page_end_marked_ = false;
-  fresh_ = printing_headings_;
   return count;
 }
 
@@ -57,6 +91,7 @@ void Pager::BeginOutputPage() {
 }
 
 void Pager::ClosePage() {
+  WriteHalfLine();
   open_ = false;
   if (std::exchange(begun_, false)) output_.EndPage();
 }

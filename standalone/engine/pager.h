@@ -28,6 +28,8 @@ class Pager {
   // Counts the open page as used even if nothing more is added.
   void KeepPage() { fresh_ = false; }
   void EndPage();
+  // Writes what is still held back, at the end of the print.
+  void Flush() { WriteHalfLine(); }
   void AddEmptyPage(const Paper& paper);
 
   bool IsPageEndMarked() const { return page_end_marked_; }
@@ -41,11 +43,15 @@ class Pager {
   int PageCount() const { return page_count_; }
 
  private:
+  int Write(const RenderedSection& section, int first, bool striped);
+  void AddHalfLine(const RenderedSection& half);
+  void WriteHalfLine();
   void BeginOutputPage();
   void ClosePage();
 
   Output& output_;
   Paper paper_;
+  RenderedSection left_half_;  // Waits for its right half while it is a half line.
   bool open_ = false;
   bool begun_ = false;  // The output hears of a page only with its first line.
   bool fresh_ = false;

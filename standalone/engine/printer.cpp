@@ -92,6 +92,7 @@ PrintResult Print(std::shared_ptr<const Definition> definition, const Plugin& pl
     Attempt(result, [&] { ScreenAndPrint(report, plugin, run, result); });
     report.NoteUnshownFields();
   });
+  Attempt(result, [&] { run.pager.Flush(); });
   Summarize(run, *definition, result);
   Attempt(result, [&] {
     for (const PrintMessage& message : result.messages) output.AddMessage(message.kind, message.text);

@@ -57,6 +57,7 @@ GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks)
   out_.lines.clear();
   out_.bold.clear();
   out_.images.clear();
+  out_.is_half_line = false;
 }
 
 // The text as valid UTF-8 in which every character takes one column, with its length.

@@ -24,6 +24,8 @@ class GridWriter {
   void Value(std::string_view text, int width, Alignment alignment, bool may_cut);
   void Picture(std::shared_ptr<const Image> image, int columns, int lines);
 
+  void MarkHalfLine() { out_.is_half_line = true; }
+
   bool IsBold() const { return bold_marks_.size() % 2 == 1; }
   void SetBold(bool bold);
 

@@ -192,6 +192,8 @@ class LineParser {
       in_frame_side_ = true;
     } else if (name == "right" || name == "center") {
       AddGap(name == "right" ? Kind::kFill : Kind::kCenter, " ");
+    } else if (name == "half") {
+      Add({.kind = Kind::kHalf});
     } else if (name == "else") {
       ParseElse();
     } else if (name == "end") {

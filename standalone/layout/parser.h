@@ -29,7 +29,7 @@ struct Condition {
 };
 
 struct Instruction {
-  enum class Kind { kLiteral, kPlaceholder, kBold, kPlain, kFill, kCenter, kColumn, kWrap, kImage, kIf, kJump };
+  enum class Kind { kLiteral, kPlaceholder, kBold, kPlain, kFill, kCenter, kColumn, kWrap, kImage, kHalf, kIf, kJump };
 
   Kind kind = Kind::kLiteral;
   std::string text;      // a literal, or the character of a fill

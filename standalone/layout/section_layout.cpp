@@ -38,6 +38,7 @@ class Renderer {
         case Kind::kColumn: grid_.EndCell(instruction.width); break;
         case Kind::kWrap: grid_.BeginParagraph(instruction.width, line.frame_side); break;
         case Kind::kImage: ShowImage(instruction); break;
+        case Kind::kHalf: grid_.MarkHalfLine(); break;
         case Kind::kIf: next = Holds(instruction) ? next : instruction.jump; break;
         case Kind::kJump: next = instruction.jump; break;
       }

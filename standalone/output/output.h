@@ -43,6 +43,7 @@ struct RenderedSection {
   std::vector<Range> lines;  // the bytes of each line in `text`, without its '\n'
   std::vector<Range> bold;   // the bold bytes of `text`, in ascending order
   std::vector<PlacedImage> images;
+  bool is_half_line = false;  // It shares its line with the next such section; the pager joins the two.
 
   int LineCount() const { return static_cast<int>(lines.size()); }
   std::string_view Line(int index) const {

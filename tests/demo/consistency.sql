@@ -62,7 +62,7 @@ WITH Detail(Kind, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento
   FROM CalculoProf WHERE CodigoPerCalculo IS NOT NULL GROUP BY 2, 3, 4, 5
   UNION ALL
   SELECT 'health plan', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 240, sum(Valor)
-  FROM CalculoFuncPlanoSaude WHERE CodigoPerCalculo IS NOT NULL AND TipoPlano = 1 GROUP BY 2, 3, 4
+  FROM CalculoFuncPlanoSaude WHERE CodigoPerCalculo IS NOT NULL AND TipoDespesa = 2 GROUP BY 2, 3, 4
   UNION ALL
   SELECT 'pension', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 250, sum(ValorPensao)
   FROM CalculoPensao WHERE CodigoPerCalculo IS NOT NULL GROUP BY 2, 3, 4

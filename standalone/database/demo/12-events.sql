@@ -26,7 +26,7 @@ INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoP
   (222, 'Vale-Refeição', 3, '97.04.02', 0, 3, 0, 0, 0),
   (224, 'Seguro de Vida', 3, '97.04.03', 0, 3, 0, 0, 0),
   (230, 'Mensalidade Sindical', 3, '97.01.01', 0, 5, 0, 0, 0),
-  (240, 'Plano de Saúde', 3, '97.09.01', 0, 3, 0, 0, 0),
+  (240, 'Plano de Saúde', 3, '97.09.02', 0, 3, 0, 0, 0),
   (250, 'Pensão Judicial', 3, '97.02.01', 0, 3, 0, -1, 0),
   (270, 'Líquido de Férias', 3, '97.07.01', 0, 3, 0, 0, 0),
   (900, 'INSS', 3, '98.02.01', 0, 5, 0, 0, 0),

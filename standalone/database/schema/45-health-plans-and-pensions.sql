@@ -38,7 +38,6 @@ CREATE TABLE CalculoFuncPlanoSaude (
   CodigoOutEmp INTEGER,
   CodigoDepend INTEGER,  -- null for the holder
   -- which event takes it: 1 is 97.09.01, 2 is 97.09.02, 3 is 97.09.03, 4 is 97.09.13, 5 is 97.09.14
-  TipoPlano INTEGER DEFAULT 1,
   TipoDespesa INTEGER DEFAULT 2,  -- 1 share of a treatment, 2 monthly charge
   Seq INTEGER DEFAULT 1,
   Valor REAL DEFAULT 0,

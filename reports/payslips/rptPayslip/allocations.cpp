@@ -1,0 +1,108 @@
+#include "reports/payslips/rptPayslip/allocations.h"
+
+namespace payslip {
+namespace {
+
+// PCAGR is the period that the user named, and PC each company's period of the same payroll.
+constexpr char kPeriodsJoin[] = R"(
+  join PeriodoCalculo PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo
+  join PeriodoCalculo PCAGR on PCAGR.CodigoTipoCalc = PC.CodigoTipoCalc and PCAGR.Compet = PC.Compet)";
+
+constexpr char kPayslipsSql[] = R"(
+  select distinct C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr, CR.CodigoOutEmp, OE.NomeOutEmp, FC.Chapeira,
+    FP.NomeFunc, FL.ClassifOrgan, FL.CodigoEstab, E.NomeEmpresa,
+    (select cast(sum(I.ValorFGTSNorm + I.ValorFGTS13) as numeric(16, 2)) from ImpostoCalculo I
+     where I.CodigoEmpresa = C.CodigoEmpresa and I.CodigoFuncContr = C.CodigoFuncContr
+       and I.CodigoPerCalculo = C.CodigoPerCalculo and I.CodigoOutEmp = CR.CodigoOutEmp
+       and I.ComProcesso = '1') as ValorFGTS
+  from CalculoEvento C %s
+  join Empresa E on E.CodigoEmpresa = C.CodigoEmpresa
+  join FuncContrato FC on FC.CodigoEmpresa = C.CodigoEmpresa and FC.CodigoFuncContr = C.CodigoFuncContr
+  join FuncPessoa FP on FP.CodigoFuncPessoa = FC.CodigoFuncPessoa
+  join FuncLocal FL on FL.CodigoEmpresa = C.CodigoEmpresa and FL.CodigoFuncContr = C.CodigoFuncContr
+    and FL.DataTransf = (select max(H.DataTransf) from FuncLocal H
+                         where H.CodigoEmpresa = C.CodigoEmpresa and H.CodigoFuncContr = C.CodigoFuncContr
+                           and H.DataTransf <= :pDataFinal)
+  left join CalculoRateio CR on CR.CodigoEmpresa = C.CodigoEmpresa and CR.CodigoFuncContr = C.CodigoFuncContr
+    and CR.CodigoPerCalculo = C.CodigoPerCalculo and CR.CodigoEvento = C.CodigoEvento
+  left join OutraEmpresa OE on OE.CodigoOutEmp = CR.CodigoOutEmp
+  where %s and C.ValorEvento > 0 %s
+  order by %s)";
+
+constexpr char kSharesSql[] = R"(
+  select C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoOutEmp, C.CodigoEvento, C.BaseEvento,
+    C.ReferEvento, C.ValorEvento
+  from CalculoRateio C %s
+  where %s and C.ValorEvento > 0 %s
+  order by 1, 2, 3, 4, 5)";
+
+// By pOrdemRateio, from 1.
+constexpr std::array kTakerOrders = {"OE.NomeOutEmp", "CR.CodigoOutEmp", "C.CodigoEmpresa,CR.CodigoOutEmp",
+                                     "FL.CodigoEstab,CR.CodigoOutEmp", "E.NomeEmpresa,OE.NomeOutEmp"};
+
+// By oStep_1, from 0.
+constexpr std::array kEmployeeOrders = {
+    "C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FP.NomeFunc",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FC.Chapeira, C.CodigoFuncContr",
+    "E.NomeEmpresa, C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr",
+    "E.NomeEmpresa, C.CodigoEmpresa, C.CodigoPerCalculo, FP.NomeFunc",
+    "E.NomeEmpresa, C.CodigoEmpresa, C.CodigoPerCalculo, FC.Chapeira, C.CodigoFuncContr",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.CodigoEstab, C.CodigoFuncContr",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.CodigoEstab, FP.NomeFunc",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.ClassifOrgan, C.CodigoFuncContr",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.ClassifOrgan, FP.NomeFunc",
+};
+
+std::string Order(const TkevPrismParam& params) {
+  const int takers = IntegerOption(params, "pOrdemRateio", 1);
+  const int employees = IntegerOption(params, "oStep_1", 0);
+  if (takers < 1 || takers > std::ssize(kTakerOrders) || employees < 0 || employees >= std::ssize(kEmployeeOrders)) {
+    throw Exception("Ordem inválida para a quebra por obra/tomador.");
+  }
+  return Format("%s, %s", kTakerOrders[takers - 1], kEmployeeOrders[employees]);
+}
+
+// Read from the parameters as they stand, which a separator print has narrowed.
+std::string Selected(const TkevPrismParam& params) {
+  return FilterInterval("C.CodigoEmpresa", Selection::Of(params).companies) +
+         FilterInterval("C.CodigoEmpresa", params.GetValues("pCodigoEmpresa")) +
+         FilterInterval("C.CodigoFuncContr", params.GetValues("pCodigoFuncContr")) +
+         FilterInterval("PCAGR.CodigoEmpresa", params.GetValues("pEmpresaAtiva")) +
+         FilterInterval("PCAGR.CodigoPerCalculo", params.GetValues("pCodigoPerCalculo"));
+}
+
+}  // namespace
+
+Allocations::Allocations(const TkevPrismParam& params, const Period& period) {
+  const std::string selected = Selected(params);
+  payslips_ =
+      ExecutarSQL(Format(kPayslipsSql, kPeriodsJoin, kPeriodCondition, selected, Order(params)), period.Values());
+  shares_ = ExecutarSQL(Format(kSharesSql, kPeriodsJoin, kPeriodCondition, selected), period.Values());
+}
+
+void Allocations::FindEmployee(TDataSet& employees) const {
+  if (ModoTeste()) return;
+  if (!employees.FindKey({payslips_["CodigoPerCalculo"], payslips_["CodigoEmpresa"], payslips_["CodigoFuncContr"]})) {
+    throw Exception(
+        "O relatório apresentou um problema não esperado, há uma inconsistência com os rateios. Entre em contato com o "
+        "suporte.");
+  }
+}
+
+void Allocations::KeepShare(Events& events) {
+  Events kept;
+  for (Event& event : events) {
+    if (!shares_.FindKey({payslips_["CodigoPerCalculo"], payslips_["CodigoEmpresa"], payslips_["CodigoFuncContr"],
+                          payslips_["CodigoOutEmp"], event.code})) {
+      continue;
+    }
+    event.value = shares_["ValorEvento"].AsFloat();
+    event.base = shares_["BaseEvento"].AsFloat();
+    event.reference = shares_["ReferEvento"].AsFloat();
+    kept.push_back(std::move(event));
+  }
+  events = std::move(kept);
+}
+
+}  // namespace payslip
