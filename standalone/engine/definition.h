@@ -35,10 +35,18 @@ struct Template {
   std::filesystem::path file;
 };
 
+// The sections that the engine prints around each run of a section's prints whose main rows agree in a column.
+struct SectionGroup {
+  std::string column;  // empty: there is no grouping
+  int header = 0;      // 0: none
+  int footer = 0;
+};
+
 struct SectionDef {
   Template content;
   PageBreak page_break = PageBreak::kNone;
   bool enabled = true;
+  SectionGroup group;
 };
 
 struct Definition {

@@ -232,6 +232,23 @@ PageBreak ReadPageBreak(const Node& node) {
   return PageBreak::kNone;
 }
 
+SectionGroup ReadSectionGroup(const Node& table) {
+  SectionGroup group;
+  for (const Node& entry : table.Entries()) {
+    if (entry.Key() == "column") {
+      group.column = entry.String();
+    } else if (entry.Key() == "header") {
+      group.header = entry.Count();
+    } else if (entry.Key() == "footer") {
+      group.footer = entry.Count();
+    } else {
+      entry.FailUnknown();
+    }
+  }
+  if (group.column.empty()) table.Fail("a group needs a column");
+  return group;
+}
+
 void ReadSection(const Node& node, DefinitionDraft& draft) {
   const int number = StrToIntDef(node.Key(), 0);
   if (number < 1 || number > kLargestCount) node.Fail("a section's key is its number, from 1");
@@ -247,6 +264,8 @@ void ReadSection(const Node& node, DefinitionDraft& draft) {
       section.page_break = ReadPageBreak(entry);
     } else if (entry.Key() == "enabled") {
       section.enabled = entry.Boolean();
+    } else if (entry.Key() == "group") {
+      section.group = ReadSectionGroup(entry);
     } else {
       entry.FailUnknown();
     }

@@ -33,6 +33,7 @@ struct DraftSection {
   std::optional<DraftText> content;
   PageBreak page_break = PageBreak::kNone;
   bool enabled = true;
+  SectionGroup group;
 };
 
 struct DefinitionDraft {

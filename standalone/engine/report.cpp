@@ -20,8 +20,8 @@ Report::Report(std::shared_ptr<const Definition> definition, PrintRun& run)
   run.creatable_reports.insert(definition_->creates.begin(), definition_->creates.end());
   for (const auto& [number, def] : definition_->sections) {
     const TkevSection state{.enabled = def.enabled, .page_break = def.page_break == PageBreak::kBefore};
-    sections_.emplace(number,
-                      Section{number, BoundTemplate(def.content, data_), state, def.page_break == PageBreak::kAfter});
+    sections_.emplace(number, Section{number, BoundTemplate(def.content, data_), state,
+                                      def.page_break == PageBreak::kAfter, def.group});
     ListLabels(number, def.content);
   }
 }
@@ -60,7 +60,10 @@ void Report::BeginPrint(std::vector<int> striped_sections) {
   for (std::size_t step = 0; step < queries_.size(); ++step) {
     if (!queries_[step].sql.empty()) OpenStep(step);
   }
-  for (auto& [number, section] : sections_) section.content.CheckColumns();
+  for (auto& [number, section] : sections_) {
+    section.content.CheckColumns();
+    section.open_group.reset();
+  }
 }
 
 void Report::OpenStep(std::size_t index) {
@@ -96,7 +99,7 @@ bool Report::RepPrintSection(int section) {
   if (section == kEmptyPage) {
     run_.pager.AddEmptyPage(definition_->paper);
   } else {
-    Print(FindSection(section), true);
+    PrintInGroup(FindSection(section));
   }
   return true;
 }
@@ -125,6 +128,22 @@ void Report::Print(Section& section, bool test_fit) {
   Emit(section);
   if (section.ends_page) run_.pager.MarkPageEnd(true);
   OnAfterSection.Fire(section.number);
+}
+
+void Report::PrintInGroup(Section& section) {
+  const SectionGroup& group = section.group;
+  if (group.column.empty()) return Print(section, true);
+  const TDataSet& rows = GetDataQuery(0);
+  const TField key = rows[group.column];
+  if (section.open_group != key.Value()) {
+    section.open_group = key.Value();
+    if (group.header != 0) Print(FindSection(group.header), true);
+  }
+  Print(section, true);
+  if (rows.IsLastRow() || key.NextValue() != key.Value()) {
+    section.open_group.reset();
+    if (group.footer != 0) Print(FindSection(group.footer), true);
+  }
 }
 
 // Answers whether it opened a page.

@@ -61,6 +61,8 @@ class Report final : public TkolReport {
     BoundTemplate content;
     TkevSection state;
     bool ends_page = false;
+    SectionGroup group;
+    std::optional<Variant> open_group;  // the column's value, from the group's header to its footer
     bool stripe_next = false;
   };
 
@@ -71,6 +73,7 @@ class Report final : public TkolReport {
 
   static int Height(Section& section) { return section.state.enabled ? section.content.Height() : 0; }
   void Print(Section& section, bool test_fit);
+  void PrintInGroup(Section& section);
   bool MakeRoom(Section& section, bool test_fit);
   void OpenPage();
   void Emit(Section& section);
