@@ -208,7 +208,7 @@ TEST(DataSet, ADetailFollowsItsMaster) {
   rows.ClearMaster();
   EXPECT_EQ(Names(rows), "Bia Caio Davi");
   EXPECT_THROW(rows.SetMaster(rows, "Empresa"), EDatabaseError);
-  EXPECT_THROW(LoadDatasetFromJSON(companies, "[{"), EDatabaseError);
+  EXPECT_THROW(LoadDatasetFromJSON(companies, "[{"), EConvertError);
 }
 
 }  // namespace

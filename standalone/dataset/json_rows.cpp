@@ -6,7 +6,7 @@
 
 namespace {
 
-[[noreturn]] void RaiseMalformed() { throw EDatabaseError("O texto não é uma lista JSON de registros."); }
+[[noreturn]] void RaiseMalformed() { throw EConvertError("O texto não é uma lista JSON de registros."); }
 
 Variant ToVariant(const nlohmann::json& value) {
   if (value.is_null()) return {};
