@@ -1,0 +1,116 @@
+#include "host/payrollbaselib/schedule_summary.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+#include "host/payrollbaselib/masks.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+
+namespace {
+
+constexpr std::size_t kDaysInWeek = 7;
+
+struct Stretch {
+  int entry;
+  int exit;
+};
+
+struct Day {
+  std::string name;
+  std::string hours;  // empty on a day without work
+};
+
+std::string FromTo(int from, int to) {
+  return "das " + nFormatStr(kTimeOfDayMask, from) + " às " + nFormatStr(kTimeOfDayMask, to);
+}
+
+std::string HoursText(const std::vector<Stretch>& stretches, bool list_intervals) {
+  if (stretches.empty()) return "";
+  std::vector<std::string> spans;
+  if (!list_intervals) {
+    for (const Stretch& stretch : stretches) spans.push_back(FromTo(stretch.entry, stretch.exit));
+    return Join(spans, " e ");
+  }
+  for (std::size_t i = 1; i < stretches.size(); ++i) spans.push_back(FromTo(stretches[i - 1].exit, stretches[i].entry));
+  return FromTo(stretches.front().entry, stretches.back().exit) + TemDados(", com intervalo ", Join(spans, " e "));
+}
+
+// The hours of each day of the cycle, which starts on a Monday.
+std::vector<std::string> ReadCycle(int schedule, bool list_intervals) {
+  TDataSet rows = ExecutarSQL(
+      "select E.Seq, H.HoraEntrada, H.HoraSaida from EscalaDetalhe E "
+      "left join HorarioDetalhe H on H.CodigoHorario = E.CodigoHorario "
+      "where E.CodigoEscala = :pCodigoEscala order by E.Seq, H.Seq",
+      {schedule});
+  std::vector<std::string> days;
+  std::vector<Stretch> stretches;
+  for (auto& row : rows.Rows()) {
+    if (!row["HoraEntrada"].IsNull())
+      stretches.push_back({row["HoraEntrada"].AsInteger(), row["HoraSaida"].AsInteger()});
+    if (row["Seq"].NextValue() == row["Seq"].Value()) continue;
+    days.push_back(HoursText(stretches, list_intervals));
+    stretches.clear();
+  }
+  return days;
+}
+
+std::string WeekdayName(std::size_t days_after_monday, TnNomeDia names) {
+  const TDateTime monday = EncodeDate(2024, 1, 1);
+  return FormatDateTime(names == TnNomeDia::kShort ? "ddd" : "dddd", monday + days_after_monday);
+}
+
+std::string JoinEqualDays(std::span<const Day> days) {
+  std::vector<std::string> runs;
+  for (auto first = days.begin(); first != days.end();) {
+    const auto end = std::find_if(first, days.end(), [&](const Day& day) { return day.hours != first->hours; });
+    const std::string until = end - first > 1 ? " a " + std::prev(end)->name : "";
+    if (!first->hours.empty()) runs.push_back(first->name + until + " " + first->hours);
+    first = end;
+  }
+  return Join(runs, "; ");
+}
+
+std::string CycleText(const std::vector<std::string>& hours, TnNomeDia names) {
+  const bool in_weeks = hours.size() % kDaysInWeek == 0;
+  std::vector<Day> days;
+  for (std::size_t i = 0; i < hours.size(); ++i) {
+    days.push_back({in_weeks ? WeekdayName(i, names) : IntToStr(i + 1) + "º dia", hours[i]});
+  }
+  if (!in_weeks) return TemDados("ciclo de " + IntToStr(days.size()) + " dias: ", JoinEqualDays(days));
+  if (days.size() == kDaysInWeek) return JoinEqualDays(days);
+
+  std::vector<std::string> weeks;
+  for (std::size_t week = 0; week < days.size() / kDaysInWeek; ++week) {
+    const std::string text = JoinEqualDays(std::span(days).subspan(week * kDaysInWeek, kDaysInWeek));
+    if (!text.empty()) weeks.push_back("semana " + IntToStr(week + 1) + ": " + text);
+  }
+  return Join(weeks, "; ");
+}
+
+std::string DistinctHours(const std::vector<std::string>& days) {
+  std::vector<std::string> distinct;
+  for (const std::string& hours : days) {
+    if (!hours.empty() && std::ranges::find(distinct, hours) == distinct.end()) distinct.push_back(hours);
+  }
+  return Join(distinct, " ou ");
+}
+
+}  // namespace
+
+std::string TnHorarioResumido::Escalas(int schedule, TnNomeDia names, bool list_intervals) {
+  const std::tuple key(schedule, names, list_intervals);
+  if (!cycles_.contains(key)) cycles_.emplace(key, CycleText(ReadCycle(schedule, list_intervals), names));
+  return cycles_.at(key);
+}
+
+std::string TnHorarioResumido::DiasUteis(int schedule, bool list_intervals) {
+  const std::tuple key(schedule, list_intervals);
+  if (!working_hours_.contains(key)) working_hours_.emplace(key, DistinctHours(ReadCycle(schedule, list_intervals)));
+  return working_hours_.at(key);
+}
+
+std::string TnHorarioResumido::GetDiaSemana(int week) const { return IntToStr(week); }

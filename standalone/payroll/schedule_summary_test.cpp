@@ -1,0 +1,42 @@
+#include "host/payrollbaselib/schedule_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/databases.h"
+
+namespace {
+
+// Schedule 1 is the fixture's week. Schedule 2 works mornings: Monday and Wednesday, then all of a second week but its
+// Sunday. Schedule 3 is a cycle of four days.
+constexpr char kSchedules[] = R"(
+  insert into EscalaDetalhe (CodigoEscala, Seq, CodigoHorario)
+    select 2, key + 1, value from json_each('[2,3,2,3,3,3,3, 2,2,2,2,2,2,3]') union all
+    select 3, key + 1, value from json_each('[1,1,2,3]'))";
+
+TEST(ScheduleSummary, WritesACycleInWords) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(kSchedules);
+  const struct {
+    int schedule;
+    TnNomeDia names;
+    bool intervals;
+    const char* text;
+  } cases[] = {
+      {1, TnNomeDia::kLong, false,
+       "segunda-feira a sexta-feira das 08:00 às 12:00 e das 13:00 às 17:00; sábado das 08:00 às 12:00"},
+      {1, TnNomeDia::kShort, true,
+       "seg a sex das 08:00 às 17:00, com intervalo das 12:00 às 13:00; sáb das 08:00 às 12:00"},
+      {2, TnNomeDia::kShort, false,
+       "semana 1: seg das 08:00 às 12:00; qua das 08:00 às 12:00; semana 2: seg a sáb das 08:00 às 12:00"},
+      {3, TnNomeDia::kLong, false,
+       "ciclo de 4 dias: 1º dia a 2º dia das 08:00 às 12:00 e das 13:00 às 17:00; 3º dia das 08:00 às 12:00"},
+      {9, TnNomeDia::kLong, false, ""},
+  };
+  TnHorarioResumido summary;
+  for (const auto& [schedule, names, intervals, text] : cases) {
+    EXPECT_EQ(summary.Escalas(schedule, names, intervals), text);
+  }
+  EXPECT_EQ(summary.DiasUteis(3, false), "das 08:00 às 12:00 e das 13:00 às 17:00 ou das 08:00 às 12:00");
+}
+
+}  // namespace
