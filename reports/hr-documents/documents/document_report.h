@@ -1,0 +1,36 @@
+// The base class of the documents that an employee signs or receives.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "host/payrollbaselib/masks.h"
+#include "host/reportlib/base_dll.h"
+
+// Consecutive sections, both ends included.
+struct SectionRange {
+  int first;
+  int last;
+
+  bool Contains(int section) const { return first <= section && section <= last; }
+};
+
+class DocumentReport : public TkolBaseDll {
+ public:
+  using TkolBaseDll::TkolBaseDll;
+
+ protected:
+  // A column of the row in hand.
+  TField Column(std::string_view name) const { return DataSet()[name]; }
+
+  // Sets pNomeFunc to the employee's name, or to the social name when the query has one that is not blank.
+  void PreparaNomeFuncionario() const;
+  // Rewrites pCPFTestemunha1 and pCPFTestemunha2 with their punctuation.
+  void FormatWitnessCpfs(std::string_view mask = kCpfMask) const;
+
+  void PrintSections(SectionRange sections) const;
+  // Ends the page unless the whole block fits on it.
+  void KeepTogether(std::initializer_list<TSectionTimes> block) const;
+  // Reports the row in hand as done, and answers whether the user has cancelled.
+  bool ReportRowDone() const;
+};
