@@ -1,0 +1,88 @@
+#include "host/payrollpacklib/period_events.h"
+
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+
+namespace {
+
+// Slots: the columns, further joins, further conditions. The cross joins fix the order of the loops, so that a
+// workplace is looked up once for each employee.
+constexpr char kEventsSql[] = R"(
+select %s
+from PeriodoCalculo A
+cross join PeriodoCalculo P on P.Compet = A.Compet and P.CodigoTipoCalc = A.CodigoTipoCalc
+cross join FuncPerCalculo F on F.CodigoEmpresa = P.CodigoEmpresa and F.CodigoPerCalculo = P.CodigoPerCalculo
+left join FuncLocal L
+  on L.CodigoEmpresa = F.CodigoEmpresa and L.CodigoFuncContr = F.CodigoFuncContr and L.DataTransf = F.DataLocal
+cross join CalculoEvento C on C.CodigoEmpresa = F.CodigoEmpresa and C.CodigoPerCalculo = F.CodigoPerCalculo
+  and C.CodigoFuncContr = F.CodigoFuncContr
+cross join Evento E on E.CodigoEvento = C.CodigoEvento
+%s
+where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoPerCalculo = :pCodigoPerCalculo
+  and (P.CodigoEmpresa <> A.CodigoEmpresa or P.CodigoPerCalculo = A.CodigoPerCalculo) %s)";
+
+constexpr char kLineColumns[] = R"(
+C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoPerCalculo, C.CodigoEvento, L.CodigoEstab, L.ClassifOrgan,
+C.ValorEvento, C.BaseEvento, C.ReferEvento,
+E.TipoEvento, E.DescrEvento, E.CodigoEstrut, E.CodigoProced, E.ReferEvento as ReferEventoEv)";
+
+constexpr char kShareColumns[] = R"(,
+R.CodigoOutEmp, cast(null as integer) as CodigoCentroCusto, cast(null as integer) as CodigoProfTipoAula,
+coalesce(R.ValorEvento, C.ValorEvento) as ValorEventoRateio, coalesce(R.BaseEvento, C.BaseEvento) as BaseEventoRateio,
+coalesce(R.ReferEvento, C.ReferEvento) as ReferEventoRateio)";
+
+constexpr char kShareJoin[] = R"(
+left join CalculoRateio R on R.CodigoEmpresa = C.CodigoEmpresa and R.CodigoPerCalculo = C.CodigoPerCalculo
+  and R.CodigoFuncContr = C.CodigoFuncContr and R.CodigoEvento = C.CodigoEvento)";
+
+// Event codes from 5000 up are totals, not lines.
+constexpr char kCountColumns[] = R"(
+C.CodigoEmpresa, L.CodigoEstab, C.CodigoFuncContr,
+sum(C.CodigoEvento < 5000 and E.TipoEvento not in (3, 6)) as NumeroProventos,
+sum(C.CodigoEvento < 5000 and E.TipoEvento in (3, 6)) as NumeroDescontos)";
+
+class PeriodEventsModule final : public TnPyxDPCalculoEventoRateio {
+ public:
+  PeriodEventsModule()
+      : TnPyxDPCalculoEventoRateio(
+            {"pCodigoEmpresa", "pCodigoPerCalculo", "pCodigoGrupoProc", "pCodigoEmpresaFiltro", "pUtilizaRateio"}) {}
+
+  void Executar() override {
+    const TParams period{{"pCodigoEmpresa", StrToInt(Params().GetValues("pCodigoEmpresa"))},
+                         {"pCodigoPerCalculo", StrToInt(Params().GetValues("pCodigoPerCalculo"))}};
+    const std::string companies = CompanyCondition();
+    const bool split = Params().GetValues("pUtilizaRateio") == "1";
+    const std::string columns = std::string(kLineColumns) + (split ? kShareColumns : "");
+    lines_ = ExecutarSQL(Format(kEventsSql, columns, split ? kShareJoin : "", companies), period);
+    counts_ = PrepareSQL(Format(kEventsSql, kCountColumns, "", companies + " group by 1, 2, 3"), period);
+  }
+
+  TDataSet* FindComponent(std::string_view name) override {
+    if (SameText(name, kLines)) return &lines_;
+    if (!SameText(name, kLineCounts)) return nullptr;
+    // Few reports want the counts, so they are read when first asked for.
+    if (lines_.Active() && !counts_.Active()) {
+      counts_.Open();
+      counts_.SetIndexFieldNames("CodigoEmpresa;CodigoEstab;CodigoFuncContr");
+      counts_.First();
+    }
+    return &counts_;
+  }
+
+ private:
+  std::string CompanyCondition() {
+    const int group = StrToIntDef(Params().GetValues("pCodigoGrupoProc"), 0);
+    return FilterInterval("P.CodigoEmpresa", EmpresasGrupoCalculo(group, "")) +
+           FilterInterval("P.CodigoEmpresa", Params().GetValues("pCodigoEmpresaFiltro"));
+  }
+
+  TDataSet lines_;
+  TDataSet counts_;
+};
+
+}  // namespace
+
+REGISTER_DATA_MODULE("TnPyxDPCalculoEventoRateio", PeriodEventsModule)
