@@ -1,0 +1,14 @@
+-- Each month the contractor bills its service takers twice their payroll, of which they withhold 11%.
+
+CREATE TEMP TABLE DemoInvoice AS
+SELECT CodigoEmpresa, CodigoEstab, DataLctoCtr AS Compet, DataFinal, CodigoOutEmp, 2 * ValorSalContribFunc AS Amount,
+       row_number() OVER (PARTITION BY CodigoEmpresa, CodigoEstab, DataLctoCtr ORDER BY CodigoOutEmp) AS Seq,
+       1000 + row_number() OVER (ORDER BY DataLctoCtr, CodigoEstab, CodigoOutEmp) AS Number
+FROM DebitoGPS
+WHERE CodigoOutEmp IS NOT NULL AND TipoGPS = 1;
+
+INSERT INTO Recebimento (CodigoEmpresa, CodigoEstab, Compet, Seq, CodigoOutEmp, DataRcto, NotaFiscal)
+SELECT CodigoEmpresa, CodigoEstab, Compet, Seq, CodigoOutEmp, DataFinal, Number FROM DemoInvoice;
+
+INSERT INTO RecebimentoServico (CodigoEmpresa, CodigoEstab, Compet, Seq, ValorRcto, RetencGPS)
+SELECT CodigoEmpresa, CodigoEstab, Compet, Seq, Amount, round(Amount * 0.11, 2) FROM DemoInvoice;

@@ -1,0 +1,5 @@
+-- The events of an establishment's employees that are allocated to one service taker, by name.
+select * from VGuiaEventoRateado
+where CodigoEmpresa = :pCodigoEmpresa and CodigoPerCalculo = :pCodigoPerCalculo and CodigoEstab = :pCodigoEstab
+  and CodigoOutEmp = :pCodigoOutEmp
+order by NomeFunc, CodigoFuncContr, CodigoEvento

@@ -1,0 +1,4 @@
+-- A row when the contract has taxes in a service taker's guide.
+select CodigoFuncContr from VGuiaImposto
+where CodigoEmpresa = :pCodigoEmpresa and CodigoPerCalculo = :pCodigoPerCalculo and CodigoFuncContr = :pCodigoFuncContr
+  and TomadorDaGuia = :pCodigoOutEmp

@@ -1,0 +1,5 @@
+-- The payments to other companies in a unit's guide, by code.
+select * from VGuiaOutraEmpresa
+where CodigoEmpresa = :pCodigoEmpresa and CodigoEstab = :pCodigoEstab and Compet = :pCompet
+  and TomadorDaGuia is null and ClassifOrgan = :pClassifOrgan
+order by CodigoOutEmp, Seq

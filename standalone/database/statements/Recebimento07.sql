@@ -1,0 +1,5 @@
+-- The invoices in an establishment's guide, by name.
+select * from VGuiaNota
+where CodigoEmpresa = :pCodigoEmpresa and CodigoEstab = :pCodigoEstab and Compet = :pCompet
+  and TomadorDaGuia is null
+order by NomeOutEmp, CodigoOutEmp, Seq

@@ -1,0 +1,5 @@
+-- The invoices in a service taker's guide, by name.
+select * from VGuiaNota
+where CodigoEmpresa = :pCodigoEmpresa and CodigoEstab = :pCodigoEstab and Compet = :pCompet
+  and TomadorDaGuia = :pCodigoOutEmp
+order by NomeOutEmp, CodigoOutEmp, Seq

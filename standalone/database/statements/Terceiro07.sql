@@ -1,0 +1,5 @@
+-- The payments to self-employed workers in an establishment's guide, by name.
+select * from VGuiaAutonomo
+where CodigoEmpresa = :pCodigoEmpresa and CodigoEstab = :pCodigoEstab and Compet = :pCompet
+  and TomadorDaGuia is null
+order by NomeTerc, CodigoTerc, Seq
