@@ -1,6 +1,8 @@
 // The types of event (Evento.TipoEvento) and the events that hold a calculation's totals.
 #pragma once
 
+#include <string_view>
+
 inline constexpr int kEarningType = 1;
 inline constexpr int kAdvantageType = 2;
 inline constexpr int kDeductionType = 3;
@@ -25,3 +27,8 @@ inline constexpr int kTotalAdvantagesEvent = 5022;
 inline constexpr int kTotalDeductionsEvent = 5023;
 
 constexpr bool IsTotalEvent(int code) { return code >= kFirstTotalEvent; }
+
+// Events of these structures are listed even when their amount is zero.
+constexpr bool EstruturaFGTSPIS(std::string_view structure) {
+  return structure == "07.01.01" || structure == "07.01.02" || structure == "07.02.01" || structure == "07.02.02";
+}

@@ -8,13 +8,14 @@ FROM DemoLine
 CROSS JOIN Evento USING (CodigoEvento)
 GROUP BY Payslip;
 
--- The base of the net pay holds the number of dependants; that of the nominal salary, the contract's rate.
+-- The net pay counts the dependants: for income tax in its base, for the family allowance in its reference. The base
+-- of the nominal salary is the contract's rate.
 WITH Total(Code) AS (VALUES (5002), (5015), (5020), (5021), (5022), (5023))
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, Code,
        CASE Code WHEN 5002 THEN Salary WHEN 5015 THEN MinimumWage WHEN 5021 THEN Earnings WHEN 5022 THEN Advantages
                  WHEN 5023 THEN Deductions ELSE round(Earnings + Advantages - Deductions, 2) END,
-       iif(Code = 5002, Minutes, 0),
+       CASE Code WHEN 5002 THEN Minutes WHEN 5020 THEN DependSF ELSE 0 END,
        CASE Code WHEN 5002 THEN ValorSal WHEN 5020 THEN DependIR ELSE 0 END
 FROM DemoTotal
 CROSS JOIN DemoPayslip USING (Payslip)
