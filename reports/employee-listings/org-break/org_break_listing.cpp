@@ -24,6 +24,13 @@ WalkPlan WithCompanyInPageHeader(WalkPlan plan) {
   return plan;
 }
 
+WalkPlan WithCodesSortedAsText(WalkPlan plan) {
+  for (SortKey& key : plan.order) {
+    if (!key.value && (key.column == "CodigoEmpresa" || key.column == "CodigoEstab")) key = ByName(key.column);
+  }
+  return plan;
+}
+
 RowOrder EmployeeOrder(bool by_name) {
   return by_name ? RowOrder{ByName("NomeFunc"), "CodigoFuncContr"} : RowOrder{"CodigoFuncContr"};
 }

@@ -15,6 +15,9 @@ WalkPlan OrgBreakPlan(const TkevPrismParam& params, const TDataSet& rows, const 
 // The same plan with the company named by the page header alone, and pages numbered anew at every page break.
 WalkPlan WithCompanyInPageHeader(WalkPlan plan);
 
+// The same plan with companies and establishments in the order of their codes as text, which puts 10 before 9.
+WalkPlan WithCodesSortedAsText(WalkPlan plan);
+
 // The usual order of employees: by contract code, and first by name when `by_name`.
 RowOrder EmployeeOrder(bool by_name);
 

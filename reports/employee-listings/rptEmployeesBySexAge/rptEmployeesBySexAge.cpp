@@ -1,0 +1,85 @@
+#include "host/host.h"
+#include "reports/employee-listings/org-break/org_break_listing.h"
+
+namespace {
+
+constexpr int kEmployeeLine = 8;
+constexpr int kGroupLine = 9;
+constexpr int kBeforeWorkplaceCount = 10;
+constexpr int kAfterSexCount = 11;
+
+constexpr int kOrderByName = 2;  // poStep_1
+constexpr int kMale = 1;         // Sexo; any other code is listed with the women.
+constexpr int kAdultAge = 18;
+
+// A level inside the organisational ones, whose groups have only a text. The texts sort as they are listed: "Homens"
+// before "Mulheres", and "Maiores" before "Menores". The captions carry their own indentation.
+Level TextLevel(const char* column, const std::function<std::string()>& text, int indent, const char* total_caption) {
+  return {.caption = StringOfChar(' ', indent),
+          .total_caption = total_caption,
+          .key = text,
+          .description = text,
+          .order = {SortKey(column, [text](const TField&) { return text(); })}};
+}
+
+bool IsWorkplace(const Group& group) { return group.level.kind != LevelKind::kOther; }
+
+// Lists the men and the women of each group, adults apart from minors, by their age on the issue date.
+class TrptEmployeesBySexAge final : public OrgBreakListing<> {
+ public:
+  using OrgBreakListing::OrgBreakListing;
+  std::string Versao() const override { return "[versao: 1.0.27.1]"; }
+  void ImprimirInterno() override;
+
+ private:
+  int Age() const { return TimeStampDiff(kIntervalYear, Column("DataNasc").AsDateTime(), issued_); }
+  std::string SexText() const { return Column("Sexo").AsInteger() == kMale ? "Homens " : "Mulheres "; }
+  std::string AgeGroupText() const { return SexText() + (Age() >= kAdultAge ? "Maiores" : "Menores") + " de 18 anos"; }
+
+  void PrintHeader(const Group& group) override;
+  void PrintRow() override;
+  void PrintTotal(const Group& group, const NoTotals& totals) override;
+
+  TDateTime issued_;
+};
+
+void TrptEmployeesBySexAge::ImprimirInterno() {
+  if (DataSet().IsEmpty()) return;
+  if (const int depth = ReadBreakOptions(Params()).depth; depth < kBreakByCompany) RaiseInvalidBreak(depth);
+  issued_ = StrToDateDef(RepParam("pDataEmissao"), TDateTime());
+
+  const auto sex = [this] { return SexText(); };
+  const auto age_group = [this] { return AgeGroupText(); };
+  const Levels own{TextLevel("Sexo", sex, 7, "    Total de "), TextLevel("DataNasc", age_group, 11, "      Total de ")};
+  PrintListing(WithCompanyInPageHeader(Plan(EmployeeOrder(RepOption("poStep_1", 0) == kOrderByName), own)));
+}
+
+void TrptEmployeesBySexAge::PrintHeader(const Group& group) {
+  SetValues("pCabecalho", IsWorkplace(group) ? group.HeaderLine() : group.level.caption + group.description);
+  SetValues("pQtd", "");
+  RepPrintSection(kGroupLine);
+}
+
+void TrptEmployeesBySexAge::PrintRow() {
+  const std::string series = Column("SerieCTPS").AsString();
+  SetValues("pCodigoFuncImp", Column("CodigoFuncContr").AsString());
+  SetValues("pNomeFuncImp", Column("NomeFunc").AsString());
+  SetValues("pDataAdmImp", Column("DataAdm").AsString());
+  SetValues("pNumeroCTPSImp", Column("NumeroCTPS").AsString());
+  SetValues("pSerieCTPSImp", series.empty() ? "" : series + " " + Column("SiglaEstadoCTPS").AsString());
+  SetValues("pIdadeFunc", Age());
+  RepPrintSection(kEmployeeLine);
+}
+
+void TrptEmployeesBySexAge::PrintTotal(const Group& group, const NoTotals&) {
+  const bool workplace = IsWorkplace(group);
+  SetValues("pCabecalho", workplace ? group.HeaderLine() : group.level.total_caption + group.description);
+  SetValues("pQtd", FormatFloat("00", group.rows));
+  if (workplace) RepPrintSection(kBeforeWorkplaceCount);
+  RepPrintSection(kGroupLine);
+  if (!workplace && !group.innermost) RepPrintSection(kAfterSexCount);
+}
+
+}  // namespace
+
+REGISTER_REPORT(TrptEmployeesBySexAge)
