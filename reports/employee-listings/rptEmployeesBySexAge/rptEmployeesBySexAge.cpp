@@ -12,6 +12,9 @@ constexpr int kOrderByName = 2;  // poStep_1
 constexpr int kMale = 1;         // Sexo; any other code is listed with the women.
 constexpr int kAdultAge = 18;
 
+constexpr int kSexIndent = 7;
+constexpr int kAgeGroupIndent = 11;
+
 // A level inside the organisational ones, whose groups have only a text. The texts sort as they are listed: "Homens"
 // before "Mulheres", and "Maiores" before "Menores". The captions carry their own indentation.
 Level TextLevel(const char* column, const std::function<std::string()>& text, int indent, const char* total_caption) {
@@ -33,8 +36,9 @@ class TrptEmployeesBySexAge final : public OrgBreakListing<> {
 
  private:
   int Age() const { return TimeStampDiff(kIntervalYear, Column("DataNasc").AsDateTime(), issued_); }
-  std::string SexText() const { return Column("Sexo").AsInteger() == kMale ? "Homens " : "Mulheres "; }
-  std::string AgeGroupText() const { return SexText() + (Age() >= kAdultAge ? "Maiores" : "Menores") + " de 18 anos"; }
+  bool IsMale() const { return Column("Sexo").AsInteger() == kMale; }
+  std::string SexText() const { return IsMale() ? "Homens " : "Mulheres "; }
+  std::string AgeGroupText() const;
 
   void PrintHeader(const Group& group) override;
   void PrintRow() override;
@@ -50,8 +54,14 @@ void TrptEmployeesBySexAge::ImprimirInterno() {
 
   const auto sex = [this] { return SexText(); };
   const auto age_group = [this] { return AgeGroupText(); };
-  const Levels own{TextLevel("Sexo", sex, 7, "    Total de "), TextLevel("DataNasc", age_group, 11, "      Total de ")};
+  const Levels own{TextLevel("Sexo", sex, kSexIndent, "    Total de "),
+                   TextLevel("DataNasc", age_group, kAgeGroupIndent, "      Total de ")};
   PrintListing(WithCompanyInPageHeader(Plan(EmployeeOrder(RepOption("poStep_1", 0) == kOrderByName), own)));
+}
+
+std::string TrptEmployeesBySexAge::AgeGroupText() const {
+  if (Age() >= kAdultAge) return IsMale() ? "Homens Maiores de 18 anos" : "Mulheres Maiores de 18 anos";
+  return IsMale() ? "Homens Menores de 18 anos" : "Mulheres Menores de 18 anos";
 }
 
 void TrptEmployeesBySexAge::PrintHeader(const Group& group) {
