@@ -22,6 +22,7 @@ lines = 4
 5 = { text = "before", page_break = "before" }
 6 = { text = "after", page_break = "after" }
 7 = { text = "off", enabled = false }
+8 = "{.half}│{.col 49}│"
 )";
 
 // A digit prints that section, "e" ends the page, "m" and "u" set and withdraw the mark, "z" restarts the numbering.
@@ -35,6 +36,13 @@ void Play(TkolBaseDll& report, std::string_view moves) {
       default: report.RepPrintSection(move - '0');
     }
   }
+}
+
+TEST(Pages, JoinHalfLinesInPairs) {
+  const std::string half = "│" + std::string(47, ' ') + "│";
+  const std::string whole = half + std::string(47, ' ') + "│";
+  const auto print = PrintScript(kSmallPage, {.print = [](TkolBaseDll& r) { Play(r, "82888e8"); }});
+  EXPECT_EQ(print.pages, (Texts{"H1|" + half + "|a|" + whole, "H2|" + half, "H3|" + half}));
 }
 
 TEST(Pages, TurnWhereTheyShouldAndAreNeverBlank) {

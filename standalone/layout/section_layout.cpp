@@ -115,8 +115,9 @@ class Renderer {
 
   void ShowImage(const Instruction& instruction) {
     std::shared_ptr<const Image> image = resolver_.Picture(instruction.source);
-    if (image && record_)
-      Record(instruction.source, std::to_string(image->width) + "x" + std::to_string(image->height));
+    if (record_) {
+      Record(instruction.source, image ? std::to_string(image->width) + "x" + std::to_string(image->height) : "");
+    }
     grid_.Picture(std::move(image), instruction.width, instruction.height);
   }
 

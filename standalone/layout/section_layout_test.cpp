@@ -208,7 +208,7 @@ TEST(SectionLayout, RecordsWhatItShowsAndPlacesImages) {
       "{Step_1.Sal|amount|before(R$ ):>12}{step_2.Sal}{.right}{.image Logo 3x1}{.image None 2x1}",
       {{"a", "longo"}, {"Sal", 5}, {"Idade", 30}, {"Logo", true}});
   EXPECT_EQ(section.record.values,
-            (SectionRecord::Entries{{"a", "longo"}, {"@a", "longo"}, {"Idade", "30"}, {"Logo", "4x2"}}));
+            (SectionRecord::Entries{{"a", "longo"}, {"@a", "longo"}, {"Idade", "30"}, {"Logo", "4x2"}, {"None", ""}}));
   EXPECT_EQ(section.record.row, (SectionRecord::Entries{{"Sal", "5,00"}, {"Step_2.Sal", "5"}}));
   ASSERT_EQ(section.rendered.images.size(), 1u);
   EXPECT_EQ(section.rendered.images[0].line, 1);

@@ -123,7 +123,7 @@ void TrptIntermittentPayslip::OpenDetails() {
         .selection = selected,
         .join = kReceiptJoin,
         .current = kThisReceipt,
-        .paid = std::string(kThisReceipt) + " and RI.CodigoTipoCalc = 1",
+        .paid = Format("%s and RI.CodigoTipoCalc = 1", kThisReceipt),
         .first_day = "RI.Compet",
         .last_day = "{TIMESTAMPADD(DAY, -1, {TIMESTAMPADD(MONTH, 1, RI.Compet)})}",
         .values = values,

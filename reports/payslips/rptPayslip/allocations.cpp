@@ -6,7 +6,8 @@ namespace {
 // PCAGR is the period that the user named, and PC each company's period of the same payroll.
 constexpr char kPeriodsJoin[] = R"(
   join PeriodoCalculo PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo
-  join PeriodoCalculo PCAGR on PCAGR.CodigoTipoCalc = PC.CodigoTipoCalc and PCAGR.Compet = PC.Compet)";
+  join PeriodoCalculo PCAGR on PCAGR.CodigoTipoCalc = PC.CodigoTipoCalc and PCAGR.Compet = PC.Compet
+    and (PCAGR.CodigoEmpresa <> PC.CodigoEmpresa or PCAGR.CodigoPerCalculo = PC.CodigoPerCalculo))";
 
 constexpr char kPayslipsSql[] = R"(
   select distinct C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr, CR.CodigoOutEmp, OE.NomeOutEmp, FC.Chapeira,

@@ -20,7 +20,7 @@ FROM DemoTakerShare
 CROSS JOIN DemoPayslip USING (Payslip)
 CROSS JOIN DemoLine USING (Payslip)
 CROSS JOIN Evento USING (CodigoEvento)
-WHERE CodigoEvento <= 5002;
+WHERE CodigoEvento < 5020;
 
 WITH Total(Code) AS (VALUES (5020), (5021), (5022), (5023)),
      Part AS (

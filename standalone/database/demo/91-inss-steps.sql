@@ -4,7 +4,7 @@ INSERT INTO MemoriaCalculo (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, Co
                             CodigoConvocacao, Compet)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento,
        row_number() OVER (PARTITION BY Payslip, CodigoEvento ORDER BY LimiteDe),
-       replace(printf('Faixa até %.2f: %.2f x %.2f%% = %.2f', LimiteAte, Part, Aliquota, Part * Aliquota / 100), '.', ','),
+       replace(printf('Até %.2f: %.2f x %.2f%% = %.2f', LimiteAte, Part, Aliquota, Part * Aliquota / 100), '.', ','),
        iif(Kind = 'intermittent', Month, NULL), Compet
 FROM (SELECT P.*, CodigoEvento, LimiteDe, LimiteAte, Aliquota, min(Base, LimiteAte) - max(LimiteDe - 0.01, 0) AS Part
       FROM DemoPayslip P
