@@ -11,6 +11,7 @@ std::string Scope(const Guide& first, const Guide& last, int level) {
   std::string scope = "Filial " + last.PegarCodigoNomeNivel(kEstablishment).code;
   if (first.key.taker != last.key.taker) return scope;
   if (last.key.taker) scope += ", Outra Empresa " + title(kTaker);
+  if (!last.key.taker && level == kTaker) scope += ", sem outra empresa";
   if (last.key.unit && first.key.unit == last.key.unit) scope += ", Organograma " + *last.key.unit;
   return scope;
 }

@@ -59,22 +59,12 @@ WHERE ComProcesso = 1;
 
 -- Payments to self-employed workers.
 CREATE VIEW VGuiaAutonomo AS
-SELECT P.CodigoEmpresa, P.CodigoEstab, P.Compet, P.ClassifOrgan, T.CodigoOutEmp AS TomadorDaGuia,
-  P.CodigoTerc, W.NomeTerc, CA.DescrCargo, CA.CBO, TC.DescrTipoContr,
-  P.Seq, P.DataPgto, P.GPSOrigem, P.PercGPS, P.CodigoImpostoGPS,
-  total(S.Valor * (K.TipoEvento = 1)) AS ValorBruto,
-  total(S.Valor * (S.CodigoServico = 9066)) AS BaseGPS,
-  total(S.Valor * (S.CodigoServico = 9050)) AS ValorINSS,
-  total(S.Valor * (S.CodigoServico = 9051)) AS IRRetido,
-  total(S.Valor * (S.CodigoServico = 9057)) AS ContribTerc
-FROM TerceiroPgto P
-LEFT JOIN TerceiroPgtoServico S USING (CodigoEmpresa, CodigoTerc, Compet, Seq)
-LEFT JOIN ServicoTerc K ON K.CodigoServico = S.CodigoServico
+SELECT P.*, T.CodigoOutEmp AS TomadorDaGuia, W.NomeTerc, CA.DescrCargo, CA.CBO, TC.DescrTipoContr
+FROM VTerceiroPgto P
 LEFT JOIN Terceiro W ON W.CodigoTerc = P.CodigoTerc
 LEFT JOIN Cargo CA ON CA.CodigoCargo = W.CodigoCargo
 LEFT JOIN TipoContrato TC ON TC.CodigoTipoContr = W.CodigoTipoContr
-LEFT JOIN VTomadorComGuia T ON T.CodigoEmpresa = P.CodigoEmpresa AND T.CodigoOutEmp = P.CodigoOutEmp
-GROUP BY P.CodigoEmpresa, P.CodigoTerc, P.Compet, P.Seq;
+LEFT JOIN VTomadorComGuia T ON T.CodigoEmpresa = P.CodigoEmpresa AND T.CodigoOutEmp = P.CodigoOutEmp;
 
 -- Payments to other companies. One that names no guide falls in that of the company paid, if it has one.
 CREATE VIEW VGuiaOutraEmpresa AS
