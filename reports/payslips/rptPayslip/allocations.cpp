@@ -38,21 +38,21 @@ constexpr char kSharesSql[] = R"(
   order by 1, 2, 3, 4, 5)";
 
 // By pOrdemRateio, from 1.
-constexpr std::array kTakerOrders = {"OE.NomeOutEmp", "CR.CodigoOutEmp", "C.CodigoEmpresa,CR.CodigoOutEmp",
-                                     "FL.CodigoEstab,CR.CodigoOutEmp", "E.NomeEmpresa,OE.NomeOutEmp"};
+constexpr std::array kTakerOrders = {"by_name(OE.NomeOutEmp)", "CR.CodigoOutEmp", "C.CodigoEmpresa,CR.CodigoOutEmp",
+                                     "FL.CodigoEstab,CR.CodigoOutEmp", "by_name(E.NomeEmpresa),by_name(OE.NomeOutEmp)"};
 
 // By oStep_1, from 0.
 constexpr std::array kEmployeeOrders = {
     "C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr",
-    "C.CodigoPerCalculo, C.CodigoEmpresa, FP.NomeFunc",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, by_name(FP.NomeFunc)",
     "C.CodigoPerCalculo, C.CodigoEmpresa, FC.Chapeira, C.CodigoFuncContr",
-    "E.NomeEmpresa, C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr",
-    "E.NomeEmpresa, C.CodigoEmpresa, C.CodigoPerCalculo, FP.NomeFunc",
-    "E.NomeEmpresa, C.CodigoEmpresa, C.CodigoPerCalculo, FC.Chapeira, C.CodigoFuncContr",
+    "by_name(E.NomeEmpresa), C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr",
+    "by_name(E.NomeEmpresa), C.CodigoEmpresa, C.CodigoPerCalculo, by_name(FP.NomeFunc)",
+    "by_name(E.NomeEmpresa), C.CodigoEmpresa, C.CodigoPerCalculo, FC.Chapeira, C.CodigoFuncContr",
     "C.CodigoPerCalculo, C.CodigoEmpresa, FL.CodigoEstab, C.CodigoFuncContr",
-    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.CodigoEstab, FP.NomeFunc",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.CodigoEstab, by_name(FP.NomeFunc)",
     "C.CodigoPerCalculo, C.CodigoEmpresa, FL.ClassifOrgan, C.CodigoFuncContr",
-    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.ClassifOrgan, FP.NomeFunc",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.ClassifOrgan, by_name(FP.NomeFunc)",
 };
 
 std::string Order(const TkevPrismParam& params) {
