@@ -2,6 +2,8 @@
 
 #include "host/host.h"
 
+std::string DateText(const TField& date) { return date.IsNull() ? "" : DateToStr(date.AsDateTime()); }
+
 void DocumentReport::PreparaNomeFuncionario() const {
   const TField social_name = DataSet().FindField("NOMESOCIAL");
   const bool has_social_name = social_name && !IsBlank(social_name.AsString());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "host/payrollbaselib/masks.h"
@@ -14,6 +15,9 @@ struct SectionRange {
 
   bool Contains(int section) const { return first <= section && section <= last; }
 };
+
+// A date column as "dd/mm/yyyy", without its time; "" when it is null.
+std::string DateText(const TField& date);
 
 class DocumentReport : public TkolBaseDll {
  public:

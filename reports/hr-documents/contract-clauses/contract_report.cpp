@@ -1,0 +1,50 @@
+#include "reports/hr-documents/contract-clauses/contract_report.h"
+
+#include "host/host.h"
+
+bool ContractReport::ValidarEmailDPO(DpoSource source) const {
+  if (DataSet().IsEmpty() || !WantsDataProtection()) return true;
+  const std::string email = source == DpoSource::kColumn ? Column("EMAILDPO").AsString() : RepParam("pEmailDPO");
+  if (!email.empty()) return true;
+
+  PrintWarnings warnings;
+  warnings.AddTituloMensagem("Atenção!", TMsgKind::kWarning);
+  warnings.AddAviso("Preencher o Parâmetro E-Mail do DPO, no Módulo Gerenciador de Empresas");
+  return false;
+}
+
+void ContractReport::PrintDataProtection(SectionRange sections) const {
+  if (WantsDataProtection()) PrintSections(sections);
+}
+
+void ContractReport::PrintCommissionClause(const CommissionSections& sections) const {
+  const int kind = Param("pRecComissao").GetAsInteger();
+  if (kind >= 1 && kind <= std::ssize(sections)) RepPrintSection(sections[kind - 1]);
+}
+
+bool ContractReport::IsNamed(std::string_view witness) const { return !IsBlank(RepParam(witness)); }
+
+void ContractReport::PrintExtensionAndWitnesses(int extension, int witnesses, bool has_witness) const {
+  if (Param("pListarProrrog").GetAsInteger() == 1) {
+    KeepTogether({{extension}, {witnesses}});
+    RepPrintSection(extension);
+    RepPrintSection(witnesses);
+  } else if (has_witness) {
+    KeepTogether({{witnesses}});
+    RepPrintSection(witnesses);
+  }
+}
+
+bool ContractReport::RefuseGreenYellow(TnAviso& warnings, std::string_view right_document) const {
+  const int category = VarToIntDef(Column("CATEGESOCIAL"), 0);
+  if (category != kGreenYellow && category != kGreenYellowWithFgtsAdvance) return false;
+  warnings.AddTituloMensagem("Para as categorias de contrato Verde e Amarelo utilize o relatório específico",
+                             TMsgKind::kWarning);
+  warnings.AddAviso(R"(Categoria: Relatórios \ Documentos \ Contratos (Gráfico) \ )" + std::string(right_document));
+  return true;
+}
+
+bool ContractReport::StartsContract() {
+  const std::pair contract(Column("CodigoEmpresa").AsInteger(), Column("CodigoFuncContr").AsInteger());
+  return std::exchange(last_contract_, contract) != contract;
+}

@@ -1,0 +1,132 @@
+#include "host/host.h"
+#include "reports/common/salary_type.h"
+#include "reports/hr-documents/documents/document_report.h"
+
+namespace {
+
+constexpr int kOpening = 8;
+constexpr SectionRange kClauses = {9, 10};
+constexpr int kHourlyValues = 11;
+constexpr int kLessonLine = 12;  // also its own column headings
+constexpr int kSignatures = 13;
+
+constexpr double kMinutesInHour = 60;
+
+// Every load that a teacher has had, with the rate of the same date.
+constexpr char kLessonTypesSql[] = R"(
+  Select FCP.CodigoEmpresa, FCP.CodigoFuncContr, FSP.DataInicial, FCP.CodigoProfTipoAula, PTA.DescrProfTipoAula,
+    FSP.ValorAula
+  From FuncContrato FC
+  Join FuncContratoProf FCP on FCP.CodigoEmpresa = FC.CodigoEmpresa and FCP.CodigoFuncContr = FC.CodigoFuncContr
+  Join ProfTipoAula PTA on PTA.CodigoEmpresa = FCP.CodigoEmpresa and PTA.CodigoProfTipoAula = FCP.CodigoProfTipoAula
+  Join FuncSalarioProf FSP on FSP.CodigoEmpresa = FCP.CodigoEmpresa and FSP.CodigoFuncContr = FCP.CodigoFuncContr
+    and FSP.CodigoProfTipoAula = FCP.CodigoProfTipoAula and FSP.DataInicial = FCP.DataInicial
+  Where FC.FormaCalculo In (2, 3)  %0:s
+  Order by FCP.CodigoEmpresa, FCP.CodigoFuncContr, FSP.DataInicial, FCP.CodigoProfTipoAula)";
+
+// 0 for the kinds of salary that have no fixed value by the hour, and without a working load.
+double NormalHourlyValue(const TDataSet& row) {
+  const double salary = row["ValorSal"].AsFloat();
+  switch (static_cast<SalaryType>(row["TipoSalario"].AsInteger())) {
+    case SalaryType::kMonthly: return Dividir(salary, row["CargaHorMensal"].AsInteger() / kMinutesInHour);
+    case SalaryType::kDaily: return Dividir(salary, row["CargaHorDiaria"].AsInteger() / kMinutesInHour);
+    case SalaryType::kHourly: return salary;
+    default: return 0;
+  }
+}
+
+// The overtime rates that the user typed, by lesson type. The grid's text is JSON wherever the host runs.
+TDataSet LoadOvertimeRates(std::string_view grid) {
+  TDataSet rates;
+  rates.CreateDataSet({{"CodigoProfTipoAula", FieldType::Integer}, {"Valor", FieldType::Float}});
+  LoadDatasetFromJSON(rates, grid);
+  rates.SetIndexFieldNames("CodigoProfTipoAula");
+  return rates;
+}
+
+std::string InReais(double value) { return FormatFloat("R$ #0.00", value); }
+
+// The agreement that extends the working day, with the value of a normal and of an extra hour. A teacher's has those
+// of each lesson type.
+class TrptOvertimeExtensionAgreement final : public DocumentReport {
+ public:
+  using DocumentReport::DocumentReport;
+  std::string Versao() const override { return "[versao: 1.0.25.0]"; }
+  void ImprimirInterno() override;
+
+ private:
+  void AbrirTiposAula();
+  void PrintAgreement();
+  void ImprimirTiposAula();
+  void PrintLessonLine(std::string_view type, std::string_view normal, std::string_view overtime) const;
+
+  std::string overtime_value_;  // As typed: a teacher's table overwrites its parameter.
+  TDataSet overtime_rates_;
+  TDataSet lesson_types_;
+};
+
+void TrptOvertimeExtensionAgreement::ImprimirInterno() {
+  overtime_value_ = Param("pValorHoraExtra").GetAsString();
+  overtime_rates_ = LoadOvertimeRates(Param("pGrid").GetAsString());
+  AbrirTiposAula();
+  SetValues("pHoraFormat", ConverteMinutoEmHoraStr(RepOption("pHoras", 0), "%hh:%mm"));
+
+  for (auto& row : DataSet().Rows()) {
+    PreparaNomeFuncionario();
+    SetValues("pValorHoraNormal", FormatFloat("#0.00", NormalHourlyValue(row)));
+    if (ParamUnCheck("pCodigoProfTipoAula")) {
+      PrintAgreement();
+    } else {
+      RepPrintSection(kOpening);  // A definition without lesson types has the whole agreement in this section.
+    }
+    if (ReportRowDone()) return;
+  }
+}
+
+void TrptOvertimeExtensionAgreement::AbrirTiposAula() {
+  const std::string companies = EmpresasGrupoCalculo(RepOption("pCodigoGrupoProc", 0), RepParam("pCodigoEmpresa"));
+  const std::string selection = FilterInterval("FC.CodigoEmpresa", companies) +
+                                FilterInterval("FC.CodigoFuncContr", RepParam("pCodigoFuncContr")) +
+                                FilterInterval("FCP.CodigoProfTipoAula", RepParam("pCodigoProfTipoAula"));
+  lesson_types_ = ExecutarSQL(Format(kLessonTypesSql, selection));
+}
+
+// Choosing lesson types limits the print to those who teach them.
+void TrptOvertimeExtensionAgreement::PrintAgreement() {
+  lesson_types_.SetRange({Column("CodigoEmpresa"), Column("CodigoFuncContr")});
+  const bool teaches = !lesson_types_.IsEmpty();
+  if (!teaches && !IsBlank(RepParam("pCodigoProfTipoAula"))) return;
+
+  RepPrintSection(kOpening);
+  PrintSections(kClauses);
+  if (teaches) {
+    ImprimirTiposAula();
+  } else {
+    SetValues("pValorHoraExtra", overtime_value_);
+    RepPrintSection(kHourlyValues);
+  }
+  RepPrintSection(kSignatures);
+  RepEndOfPage();
+}
+
+void TrptOvertimeExtensionAgreement::ImprimirTiposAula() {
+  PrintLessonLine("Tipo de Aula", "Valor Hora Normal", "Valor Hora Extra");
+  for (auto& type : lesson_types_.Rows()) {
+    const TField code = type["CodigoProfTipoAula"];
+    const double overtime = overtime_rates_.FindKey({code}) ? overtime_rates_["Valor"].AsFloat() : 0;
+    PrintLessonLine(code.AsString() + " " + type["DescrProfTipoAula"].AsString(), InReais(type["ValorAula"].AsFloat()),
+                    overtime > 0 ? InReais(overtime) : "");
+  }
+}
+
+void TrptOvertimeExtensionAgreement::PrintLessonLine(std::string_view type, std::string_view normal,
+                                                     std::string_view overtime) const {
+  SetValues("pTipoAula", type);
+  SetValues("pValorHoraNormal", normal);
+  SetValues("pValorHoraExtra", overtime);
+  RepPrintSection(kLessonLine);
+}
+
+}  // namespace
+
+REGISTER_REPORT(TrptOvertimeExtensionAgreement)

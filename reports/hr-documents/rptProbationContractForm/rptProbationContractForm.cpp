@@ -1,0 +1,24 @@
+#include "host/host.h"
+#include "reports/hr-documents/contract-clauses/schedule_contract.h"
+
+namespace {
+
+constexpr int kDayLine = 8;
+constexpr SectionRange kEndClauses = {9, 14};
+
+// The probation contract as a plain form. The definition puts the opening clauses before a contract's first day.
+class TrptProbationContractForm final : public ScheduleContract {
+ public:
+  using ScheduleContract::ScheduleContract;
+  std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+  void ImprimirInterno() override { PrintContracts(); }
+
+ private:
+  void PrintHead() override { SetProbationDates("    /    /      "); }
+  void PrintDay() override { RepPrintSection(kDayLine); }
+  void PrintEnd() override { PrintSections(kEndClauses); }
+};
+
+}  // namespace
+
+REGISTER_REPORT(TrptProbationContractForm)
