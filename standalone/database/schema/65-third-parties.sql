@@ -82,6 +82,7 @@ CREATE TABLE OutraEmpPgtoServico (
   CodigoOutEmp INTEGER,
   Compet DATE,
   Seq INTEGER DEFAULT 1,
+  ValorServico REAL,  -- the gross bill; null when it equals BaseGPS
   BaseGPS REAL DEFAULT 0,
   GPSValor REAL DEFAULT 0,
   BaseSAT15Anos REAL DEFAULT 0,

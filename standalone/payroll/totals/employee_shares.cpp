@@ -1,0 +1,219 @@
+#include "standalone/payroll/totals/employee_shares.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "host/corelib/selection.h"
+#include "host/payrollbaselib/hours_to_days.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+
+namespace standalone {
+namespace {
+
+constexpr int kFirstTotalEvent = 5000;
+constexpr int kDeductionType = 3;
+constexpr int kPaidBySalary = 1;  // FormaCalculo
+
+using Lines = std::vector<EventLine>;
+// By service taker or class type; 0 is what belongs to none.
+using Shares = std::map<int, Lines>;
+
+bool IsPayLine(const EventLine& line) { return line.event->code < kFirstTotalEvent; }
+
+bool IsPayTotal(const EventLine& line) {
+  return line.event->code >= kNetPayEvent && line.event->code <= TotalEventOfType(kDeductionType);
+}
+
+class EmployeeLoader {
+ public:
+  explicit EmployeeLoader(StoredPayroll& payroll);
+
+  void AddTo(BreakTree& tree);
+
+ private:
+  bool ByAllocation() const { return request_.tree == TotalsBreak::kAllocation; }
+
+  void ReadShareSelection();
+  TotalsEmployee ReadContract(const TDataSet& row);
+  Placement ReadPlacement(const TDataSet& row) const;
+  void AppendMissingTotals(Lines& lines);
+  Shares Split(Lines whole, Shares shares);
+  void AttachLessonRates(TotalsEmployee& employee);
+  void AddShares(const TDataSet& row, BreakTree& tree);
+
+  StoredPayroll& payroll_;
+  const TotalsRequest& request_;
+  StoredPayroll::LinesByContract lines_;
+  StoredPayroll::SharesByContract shares_;
+  std::multimap<int, std::pair<int, int>> taxes_;  // By contract: the service taker and the row.
+  std::optional<std::set<int>> selected_shares_;
+};
+
+EmployeeLoader::EmployeeLoader(StoredPayroll& payroll) : payroll_(payroll), request_(payroll.Request()) {
+  if (request_.agreement != 0) {
+    lines_ = payroll.ReadDifferences();  // Back pay is stored for whole contracts only.
+  } else {
+    lines_ = payroll.ReadEvents();
+    if (ByAllocation()) shares_ = payroll.ReadAllocations();
+    if (HasClassTypes(request_)) shares_ = payroll.ReadClassTypes();
+  }
+  for (const auto& row : payroll.Rows(Source::kTaxes).Rows()) {
+    taxes_.insert({row["CodigoFuncContr"].AsInteger(), {row["CodigoOutEmp"].AsInteger(), row.RecNo()}});
+  }
+  ReadShareSelection();
+}
+
+void EmployeeLoader::ReadShareSelection() {
+  if (!ByAllocation() && !HasClassTypes(request_)) return;
+  const std::string condition =
+      FilterInterval("Codigo", ByAllocation() ? request_.selection.other_companies : request_.selection.class_types);
+  if (condition.empty()) return;
+  const std::string_view codes =
+      ByAllocation() ? "CodigoOutEmp from OutraEmpresa" : "CodigoProfTipoAula from ProfTipoAula";
+  TDataSet rows =
+      ExecutarSQL(Format("select Codigo from (select 0 as Codigo union select %s) %s", codes, MontarWhere(condition)));
+  selected_shares_.emplace();
+  for (const auto& row : rows.Rows()) selected_shares_->insert(row["Codigo"].AsInteger());
+}
+
+TotalsEmployee EmployeeLoader::ReadContract(const TDataSet& row) {
+  const int salary_type = row["TipoSalario"].AsInteger();
+  return {.contract = row["CodigoFuncContr"].AsInteger(),
+          .contract_type = row["CodigoTipoContr"].AsInteger(),
+          .director = row["Diretor"].AsBoolean(),
+          .situation = row["CodigoSit"].AsInteger(),
+          .cpf = row["CPFFunc"].AsString(),
+          .dismissal = row["DataDem"].AsDateTime(),
+          .salary_type = salary_type,
+          .salary = row["ValorSal"].AsFloat(),
+          .payroll_in_days = PegarFolhaHoraDia(row["FolhaHoraDia"].AsInteger(), salary_type) == kFolhaEmDias,
+          .rows = {.contract = row.RecNo()}};
+}
+
+Placement EmployeeLoader::ReadPlacement(const TDataSet& row) const {
+  Placement placement{.establishment = row["CodigoEstab"].AsInteger(),
+                      .unit = row["ClassifOrgan"].AsString(),
+                      .accounting_place = row["CodigoLocalCtb"].AsInteger()};
+  if (request_.class_type_levels == ClassTypeLevels::kEmployeesAndClassTypes) {
+    // Nodes stand in the order of their captions.
+    placement.employee = Format(request_.employees_by_name ? "%1:s - %0:.6d" : "%0:.6d - %1:s",
+                                row["CodigoFuncContr"].AsInteger(), row["Nome"].AsString());
+  }
+  return placement;
+}
+
+// Shares and back pay store lines only.
+void EmployeeLoader::AppendMissingTotals(Lines& lines) {
+  std::array<double, kDeductionType + 1> sums{};  // The net pay, and then by type.
+  std::array<bool, sums.size()> stored{};
+  for (const EventLine& line : lines) {
+    const int type = line.event->type;
+    if (IsPayTotal(line)) stored[line.event->code - kNetPayEvent] = true;
+    if (!IsPayLine(line) || type < 1 || type > kDeductionType) continue;
+    sums[type] += line.value;
+    sums[0] += type == kDeductionType ? -line.value : line.value;
+  }
+  for (int type = 0; type <= kDeductionType; ++type) {
+    if (!stored[type]) lines.push_back({.event = &payroll_.Event(TotalEventOfType(type)), .value = sums[type]});
+  }
+}
+
+// Completes the stored shares, and adds what they leave of the whole as share 0.
+Shares EmployeeLoader::Split(Lines whole, Shares shares) {
+  shares.erase(0);
+  if (shares.empty()) return {{0, std::move(whole)}};
+
+  // The nominal salary and the like describe the contract, so every share has them whole.
+  const auto description =
+      std::ranges::stable_partition(whole, [](const EventLine& line) { return IsPayLine(line) || IsPayTotal(line); });
+  Lines rest(whole.begin(), description.begin());
+  for (auto& [code, lines] : shares) {
+    lines = SumByEvent(std::move(lines));
+    std::erase_if(lines, std::not_fn(IsPayLine));
+    AppendMissingTotals(lines);
+    for (const EventLine& line : lines) rest.push_back({line.event, -line.reference, -line.base, -line.value});
+  }
+  rest = SumByEvent(std::move(rest));
+  for (EventLine& line : rest)
+    line = {line.event, RoundValor(line.reference), RoundValor(line.base), RoundValor(line.value)};
+  std::erase_if(rest, [](const EventLine& line) { return line.value == 0 && (line.base == 0 || !IsPayLine(line)); });
+  if (!rest.empty()) shares[0] = std::move(rest);
+  for (auto& [code, lines] : shares) lines.insert(lines.end(), description.begin(), description.end());
+  return shares;
+}
+
+// A share of no class type, like a whole contract, shows the first rate.
+void EmployeeLoader::AttachLessonRates(TotalsEmployee& employee) {
+  const int first = payroll_.RowOf(Source::kLessonRates, {employee.contract});
+  const int own = payroll_.RowOf(Source::kLessonRates, {employee.contract, employee.class_type.value_or(0)});
+  employee.rows.lesson_rate = own != 0 ? own : first;
+  employee.lesson_rates = payroll_.Value(Source::kLessonRates, first, "QtdeTiposAula").AsInteger();
+}
+
+void EmployeeLoader::AddShares(const TDataSet& row, BreakTree& tree) {
+  TotalsEmployee contract = ReadContract(row);
+  Lines whole = std::move(lines_[contract.contract]);
+  if (request_.agreement != 0) {
+    contract.differences = whole;
+    SortLines(contract.differences, request_.event_order);
+  }
+  whole = SumByEvent(std::move(whole));
+  AppendMissingTotals(whole);
+  contract.nothing_due =
+      std::ranges::none_of(whole, [](const EventLine& line) { return IsPayLine(line) && line.value != 0; });
+
+  Shares shares = Split(std::move(whole), std::move(shares_[contract.contract]));
+  const int main_share = shares.begin()->first;
+  const auto [first_tax, last_tax] = taxes_.equal_range(contract.contract);
+  Placement placement = ReadPlacement(row);
+  for (auto& [code, lines] : shares) {
+    if (selected_shares_ && !selected_shares_->contains(code)) continue;
+    TotalsEmployee share = contract;
+    share.lines = std::move(lines);
+    SortLines(share.lines, request_.event_order);
+    share.rows.main_share = code == main_share;
+    for (auto tax = first_tax; tax != last_tax; ++tax) {
+      const auto [taker, tax_row] = tax->second;
+      if (code == (ByAllocation() && shares.contains(taker) ? taker : main_share)) share.rows.taxes.push_back(tax_row);
+    }
+    if (HasClassTypes(request_)) share.class_type = code;
+    if (row["FormaCalculo"].AsInteger() != kPaidBySalary) AttachLessonRates(share);
+    (ByAllocation() ? placement.taker : placement.class_type) = code;
+    tree.AddEmployee(placement, std::move(share));
+  }
+}
+
+void EmployeeLoader::AddTo(BreakTree& tree) {
+  TDataSet& contracts = payroll_.Rows(Source::kContracts);
+  // A contract comes once for each period that calculated it; the key keeps one.
+  std::map<std::pair<std::string, int>, int> rows;
+  for (const auto& row : contracts.Rows()) {
+    const std::string name = request_.employees_by_name ? UpperCase(LimparAcentuacao(row["Nome"].AsString())) : "";
+    rows[{name, row["CodigoFuncContr"].AsInteger()}] = row.RecNo();
+  }
+  for (const auto& [key, number] : rows) {
+    contracts.SetRecNo(number);
+    AddShares(contracts, tree);
+  }
+}
+
+}  // namespace
+
+bool HasClassTypes(const TotalsRequest& request) {
+  return request.tree == TotalsBreak::kClassType || request.class_type_levels != ClassTypeLevels::kNone;
+}
+
+void SortLines(std::vector<EventLine>& lines, EventOrder order) {
+  std::ranges::sort(lines, {}, [order](const EventLine& line) {
+    const PayrollEvent& event = *line.event;
+    return std::tuple(line.competence, order == EventOrder::kByType ? event.type : 0,
+                      order == EventOrder::kByDescription ? std::string_view(event.description) : "", event.code);
+  });
+}
+
+void AddEmployees(StoredPayroll& payroll, BreakTree& tree) { EmployeeLoader(payroll).AddTo(tree); }
+
+}  // namespace standalone

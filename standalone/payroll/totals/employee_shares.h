@@ -1,0 +1,22 @@
+// Puts the calculated contracts into the tree, whole or in the shares that its breaks ask for.
+#pragma once
+
+#include <vector>
+
+#include "standalone/payroll/totals/break_tree.h"
+#include "standalone/payroll/totals/stored_payroll.h"
+
+namespace standalone {
+
+inline constexpr int kNetPayEvent = 5020;
+// The sum of the events of type 1, 2 or 3.
+constexpr int TotalEventOfType(int type) { return kNetPayEvent + type; }
+
+bool HasClassTypes(const TotalsRequest& request);
+
+// By competence, and then in that order.
+void SortLines(std::vector<EventLine>& lines, EventOrder order);
+
+void AddEmployees(StoredPayroll& payroll, BreakTree& tree);
+
+}  // namespace standalone
