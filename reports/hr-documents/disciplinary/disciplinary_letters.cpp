@@ -1,0 +1,54 @@
+#include "reports/hr-documents/disciplinary/disciplinary_letters.h"
+
+namespace {
+
+constexpr int kLetterHeader = 8;
+constexpr int kNoteLine = 9;
+constexpr int kLetterClose = 10;
+
+VariantArray EmployeeAndDay(const TDataSet& note) {
+  return {note["CodigoEmpresa"], note["CodigoEstab"], note["CodigoFuncContr"], note["DataAnot"]};
+}
+
+VariantArray LetterKey(const TDataSet& note) {
+  VariantArray key = EmployeeAndDay(note);
+  key.push_back(note["CodigoAnot"]);
+  return key;
+}
+
+}  // namespace
+
+void DisciplinaryLetters::ImprimirInterno() {
+  const bool letter_per_note = Param("pQuebraSeq").GetAsInteger() == 1;
+  TDataSet notes_by_day = CloneCDS(DataSet(), CloneView::Reset);
+  notes_by_day.SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR;DATAANOT;SEQ;CODIGOANOT");
+
+  VariantArray previous_key;
+  for (const TDataSet& note : DataSet().Rows()) {
+    if (letter_per_note || LetterKey(note) != previous_key) {
+      RepPrintSection(kLetterHeader);
+      if (letter_per_note) {
+        PrintNote(note);
+      } else {
+        PrintNotesOfDay(notes_by_day);
+      }
+      RepPrintSection(kLetterClose);
+      RepEndOfPage();
+    }
+    previous_key = LetterKey(note);
+    RepShowProgress(note.RecNo(), note.RecordCount());
+  }
+}
+
+// A letter tells all that happened that day, also what was noted under another code.
+void DisciplinaryLetters::PrintNotesOfDay(TDataSet& notes) const {
+  notes.SetRange(EmployeeAndDay(DataSet()));
+  for (const TDataSet& note : notes.Rows()) PrintNote(note);
+}
+
+void DisciplinaryLetters::PrintNote(const TDataSet& note) const {
+  Param("pCodigoAnotacao").SetAsString(note["CodigoAnot"].AsString());
+  Param("pDescrAnot").SetAsString(note["DescrAnot"].AsString());
+  Param("pObserv").SetAsString(note["Observ"].AsString());
+  RepPrintSection(kNoteLine);
+}
