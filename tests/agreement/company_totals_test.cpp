@@ -1,0 +1,71 @@
+// For the demo's latest month, every report gives a company the earnings, deductions and net pay that its events add up
+// to.
+#include <gtest/gtest.h>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
+
+namespace {
+
+using Fields = std::vector<const char*>;
+
+// Where a report shows the figures. Every print of the section is added up; a figure without fields is not checked.
+struct Source {
+  const char* report;
+  std::vector<std::pair<std::string, std::string>> options;
+  int section;
+  Fields earnings;
+  Fields deductions;
+  Fields net;
+  const char* after_heading = nullptr;  // Only the sections after the one whose pCabecalho starts so.
+};
+
+const Source kSources[] = {
+    {"rptPayslip", {{"pConsidera", "2"}}, 11, {"R0"}, {"R1"}, {"RLiq"}},
+    {"rptPayrollCalculationSummary", {}, 15, {"R0", "R1"}, {"R2"}, {"RLiquido"}},
+    {"rptPayrollCalculationComplete", {}, 17, {"R17", "R18"}, {"R19"}, {"R20"}, "Total Geral da Empresa"},
+};
+
+std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source, const Fields& fields) {
+  std::int64_t cents = 0;
+  bool counting = !source.after_heading;
+  for (const standalone::SectionRecord& section : print.sections) {
+    counting = counting || tests::Shown(section, "pCabecalho").value_or("").starts_with(source.after_heading);
+    if (!counting || section.section != source.section) continue;
+    for (const char* field : fields) cents += Round(StrToFloatDef(tests::Shown(section, field).value_or(""), 0) * 100);
+  }
+  return cents;
+}
+
+TEST(CompanyTotals, AreTheSameInEveryReport) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet companies = ExecutarSQL(R"(
+    select CodigoEmpresa, total(ValorEvento * (TipoEvento in (1, 2))) as Earnings,
+      total(ValorEvento * (TipoEvento = 3)) as Deductions
+    from PeriodoCalculo join CalculoEvento using (CodigoEmpresa, CodigoPerCalculo) join Evento using (CodigoEvento)
+    where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+    group by CodigoEmpresa)");
+  ASSERT_GT(companies.RecordCount(), 1);
+
+  for (auto& company : companies.Rows()) {
+    const std::int64_t earnings = Round(company["Earnings"].AsFloat() * 100);
+    const std::int64_t deductions = Round(company["Deductions"].AsFloat() * 100);
+    for (const Source& source : kSources) {
+      SCOPED_TRACE(source.report + (", company " + company["CodigoEmpresa"].AsString()));
+      auto values = source.options;
+      values.emplace(values.begin(), "pCodigoEmpresa", company["CodigoEmpresa"].AsString());
+      const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = values});
+      EXPECT_EQ(print.error, "");
+      for (const auto& [fields, stored] : {std::pair{source.earnings, earnings},
+                                           {source.deductions, deductions},
+                                           {source.net, earnings - deductions}}) {
+        if (fields.empty()) continue;
+        EXPECT_EQ(PrintedCents(print, source, fields), stored) << fields.front();
+      }
+    }
+  }
+}
+
+}  // namespace
