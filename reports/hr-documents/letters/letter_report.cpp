@@ -18,7 +18,3 @@ std::optional<int> LetterReport::AssessmentCopies() const {
   if (DataSet().IsEmpty() || IsBlank(copies)) return std::nullopt;
   return StrToInt(copies);
 }
-
-std::string LetterReport::DayText(std::string_view column) const {
-  return LeftStr(Column(column).AsString(), Length("dd/mm/yyyy"));
-}

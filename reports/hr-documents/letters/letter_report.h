@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "reports/hr-documents/documents/document_report.h"
 
@@ -19,6 +18,4 @@ class LetterReport : public DocumentReport {
 
   // The copies that an assessment form's pCopias asks for; none when it is blank or there is nobody to assess.
   std::optional<int> AssessmentCopies() const;
-  // A date column as "dd/mm/yyyy", without any time of day.
-  std::string DayText(std::string_view column) const;
 };

@@ -27,7 +27,7 @@ void ProbationEndDocument::PrintLetters(const ProbationEndForm& form) const {
 // The end of the first term, or else of its extension, that `day` does not pass.
 std::string ProbationEndDocument::EndOfRunningTerm(TDateTime day, std::string_view blank_date) const {
   for (const char* end : {"DataContrExp", "DataContProrrog"}) {
-    if (day <= Column(end).AsDateTime()) return DayText(end);
+    if (day <= Column(end).AsDateTime()) return DateText(Column(end));
   }
   return std::string(blank_date);
 }

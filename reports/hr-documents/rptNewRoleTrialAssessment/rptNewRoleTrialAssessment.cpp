@@ -18,7 +18,7 @@ class TrptNewRoleTrialAssessment final : public LetterReport {
     TDataSet previous_job;
     PrintEachRow([&] {
       CarregarSQL(previous_job, "FuncCargo10", {row["CodigoEmpresa"], row["CodigoFuncContr"], row["DataInicial"]});
-      SetValues("pVctoContr", DayText("VctoContr"));
+      SetValues("pVctoContr", DateText(row["VctoContr"]));
       SetValues("pCargoAnt", previous_job["DescrCargo"].AsString());
       PrintCopies(*copies, kForm);
     });
