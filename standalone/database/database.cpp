@@ -66,6 +66,7 @@ Statement& Database::Prepared(std::string_view sqlOrName) {
 // A savepoint outside a transaction begins one, and releasing it commits.
 std::uint64_t Database::StartLevel() {
   static std::uint64_t lastLevel = 0;
+  if (levels_.empty()) levelsBeganTransaction_ = sqlite3_get_autocommit(Handle());
   ExecuteScript(Format("savepoint level_%d", levels_.size()));
   levels_.push_back(++lastLevel);
   return lastLevel;
@@ -88,7 +89,9 @@ void Database::EndLevelsFrom(std::size_t depth, Outcome outcome) {
   if (outcome == Outcome::Commit) {
     ExecuteScript(Format("release level_%d", depth));
   } else if (!alreadyRolledBack) {
-    ExecuteScript(Format("rollback to level_%0:d; release level_%0:d", depth));
+    // Releasing the savepoint that began the transaction would be a commit, which writes to the file even when empty.
+    const bool wholeTransaction = depth == 0 && levelsBeganTransaction_;
+    ExecuteScript(wholeTransaction ? "rollback" : Format("rollback to level_%0:d; release level_%0:d", depth));
   }
   levels_.resize(depth);
 }

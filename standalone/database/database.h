@@ -49,6 +49,7 @@ class Database {
   std::list<CachedStatement> statements_;  // The most recently used first.
   std::unordered_map<std::string_view, std::list<CachedStatement>::iterator> statementsByText_;
   std::vector<std::uint64_t> levels_;  // The outermost first.
+  bool levelsBeganTransaction_ = false;
   Settings settings_;
 };
 
