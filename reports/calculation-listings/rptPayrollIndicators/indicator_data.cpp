@@ -1,0 +1,192 @@
+#include "reports/calculation-listings/rptPayrollIndicators/indicator_data.h"
+
+#include "host/host.h"
+#include "reports/calculation-listings/rptPayrollIndicators/indicator_queries.h"
+#include "reports/common/event_codes.h"
+#include "reports/common/levels.h"
+
+namespace {
+
+using enum Indicator;
+
+// Evento.CodigoProced
+constexpr int kPartnerPayProcedure = 4;
+constexpr int kFamilyAllowanceProcedure = 18;
+constexpr int kFgtsProcedure = 82;
+constexpr int kPisProcedure = 83;
+
+constexpr int kOldestAge = 255;
+// Enough to tell a cent apart, and few enough that an exact multiple of the minimum wage stays on its bound.
+constexpr int kMultipleDecimals = 9;
+
+// Whether the structure is `parent` followed by ".01" up to `last`, which is below 10.
+bool IsChildOf(std::string_view structure, std::string_view parent, int last) {
+  if (!structure.starts_with(parent)) return false;
+  const std::string_view child = structure.substr(parent.size());
+  return child.size() == 3 && child.starts_with(".0") && child[2] >= '1' && child[2] <= '0' + last;
+}
+
+bool IsAbsence(std::string_view structure) {
+  return structure == "02.05.01.01" || structure == "02.05.02.01" || IsChildOf(structure, "02.07.01", 6) ||
+         IsChildOf(structure, "02.07.02", 6);
+}
+
+bool IsOvertime(std::string_view structure) {
+  return IsChildOf(structure, "01.01.08", 2) || IsChildOf(structure, "01.01.09", 2);
+}
+
+// The first rule that fits an event decides.
+const char* CostCaption(int event, int procedure, std::string_view structure) {
+  if (procedure == kPisProcedure) return "PIS";
+  if (procedure == kFgtsProcedure) return "FGTS";
+  if (IsChildOf(structure, "98.03", 6)) return "IRRF";
+  if (IsChildOf(structure, "98.02", 6)) return "INSS";
+  if (procedure == kFamilyAllowanceProcedure) return "Salário Família";
+  switch (event) {
+    case kTotalEarningsEvent: return "Proventos";
+    case kTotalAdvantagesEvent: return "Vantagens";
+    case kTotalDeductionsEvent: return "Descontos";
+    case kNetPayEvent: return "Líquidos";
+    default: return "Outros ";
+  }
+}
+
+TDateTime DateOfRow(const TDataSet& row) { return row["Data"].AsDateTime(); }
+
+class Collector {
+ public:
+  explicit Collector(const IndicatorScope& scope) : scope_(scope) {}
+
+  std::map<GroupKey, GroupFigures> Collect() && {
+    CollectStaff();
+    CollectSexesAndAges();
+    CollectSalaries();
+    CollectEvents();
+    CollectTimeAway();
+    std::erase_if(groups_, [](const auto& group) { return group.second.lines.empty(); });
+    return std::move(groups_);
+  }
+
+ private:
+  using Columns = std::initializer_list<std::pair<Indicator, const char*>>;
+
+  TDataSet Run(std::string sql, TDateTime day = {}) const;
+  GroupFigures& GroupOf(const TDataSet& row);
+  void Add(const TDataSet& row, Columns columns);
+  void AddAll(TDataSet rows, Columns columns);
+
+  void CollectStaff();
+  void CollectSexesAndAges();
+  void CollectSalaries();
+  void CollectEvents();
+  void CollectTimeAway();
+
+  const IndicatorScope& scope_;
+  std::map<GroupKey, GroupFigures> groups_;
+};
+
+TDataSet Collector::Run(std::string sql, TDateTime day) const {
+  std::string keys = "fl.CodigoEmpresa";
+  if (scope_.depth >= kBreakByEstablishment) keys += ", fl.CodigoEstab";
+  if (scope_.depth >= kBreakByUnit) keys += ", fl.ClassifOrgan";
+
+  sql = Replace(sql, "$payroll", indicator_sql::kPayroll);
+  sql = Replace(sql, "$calculated", indicator_sql::kCalculated);
+  sql = Replace(sql, "$last_workplace", indicator_sql::kLastWorkplace);
+  sql = Replace(sql, "$keys", keys);
+  // Last, so that nothing the user typed is taken for a mark.
+  sql = Replace(sql, "$selection",
+                FilterInterval("fl.CodigoEmpresa", scope_.companies) +
+                    FilterInterval("fl.CodigoEstab", scope_.establishments) +
+                    FilterInterval("fl.ClassifOrgan", scope_.units, ValueKind::Text));
+  return ExecutarSQL(sql, TParams{{"pInicio", scope_.first_day}, {"pFim", scope_.last_day}, {"pData", day}});
+}
+
+GroupFigures& Collector::GroupOf(const TDataSet& row) {
+  GroupKey key{.company = row["CodigoEmpresa"].AsInteger()};
+  if (scope_.depth >= kBreakByEstablishment) key.establishment = row["CodigoEstab"].AsInteger();
+  if (scope_.depth >= kBreakByUnit) key.unit = row["ClassifOrgan"].AsString();
+  return groups_[key];
+}
+
+void Collector::Add(const TDataSet& row, Columns columns) {
+  GroupFigures& group = GroupOf(row);
+  for (const auto& [indicator, column] : columns) group.lines[indicator].Add(DateOfRow(row), row[column].AsFloat());
+}
+
+void Collector::AddAll(TDataSet rows, Columns columns) {
+  for (auto& row : rows.Rows()) Add(row, columns);
+}
+
+void Collector::CollectStaff() {
+  const MonthSpan months = scope_.Months();
+  for (int column = 0; column < months.Count(); ++column) {
+    const TDateTime month = months.Month(column);
+    AddAll(Run(indicator_sql::kHeadcount, month), {{kStaffOnFirstDay, "Valor"}});
+    AddAll(Run(indicator_sql::kHeadcount, DateOf(EndOfTheMonth(month))), {{kStaffOnLastDay, "Valor"}});
+  }
+  AddAll(Run(indicator_sql::kHires), {{kHires, "Valor"}});
+  AddAll(Run(indicator_sql::kLeavers), {{kLeavers, "Valor"}});
+}
+
+void Collector::CollectSexesAndAges() {
+  TDataSet sexes = Run(indicator_sql::kBySex);
+  for (auto& row : sexes.Rows())
+    GroupOf(row).by_sex[row["Sexo"].AsInteger()].Add(DateOfRow(row), row["Valor"].AsFloat());
+
+  TDataSet births = Run(indicator_sql::kByBirthDate);
+  for (auto& row : births.Rows()) {
+    const int age = TimeStampDiff(kIntervalYear, row["DataNasc"].AsDateTime(), scope_.age_date);
+    const auto bracket = age > kOldestAge ? std::nullopt : FindBracket(scope_.age_brackets, age);
+    GroupOf(row).by_age[bracket].Add(DateOfRow(row), row["Valor"].AsFloat());
+  }
+}
+
+// The minimum wage of the first company's first month measures every salary of the print.
+void Collector::CollectSalaries() {
+  TDataSet salaries = Run(indicator_sql::kSalaryOfEach);
+  if (salaries.IsEmpty()) return;
+  const double minimum_wage =
+      ExecutarSQL(indicator_sql::kMinimumWage, {DateOfRow(salaries), salaries["CodigoEmpresa"]})["ValorEvento"]
+          .AsFloat();
+  for (auto& row : salaries.Rows()) {
+    const double multiple = RoundValor(Dividir(row["Valor"].AsFloat(), minimum_wage), kMultipleDecimals);
+    const auto bracket = minimum_wage == 0 ? std::nullopt : FindBracket(scope_.salary_brackets, multiple);
+    GroupOf(row).by_salary[bracket].Add(DateOfRow(row), 1);
+  }
+}
+
+void Collector::CollectEvents() {
+  TDataSet events = Run(indicator_sql::kByEvent);
+  for (auto& row : events.Rows()) {
+    const int event = row["CodigoEvento"].AsInteger();
+    const int procedure = row["CodigoProced"].AsInteger();
+    const std::string structure = row["CodigoEstrut"].AsString();
+    const double amount = row["Valor"].AsFloat();
+
+    if (event == kNominalSalaryEvent) {
+      Add(row, {{kNominalSalary, "Valor"}});
+      GroupOf(row).lines[kAverageSalary].Add(DateOfRow(row), Dividir(amount, row["Funcs"].AsFloat()));
+    }
+    if (IsAbsence(structure)) Add(row, {{kAbsenceHours, "Horas"}, {kAbsenceAmount, "Valor"}});
+    if (IsOvertime(structure)) Add(row, {{kOvertimeHours, "Horas"}, {kOvertimeAmount, "Valor"}});
+    if (procedure == kPartnerPayProcedure) Add(row, {{kPartners, "Funcs"}, {kPartnersPay, "Valor"}});
+    GroupOf(row).costs[CostCaption(event, procedure, structure)].Add(DateOfRow(row), amount);
+  }
+}
+
+// Known oddities: the vacation "hours" are the receipts' amounts and the "cost" is their number of lines, and the two
+// leave indicators are one count.
+void Collector::CollectTimeAway() {
+  AddAll(Run(indicator_sql::kVacations), {{kVacationHours, "Valor"}, {kVacationCost, "CountFunc"}});
+  AddAll(Run(indicator_sql::kLeaves), {{kOnSickLeave, "CountFunc"}, {kOnUnpaidLeave, "CountFunc"}});
+}
+
+}  // namespace
+
+void MonthFigures::Add(TDateTime date, double value) {
+  double& figure = figures_[MonthOf(date) - 1];
+  figure = RoundValor(figure + value);
+}
+
+std::map<GroupKey, GroupFigures> CollectIndicators(const IndicatorScope& scope) { return Collector(scope).Collect(); }
