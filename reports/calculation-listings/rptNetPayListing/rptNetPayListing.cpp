@@ -88,7 +88,7 @@ void TrptNetPayListing::ImprimirInterno() {
 std::string TrptNetPayListing::EmployeeOrder() const {
   switch (static_cast<Order>(Param("poStep_1").GetAsInteger())) {
     case Order::kCode: return ";CodigoFuncContr";
-    case Order::kName: return ";NomeFunc";
+    case Order::kName: return ";NomeOrdem";  // The name without accents or case.
     default: return "";
   }
 }
