@@ -16,7 +16,8 @@ enum Function { kSetEmployee, kSetEmployer };
 
 constexpr char kEmployeeSql[] = R"(
 select CodigoFuncContr, coalesce(nullif(trim(NomeSocial), ''), NomeFunc) as NomeFunc, DataNasc, NumeroRG, NumeroCTPS,
-  SerieCTPS, trim(coalesce(DescrTipoLogradFunc, '') || ' ' || EnderFunc) || coalesce(', ' || NumEnderFunc, '') as EnderFunc,
+  SerieCTPS,
+  trim(coalesce(DescrTipoLogradFunc, '') || ' ' || EnderFunc) || coalesce(', ' || NumEnderFunc, '') as EnderFunc,
   BairroFunc, NomeMunicFunc, DataAdm, DescrCargo, DescrOrgan, DescrEscala, NomeSind, DiaContrExp, DataContrExp,
   DiaProrrogContrExp, DataContProrrog, CPFFunc, PISFunc, ValorSal
 from VFuncionarioNaData
