@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "reports/common/salary_type.h"
+#include "reports/employee-listings/jobs/functions.h"
 #include "reports/employee-listings/org-break/org_break_listing.h"
 
 namespace {
@@ -40,13 +41,6 @@ Pay PayOf(const TDataSet& row) {
 std::string LessonType(const TDataSet& row) {
   const std::string code = row["CodigoProfTipoAula"].AsString();
   return IsBlank(code) ? "" : PreencherEsquerda(code, 2) + " - " + row["DescrProfTipoAula"].AsString();
-}
-
-bool ActiveCompanyUsesFunctions() {
-  const std::string company = ExternalVar("gCodigoEmpresaAtiva");
-  if (company.empty()) return false;
-  return PegarValorCampo("CFGEMPRESAPYX", "UTILFUNCAO", "CODIGOEMPRESA = " + ValorParaSQL(company, ValueKind::Number))
-      .AsBoolean();
 }
 
 // Lists the employees by job, and on request by function, with their pay by the hour and by the month.

@@ -228,7 +228,7 @@ CREATE TABLE Afastamento (
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataAfast, Seq)
 ) WITHOUT ROWID;
 
--- Kinds of note on an employee's record.
+-- Kinds of note on the record of an employee or of a company.
 CREATE TABLE Anotacao (
   CodigoAnot INTEGER NOT NULL,
   DescrAnot VARCHAR(50),
