@@ -1,0 +1,64 @@
+#include "host/host.h"
+#include "reports/employee-listings/jobs/job_listing.h"
+
+namespace {
+
+// The texts of codes 1 and up.
+constexpr std::array kMaritalStatuses{
+    "Solteiro",
+    "Casado",
+    "Divorciado/Separado Judicialmente",
+    "Viúvo",
+    "Concubinato",
+    "Outros",
+    "Casado - Comunhão Total de Bens",
+    "Casado - Sem Comunhão de Bens",
+    "Casado - Comunhão Parcial de Bens",
+};
+constexpr std::array kEducationLevels{
+    "Analfabeto",
+    "Até o 5º ano incompleto do Ensino Fundamental",
+    "5º ano completo do Ensino Fundamental",
+    "Do 6º ao 9º ano do Ensino Fundamental incompleto",
+    "Ensino fundamental completo",
+    "Ensino médio incompleto",
+    "Ensino médio completo",
+    "Educação Superior incompleta",
+    "Educação Superior completa",
+    "Especialização",
+    "Mestrado completo",
+    "Doutorado completo",
+    "Ph. D.",
+};
+
+// "1;2" gives "Solteiro;Casado". An unknown code adds only its separator.
+std::string DescribeCodes(const std::string& codes, std::span<const char* const> texts) {
+  std::string described;
+  for (const std::string& item : StrToStrArray(codes, ";")) {
+    if (!described.empty()) described += ";";
+    const int code = StrToInt(item);
+    if (code >= 1 && code <= std::ssize(texts)) described += texts[code - 1];
+  }
+  return described;
+}
+
+// Lists the jobs with the marital statuses and education levels that they accept, and the courses that they require.
+class TrptJobRequirements final : public JobListing {
+ public:
+  using JobListing::JobListing;
+  std::string Versao() const override { return "[versao: 1.0.27.1]"; }
+
+ private:
+  std::vector<JobList> Lists() const override {
+    return {ImprovementCourses("Cursos de Aperfeiçoamento"), FormationCourses("Cursos de Formação")};
+  }
+
+  void DescribeJob() override {
+    SetValues("lEstadoCivil", DescribeCodes(DataSet()["EstadoCivil"].AsString(), kMaritalStatuses));
+    SetValues("lGrau", DescribeCodes(DataSet()["GrauInstr"].AsString(), kEducationLevels));
+  }
+};
+
+}  // namespace
+
+REGISTER_REPORT(TrptJobRequirements)
