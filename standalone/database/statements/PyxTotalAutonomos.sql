@@ -6,8 +6,8 @@ with Pagamento as (
   where P.CodigoEmpresa = :pCodigoEmpresa and P.Compet = :pCompet %0:s)
 select P.CodigoTerc as Codigo, T.NomeTerc, T.CPFTerc, C.DescrCargo, P.CodigoEstab, P.ClassifOrgan,
   P.CodigoOutEmp as CodigoTomador, P.CodigoLocalCtb, P.Seq, P.DataPgto, P.PercGPS, P.CodigoImpostoGPS,
-  case P.GPSOrigem when 1 then 'Nenhuma' when 2 then 'Produtor Rural' when 3 then 'Transp. Cargas' when 4 then 'Aluguéis'
-    when 5 then 'MEI' when 9 then 'Transp. Passag.' else cast(P.GPSOrigem as varchar(2)) end as Origem,
+  case P.GPSOrigem when 1 then 'Nenhuma' when 2 then 'Prod. Rural' when 3 then 'Frete' when 4 then 'Aluguéis'
+    when 5 then 'MEI' when 9 then 'Passageiros' else cast(P.GPSOrigem as varchar(2)) end as Origem,
   P.ValorBruto, P.Descontos, P.ValorBruto - P.Descontos as Liquido, P.BaseGPS, P.IRRetido, P.ContribTerc, P.ValorINSS,
   P.ValorSestSenat, P.ValorINSS - P.ValorSestSenat as OutroINSSRetido, P.AcresSAT, P.INSSEmpresaRetido,
   -- Rural produce and rent bear no employer's part.

@@ -27,6 +27,11 @@ bool IsPayTotal(const EventLine& line) {
   return line.event->code >= kNetPayEvent && line.event->code <= TotalEventOfType(kDeductionType);
 }
 
+double Earnings(const Lines& lines) {
+  const auto total = std::ranges::find(lines, TotalEventOfType(1), [](auto& line) { return line.event->code; });
+  return total == lines.end() ? 0 : total->value;
+}
+
 class EmployeeLoader {
  public:
   explicit EmployeeLoader(StoredPayroll& payroll);
@@ -41,6 +46,7 @@ class EmployeeLoader {
   Placement ReadPlacement(const TDataSet& row) const;
   void AppendMissingTotals(Lines& lines);
   Shares Split(Lines whole, Shares shares);
+  void AttachTaxes(TotalsEmployee& share, int code, const Shares& shares, double earnings) const;
   void AttachLessonRates(TotalsEmployee& employee);
   void AddShares(const TDataSet& row, BreakTree& tree);
 
@@ -139,10 +145,25 @@ Shares EmployeeLoader::Split(Lines whole, Shares shares) {
   rest = SumByEvent(std::move(rest));
   for (EventLine& line : rest)
     line = {line.event, RoundValor(line.reference), RoundValor(line.base), RoundValor(line.value)};
-  std::erase_if(rest, [](const EventLine& line) { return line.value == 0 && (line.base == 0 || !IsPayLine(line)); });
+  // Without an amount only a tax base is worth keeping: another base, such as a lesson's rate, is not shared out.
+  std::erase_if(rest, [](const EventLine& line) {
+    return line.value == 0 && (line.base == 0 || !line.event->structure.starts_with("98."));
+  });
   if (!rest.empty()) shares[0] = std::move(rest);
   for (auto& [code, lines] : shares) lines.insert(lines.end(), description.begin(), description.end());
   return shares;
+}
+
+// Taxes are stored by service taker, but not by class type: those bear them as they share the contract's earnings.
+void EmployeeLoader::AttachTaxes(TotalsEmployee& share, int code, const Shares& shares, double earnings) const {
+  const bool by_earnings = share.class_type && earnings != 0;
+  if (by_earnings) share.rows.tax_fraction = Earnings(share.lines) / earnings;
+  const auto [first, last] = taxes_.equal_range(share.contract);
+  for (auto tax = first; tax != last; ++tax) {
+    const auto [taker, row] = tax->second;
+    const bool is_its_own = ByAllocation() && shares.contains(taker) ? taker == code : share.rows.main_share;
+    if (by_earnings || is_its_own) share.rows.taxes.push_back(row);
+  }
 }
 
 // A share of no class type, like a whole contract, shows the first rate.
@@ -165,21 +186,17 @@ void EmployeeLoader::AddShares(const TDataSet& row, BreakTree& tree) {
   contract.nothing_due =
       std::ranges::none_of(whole, [](const EventLine& line) { return IsPayLine(line) && line.value != 0; });
 
-  Shares shares = Split(std::move(whole), std::move(shares_[contract.contract]));
-  const int main_share = shares.begin()->first;
-  const auto [first_tax, last_tax] = taxes_.equal_range(contract.contract);
+  const double earnings = Earnings(whole);
+  const Shares shares = Split(std::move(whole), std::move(shares_[contract.contract]));
   Placement placement = ReadPlacement(row);
-  for (auto& [code, lines] : shares) {
+  for (const auto& [code, lines] : shares) {
     if (selected_shares_ && !selected_shares_->contains(code)) continue;
     TotalsEmployee share = contract;
-    share.lines = std::move(lines);
+    share.lines = lines;
     SortLines(share.lines, request_.event_order);
-    share.rows.main_share = code == main_share;
-    for (auto tax = first_tax; tax != last_tax; ++tax) {
-      const auto [taker, tax_row] = tax->second;
-      if (code == (ByAllocation() && shares.contains(taker) ? taker : main_share)) share.rows.taxes.push_back(tax_row);
-    }
+    share.rows.main_share = code == shares.begin()->first;
     if (HasClassTypes(request_)) share.class_type = code;
+    AttachTaxes(share, code, shares, earnings);
     if (row["FormaCalculo"].AsInteger() != kPaidBySalary) AttachLessonRates(share);
     (ByAllocation() ? placement.taker : placement.class_type) = code;
     tree.AddEmployee(placement, std::move(share));

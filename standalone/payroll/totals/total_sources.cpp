@@ -132,7 +132,7 @@ Figure Bases(Names structures) { return SumOfLines(&EventLine::base, HasStructur
 
 Figure Tax(std::string_view column) {
   return {[column](StoredPayroll& payroll, const TotalsEmployee& employee) {
-    return payroll.Sum(Source::kTaxes, employee.rows.taxes, column);
+    return payroll.Sum(Source::kTaxes, employee.rows.taxes, column) * employee.rows.tax_fraction;
   }};
 }
 
