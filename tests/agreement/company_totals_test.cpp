@@ -24,6 +24,15 @@ struct Source {
 
 const Source kSources[] = {
     {"rptPayslip", {{"pConsidera", "2"}}, 11, {"R0"}, {"R1"}, {"RLiq"}},
+    // The employees one by one, the company's own total, and the totals of a break that splits contracts.
+    {"rptPayrollCalculationListing", {{"pTipoRel", "1"}}, 14, {"pyx(100)", "pyx(101)"}, {"pyx(102)"}, {"pyx(103)"}},
+    {"rptPayrollCalculationListing", {{"pTipoRel", "2"}}, 14, {"pyx(100)", "pyx(101)"}, {"pyx(102)"}, {"pyx(103)"}},
+    {"rptPayrollCalculationListing",
+     {{"pTipoRel", "2"}, {"pQuebraImp", "4"}, {"pTotalizar", "CodigoOutEmp"}},
+     14,
+     {"pyx(100)", "pyx(101)"},
+     {"pyx(102)"},
+     {"pyx(103)"}},
     {"rptPayrollCalculationSummary", {}, 15, {"R0", "R1"}, {"R2"}, {"RLiquido"}},
     {"rptPayrollCalculationComplete", {}, 17, {"R17", "R18"}, {"R19"}, {"R20"}, "Total Geral da Empresa"},
 };

@@ -11,7 +11,8 @@ struct PaymentColumn {
 };
 
 struct PaymentTable {
-  std::string_view subject;
+  std::string_view title;
+  std::string_view summary_title;
   int header_section;
   int line_section;
   std::span<const PaymentColumn> columns;  // The first also carries the word "Total".
@@ -43,8 +44,10 @@ constexpr PaymentColumn kCompanyColumns[] = {
     {"pyx(290)", "Origem GPS"},
 };
 
-constexpr PaymentTable kWorkers{"Autônomos", kWorkerHeader, kWorkerPayment, kWorkerColumns};
-constexpr PaymentTable kCompanies{"Outras Empresas", kCompanyHeader, kCompanyPayment, kCompanyColumns};
+constexpr PaymentTable kWorkers{"Analítico Pagamentos a Autônomos", "Resumo Pagamento a Autônomos", kWorkerHeader,
+                                kWorkerPayment, kWorkerColumns};
+constexpr PaymentTable kCompanies{"Analítico Pagamentos a Outras Empresas", "Resumo Pagamento a Outras Empresas",
+                                  kCompanyHeader, kCompanyPayment, kCompanyColumns};
 
 void PrintHeadings(const Listing& listing, const PaymentTable& table, bool detailed) {
   listing.ImprimirSeparador();
@@ -79,7 +82,7 @@ bool PrintPayees(Listing& listing, const PaymentTable& table, std::span<const To
   if (payees.empty()) return false;
   listing.KeepTogether({{kTitle, 3}});
   listing.ImprimirSeparador();
-  listing.ImprimirTitulo(Format("Analítico Pagamentos a %s", table.subject), Underline::kNo);
+  listing.ImprimirTitulo(table.title, Underline::kNo);
   PrintHeadings(listing, table, true);
   for (const TotalsPayee& payee : payees) PrintPayee(listing, table, payee);
   return true;
@@ -91,7 +94,7 @@ void PrintSummary(const Listing& listing, const PaymentTable& table) {
     if (!column.scope_sum.empty()) sum += listing.Value(column.scope_sum);
   }
   if (RoundValor(sum) == 0) return;
-  listing.ImprimirTitulo(Format("Resumo Pagamento a %s", table.subject), Underline::kNo);
+  listing.ImprimirTitulo(table.summary_title, Underline::kNo);
   PrintHeadings(listing, table, false);
   PrintSums(listing, table, "Totais", &PaymentColumn::scope_sum);
 }
