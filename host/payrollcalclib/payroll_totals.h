@@ -94,7 +94,7 @@ struct TotalsEmployee {
     int lesson_rate = 0;
     std::vector<int> taxes;
     double tax_fraction = 1;  // How much of those rows it bears.
-    bool main_share = true;  // This share carries what is stored only for the whole contract.
+    bool main_share = true;   // This share carries what is stored only for the whole contract.
   } rows;
 };
 
