@@ -30,8 +30,10 @@ TEST(PayrollTotals, RaiseRatherThanAnswerZeroForWhatTheyDoNotKnow) {
 TEST(PayrollTotals, AddUpTheMonthsPeriodsOfOneTypeUnlessOneIsNamed) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(R"(
-    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha, DataFinalFolha)
-    values (1, 104, 1, '2024-03-01', '2024-03-16', '2024-03-31'), (1, 105, 10, '2024-03-01', '2024-03-01', '2024-03-31');
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet,
+                                DataInicialFolha, DataFinalFolha)
+    values (1, 104, 1, '2024-03-01', '2024-03-16', '2024-03-31'),
+           (1, 105, 10, '2024-03-01', '2024-03-01', '2024-03-31');
     insert into Hire (CodigoFuncContr) values (1);
     insert into Pay (CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
     values (103, 1, 1, 100), (104, 1, 1, 20), (105, 1, 1, 3))");
