@@ -40,27 +40,38 @@ bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
   AfterFirstHeaders();
 
   for (int next = 1; next <= count; ++next) {
+    const auto cancelled = [&](ProgressPoint now) {
+      return now == plan.progress && ReportProgress(report, next + 1, count);
+    };
     for (Group& group : groups_) ++group.rows;
     PrintRow();
-    if (ReportProgress(report, next + 1, count)) return false;
-    if (next == count) {
-      CloseGroupsAfter(0);
-      break;
+    if (cancelled(ProgressPoint::kAfterRow)) return false;
+
+    const std::size_t kept = next < count ? GroupsThatHold(rows, sorted[next]) : 0;
+    const bool breaks = kept < groups_.size();
+    if (breaks) {
+      rows.GotoBookmark(sorted[next - 1]);
+      BeforeTotals(groups_[kept]);
     }
-
-    rows.GotoBookmark(sorted[next]);
-    const std::size_t kept = GroupsThatHoldRow();
-    if (kept == groups_.size()) continue;
-
-    rows.GotoBookmark(sorted[next - 1]);
+    CloseOwnGroupsAfter(kept);
+    if (cancelled(ProgressPoint::kAfterOwnTotals)) return false;
     CloseGroupsAfter(kept);
-    rows.GotoBookmark(sorted[next]);
-    const int changed = static_cast<int>(kept) + 1;
-    TurnPage(report, plan, changed);
-    BeforeNewHeaders(changed);
-    OpenGroupsOfRow(plan, /*reopened=*/true);
+
+    if (breaks && next < count) {
+      rows.GotoBookmark(sorted[next]);
+      Reopen(report, plan);
+    }
+    if (cancelled(ProgressPoint::kAfterBreak)) return false;
   }
   return true;
+}
+
+// Opens the groups of the first row after a break.
+void GroupWalk::Reopen(TkolReport& report, const WalkPlan& plan) {
+  const int changed = static_cast<int>(groups_.size()) + 1;
+  TurnPage(report, plan, changed);
+  BeforeNewHeaders(changed);
+  OpenGroupsOfRow(plan, /*reopened=*/true);
 }
 
 // Opens the levels that have no open group.
@@ -78,15 +89,19 @@ void GroupWalk::OpenGroupsOfRow(const WalkPlan& plan, bool reopened) {
 }
 
 void GroupWalk::CloseGroupsAfter(std::size_t kept) {
-  if (groups_.size() > kept) BeforeTotals(groups_[kept]);
   while (groups_.size() > kept) {
     CloseGroup(groups_.back());
     groups_.pop_back();
   }
 }
 
-// How many of the open groups, from the outermost, the current row still belongs to.
-std::size_t GroupWalk::GroupsThatHoldRow() const {
+void GroupWalk::CloseOwnGroupsAfter(std::size_t kept) {
+  while (groups_.size() > kept && groups_.back().level.kind == LevelKind::kOther) CloseGroupsAfter(groups_.size() - 1);
+}
+
+// Goes to the row, and answers how many of the open groups, from the outermost, it belongs to.
+std::size_t GroupWalk::GroupsThatHold(TDataSet& rows, TBookmark row) const {
+  rows.GotoBookmark(row);
   std::size_t held = 0;
   while (held < groups_.size() && SameText(groups_[held].key, groups_[held].level.key())) ++held;
   return held;

@@ -47,6 +47,13 @@ enum class CompanyHeader { kAfterBreak, kNever, kAlways };
 // When the page numbers start again from 1.
 enum class Renumbering { kPerCompany, kPerPageBreak, kNever };
 
+// When the walk reports a row's progress, and so where a cancelled listing ends.
+enum class ProgressPoint {
+  kAfterRow,
+  kAfterOwnTotals,  // Once the groups that end there have closed, up to the first company, establishment or unit.
+  kAfterBreak,      // Once all those groups have closed and the next row's have opened.
+};
+
 struct WalkPlan {
   Levels levels;                  // With none, only the rows print.
   RowOrder order;                 // The whole order, usually OrderOf(levels) and more. Empty keeps the dataset's.
@@ -55,6 +62,7 @@ struct WalkPlan {
   CompanyHeader company_header = CompanyHeader::kAfterBreak;
   Renumbering renumbering = Renumbering::kPerCompany;
   bool headers_without_rows = false;  // With no row to list, still prints the first headers.
+  ProgressPoint progress = ProgressPoint::kAfterRow;
 };
 
 // The part of the walk that knows no totals. Listings derive from LevelWalk.
@@ -70,7 +78,7 @@ class GroupWalk {
 
   // After the headers of the first row, before that row.
   virtual void AfterFirstHeaders() {}
-  // After each row, with the number of the next; answers true to cancel.
+  // Once for each row, where the plan says, with the number of the next; answers true to cancel.
   virtual bool ReportProgress(TkolReport& report, int next_row, int row_count) {
     return report.CSLShowProgress(next_row, row_count);
   }
@@ -88,7 +96,9 @@ class GroupWalk {
 
   void OpenGroupsOfRow(const WalkPlan& plan, bool reopened);
   void CloseGroupsAfter(std::size_t kept);
-  std::size_t GroupsThatHoldRow() const;
+  void CloseOwnGroupsAfter(std::size_t kept);
+  void Reopen(TkolReport& report, const WalkPlan& plan);
+  std::size_t GroupsThatHold(TDataSet& rows, TBookmark row) const;
 
   std::vector<Group> groups_;
 };

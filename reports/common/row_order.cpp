@@ -10,7 +10,7 @@ SortKey ByName(std::string column) {
 }
 
 SortKey ByUnit(int depth) {
-  return {"ClassifOrgan", [depth](const TField& unit) { return PontoIdenta(unit.AsString(), depth); }};
+  return {"ClassifOrgan", [depth](const TField& unit) { return UpperCase(PontoIdenta(unit.AsString(), depth)); }};
 }
 
 RowOrder operator+(RowOrder outer, const RowOrder& inner) {

@@ -23,7 +23,7 @@ using RowOrder = std::vector<SortKey>;
 // Sorts by the column's text without regard to accents or case. A code sorted so puts 10 before 9.
 SortKey ByName(std::string column);
 
-// Sorts by the organisational unit of that depth which contains the row's ClassifOrgan; 0 is the row's own unit.
+// Sorts, case aside, by the unit of that depth which contains the row's ClassifOrgan; 0 is the row's own unit.
 SortKey ByUnit(int depth);
 
 // The keys of `outer`, then those of `inner`.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "host/corelib/selection.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
 
 WalkPlan OrgBreakPlan(const TkevPrismParam& params, const TDataSet& rows, const RowOrder& inner_order,
                       const Levels& own_levels) {
@@ -33,6 +35,16 @@ WalkPlan WithCodesSortedAsText(WalkPlan plan) {
 
 RowOrder EmployeeOrder(bool by_name) {
   return by_name ? RowOrder{ByName("NomeFunc"), "CodigoFuncContr"} : RowOrder{"CodigoFuncContr"};
+}
+
+RowOrder CodeOrNameOrder(const TkevPrismParam& params) {
+  constexpr int kByName = 2;
+  return EmployeeOrder(StrToIntDef(params.GetValues("poStep_1"), 0) == kByName);
+}
+
+void LeaveOutLeavers(TDataSet& rows, TDateTime day) {
+  rows.SetFilter("(DataDem is null) or (DataDem > " + ValorParaFiltro(day) + ")");
+  rows.SetFiltered(true);
 }
 
 void RaiseInvalidBreak(int depth) {

@@ -21,6 +21,12 @@ WalkPlan WithCodesSortedAsText(WalkPlan plan);
 // The usual order of employees: by contract code, and first by name when `by_name`.
 RowOrder EmployeeOrder(bool by_name);
 
+// The order that poStep_1 asks for, as code-or-name.toml offers it.
+RowOrder CodeOrNameOrder(const TkevPrismParam& params);
+
+// Filters out the rows whose DataDem is on or before that day.
+void LeaveOutLeavers(TDataSet& rows, TDateTime day);
+
 // Refuses the value of pQuebra.
 [[noreturn]] void RaiseInvalidBreak(int depth);
 

@@ -46,7 +46,9 @@ bool DependantSelection::PassesIncomeTax(const TDataSet& dependant) const {
   }
 }
 
-// A dependant does not count strictly between the two dates of the period; with no final date, only the age decides.
+// Oddly, the period acts as an exclusion here, although DependPerIR holds the spans in which a dependant counts: one
+// strictly between its two dates is not deductible, and one whose period is over is. With no final date, the usual
+// case, only the age decides.
 bool DependantSelection::IsDeductible(const TDataSet& dependant) const {
   const bool by_year = dependant["FormaControleIR"].AsInteger() == kAgeOnFirstOfJanuary;
   const int age = AgeOn(by_year ? StartOfTheYear(issued_) : issued_, dependant);

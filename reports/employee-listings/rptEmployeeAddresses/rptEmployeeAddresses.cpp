@@ -5,8 +5,6 @@ namespace {
 
 constexpr int kCountLine = 11;
 
-constexpr int kOrderByName = 2;  // poStep_1
-
 // Lists the employees with their home address.
 class TrptEmployeeAddresses final : public UnionBreakListing {
  public:
@@ -15,7 +13,7 @@ class TrptEmployeeAddresses final : public UnionBreakListing {
 
   void ImprimirInterno() override {
     if (DataSet().IsEmpty()) return;
-    WalkPlan plan = UnionPlan(EmployeeOrder(RepOption("poStep_1", 0) == kOrderByName));
+    WalkPlan plan = UnionPlan(CodeOrNameOrder(Params()));
     // Any level may start a page, the union too, but a number that names no level starts none.
     if (plan.page_level > std::ssize(plan.levels)) plan.page_level = kNoBreak;
     PrintListing(plan);

@@ -11,7 +11,6 @@ constexpr int kSeparator = 11;
 constexpr int kAllowanceLine = 12;
 constexpr int kScheduleLine = 13;
 
-enum class Order { kCode = 1, kName = 2 };                                                  // poStep_1
 enum class History { kSalary = 1, kJob, kWorkplace, kSchedule, kAllowances, kLessonType };  // pHist
 
 // What a history line, or its title line, shows in pDesc, pData1, pData2, pSeq, pCod and from pNum1 on.
@@ -121,7 +120,6 @@ class TrptEmployeeHistory final : public OrgBreakListing<Headcount> {
 
  private:
   void PrintEmployees();
-  void LeaveOutLeavers();
   std::optional<Line> LineOf(History history) const;
   void Print(const Line& line);
   void PrintGroupLine(const std::string& caption, const std::string& count);
@@ -143,23 +141,15 @@ void TrptEmployeeHistory::ImprimirInterno() {
 }
 
 void TrptEmployeeHistory::PrintEmployees() {
-  LeaveOutLeavers();
+  const TDateTime issued = StrToDateDef(RepParam("pDataEmissao"), TDateTime());
+  if (RepParam("pConsideraDem") == "N" && !issued.IsZero()) LeaveOutLeavers(DataSet(), issued);
   if (DataSet().IsEmpty()) return;
 
-  histories_.clear();
   for (int history = static_cast<int>(History::kSalary); history <= static_cast<int>(History::kLessonType); ++history) {
     if (BitLigado(RepParam("pHist"), history)) histories_.push_back(static_cast<History>(history));
   }
-  const RowOrder order =
-      EmployeeOrder(RepOption("poStep_1", Order::kCode) == Order::kName) + RowOrder{"CodigoProfTipoAula"};
+  const RowOrder order = CodeOrNameOrder(Params()) + RowOrder{"CodigoProfTipoAula"};
   PrintListing(WithCompanyInPageHeader(Plan(order)));
-}
-
-void TrptEmployeeHistory::LeaveOutLeavers() {
-  const TDateTime date = StrToDateDef(RepParam("pDataEmissao"), TDateTime());
-  const bool only_staff = RepParam("pConsideraDem") == "N" && !date.IsZero();
-  if (only_staff) DataSet().SetFilter("(DataDem is null) or (DataDem > " + ValorParaFiltro(date) + ")");
-  DataSet().SetFiltered(only_staff);
 }
 
 // The column titles: a line for each history, of which the first also names the columns that all share.

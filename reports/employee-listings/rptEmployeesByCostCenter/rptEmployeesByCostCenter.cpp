@@ -8,8 +8,6 @@ constexpr int kEmployeeLine = 8;
 constexpr int kGroupLine = 9;
 constexpr int kBeforeNewGroups = 10;
 
-enum class Order { kCode = 1, kName = 2 };  // poStep_1
-
 // How far the print had got; support finds it at the head of an error message.
 enum class Stage { kStarted = 1, kSorting = 2, kReopening = 4, kListing = 5 };
 
@@ -89,7 +87,7 @@ WalkPlan TrptEmployeesByCostCenter::AllocationPlan() const {
   }
   const RowOrder by_allocation{"CodigoEmpresa", "CodigoPerCalculo", "CodigoEstab", "CodigoCentroCusto", "CodigoOutEmp"};
   return {.levels = AllocationLevels(DataSet()),
-          .order = by_allocation + EmployeeOrder(RepOption("poStep_1", Order::kCode) == Order::kName),
+          .order = by_allocation + CodeOrNameOrder(Params()),
           .page_level = RepOption("pQuebraPagina", kBreakByCompany),
           .company_header = CompanyHeader::kNever};
 }

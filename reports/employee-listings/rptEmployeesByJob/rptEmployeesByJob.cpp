@@ -15,8 +15,6 @@ constexpr int kTotalCaption = 13;
 constexpr char kByFunction[] = "pHabilitarFuncao";
 constexpr int kDaysPaidInMonth = 30;
 
-enum class Order { kCode = 1, kName = 2 };  // poStep_1
-
 struct Pay {
   double hourly = 0;
   double monthly = 0;
@@ -71,9 +69,10 @@ void TrptEmployeesByJob::DoParamChange(TkevParamItem& item) {
 void TrptEmployeesByJob::ImprimirInterno() {
   if (DataSet().IsEmpty()) return;
   issue_date_ = StrToDateTime(RepParam("pDataEmissao"));
-  const RowOrder order =
-      EmployeeOrder(RepOption("poStep_1", Order::kCode) == Order::kName) + RowOrder{"CodigoProfTipoAula"};
-  PrintListing(Plan(order, JobLevels()));
+  WalkPlan plan = Plan(CodeOrNameOrder(Params()) + RowOrder{"CodigoProfTipoAula"}, JobLevels());
+  // Where companies are not totalled, the function or job takes their place in the page header and page numbers.
+  plan.levels.front().kind = LevelKind::kCompany;
+  PrintListing(plan);
 }
 
 Levels TrptEmployeesByJob::JobLevels() const {

@@ -8,8 +8,7 @@ constexpr int kGroupLine = 9;
 constexpr int kBeforeWorkplaceCount = 10;
 constexpr int kAfterSexCount = 11;
 
-constexpr int kOrderByName = 2;  // poStep_1
-constexpr int kMale = 1;         // Sexo; any other code is listed with the women.
+constexpr int kMale = 1;  // Sexo; any other code is listed with the women.
 constexpr int kAdultAge = 18;
 
 constexpr int kSexIndent = 7;
@@ -56,7 +55,9 @@ void TrptEmployeesBySexAge::ImprimirInterno() {
   const auto age_group = [this] { return AgeGroupText(); };
   const Levels own{TextLevel("Sexo", sex, kSexIndent, "    Total de "),
                    TextLevel("DataNasc", age_group, kAgeGroupIndent, "      Total de ")};
-  PrintListing(WithCompanyInPageHeader(Plan(EmployeeOrder(RepOption("poStep_1", 0) == kOrderByName), own)));
+  WalkPlan plan = WithCompanyInPageHeader(Plan(CodeOrNameOrder(Params()), own));
+  plan.progress = ProgressPoint::kAfterOwnTotals;
+  PrintListing(plan);
 }
 
 std::string TrptEmployeesBySexAge::AgeGroupText() const {

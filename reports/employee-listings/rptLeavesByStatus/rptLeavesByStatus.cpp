@@ -41,7 +41,6 @@ void TrptLeavesByStatus::ImprimirInterno() {
     situation = {ColumnLevel(DataSet(), "CodigoSit", "DescrSit", "Total da Situação: ")};
   }
   const RowOrder by_employee = EmployeeOrder(order == Order::kName || order == Order::kSituationAndName);
-  last_printed_.clear();
   PrintListing(WithCompanyInPageHeader(Plan(by_employee + RowOrder{"DataAfast_1"}, situation)));
 }
 

@@ -71,11 +71,9 @@ void TrptSalaryChanges::ImprimirInterno() {
   const TDateTime first_day = StrToDateDef(RepParam("pDataInicial"), EncodeDate(1900, 1, 1));
   const TDateTime last_day = StrToDateDef(RepParam("pDataFinal"), Date());
 
+  LeaveOutLeavers(DataSet(), first_day);
   WalkPlan plan = WithCompanyInPageHeader(Plan(ChangeOrder(RepOption("oStep_1", Order::kCode))));
   plan.headers_without_rows = true;
-  plan.accepts = [dismissal = Column("DataDem"), first_day] {
-    return dismissal.AsDateTime().IsZero() || dismissal.AsDateTime() > first_day;
-  };
 
   raise_date_ = RaiseDate();
   EnableLabels({"Etiqueta10", "Etiqueta9", "Etiqueta4", "Etiqueta5"}, raise_date_.has_value());

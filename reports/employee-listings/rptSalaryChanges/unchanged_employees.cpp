@@ -19,6 +19,8 @@ constexpr char kEmployeesSql[] = R"(
 
 std::string Selection(const TkolBaseDll& listing) {
   return FilterInterval("F.CodigoEmpresa", listing.RepParam("pCodigoEmpresa")) +
+         FilterInterval("F.CodigoEstab", listing.RepParam("pCodigoEstab")) +
+         FilterInterval("F.ClassifOrgan", listing.RepParam("pClassifOrgan"), ValueKind::Text) +
          FilterInterval("F.CodigoFuncContr", listing.RepParam("pCodigoFuncContr")) +
          FilterInterval("F.NomeFunc", listing.RepParam("pNomeFunc"), ValueKind::Text) +
          FilterInterval("F.CodigoSind", listing.RepParam("pCodigoSind")) +

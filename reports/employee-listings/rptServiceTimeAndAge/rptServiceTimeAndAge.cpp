@@ -8,8 +8,6 @@ constexpr int kGroupLine = 9;
 constexpr int kSeparator = 10;
 constexpr int kAverages = 11;
 
-constexpr int kOrderByName = 2;  // poStep_1
-
 // Whole years, both bounds included.
 struct YearRange {
   static constexpr int kNotGiven = -1;
@@ -58,7 +56,9 @@ void TrptServiceTimeAndAge::ImprimirInterno() {
   if (DataSet().IsEmpty()) return;
   ages_ = ReadRange("pIdadeInicial", "pIdadeFinal");
   service_ = ReadRange("pTempoInicial", "pTempoFinal");
-  PrintListing(WithCodesSortedAsText(Plan(EmployeeOrder(RepOption("poStep_1", 0) == kOrderByName))));
+  WalkPlan plan = WithCodesSortedAsText(Plan(CodeOrNameOrder(Params())));
+  plan.progress = ProgressPoint::kAfterBreak;
+  PrintListing(plan);
 }
 
 // Only one range applies, and that of the age comes first.

@@ -1,6 +1,6 @@
 -- VFuncionarioNaData, under the same rules, with a row for each rate that a contract is paid at on DataRef: its salary
 -- (CodigoProfTipoAula is null) and each lesson type that a teacher still gives. A contract paid only by lesson has the
--- salary row only while it has no rate. The columns that end in Remun are those of the row's salary or rate.
+-- salary row only while it has no other. The columns that end in Remun are those of the row's salary or rate.
 CREATE VIEW VRemuneracaoNaData AS
 SELECT
   F.*,
@@ -27,6 +27,10 @@ LEFT JOIN FuncContratoProf A ON A.CodigoEmpresa = R.CodigoEmpresa AND A.CodigoFu
 WHERE CASE
   WHEN L.PorAula THEN R.CodigoProfTipoAula IS NOT NULL
     AND (A.DataFinal IS NULL OR A.DataFinal >= min(F.DataRef, coalesce(F.DataDem, F.DataRef)))
-  ELSE F.FormaCalculo IS NOT 2 OR NOT EXISTS (SELECT 1 FROM FuncSalarioProf
-    WHERE CodigoEmpresa = F.CodigoEmpresa AND CodigoFuncContr = F.CodigoFuncContr AND DataInicial <= F.DataRef)
+  ELSE F.FormaCalculo IS NOT 2 OR NOT EXISTS (SELECT 1 FROM FuncSalarioProf P
+    WHERE CodigoEmpresa = F.CodigoEmpresa AND CodigoFuncContr = F.CodigoFuncContr AND DataInicial <= F.DataRef
+      AND coalesce((SELECT DataFinal FROM FuncContratoProf
+        WHERE CodigoEmpresa = P.CodigoEmpresa AND CodigoFuncContr = P.CodigoFuncContr
+          AND CodigoProfTipoAula = P.CodigoProfTipoAula AND DataInicial <= F.DataRef
+        ORDER BY DataInicial DESC LIMIT 1), F.DataRef) >= min(F.DataRef, coalesce(F.DataDem, F.DataRef)))
 END;
