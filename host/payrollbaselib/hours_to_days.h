@@ -45,8 +45,8 @@ class TnHorasParaDia {
   double PegaCargaDiaria(TDateTime date);
 
   // The reference in days of the schedule of `date`, as "30,00", for an event in hours that pays days or deducts
-  // absence. With both figures of `month`, the days paid are the event's share of the contracted month, so that a month
-  // of 31 days adds up to 30. Other events, and employees without a schedule, read as in GetReferEventEx.
+  // absence. When `month` was worked in full, the days paid are the event's share of the contracted month, so that a
+  // month of 28 or 31 days adds up to 30. Other events, and employees without a schedule, read as in GetReferEventEx.
   std::string GetReferEventMask(int company, int contract, int event, TDateTime date, double reference,
                                 TnHorasMes month = {});
 

@@ -22,6 +22,14 @@ bool LiesUnder(std::string_view structure, std::string_view group) {
 
 bool IsPaidByTheHour(int salary_type) { return salary_type == kPaidByHour || salary_type == kPaidByLesson; }
 
+// Whether every day of the month of `date` was paid, give or take half a day of rounding. A hire, a dismissal or a
+// vacation leaves days out.
+bool IsWhole(TnHorasMes month, TDateTime date) {
+  constexpr int kContractedDays = 30;
+  const double days = std::min(DaysInMonth(date), kContractedDays) - 0.5;
+  return month.contracted > 0 && month.worked >= month.contracted / kContractedDays * days;
+}
+
 }  // namespace
 
 bool EstruturaDeFalta(std::string_view structure) { return LiesUnder(structure, "02.05"); }
@@ -69,7 +77,7 @@ std::string TnHorasParaDia::GetReferEventMask(int company, int contract, int eve
   const bool converts = formatter_.IsInHours(event) && (pays_days || EstruturaDeFalta(structure));
   const double day = converts ? PegaCargaDiaria(date) : 0;
   if (day <= 0) return formatter_.GetReferEventEx(company, event, reference);
-  if (pays_days && month.contracted > 0 && month.worked > 0) reference *= month.contracted / month.worked;
+  if (pays_days && IsWhole(month, date)) reference *= month.contracted / month.worked;
   return FormatAmount(reference / day);
 }
 
