@@ -87,6 +87,21 @@ FROM Withheld
 GROUP BY 2, 3
 HAVING abs(sum(Amount)) > 0.001;
 
+WITH Owed(CodigoEmpresa, CodigoEstab, Compet, Guide, Amount) AS (
+  SELECT CodigoEmpresa, CodigoEstab, Compet, CodigoOutEmp, INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton
+  FROM ImpostoCalculo JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoEstab, Compet, TomadorDaGuia, round(BaseGPS * PercDirAuton / 100, 2)
+  FROM VGuiaAutonomo JOIN GPS USING (CodigoEmpresa)
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoEstab, Compet, TomadorDaGuia, GPSValor FROM VGuiaOutraEmpresa
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoEstab, DataLctoCtr, CodigoOutEmp, -ValorEmpresa FROM DebitoGPS)
+SELECT 'the employer''s part of a guide is not what falls in it', CodigoEmpresa, CodigoEstab, Compet, Guide, sum(Amount)
+FROM Owed
+GROUP BY 2, 3, 4, 5
+HAVING abs(sum(Amount)) > 0.001;
+
 SELECT 'a calculated contract lacks a history row', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr
 FROM VFuncionarioCalculo
 WHERE NomeFunc || NomeEstab || DescrOrgan || DescrCargo || ValorSal || DescrEscala || NumeroCTPS || NomeSind IS NULL;

@@ -54,8 +54,9 @@ WITH Bill(CodigoEmpresa, CodigoOutEmp, Seq, GPSOrigem, Least, Rate) AS (VALUES
   (1, 301, 1, 2, 2000, 0.15), (1, 302, 1, 3, 5200, 0.11), (1, 302, 2, 3, 800, 0.11), (2, 302, 1, 3, 3100, 0.11))
 SELECT Bill.*, Month, Compet, Least + Month % 4 * 100.0 AS Gross FROM Bill, DemoMonth;
 
-INSERT INTO OutraEmpEmp (CodigoEmpresa, CodigoOutEmp, TipoOutEmp)
-SELECT DISTINCT CodigoEmpresa, CodigoOutEmp, 3 FROM DemoBill;
+-- What is withheld is paid in a guide in the firm's own name, not in the payroll's.
+INSERT INTO OutraEmpEmp (CodigoEmpresa, CodigoOutEmp, TipoOutEmp, PossuiGPS)
+SELECT DISTINCT CodigoEmpresa, CodigoOutEmp, 3, GPSOrigem = 3 FROM DemoBill;
 
 INSERT INTO OutraEmpPgto (CodigoEmpresa, CodigoOutEmp, Compet, Seq, ClassifOrgan, CodigoLocalCtb, NumeroDcto, GPSOrigem)
 SELECT CodigoEmpresa, CodigoOutEmp, Compet, Seq, '1.01.02', 1, 'NF ' || (CodigoEmpresa * 1000 + Month * 10 + Seq),

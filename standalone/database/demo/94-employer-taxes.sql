@@ -61,10 +61,9 @@ WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, 
   FROM VTerceiroPgto
   JOIN GPS USING (CodigoEmpresa)
   UNION ALL
-  SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmpGPS, 0, GPSValor, 0, 0, 0, 0, 0
-  FROM OutraEmpPgto
-  JOIN OutraEmpPgtoServico USING (CodigoEmpresa, CodigoOutEmp, Compet, Seq)
-  WHERE GPSOrigem = 2)
+  SELECT CodigoEmpresa, Compet, CodigoEstab, TomadorDaGuia, 0, GPSValor, 0, 0, 0, 0, 0
+  FROM VGuiaOutraEmpresa
+  WHERE GPSOrigem <> 3)
 INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, CodigoOutEmp, DataFinal, DataVencimento, ValorSegurado,
                        ValorEmpresa, ValorTerceiro, ValorDeducao, ValorDebito, ValorSalContribFunc, ValorSalContribDir,
                        ValorSalContribTerc, Terceiros)
@@ -74,4 +73,13 @@ SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, date(Compet, '+1 month'
        round(sum(DirectorPay), 2), round(sum(SelfEmployedPay), 2),
        (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = Debit.CodigoEmpresa)
 FROM Debit
+GROUP BY 1, 2, 3, 4;
+
+-- What was withheld from a supplier's bills has a guide of its own.
+INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, CodigoOutEmp, TipoGPS, CodigoImposto, DataFinal,
+                       DataVencimento, ValorEmpresa, ValorDebito)
+SELECT CodigoEmpresa, Compet, CodigoEstab, TomadorDaGuia, 11, 2631, date(Compet, '+1 month', '-1 day'),
+       date(Compet, '+1 month', '+19 days'), round(sum(GPSValor), 2), round(sum(GPSValor), 2)
+FROM VGuiaOutraEmpresa
+WHERE GPSOrigem = 3
 GROUP BY 1, 2, 3, 4;

@@ -129,7 +129,7 @@ CREATE TABLE OutraEmpEmp (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoOutEmp INTEGER NOT NULL,
   TipoOutEmp INTEGER DEFAULT 1,  -- 1 service taker, 2 building site, 3 supplier, 4 health-plan operator, 5 clinic
-  PossuiGPS INTEGER DEFAULT 0,  -- its allocated payroll is paid in a GPS of its own
+  PossuiGPS INTEGER DEFAULT 0,  -- its allocated payroll, or what is withheld from it, has a GPS of its own
   CodigoTabGPS INTEGER,
   CodigoLocalCtb INTEGER,
   PRIMARY KEY (CodigoEmpresa, CodigoOutEmp)

@@ -108,7 +108,8 @@ CREATE TABLE DebitoGPS (
   CodigoEstab INTEGER DEFAULT 1,
   CodigoOutEmp INTEGER,  -- the service taker, when it has a guide of its own
   ClassifOrgan VARCHAR(25),  -- the unit, when guides are issued per unit
-  -- 1 monthly payroll, 2 13th salary, 3 payments to companies, 4 receipts, 9 and 10 complementary payrolls
+  -- 1 monthly payroll, 2 13th salary, 3 payments to companies, 4 receipts, 9 and 10 complementary payrolls,
+  -- 11 what was withheld from a supplier
   TipoGPS INTEGER DEFAULT 1,
   FormaDebito INTEGER DEFAULT 0,  -- 0 ordinary, 1 carried into a later guide, 2 a guide that gathers those
   DataLctoCtr DATE,  -- the competence: first day of the month
