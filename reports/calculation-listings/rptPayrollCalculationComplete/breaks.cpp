@@ -42,6 +42,8 @@ void Breaks::CloseLevels(const Guide* next) {
 void Breaks::CloseLevel(int level, const Guide* next) {
   if (HasNoTrailer(level)) {
     MoveOn(level, next);
+    // A guide without a unit or a taker is no part of the totals of the next one that has.
+    if (level >= kUnit) listing_.totals.levels[level - 1] = {};
     // The company's place is taken by what the establishment level still holds.
     if (level == kCompany && NivelVazioInicial) ImprimirTotaisNivel(listing_, kEstablishment);
   } else if (listing_.options.Sintetico) {
@@ -56,7 +58,7 @@ bool Breaks::HasNoTrailer(int level) const {
   const Options& options = listing_.options;
   switch (level) {
     case kTaker:
-      return NivelVazioInicial && !EmpresaComOutraEmpresa &&
+      return NivelVazioInicial && !listing_.EmpresaComOutraEmpresa &&
              (options.Analitico || listing_.totals.UltimoGrupoSomado.taker.value_or(0) == 0);
     case kUnit: return NivelVazioInicial && !listing_.QuebraOrganograma;
     case kEstablishment: return options.no_company_total || options.Analitico;

@@ -9,8 +9,6 @@ class Breaks {
 
   // Before the first guide.
   void PrintOpeningHeaders();
-  // Before a company's first guide.
-  void StartCompany(bool has_takers) { EmpresaComOutraEmpresa = has_takers; }
   // After each guide, while the listing is still on it; `next` is null after the last.
   void CloseLevels(const Guide* next);
   void PrintNextHeaders(const Guide& next);
@@ -30,6 +28,5 @@ class Breaks {
   Listing& listing_;
   std::array<CodeAndName, kLevelCount> ChavesNivel;
   bool NivelVazioInicial = false;  // The first guide of the print has no service taker or no unit.
-  bool EmpresaComOutraEmpresa = false;
-  int NivelFechado = kNoLevel;  // The outermost level that the last guide closed.
+  int NivelFechado = kNoLevel;     // The outermost level that the last guide closed.
 };

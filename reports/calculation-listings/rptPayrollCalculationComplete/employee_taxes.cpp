@@ -136,6 +136,7 @@ void EmployeeTaxes::AddEmployerParts(const Row& row) {
   totals.ValorFinancFuncionario = row.employer.financial + on_self_employed;
 }
 
+// Provisions are not shared out, so a level takes them once from an employee who is in several of its guides.
 void EmployeeTaxes::SomarProvisoes(StaffKind kind, int contract) {
   const TParams params{{"pCodigoempresa", listing_.guide->key.company},
                        {"pCodigofuncContr", contract},
@@ -146,7 +147,9 @@ void EmployeeTaxes::SomarProvisoes(StaffKind kind, int contract) {
       ProvisionOf(thirteenth_provision_, {"Sum_Provisao_Mes_13", "Sum_INSS_13", "Sum_FGTS_13", "Sum_PIS_13"});
   const Provision vacation = ProvisionOf(vacation_provision_, {"Sum_Provisao_Mes", "Sum_INSS", "Sum_FGTS", "Sum_PIS"});
   for (LevelTotals& level : listing_.totals.levels) {
-    AddEach(level.staff[kind].bases.thirteenth_provision, thirteenth);
-    AddEach(level.staff[kind].bases.vacation_provision, vacation);
+    StaffTotals& staff = level.staff[kind];
+    if (!staff.provisioned.insert(contract).second) continue;
+    AddEach(staff.bases.thirteenth_provision, thirteenth);
+    AddEach(staff.bases.vacation_provision, vacation);
   }
 }

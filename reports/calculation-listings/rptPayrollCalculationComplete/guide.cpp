@@ -82,7 +82,7 @@ double RateInForce(const char* column, int company, TDateTime competence) {
 
 std::vector<Guide> ReadGuides(const TkevPrismParam& params, GuideType type, TDateTime competence, bool by_code) {
   TDataSet rows =
-      ExecutarSQL(Format(kGuidesSql, Selections(params), by_code ? "" : "EM.NomeEmpresa,"),
+      ExecutarSQL(Format(kGuidesSql, Selections(params), by_code ? "" : "by_name(EM.NomeEmpresa),"),
                   TParams{{"pTipoGPS", static_cast<int>(type)}, {"pCompet", competence}, {"pAno", YearOf(competence)}});
   std::vector<Guide> guides;
   for (auto& row : rows.Rows()) guides.push_back(GuideOf(row));

@@ -48,8 +48,9 @@ struct Listing {
   TDateTime competence;
   Period period;
   const Guide* guide = nullptr;
-  bool QuebraOrganograma = false;  // The guide is a unit's, or its company issues one for each unit.
-  double financial_rate = 0;       // The company's surcharge on financial institutions, in per cent.
+  bool EmpresaComOutraEmpresa = false;  // Some guide of the company is a service taker's.
+  bool QuebraOrganograma = false;       // The guide is a unit's, or its company issues one for each unit.
+  double financial_rate = 0;            // The company's surcharge on financial institutions, in per cent.
   Totals totals;
 
   void Print(int section) const { report.RepPrintSection(section); }

@@ -50,8 +50,8 @@ class GuideWalk {
  private:
   void StartCompany(int company) {
     listing_.totals.levels = {};
-    breaks_.StartCompany(std::ranges::any_of(
-        guides_, [&](const Guide& guide) { return guide.key.company == company && guide.key.taker; }));
+    listing_.EmpresaComOutraEmpresa = std::ranges::any_of(
+        guides_, [&](const Guide& guide) { return guide.key.company == company && guide.key.taker; });
     listing_.financial_rate = PegarPercentFinanc(company, listing_.competence);
     guide_per_unit_ = PegarQuebraGPS(company, IncMonth(StartOfTheMonth(listing_.competence))) == kGuidePerUnit;
 

@@ -44,7 +44,7 @@ TDataSet AbrirPagamentosOutrasEmpresas(const Listing& listing) {
   const GuideKey& key = listing.guide->key;
   if (!key.taker) return Open(listing, kOwnPayments);
   return Open(listing, Format(kTakerPaymentsSql, key.unit ? "AND E.CLASSIFORGAN = :PCLASSIFORGAN" : "",
-                              listing.options.by_code ? "1" : "2, 1"));
+                              listing.options.by_code ? "1" : "by_name(O.NOMEOUTEMP), 1"));
 }
 
 void PrintLine(const Listing& listing, std::initializer_list<std::string_view> cells) {

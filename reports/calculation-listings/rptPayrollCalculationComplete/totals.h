@@ -1,6 +1,8 @@
 // What the guides add up to at each break level, from one trailer of that level to the next.
 #pragma once
 
+#include <set>
+
 #include "reports/calculation-listings/rptPayrollCalculationComplete/guide.h"
 
 // The columns of the trailers.
@@ -75,6 +77,7 @@ struct StaffTotals {
   double all_events = 0;
   BySituation headcount{};
   StaffBases bases;
+  std::set<int> provisioned;  // The contracts whose provisions are in the bases.
 };
 
 // The parts of the employer's contribution that are known employee by employee.

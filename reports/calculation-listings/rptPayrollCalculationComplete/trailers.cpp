@@ -5,14 +5,15 @@
 namespace {
 
 // What the totals cover, from their first guide to the one just listed. Not every trailer has a heading to say so.
-std::string Scope(const Guide& first, const Guide& last, int level) {
+std::string Scope(const Listing& listing, const Guide& first, int level) {
+  const Guide& last = *listing.guide;
   const auto title = [&](int of_level) { return last.PegarCodigoNomeNivel(of_level).Title(); };
   if (level == kCompany || first.key.establishment != last.key.establishment) return "Empresa " + title(kCompany);
   std::string scope = "Filial " + last.PegarCodigoNomeNivel(kEstablishment).code;
-  if (first.key.taker != last.key.taker) return scope;
-  if (last.key.taker) scope += ", Outra Empresa " + title(kTaker);
-  if (!last.key.taker && level == kTaker) scope += ", sem outra empresa";
-  if (last.key.unit && first.key.unit == last.key.unit) scope += ", Organograma " + *last.key.unit;
+  if (listing.EmpresaComOutraEmpresa && first.key.taker == last.key.taker) {
+    scope += last.key.taker ? ", Outra Empresa " + title(kTaker) : ", sem outra empresa";
+  }
+  if (last.key.unit && (level == kUnit || &first == &last)) scope += ", Organograma " + *last.key.unit;
   return scope;
 }
 
@@ -122,15 +123,8 @@ void ImprimirTotalImpostos(const Listing& listing, const LevelTotals& level) {
 }  // namespace
 
 void ImprimirTotaisNivel(Listing& listing, int level) {
-  auto& levels = listing.totals.levels;
-  const LevelTotals totals = std::exchange(levels[level - 1], {});
-  // The bases and the self-employed of the levels inside this one end with it.
-  for (LevelTotals& inner : std::span(levels).subspan(level)) {
-    for (StaffTotals& staff : inner.staff) staff.bases = {};
-    inner.self_employed = {};
-  }
-
-  listing.report.SetValues("pAbrangencia", totals.first_guide ? Scope(*totals.first_guide, *listing.guide, level) : "");
+  const LevelTotals totals = std::exchange(listing.totals.levels[level - 1], {});
+  listing.report.SetValues("pAbrangencia", totals.first_guide ? Scope(listing, *totals.first_guide, level) : "");
   PrintStaffTrailer(listing, totals, kContracts);
   PrintStaffTrailer(listing, totals, kDirectors);
   ImprimirTotalAutonomos(listing, totals.self_employed);

@@ -3,5 +3,5 @@
 
 #include "reports/calculation-listings/rptPayrollCalculationComplete/listing.h"
 
-// Prints what the level has gathered and clears it. The levels outside it keep their figures.
+// Prints what the level has gathered and clears it. The other levels keep their figures.
 void ImprimirTotaisNivel(Listing& listing, int level);

@@ -2,4 +2,4 @@
 select * from VGuiaEventoRateado
 where CodigoEmpresa = :pCodigoEmpresa and CodigoPerCalculo = :pCodigoPerCalculo and CodigoEstab = :pCodigoEstab
   and CodigoOutEmp = :pCodigoOutEmp
-order by NomeFunc, CodigoFuncContr, CodigoEvento
+order by by_name(NomeFunc), CodigoFuncContr, CodigoEvento

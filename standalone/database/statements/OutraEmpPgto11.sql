@@ -2,4 +2,4 @@
 select * from VGuiaOutraEmpresa
 where CodigoEmpresa = :pCodigoEmpresa and CodigoEstab = :pCodigoEstab and Compet = :pCompet
   and TomadorDaGuia is null
-order by NomeOutEmp, CodigoOutEmp, Seq
+order by by_name(NomeOutEmp), CodigoOutEmp, Seq

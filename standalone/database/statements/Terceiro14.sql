@@ -2,4 +2,4 @@
 select * from VGuiaAutonomo
 where CodigoEmpresa = :pCodigoEmpresa and CodigoEstab = :pCodigoEstab and Compet = :pCompet
   and TomadorDaGuia = :pCodigoOutEmp and ClassifOrgan = :pClassifOrgan
-order by NomeTerc, CodigoTerc, Seq
+order by by_name(NomeTerc), CodigoTerc, Seq
