@@ -47,8 +47,8 @@ std::string Conditions(const TSelecaoPlanilha& selection) {
 
 std::string_view OrderClause(EmployeeOrder order) {
   switch (order) {
-    case EmployeeOrder::kCompanyThenName: return "Order By 1,4";
-    case EmployeeOrder::kNameThenCompany: return "Order By 4,1";
+    case EmployeeOrder::kCompanyThenName: return "Order By FC.CodigoEmpresa, by_name(FP.NomeFunc)";
+    case EmployeeOrder::kNameThenCompany: return "Order By by_name(FP.NomeFunc), FC.CodigoEmpresa";
   }
   return "";
 }

@@ -31,7 +31,7 @@ FROM DemoEmployee WHERE instr(Traits, 'sick');
 INSERT INTO ContratoPersonalizado (CodigoContratoPerso, DescrContratoPerso) VALUES (1, 'Termo de confidencialidade');
 INSERT INTO ContratoPersonalizadoDet (CodigoContratoPerso, Seq, DetalheContratoPerso) VALUES (1, 1,
 '{\rtf1\ansi\ansicpg1252{\fonttbl{\f1 Verdana;}}\b TERMO DE CONFIDENCIALIDADE\b0\par\par
-[NomeEmpresa], inscrita sob o n\''ba [InscrFederal], com endere\''e7o em [EnderecoEstab], e [NomeFunc],
+[NomeEmpresa], inscrita sob o n\''ba [InscrFederal], situada na [EnderecoEstab], e [NomeFunc],
 \~CPF [CPFFunc], que nela trabalha desde [DataAdm] no cargo de [DescrCargo], ajustam o que segue.\par\par
 1. As informa\''e7\''f5es sobre clientes, pre\''e7os e m\''e9todos da empresa s\''f3 podem ser usadas no trabalho,
 \~e n\''e3o ser\''e3o repassadas a terceiros.\par\par
