@@ -2,7 +2,7 @@
 //   $keys       the columns of a group
 //   $selection  the user's companies, establishments and units, with a leading "and"
 //   $payroll    the calculated events `ce` of the months, with their period `pc`
-//   $calculated the contracts `f` calculated in the months at their last workplace, with the period `pc`
+//   $calculated the contracts `f` calculated in the months, each at the workplace of its period `pc`
 // :pInicio and :pFim are the first and the last day. Every row has the date `Data`, whose month it counts in.
 #pragma once
 
@@ -19,9 +19,9 @@ inline constexpr char kPayroll[] = R"(
 
 inline constexpr char kCalculated[] = R"(
   Funcionario f
-  join FuncLocal fl on $last_workplace
   join FuncPerCalculo fpc on fpc.CodigoEmpresa = f.CodigoEmpresa and fpc.CodigoFuncContr = f.CodigoFuncContr
-    and fpc.DataLocal = fl.DataTransf
+  join FuncLocal fl on fl.CodigoEmpresa = fpc.CodigoEmpresa and fl.CodigoFuncContr = fpc.CodigoFuncContr
+    and fl.DataTransf = fpc.DataLocal
   join PeriodoCalculo pc on pc.CodigoEmpresa = fpc.CodigoEmpresa and pc.CodigoPerCalculo = fpc.CodigoPerCalculo
   where pc.Compet between :pInicio and :pFim $selection)";
 
@@ -64,6 +64,7 @@ inline constexpr char kBySex[] = R"(
   from $calculated and (f.DataDem >= :pInicio or f.DataDem is null)
   group by $keys, f.Sexo, pc.Compet)";
 
+// Ages are taken on one date, so only of those who are still employed at the end.
 inline constexpr char kByBirthDate[] = R"(
   select $keys, f.DataNasc, pc.Compet Data, count(distinct f.CodigoFuncContr) Valor
   from $calculated and (f.DataDem >= :pFim or f.DataDem is null)

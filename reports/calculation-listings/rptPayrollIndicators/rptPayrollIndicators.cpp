@@ -104,6 +104,7 @@ void TrptPayrollIndicators::DoParamExit(TkevParamItem& item) {
 
 void TrptPayrollIndicators::ImprimirInterno() {
   scope_ = ReadScope();
+  SetValues("pUltimaCompet", DateToStr(scope_.last_day));
   const bool page_per_group = RepOption("pQuebraPag", kBreakByCompany) >= scope_.depth;
   const THook headings = Report().OnAfterSection.Hook([this](int section) {
     if (section == kPageHeaderSection) PrintMonthHeadings();
@@ -121,7 +122,7 @@ void TrptPayrollIndicators::ImprimirInterno() {
 }
 
 IndicatorScope TrptPayrollIndicators::ReadScope() const {
-  const TDateTime first_day = StrToDate(RepParam("pDataInicial"));
+  const TDateTime first_day = StartOfTheMonth(StrToDate(RepParam("pDataInicial")));
   TDateTime last_month = StrToDate(RepParam("pDataFinal"));
   // A longer period can get past the screen. Its later months have no column, and must not add to the earlier ones.
   if (MonthSpan(first_day, last_month).Count() > kMaxMonthColumns)
