@@ -70,6 +70,12 @@ std::string HeaderText(PayGroup group, const TDataSet& row, int unit_depth) {
   return columns.header_caption + key + " - " + row[columns.name].AsString();
 }
 
+// With any page break the company ends its page too, or the next one's payments would print under its name.
+bool EndsPage(PayGroup group, PayGroup page_break) {
+  if (page_break < kCompany || page_break > kServiceTaker) return false;
+  return group == page_break || group == kCompany;
+}
+
 }  // namespace
 
 NetPayBreaks::NetPayBreaks(int choice, int unit_depth) : groups_(GroupsOf(choice)), unit_depth_(unit_depth) {}
@@ -92,7 +98,7 @@ void NetPayBreaks::AddTo(TnQuebra& engine, const TDataSet& rows, int page_break)
     TnQuebra::HeaderFunction header;
     // The page header names the company.
     if (group != kCompany) header = [group, &rows, depth = unit_depth_] { return HeaderText(group, rows, depth); };
-    const bool ends_page = group != kAgency && static_cast<int>(group) == page_break;
-    engine.AddQuebra(columns.total_caption, rows[columns.key], header, group == kUnit ? unit_depth_ : 0, ends_page);
+    engine.AddQuebra(columns.total_caption, rows[columns.key], header, group == kUnit ? unit_depth_ : 0,
+                     EndsPage(group, static_cast<PayGroup>(page_break)));
   }
 }

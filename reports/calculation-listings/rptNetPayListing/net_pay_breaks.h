@@ -24,7 +24,7 @@ class NetPayBreaks {
   AmountSource Source() const;
   // The key columns, outermost first: "CodigoEmpresa;CodigoBanco".
   std::string IndexFields() const;
-  // Adds the levels. The one that is `page_break`, if any, ends a page.
+  // Adds the levels. When `page_break` names a group, that one and the company end a page.
   void AddTo(TnQuebra& engine, const TDataSet& rows, int page_break) const;
 
  private:

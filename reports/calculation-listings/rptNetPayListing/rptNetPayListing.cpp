@@ -41,6 +41,7 @@ class Amounts {
     if (source_ == AmountSource::kTakerShare) return row["ValorEvento"].AsFloat();
     const TParams keys = KeysOf(row);
     if (source_ == AmountSource::kPlaceShare) {
+      if (const TField rest = row["RestoRateio"]; !rest.IsNull()) return rest.AsFloat() / rate_;
       CarregarSQL(place_share_, kPlaceShareSql, keys);
       if (const TField share = place_share_["ValorEvento"]; !share.IsNull()) return share.AsFloat() / rate_;
     }
