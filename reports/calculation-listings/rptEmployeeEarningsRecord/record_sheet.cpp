@@ -110,7 +110,7 @@ void RecordSheet::EndPageAroundSummary() {
   if (options_.page_per_summary && last_section_ != kCaptionLine) report_.SetCSLIsPageEnd();
 }
 
-// A caption never ends a page.
+// Starts a page unless one more line fits under the caption.
 void RecordSheet::PrintCaption(std::string_view caption, int following_section) {
   if (!report_.EngineCanPrintSection({{kCaptionLine, 1}, {following_section, 1}})) report_.SetCSLIsPageEnd();
   report_.SetValues("cb1", caption);
