@@ -61,7 +61,7 @@ with_created_reports() {
   for name; do
     echo "$name"
     for registered in $(grep -h '^creates' "$root"/reports/*/"$name"/definition.toml | grep -o 'rr[A-Za-z0-9]*'); do
-      definition=$(grep -l "^registered_as.*\"$registered\"" "$root"/reports/*/rpt*/definition.toml) || continue
+      definition=$(grep -l "^registered_as.*\"$registered\"" "$root"/reports/*/rpt*/*.toml) || continue
       with_created_reports "$(basename "$(dirname "$definition")")"
     done
   done
