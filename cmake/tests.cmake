@@ -31,8 +31,8 @@ endforeach()
 # These units load plug-ins or run the program.
 if(TARGET test-agreement)
   foreach(name rptPayslip rptIntermittentPayslip rptPayslipBack rptPayslipListing rptPayrollCalculationListing
-      rptPayrollCalculationComplete rptPayrollCalculationSummary rptNetPayListing rptSalaryAdjustmentSimulation
-      rptSalaryChanges)
+      rptPayrollCalculationComplete rptPayrollCalculationSummary rptNetPayListing rptNetPayDifference
+      rptSalaryAdjustmentSimulation rptSalaryChanges)
     if(TARGET ${name})
       add_dependencies(test-agreement ${name})
     endif()

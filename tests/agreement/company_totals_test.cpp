@@ -35,6 +35,11 @@ const Source kSources[] = {
      {"pyx(103)"}},
     {"rptPayrollCalculationSummary", {}, 15, {"R0", "R1"}, {"R2"}, {"RLiquido"}},
     {"rptPayrollCalculationComplete", {}, 17, {"R17", "R18"}, {"R19"}, {"R20"}, "Total Geral da Empresa"},
+    {"rptNetPayListing", {}, 9, {}, {}, {"pTValor"}},
+    // The lines of the breaks that split contracts, by service taker and by accounting place.
+    {"rptNetPayListing", {{"pQuebra", "5"}}, 8, {}, {}, {"pValor"}},
+    {"rptNetPayListing", {{"pQuebra", "4"}}, 8, {}, {}, {"pValor"}},
+    {"rptNetPayDifference", {}, 9, {"pProventosT", "pVantagensT"}, {"pDescontosT"}, {"pLiquidoT"}},
 };
 
 std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source, const Fields& fields) {
