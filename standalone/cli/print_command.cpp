@@ -138,7 +138,11 @@ ExitStatus PrintCommand(const PrintOptions& options) {
   }
   if (result.reported_error) return kFailure;
   destination.Complete();
-  if (result.body_sections == 0) std::cerr << "Nada a imprimir: nenhum registro atende à seleção.\n";
+  if (result.body_sections == 0) {
+    // A report that refuses the rows it found has already said why.
+    std::cerr << (result.messages.empty() ? "Nada a imprimir: nenhum registro atende à seleção.\n"
+                                          : "Nada a imprimir.\n");
+  }
   return kSuccess;
 }
 
