@@ -20,6 +20,9 @@ int CountWeeks(int schedule) {
 }  // namespace
 
 void DayCaption::Update(const TkolBaseDll& report) {
+  const TField group = report.DataSet().FindField("Grupo");
+  if (group && std::exchange(group_, group.AsString()) != group.AsString()) previous_weekday_ = 0;
+
   const TDateTime day = report.DataSet()["Data"].AsDateTime();
   TkevLabel& label = report.LabelByName("Step_1.Data");
   label.SetCaption(FormatDateTime("ddd", day));
@@ -34,7 +37,6 @@ void ScheduleContract::PrintContracts(const std::function<bool()>& accepts) {
     if (accepts && !accepts()) continue;
     if (group != row["Grupo"].AsString()) {
       group = row["Grupo"].AsString();
-      caption = {};
       cycle_.reset();
       PrintHead();
     }
@@ -63,6 +65,8 @@ void ScheduleContract::ImprimirHorariosEscala(int week_title, int day_line) {
     if (cycle_->weeks > 1) PrintWeekTitle(week_title);
   }
   RepPrintSection(day_line);
+  // Two rests in one week count as two weeks, of which the second has no days to head.
+  if (UltimoRegistroContrato()) return;
   if (DayOfWeek(Column("Data").AsDateTime()) == kSunday && cycle_->week < cycle_->weeks) {
     ++cycle_->week;
     PrintWeekTitle(week_title);

@@ -13,12 +13,14 @@
 // pListarHorarios
 enum class ScheduleForm { kDayByDay = 1, kSummary = 2, kNone = 3 };
 
-// Names the weekday of each row in the label Step_1.Data, and shows it only where it changes.
+// Names the weekday of each row in the label Step_1.Data, and shows it only where it changes within a
+// document.
 class DayCaption {
  public:
   void Update(const TkolBaseDll& report);
 
  private:
+  std::string group_;
   int previous_weekday_ = 0;
 };
 

@@ -10,7 +10,7 @@ constexpr SectionRange kEndClauses = {16, 20};
 constexpr int kSignatures = 21;
 constexpr SectionRange kDataProtection = {23, 38};
 
-// The open-ended employment contract with fixed clauses and the schedule day by day.
+// The employment contract with fixed clauses and the schedule day by day.
 class TrptEmploymentContract final : public ScheduleContract {
  public:
   using ScheduleContract::ScheduleContract;

@@ -19,7 +19,7 @@ constexpr SectionRange kDataProtection = {27, 42};
 constexpr int kClausesBeforeSchedule = 5;
 constexpr int kSignatureLineLength = 50;
 
-// The open-ended employment contract, with a choice of commission, schedule and data-protection clauses.
+// The employment contract, with a choice of commission, schedule and data-protection clauses.
 class TrptEmploymentContract final : public ScheduleContract {
  public:
   using ScheduleContract::ScheduleContract;

@@ -56,6 +56,9 @@ SELECT CodigoEmpresa, CodigoFuncContr, N,
        iif(N % 7 = 0, 1, 3), iif(N % 6 = 0, 2, 1)
 FROM (SELECT *, iif(Kind IN ('director', 'director-fgts', 'intern', 'apprentice', 'intermittent'), 0, 45) AS Probation
       FROM DemoEmployee);
+-- A green-and-yellow contract runs for a year, and its extension to the agreed end.
+UPDATE FuncContrato SET DiaContrExp = 365, DiaProrrogContrExp = julianday(DataFimContr) - julianday(DataAdm) + 1 - 365
+WHERE CategESocial = 107;
 UPDATE FuncContrato SET
   CodigoBanco = 901 + CodigoFuncPessoa / 2 % 2,
   NumeroAgencia = 1201 + CodigoFuncPessoa / 5 % 2,

@@ -56,7 +56,7 @@ CREATE TABLE FuncContrato (
   DataAdm DATE,
   DataDem DATE,  -- last day of the contract; null while it runs
   DataTransfEmp DATE,  -- when it came from another company of the group
-  DiaContrExp INTEGER DEFAULT 0,  -- days of probation
+  DiaContrExp INTEGER DEFAULT 0,  -- days of probation, or of the first term of a green-and-yellow contract
   DiaProrrogContrExp INTEGER DEFAULT 0,  -- days by which probation is extended
   -- last day of probation; null without probation
   DataContrExp DATE AS (date(DataAdm, (nullif(DiaContrExp, 0) - 1) || ' days')),
