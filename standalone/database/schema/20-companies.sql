@@ -70,6 +70,7 @@ CREATE TABLE CfgEmpresaPyx (
   UtilRateio INTEGER DEFAULT 0,  -- pay is allocated to service takers
   UtilFuncao INTEGER DEFAULT 0,  -- employees have functions besides jobs
   UtilCalcProf INTEGER DEFAULT 0,  -- teachers are paid by lesson type
+  UtilPPP INTEGER DEFAULT 0,  -- keeps its employees' occupational-health profiles (PPP)
   DiversasAtivCNAE INTEGER DEFAULT 0,  -- each employee has an economic activity of their own (FuncLegais)
   EmailDPO VARCHAR(60),  -- the data protection officer
   PRIMARY KEY (CodigoEmpresa)
