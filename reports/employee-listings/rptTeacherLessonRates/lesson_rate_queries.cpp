@@ -1,0 +1,85 @@
+#include "reports/employee-listings/rptTeacherLessonRates/lesson_rate_queries.h"
+
+#include "host/host.h"
+
+namespace {
+
+constexpr char kEstablishments[] = R"(
+select Es.*, E.LogotipoEmpresa
+from VEstab Es
+join Empresa E on E.CodigoEmpresa = Es.CodigoEmpresa
+%s
+order by Es.CodigoEmpresa, Es.CodigoEstab)";
+
+// Contracts paid by lesson, at their latest workplace and union, with their assignments and the rates of those types.
+constexpr char kAssignmentsAndRates[] = R"(
+from FuncContrato FC
+join CfgEmpresaPyx CEF on CEF.CodigoEmpresa = FC.CodigoEmpresa
+join FuncPessoa FP on FP.CodigoFuncPessoa = FC.CodigoFuncPessoa
+join FuncLocal FL on FL.CodigoEmpresa = FC.CodigoEmpresa and FL.CodigoFuncContr = FC.CodigoFuncContr
+  and FL.DataTransf = (select max(DataTransf) from FuncLocal
+    where CodigoEmpresa = FC.CodigoEmpresa and CodigoFuncContr = FC.CodigoFuncContr)
+join FuncSindicato FS on FS.CodigoEmpresa = FC.CodigoEmpresa and FS.CodigoFuncContr = FC.CodigoFuncContr
+  and FS.DataInicial = (select max(DataInicial) from FuncSindicato
+    where CodigoEmpresa = FC.CodigoEmpresa and CodigoFuncContr = FC.CodigoFuncContr)
+join FuncContratoProf FCP on FCP.CodigoEmpresa = FC.CodigoEmpresa and FCP.CodigoFuncContr = FC.CodigoFuncContr
+join FuncSalarioProf FSP on FSP.CodigoEmpresa = FC.CodigoEmpresa and FSP.CodigoFuncContr = FC.CodigoFuncContr
+  and FSP.CodigoProfTipoAula = FCP.CodigoProfTipoAula)";
+
+constexpr char kEmployedTeacher[] = "FC.FormaCalculo in (2, 3) and FC.DataDem is null and CEF.UtilCalcProf = 1";
+
+constexpr char kTeachers[] = R"(
+select distinct FC.CodigoEmpresa, FC.CodigoFuncContr, FP.NomeFunc, by_name(FP.NomeFunc) as OrdemNome
+%s
+where %s and FCP.Status = 1 and FSP.DataInicial = FCP.DataInicial)";
+
+// A rate goes with one assignment: the closed one (status 2, 3, 5 or 6) that began on its date, else an active one. Of
+// several active ones, that is the latest begun by then, or failing that the first.
+constexpr char kRates[] = R"(
+select FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula, PTA.DescrProfTipoAula, FSP.DataInicial,
+  FSP.ValorAula, FCP.QtdeHoraDiurna, FCP.QtdeHoraNoturna
+%s
+join Estab E on E.CodigoEmpresa = FC.CodigoEmpresa and E.CodigoEstab = FL.CodigoEstab
+join ProfTipoAula PTA on PTA.CodigoEmpresa = FC.CodigoEmpresa and PTA.CodigoProfTipoAula = FCP.CodigoProfTipoAula
+where %s and FCP.DataInicial = (
+  select coalesce(max(A.DataInicial) filter (where A.Status in (2, 3, 5, 6) and A.DataInicial = FSP.DataInicial),
+                  max(A.DataInicial) filter (where A.Status = 1 and A.DataInicial <= FSP.DataInicial),
+                  min(A.DataInicial) filter (where A.Status = 1))
+  from FuncContratoProf A
+  where A.CodigoEmpresa = FSP.CodigoEmpresa and A.CodigoFuncContr = FSP.CodigoFuncContr
+    and A.CodigoProfTipoAula = FSP.CodigoProfTipoAula)
+order by FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula, FSP.DataInicial, FSP.SeqFuncSalario)";
+
+std::string Typed(TkevPrismParam& params, std::string_view name) { return Trim(params.Editor(name).GetAsString()); }
+
+// Anything but a date leaves that side open.
+std::string DateBound(std::string_view comparison, std::string_view typed) {
+  const TDateTime date = StrToDateDef(typed, TDateTime());
+  return date > TDateTime() ? std::string(comparison) + ValorParaSQL(date) : "";
+}
+
+std::string TeacherConditions(TkevPrismParam& params, std::string_view companies) {
+  const auto within = [&](std::string_view column, std::string_view name) {
+    return FilterInterval(column, Typed(params, name), ValueKind::Text);
+  };
+  return kEmployedTeacher + FilterInterval("FC.CodigoEmpresa", companies) +
+         FilterInterval("FL.CodigoEstab", Typed(params, "pCodigoEstab")) + within("FL.ClassifOrgan", "pClassifOrgan") +
+         within("FC.CodigoFuncContr", "pCodigoFuncContr") + within("FCP.CodigoProfTipoAula", "pCodigoProfTipoAula") +
+         within("FP.NomeFunc", "pNomeFunc") + within("FS.CodigoSind", "pCodigoSind") +
+         within("FC.CodigoTipoContr", "pCodigoTipoContr") +
+         DateBound(" and FSP.DataInicial >= ", Typed(params, "pDataInicial")) +
+         DateBound(" and FSP.DataInicial <= ", Typed(params, "pDataFinal"));
+}
+
+}  // namespace
+
+LessonRateRows ReadLessonRates(TkevPrismParam& params) {
+  const int group = StrToIntDef(Typed(params, "pCodigoGrupoProc"), 0);
+  const std::string companies = EmpresasGrupoCalculo(group, Typed(params, "pCodigoEmpresa"));
+  const std::string establishments =
+      FilterInterval("E.CodigoEmpresa", companies) + FilterInterval("Es.CodigoEstab", Typed(params, "pCodigoEstab"));
+  const std::string teachers = TeacherConditions(params, companies);
+  return {.establishments = ExecutarSQL(Format(kEstablishments, MontarWhere(establishments))),
+          .teachers = ExecutarSQL(Format(kTeachers, kAssignmentsAndRates, teachers)),
+          .rates = ExecutarSQL(Format(kRates, kAssignmentsAndRates, teachers))};
+}
