@@ -181,6 +181,17 @@ void GridWriter::EndCell(int column) {
   overflow_ = column_ - column;
 }
 
+void GridWriter::EndCellWithRule(int column) {
+  EndCell(column);
+  if (column_ > column && out_.text.ends_with(' ')) {
+    out_.text.pop_back();
+    --column_;
+    for (std::size_t& mark : bold_marks_) mark = std::min(mark, out_.text.size());
+  }
+  if (column_ == column) Literal("│", 1);
+  overflow_ = 0;
+}
+
 void GridWriter::BeginParagraph(int indent, std::string_view frame_side) {
   paragraph_ = {true, column_, indent, out_.text.size(), bold_marks_.size(), frame_side};
 }

@@ -32,6 +32,8 @@ class GridWriter {
   // A gap takes its share of the cell's spare room when the cell ends. `character` must outlive the line.
   void Gap(std::string_view character, bool centers);
   void EndCell(int column);
+  // Draws "│" in that column, unless text runs across it.
+  void EndCellWithRule(int column);
   void BeginParagraph(int indent, std::string_view frame_side);
   void EndLine();
 

@@ -183,7 +183,8 @@ class LineParser {
   void ParseDirective(std::string_view name, const std::string& argument) {
     if (name == "if" || name == "unless") return ParseCondition(argument, name == "unless");
     if (name == "fill") return AddGap(Kind::kFill, argument.empty() ? " " : argument);
-    if (name == "col") return ParseColumn(argument);
+    if (name == "col") return ParseStop(Kind::kColumn, argument);
+    if (name == "rule") return ParseStop(Kind::kRule, argument);
     if (name == "wrap") return ParseWrap(argument);
     if (name == "image") return ParseImage(argument);
     if (name == "bold" || name == "plain") {
@@ -215,9 +216,9 @@ class LineParser {
     cell_has_gap_ = true;
   }
 
-  void ParseColumn(const std::string& argument) {
+  void ParseStop(Kind kind, const std::string& argument) {
     RefuseInParagraph();
-    Add({.kind = Kind::kColumn, .width = ParseCount(argument, 1, section_.columns + 1) - 1});
+    Add({.kind = kind, .width = ParseCount(argument, 1, section_.columns + 1) - 1});
     cell_has_gap_ = false;
   }
 

@@ -29,13 +29,27 @@ struct Condition {
 };
 
 struct Instruction {
-  enum class Kind { kLiteral, kPlaceholder, kBold, kPlain, kFill, kCenter, kColumn, kWrap, kImage, kHalf, kIf, kJump };
+  enum class Kind {
+    kLiteral,
+    kPlaceholder,
+    kBold,
+    kPlain,
+    kFill,
+    kCenter,
+    kColumn,
+    kRule,
+    kWrap,
+    kImage,
+    kHalf,
+    kIf,
+    kJump
+  };
 
   Kind kind = Kind::kLiteral;
-  std::string text;      // a literal, or the character of a fill
-  int width = 0;         // of a literal, placeholder or image; the column of a stop, from 0; a paragraph's indent
-  int height = 0;        // of an image
-  int source = 0;        // of a placeholder, image or condition
+  std::string text;  // a literal, or the character of a fill
+  int width = 0;     // of a literal, placeholder or image; the column of a stop or rule, from 0; a paragraph's indent
+  int height = 0;    // of an image
+  int source = 0;    // of a placeholder, image or condition
   std::size_t jump = 0;  // where a jump, or a condition that fails, goes on
   Placeholder placeholder;
   Condition condition;

@@ -36,6 +36,7 @@ class Renderer {
         case Kind::kFill: grid_.Gap(instruction.text, false); break;
         case Kind::kCenter: grid_.Gap(instruction.text, true); break;
         case Kind::kColumn: grid_.EndCell(instruction.width); break;
+        case Kind::kRule: grid_.EndCellWithRule(instruction.width); break;
         case Kind::kWrap: grid_.BeginParagraph(instruction.width, line.frame_side); break;
         case Kind::kImage: ShowImage(instruction); break;
         case Kind::kHalf: grid_.MarkHalfLine(); break;

@@ -123,6 +123,9 @@ TEST(SectionLayout, PadsAndCutsTextButNeverAFigure) {
 TEST(SectionLayout, CellsAndFills) {
   ExpectAll({
       {"ab{.right}é", {}, "ab                 é"},
+      {"{a:<12}{.rule 5}{.rule 9}{.col 13}|", {{"a", "João"}}, "João│   │   |"},
+      {"{a:<12}{.rule 5}{.rule 9}{.col 13}|", {{"a", "Ana Lu"}}, "Ana Lu  │   |"},
+      {"{a:<12}{.rule 5}{.rule 9}{.col 13}|", {{"a", "Conceição Lima"}}, "Conceição Li|"},
       {"abcde{.center}Meio{.right}z", {}, "abcde   Meio       z"},
       {"┌{.fill ─}{.col 6}┬{.fill ─}x{.fill ═}┐", {}, "┌────┬──────x══════┐"},
       {"{.col 11}{.center}ab{.col 17}|", {}, "            ab  |"},
