@@ -69,6 +69,8 @@ TEST(Payslips, AddUpInOneColumnAndInTwo) {
 TEST(Payslips, OfIntermittentWorkAddUp) {
   const standalone::Connection demo = tests::DemoDatabase();
   EXPECT_GT(CheckPayslips(tests::RecordPrint(demo, "rptIntermittentPayslip"), false), 0);
+  const Values details{{"pPlanoSaude", "4"}, {"pPensaoJudicial", "1"}, {"pDetalharMemoriaCalcINSS", "1"}};
+  EXPECT_GT(CheckPayslips(tests::RecordPrint(demo, "rptIntermittentPayslip", {.values = details}), false), 0);
 }
 
 }  // namespace

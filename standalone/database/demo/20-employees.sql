@@ -31,7 +31,7 @@ INSERT INTO DemoProfile VALUES
   (23, 1, 2, '2.02.01', 7, 1, 'monthly', 2700, '2026-10-05', NULL, 'transport absent children'),
   (24, 3, 2, '2.01.02', 12, 1, 'monthly', 2200, NULL, '2026-06-19', 'one-taker transport'),
   (25, 2, 1, '2.01.02', 3, 1, 'teacher', 52, '2026-10-13', NULL, 'two-types'),
-  (26, 3, 1, '2.02.01', 12, 2, 'intermittent', 16, '2026-04-01', NULL, 'children'),
+  (26, 3, 1, '2.02.01', 12, 2, 'intermittent', 16, '2026-04-01', NULL, 'children health pension'),
   (27, 1, 1, '2.01.01', 4, 2, 'hourly', 18.2, NULL, NULL, 'overtime unhealthy accident member health'),
   (28, 3, 1, '1.01.02', 1, 1, 'green-yellow', 1950, '2026-09-01', NULL, 'transport'),
   (29, 1, 2, '2.01.02', 5, 1, 'monthly', 3050, NULL, NULL, 'hearing overtime transport member children'),

@@ -16,9 +16,11 @@ SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend, 
 FROM FuncPlanoSaude
 JOIN Dependente USING (CodigoEmpresa, CodigoFuncContr);
 
+-- An intermittent worker's charge also names the month's call, whose receipt repeats the payslip.
 INSERT INTO CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoOutEmp, CodigoDepend, Valor,
-                                   ValorBenfEmp, DataPgto)
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoOutEmp, CodigoDepend, Valor, ValorBenfEmp, PayDay
+                                   ValorBenfEmp, DataPgto, CodigoConvocacao)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoOutEmp, CodigoDepend, Valor, ValorBenfEmp, PayDay,
+       iif(Kind = 'intermittent', Month, NULL)
 FROM (SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, NULL AS CodigoDepend, Valor, ValorBenfEmp FROM FuncPlanoSaude
       UNION ALL
       SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, CodigoDepend, Valor, ValorBenfEmp FROM FuncPlanoSaudeDepend)
