@@ -1,9 +1,11 @@
 #include "reports/payslips/rptPayslip/allocations.h"
 
+#include "reports/payslips/rptPayslip/separators.h"
+
 namespace payslip {
 namespace {
 
-// PCAGR is the period that the user named, and PC each company's period of the same payroll.
+// PCAGR is a period that the user named, and PC each company's period of the same payroll.
 constexpr char kPeriodsJoin[] = R"(
   join PeriodoCalculo PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo
   join PeriodoCalculo PCAGR on PCAGR.CodigoTipoCalc = PC.CodigoTipoCalc and PCAGR.Compet = PC.Compet
@@ -11,7 +13,8 @@ constexpr char kPeriodsJoin[] = R"(
 
 constexpr char kPayslipsSql[] = R"(
   select distinct C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr, CR.CodigoOutEmp, OE.NomeOutEmp, FC.Chapeira,
-    FP.NomeFunc, FL.ClassifOrgan, FL.CodigoEstab, E.NomeEmpresa,
+    coalesce(nullif(trim(FP.NomeSocial), ''), FP.NomeFunc) as NomeImpresso, FL.ClassifOrgan, FL.CodigoEstab,
+    E.NomeEmpresa,
     (select cast(sum(I.ValorFGTSNorm + I.ValorFGTS13) as numeric(16, 2)) from ImpostoCalculo I
      where I.CodigoEmpresa = C.CodigoEmpresa and I.CodigoFuncContr = C.CodigoFuncContr
        and I.CodigoPerCalculo = C.CodigoPerCalculo and I.CodigoOutEmp = CR.CodigoOutEmp
@@ -23,18 +26,18 @@ constexpr char kPayslipsSql[] = R"(
   join FuncLocal FL on FL.CodigoEmpresa = C.CodigoEmpresa and FL.CodigoFuncContr = C.CodigoFuncContr
     and FL.DataTransf = (select max(H.DataTransf) from FuncLocal H
                          where H.CodigoEmpresa = C.CodigoEmpresa and H.CodigoFuncContr = C.CodigoFuncContr
-                           and H.DataTransf <= :pDataFinal)
+                           and H.DataTransf <= PC.DataFinalFolha)
   left join CalculoRateio CR on CR.CodigoEmpresa = C.CodigoEmpresa and CR.CodigoFuncContr = C.CodigoFuncContr
     and CR.CodigoPerCalculo = C.CodigoPerCalculo and CR.CodigoEvento = C.CodigoEvento
   left join OutraEmpresa OE on OE.CodigoOutEmp = CR.CodigoOutEmp
-  where %s and C.ValorEvento > 0 %s
+  where C.ValorEvento > 0 %s
   order by %s)";
 
 constexpr char kSharesSql[] = R"(
   select C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoOutEmp, C.CodigoEvento, C.BaseEvento,
     C.ReferEvento, C.ValorEvento
   from CalculoRateio C %s
-  where %s and C.ValorEvento > 0 %s
+  where C.ValorEvento > 0 %s
   order by 1, 2, 3, 4, 5)";
 
 // By pOrdemRateio, from 1.
@@ -44,15 +47,15 @@ constexpr std::array kTakerOrders = {"by_name(OE.NomeOutEmp)", "CR.CodigoOutEmp"
 // By oStep_1, from 0.
 constexpr std::array kEmployeeOrders = {
     "C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr",
-    "C.CodigoPerCalculo, C.CodigoEmpresa, by_name(FP.NomeFunc)",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, by_name(NomeImpresso)",
     "C.CodigoPerCalculo, C.CodigoEmpresa, FC.Chapeira, C.CodigoFuncContr",
     "by_name(E.NomeEmpresa), C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr",
-    "by_name(E.NomeEmpresa), C.CodigoEmpresa, C.CodigoPerCalculo, by_name(FP.NomeFunc)",
+    "by_name(E.NomeEmpresa), C.CodigoEmpresa, C.CodigoPerCalculo, by_name(NomeImpresso)",
     "by_name(E.NomeEmpresa), C.CodigoEmpresa, C.CodigoPerCalculo, FC.Chapeira, C.CodigoFuncContr",
     "C.CodigoPerCalculo, C.CodigoEmpresa, FL.CodigoEstab, C.CodigoFuncContr",
-    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.CodigoEstab, by_name(FP.NomeFunc)",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.CodigoEstab, by_name(NomeImpresso)",
     "C.CodigoPerCalculo, C.CodigoEmpresa, FL.ClassifOrgan, C.CodigoFuncContr",
-    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.ClassifOrgan, by_name(FP.NomeFunc)",
+    "C.CodigoPerCalculo, C.CodigoEmpresa, FL.ClassifOrgan, by_name(NomeImpresso)",
 };
 
 std::string Order(const TkevPrismParam& params) {
@@ -75,11 +78,10 @@ std::string Selected(const TkevPrismParam& params) {
 
 }  // namespace
 
-Allocations::Allocations(const TkevPrismParam& params, const Period& period) {
+Allocations::Allocations(const TkevPrismParam& params) {
   const std::string selected = Selected(params);
-  payslips_ =
-      ExecutarSQL(Format(kPayslipsSql, kPeriodsJoin, kPeriodCondition, selected, Order(params)), period.Values());
-  shares_ = ExecutarSQL(Format(kSharesSql, kPeriodsJoin, kPeriodCondition, selected), period.Values());
+  payslips_ = ExecutarSQL(Format(kPayslipsSql, kPeriodsJoin, selected, Order(params)));
+  shares_ = ExecutarSQL(Format(kSharesSql, kPeriodsJoin, selected));
 }
 
 void Allocations::FindEmployee(TDataSet& employees) const {

@@ -1,14 +1,14 @@
 // The break by service taker: one payslip for each taker that an employee worked for, with that taker's share.
 #pragma once
 
-#include "reports/payslips/rptPayslip/period_data.h"
+#include "reports/payslips/sheet/events.h"
 
 namespace payslip {
 
 // A cursor over the payslips to print. An employee with events that no taker bears also gets a whole payslip.
 class Allocations {
  public:
-  Allocations(const TkevPrismParam& params, const Period& period);
+  explicit Allocations(const TkevPrismParam& params);
 
   // CodigoPerCalculo, CodigoEmpresa, CodigoFuncContr, and CodigoOutEmp, NomeOutEmp and ValorFGTS of the taker.
   TDataSet& Rows() { return payslips_; }

@@ -13,7 +13,8 @@ bool IsVacationStructure(std::string_view structure) {
 }
 
 bool Is13thSalary(int calculation_type) {
-  return calculation_type == 20 || calculation_type == 21 || calculation_type == 23;
+  return calculation_type == k13thAdvanceCalculation || calculation_type == k13thCalculation ||
+         calculation_type == k13thSecondAdjustment;
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ Payslip Run::Assemble(Events events) {
 }
 
 Payee Run::ReadPayee(const Events& events) {
-  const Period period = Period::Of(row_);
+  const Period& period = data_->period;
   Payee payee{company_.AsInteger(), contract_.AsInteger(), period.compet, period.first_day, period.last_day};
   if (options_.reference_unit == ReferenceUnit::kDaysBySetting) {
     payee.payroll_in_days =

@@ -3,6 +3,17 @@
 namespace payslip {
 namespace {
 
+// True for the periods, PC, whose rows the payslip shows. The 13th salary also shows the year's advances.
+constexpr char kPeriodCondition[] = R"(
+  ((PC.Compet between :pDataInicial and :pDataFinal and PC.CodigoTipoCalc = :pCodigoTipoCalc)
+    or (:pCodigoTipoCalc in (21, 23) and PC.CodigoTipoCalc = 20
+      and PC.Compet between :pDataInicialAno and :pDataFinalAno)))";
+
+// Plan charges are found by their days, which another payroll of the month shares.
+constexpr char kNotOfOtherPayroll[] = R"(
+  and not exists (select 1 from PeriodoCalculo O where O.CodigoEmpresa = C.CodigoEmpresa
+                  and O.CodigoPerCalculo = C.CodigoPerCalculo and O.CodigoTipoCalc <> %d))";
+
 constexpr char kOnLeaveSql[] = R"(
   select C.CodigoEmpresa, C.CodigoFuncContr from Afastamento C
   where C.DataAfast <= :pDataFinal and (C.DataTermino >= :pDataInicial or C.DataTermino is null) %s
@@ -16,6 +27,15 @@ constexpr char kInssStepsSql[] = R"(
   where %s %s
   order by 1, 2, 3, 4)";
 
+TParams ValuesOf(const Period& period) {
+  return {{"pCompet", period.compet},
+          {"pCodigoTipoCalc", period.type},
+          {"pDataInicial", period.first_day},
+          {"pDataFinal", period.last_day},
+          {"pDataInicialAno", StartOfTheYear(period.last_day)},
+          {"pDataFinalAno", DateOf(EndOfTheYear(period.last_day))}};
+}
+
 }  // namespace
 
 Period Period::Of(const TDataSet& row) {
@@ -23,19 +43,10 @@ Period Period::Of(const TDataSet& row) {
           row["DataFinalFolha"].AsDateTime()};
 }
 
-TParams Period::Values() const {
-  return {{"pCompet", compet},
-          {"pCodigoTipoCalc", type},
-          {"pDataInicial", first_day},
-          {"pDataFinal", last_day},
-          {"pDataInicialAno", StartOfTheYear(last_day)},
-          {"pDataFinalAno", DateOf(EndOfTheYear(last_day))}};
-}
-
 PeriodData::PeriodData(const Options& options, const Selection& selection, const Period& period) : period(period) {
   const std::string selected =
       FilterInterval("C.CodigoEmpresa", selection.companies) + FilterInterval("C.CodigoFuncContr", selection.contracts);
-  const TParams values = period.Values();
+  const TParams values = ValuesOf(period);
 
   on_leave_ = ExecutarSQL(Format(kOnLeaveSql, selected), values);
   details.OpenHolidays(selection.companies, selection.contracts);
@@ -52,7 +63,10 @@ PeriodData::PeriodData(const Options& options, const Selection& selection, const
         .values = values,
     });
   }
-  if (options.DetailsPlan()) details.OpenPlans(options.plan, selected, period.first_day, period.last_day);
+  if (options.DetailsPlan()) {
+    details.OpenPlans(options.plan, selected + Format(kNotOfOtherPayroll, period.type), period.first_day,
+                      period.last_day);
+  }
   if (options.details_pension) details.OpenPensions(kPeriodCondition, selected, values);
   if (options.details_inss) {
     details.OpenInssSteps(Format(kInssStepsSql, kVacationAndTermination, InCalculation(kPeriodCondition), selected),

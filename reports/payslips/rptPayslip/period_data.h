@@ -1,19 +1,14 @@
 // What the payslips of one payroll read besides the definition's two queries.
 #pragma once
 
-#include <string>
+#include <map>
 
 #include "reports/payslips/rptPayslip/separators.h"
 #include "reports/payslips/sheet/details.h"
 
 namespace payslip {
 
-// Values of CodigoTipoCalc.
-inline constexpr int kMonthlyCalculation = 1;
-inline constexpr int kAdvanceCalculation = 10;
-inline constexpr int kProfitSharingCalculation = 12;
-
-// A payroll, as every company that runs it knows it.
+// A payroll and its days, which companies may set differently.
 struct Period {
   TDateTime compet;
   int type = 0;
@@ -21,18 +16,8 @@ struct Period {
   TDateTime last_day;
 
   static Period Of(const TDataSet& row);
-  bool operator==(const Period&) const = default;
-  bool IsSamePayroll(const Period& other) const { return compet == other.compet && type == other.type; }
-
-  // The values of kPeriodCondition, and :pCompet.
-  TParams Values() const;
+  auto operator<=>(const Period&) const = default;
 };
-
-// True for the periods, PC, whose rows the payslip shows. The 13th salary also shows the year's advances.
-inline constexpr char kPeriodCondition[] = R"(
-  ((PC.Compet between :pDataInicial and :pDataFinal and PC.CodigoTipoCalc = :pCodigoTipoCalc)
-    or (:pCodigoTipoCalc in (21, 23) and PC.CodigoTipoCalc = 20
-      and PC.Compet between :pDataInicialAno and :pDataFinalAno)))";
 
 // Opened for the user's whole selection, so it serves every separator print of the same period.
 class PeriodData {
@@ -47,5 +32,8 @@ class PeriodData {
  private:
   TDataSet on_leave_;
 };
+
+// Each period is opened once, however often the separators or the order of the payslips come back to it.
+using OpenPeriods = std::map<Period, PeriodData>;
 
 }  // namespace payslip

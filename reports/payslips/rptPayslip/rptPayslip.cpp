@@ -25,7 +25,7 @@ class TrptPayslip final : public TkolBaseDll {
     if (DataSet().IsEmpty()) return;
     const payslip::Selection selection = separators_.UserSelection().value_or(payslip::Selection::Of(Params()));
     try {
-      payslip::Run(*this, selection, period_data_).Print();
+      payslip::Run(*this, selection, periods_).Print();
     } catch (const EMissingRate& error) {
       MsgMensagem(TMsgKind::kError, error.what());
     }
@@ -73,7 +73,7 @@ class TrptPayslip final : public TkolBaseDll {
   }
 
   payslip::Separators separators_{Report()};
-  std::optional<payslip::PeriodData> period_data_;
+  payslip::OpenPeriods periods_;
   THook on_group_separator_;
 };
 

@@ -32,32 +32,28 @@ Options ReadSheetOptions(TkolBaseDll& report, const RunOptions& run) {
 
 bool HasNetPay(const Events& events) {
   const Event* net = FindNetPay(events);
-  return net && (net->value != 0 || InStrArray(net->structure, kZeroStructures));
+  return net && (net->value != 0 || EstruturaFGTSPIS(net->structure));
 }
 
 }  // namespace
 
-const std::vector<std::string> kZeroStructures = {"07.01.01", "07.01.02", "07.02.01", "07.02.02"};
-
-Run::Run(TkolBaseDll& report, Selection selection, std::optional<PeriodData>& data)
+Run::Run(TkolBaseDll& report, Selection selection, OpenPeriods& periods)
     : report_(report),
       row_(report.DataSet()),
       event_rows_(report.DataSet(1)),
       run_(ReadRunOptions(report.Params())),
       asked_(ReadSheetOptions(report, run_)),
       selection_(std::move(selection)),
-      data_(data) {}
+      periods_(periods) {}
 
 void Run::Print() {
-  const Period first_period = Period::Of(row_);
   if (run_.by_service_taker) {
-    allocations_.emplace(report_.Params(), first_period);
+    allocations_.emplace(report_.Params());
     if (allocations_->Rows().IsEmpty()) return;
     row_.SetIndexFieldNames("CodigoPerCalculo;CodigoEmpresa;CodigoFuncContr");
     allocations_->FindEmployee(row_);
   }
   rate_ = PayrollCurrencyRate(options_.currency, options_.rate_day, row_);
-  UsePeriod(first_period);
   printer_.emplace(report_, options_, Sheets(), rate_);
 
   TDataSet& payslips = allocations_ ? allocations_->Rows() : row_;
@@ -78,9 +74,10 @@ SheetRules Run::Sheets() {
 }
 
 void Run::UsePeriod(const Period& period) {
-  if (!data_ || data_->period != period) data_.emplace(asked_, selection_, period);
+  if (data_ && data_->period == period) return;
+  data_ = &periods_.try_emplace(period, asked_, selection_, period).first->second;
   options_.teacher = data_->details.HasLessonPay() ? asked_.teacher : TeacherDetail::kNone;
-  LineRules rules{.zero_structures = kZeroStructures,
+  LineRules rules{.lists_zero_fgts_pis = true,
                   .pension_structures = {"97.02.01", "97.02.02", "97.02.03", "97.02.04", "97.02.05", "97.02.08"}};
   lines_.emplace(options_, std::move(rules), data_->details, rate_, period.last_day);
 }
@@ -88,7 +85,7 @@ void Run::UsePeriod(const Period& period) {
 // Answers false for a row that the options leave out.
 bool Run::PrintEmployee() {
   const Period period = Period::Of(row_);
-  if (!period.IsSamePayroll(data_->period)) UsePeriod(period);
+  UsePeriod(period);
   WriteName();
   logo_.Load(company_.AsInteger());
   BaixaAutomatica({"Payslip", company_.AsInteger(), row_["CodigoEstab"].AsInteger(), row_["DataPgto"].AsDateTime(),
@@ -123,7 +120,7 @@ bool Run::IsLeftOut() const {
   if (row_["EmiteEnvel"].AsInteger() == 1) return false;
   if (run_.employees != RunOptions::kAllButLeavers) return run_.employees == RunOptions::kWithPayslip;
   // Those who left in the month have their termination statement instead.
-  const Period period = Period::Of(row_);
+  const Period& period = data_->period;
   return period.type == kMonthlyCalculation &&
          DateInRange(row_["DataDem"].AsDateTime(), period.first_day, period.last_day);
 }

@@ -29,8 +29,8 @@ struct RunOptions {
 
 class Run {
  public:
-  // The main dataset must have rows. `data` is kept for the next run, and opened again only for another period.
-  Run(TkolBaseDll& report, Selection selection, std::optional<PeriodData>& data);
+  // The main dataset must have rows. `periods` is kept for the next run.
+  Run(TkolBaseDll& report, Selection selection, OpenPeriods& periods);
 
   // Raises EMissingRate before anything prints.
   void Print();
@@ -69,7 +69,8 @@ class Run {
   const Options asked_;
   Options options_ = asked_;  // Less the teacher details, in a period that has none.
   const Selection selection_;
-  std::optional<PeriodData>& data_;
+  OpenPeriods& periods_;
+  PeriodData* data_ = nullptr;  // Of the current row.
   std::optional<Allocations> allocations_;
   double rate_ = 1;
   std::optional<LineWriter> lines_;
@@ -80,8 +81,5 @@ class Run {
   TDataSet fgts_;
   std::optional<SheetPrinter> printer_;
 };
-
-// Events of these structures print with a value of 0, and so does a payslip whose net pay is one of them.
-extern const std::vector<std::string> kZeroStructures;
 
 }  // namespace payslip

@@ -28,9 +28,10 @@ void Logo::Load(int company) {
   if (!wanted_ || std::exchange(company_, company) == company) return;
   const Variant logo = PegarValorCampo("Empresa", "LogotipoEmpresa", "CodigoEmpresa = :pEmpresa", {company});
   const bool readable = report_.ImageByName(kLogoImage).SetImage(logo.AsString());
+  if ((readable && !logo.IsNull()) || std::exchange(last_noted_, company) == company) return;
   if (logo.IsNull()) {
     MsgMensagem(TMsgKind::kNote, "O logotipo da empresa " + IntToStr(company) + " - " + " não foi informado.");
-  } else if (!readable) {
+  } else {
     MsgMensagem(TMsgKind::kNote, "O formato do logotipo da empresa " + IntToStr(company) + " - " +
                                      " não é valido, devera ser ajustado para o formato JPEG.");
   }

@@ -21,6 +21,7 @@ class Logo {
   TkolBaseDll& report_;
   bool wanted_ = false;
   std::optional<int> company_;
+  std::optional<int> last_noted_;
 };
 
 // pImprFrenteVerso

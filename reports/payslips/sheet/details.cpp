@@ -77,10 +77,13 @@ TDataSet& Narrowed(TDataSet& rows, const VariantArray& key) {
 
 }  // namespace
 
-// A vacation paid in instalments has several receipts for the same days; one of them stands for it.
+// A vacation may have several receipts for the same days, of any sequence and accrual year; it must count once.
 const char kVacationAndTermination[] = R"(
-  left join ReciboFerias RF on RF.CodigoEmpresa = C.CodigoEmpresa and RF.CodigoFuncContr = C.CodigoFuncContr
-    and RF.DataInicialFerias = C.DataInicialFerias and RF.SeqReciboFerias = 1
+  left join (select CodigoEmpresa, CodigoFuncContr, DataInicialFerias, max(DataFinalFerias) as DataFinalFerias,
+               max(DiasFerias) as DiasFerias
+             from ReciboFerias group by 1, 2, 3) RF
+    on RF.CodigoEmpresa = C.CodigoEmpresa and RF.CodigoFuncContr = C.CodigoFuncContr
+    and RF.DataInicialFerias = C.DataInicialFerias
   left join Rescisao R on R.CodigoEmpresa = C.CodigoEmpresa and R.CodigoFuncContr = C.CodigoFuncContr
     and R.Complementar = C.Complementar )";
 

@@ -6,10 +6,6 @@
 namespace payslip {
 namespace {
 
-bool IsOneOf(std::string_view structure, std::initializer_list<std::string_view> structures) {
-  return std::ranges::find(structures, structure) != structures.end();
-}
-
 // Several events may repeat one base, so of those only the greatest counts.
 struct RepeatedBases {
   double inss = 0;
@@ -40,12 +36,12 @@ void AddIncomeTaxBase(Totals& totals, RepeatedBases& repeated, const Event& even
   const std::string& structure = event.structure;
   if (structure == "98.03.01") {
     KeepGreatest(repeated.irrf, event.whole_base);
-  } else if (IsOneOf(structure, {"98.03.02", "98.03.04", "98.03.05"})) {
+  } else if (InStrArray(structure, {"98.03.02", "98.03.04", "98.03.05"})) {
     KeepGreatest(repeated.irrf_vacation, event.whole_base);
   } else if (structure == "98.03.03") {
     KeepGreatest(totals.irrf_base_13th, event.whole_base);
   } else {
-    if (IsOneOf(structure, {"98.03.06", "98.03.08"})) totals.profit_sharing_base += event.whole_base;
+    if (InStrArray(structure, {"98.03.06", "98.03.08"})) totals.profit_sharing_base += event.whole_base;
     return;
   }
   KeepGreatest(totals.irrf_rate, event.reference);
@@ -53,16 +49,16 @@ void AddIncomeTaxBase(Totals& totals, RepeatedBases& repeated, const Event& even
 
 void AddBase(Totals& totals, RepeatedBases& repeated, const Event& event) {
   const std::string& structure = event.structure;
-  if (IsOneOf(structure, {"98.02.01", "98.02.03"})) {
+  if (InStrArray(structure, {"98.02.01", "98.02.03"})) {
     KeepGreatest(repeated.inss, event.base);
   } else if (structure == "98.02.02") {
     totals.inss_base += event.base;
-  } else if (IsOneOf(structure, {"98.02.04", "98.02.05", "98.02.06"})) {
+  } else if (InStrArray(structure, {"98.02.04", "98.02.05", "98.02.06"})) {
     totals.inss_base_13th += event.base;
-  } else if (IsOneOf(structure, {"98.01.01", "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"})) {
+  } else if (InStrArray(structure, {"98.01.01", "98.01.02", "98.01.03", "98.01.08", "98.01.10", "98.01.12"})) {
     totals.fgts_base += event.base;
-  } else if (IsOneOf(structure, {"98.01.04", "98.01.17", "98.01.05", "98.01.06", "98.01.09", "98.01.11", "98.01.13",
-                                 "98.01.14"})) {
+  } else if (InStrArray(structure, {"98.01.04", "98.01.17", "98.01.05", "98.01.06", "98.01.09", "98.01.11", "98.01.13",
+                                    "98.01.14"})) {
     totals.fgts_base_13th += event.base;
   } else {
     AddIncomeTaxBase(totals, repeated, event);
@@ -99,7 +95,7 @@ bool Totals::HasBothBases() const {
 }
 
 void Totals::KeepBasesOf(int calculation_type) {
-  const bool pays_13th = calculation_type >= 20 && calculation_type <= 22;
+  const bool pays_13th = calculation_type >= k13thAdvanceCalculation && calculation_type <= k13thAdjustment;
   if (inss_base != 0 && inss_base_13th != 0) (pays_13th ? inss_base : inss_base_13th) = 0;
   if (irrf_base != 0 && irrf_base_13th != 0) (pays_13th ? irrf_base : irrf_base_13th) = 0;
 }
@@ -124,7 +120,7 @@ double LessonHourValue(const Events& events, TeacherSalary choice) {
   double value = 0;
   double minutes = 0;
   for (const Event& event : events) {
-    if (IsTotalEvent(event.code) || !IsOneOf(event.structure, {"01.01.04.01", "01.01.05.01"})) continue;
+    if (IsTotalEvent(event.code) || !InStrArray(event.structure, {"01.01.04.01", "01.01.05.01"})) continue;
     if (choice == TeacherSalary::kMean) {
       value += event.value;
       minutes += event.reference;

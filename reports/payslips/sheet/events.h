@@ -10,6 +10,15 @@
 
 namespace payslip {
 
+// Values of CodigoTipoCalc.
+inline constexpr int kMonthlyCalculation = 1;
+inline constexpr int kAdvanceCalculation = 10;
+inline constexpr int kProfitSharingCalculation = 12;
+inline constexpr int k13thAdvanceCalculation = 20;
+inline constexpr int k13thCalculation = 21;
+inline constexpr int k13thAdjustment = 22;
+inline constexpr int k13thSecondAdjustment = 23;
+
 struct Event {
   int code = 0;
   int type = 0;

@@ -87,7 +87,7 @@ void LineWriter::Write(Payslip& payslip, const Payee& payee, const Events& event
   Lines reversals;
   for (const Event& event : events) {
     if (!IsListed(event)) continue;
-    if (options_.two_columns && event.value < 0) {
+    if (options_.two_columns && event.value < 0 && !EstruturaFGTSPIS(event.structure)) {
       reversals.push_back(PlainLine(event));
     } else {
       regular.push_back(&event);
@@ -109,7 +109,7 @@ void LineWriter::Write(Payslip& payslip, const Payee& payee, const Events& event
 
 bool LineWriter::IsListed(const Event& event) const {
   return event.IsLine() && !event.hidden_vacation && (options_.lists_sick_pay || !event.IsSickPay()) &&
-         (event.value != 0 || InStrArray(event.structure, rules_.zero_structures));
+         (event.value != 0 || (rules_.lists_zero_fgts_pis && EstruturaFGTSPIS(event.structure)));
 }
 
 bool LineWriter::ShowsInDays(const Event& event) const {

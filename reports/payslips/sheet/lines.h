@@ -12,8 +12,7 @@ std::string Money(double reais, double rate);
 
 // Where the two payslips differ in the events that they list and detail.
 struct LineRules {
-  // Structures of the events that print with a value of 0.
-  std::vector<std::string> zero_structures;
+  bool lists_zero_fgts_pis = false;  // Whether the events of EstruturaFGTSPIS print with a value of 0.
   std::vector<std::string> pension_structures;
 };
 

@@ -51,18 +51,24 @@ void SheetPrinter::MakeRoom() {
 void SheetPrinter::OpenSheet() {
   if (sheet_number_++ > 0) CloseContinuedSheet();
   if (rules_.before_sheet) rules_.before_sheet(*payslip_);
-  // A sheet is cut off and signed, so it must not be split between two pages.
-  const int lines = std::clamp(options_.lines_per_sheet, 0, kLargerSheetThanAnyPage);
-  const bool fits = report_.EngineCanPrintSection(
-      {{kEmployerSection}, {kEmployeeSection}, {kBlankSection, lines}, {kTotalsSection}, {kBasesSection}});
   const bool page_has_two = rules_.pairing == SheetRules::kByHeader && sheets_opened_ > 0 && sheets_opened_ % 2 == 0;
-  if (!fits || page_has_two) report_.SetCSLIsPageEnd();
+  if (page_has_two || !SheetFits()) report_.SetCSLIsPageEnd();
   ++sheets_opened_;
 
   PrintHeader();
   cells_used_ = 0;
   PrintLessonHeading();
   PrintServiceTaker();
+}
+
+// A sheet is cut off and signed, so it must not be split between two pages. The footer is measured with the message in
+// both of its places and with all its optional lines, which leaves room for the notes section. That one prints without
+// a test of its own, which would count its empty lines and send it to the next employee's page.
+bool SheetPrinter::SheetFits() {
+  Set("R6", options_.message);
+  const int lines = std::clamp(options_.lines_per_sheet, 0, kLargerSheetThanAnyPage);
+  return report_.EngineCanPrintSection(
+      {{kEmployerSection}, {kEmployeeSection}, {kBlankSection, lines}, {kTotalsSection}, {kBasesSection}});
 }
 
 void SheetPrinter::PrintHeader() {
@@ -97,7 +103,7 @@ void SheetPrinter::CloseContinuedSheet() {
   Set("R4", kContinuesNote);
   if (params_.ParamUnCheck("RLiq")) Set("RLiq", " ");
   report_.RepPrintSection(kTotalsSection);
-  if (options_.separate_notes) report_.RepPrintSection(kNotesSection);
+  if (options_.separate_notes) report_.Report().EnginePrintSection(kNotesSection);
 
   Set("R4", " ");
   Set("R6", MessageGoesUnderBases() ? options_.message : "");
@@ -123,7 +129,7 @@ void SheetPrinter::CloseLastSheet() {
   if (cells_used_ > 0) report_.RepPrintSection(kBasesSection);
   if (options_.separate_notes) {
     WriteNotes(true);
-    report_.RepPrintSection(kNotesSection);
+    report_.Report().EnginePrintSection(kNotesSection);
   }
   Set("R0", " ");
 

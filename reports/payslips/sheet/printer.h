@@ -45,6 +45,7 @@ class SheetPrinter {
   void CloseContinuedSheet();
   void CloseLastSheet();
   void CountClosedSheet();
+  bool SheetFits();
   void PrintHeader();
   void WriteEmployer();
 

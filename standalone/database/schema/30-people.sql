@@ -90,6 +90,7 @@ CREATE TABLE FuncLocal (
   CodigoLocalCtb INTEGER,
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataTransf)
 ) WITHOUT ROWID;
+CREATE INDEX FuncLocalPorOrganograma ON FuncLocal (ClassifOrgan);
 
 -- History of the job.
 CREATE TABLE FuncCargo (

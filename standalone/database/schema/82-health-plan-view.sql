@@ -15,6 +15,7 @@ SELECT
 FROM CalculoFuncPlanoSaude C
 LEFT JOIN ReciboFerias RF ON RF.CodigoEmpresa = C.CodigoEmpresa AND RF.CodigoFuncContr = C.CodigoFuncContr
   AND RF.DataInicialFerias = C.DataInicialFerias AND RF.SeqReciboFerias = coalesce(C.SeqReciboFerias, 1)
+  AND RF.DataInicial = coalesce(C.DataInicial, RF.DataInicial)
 LEFT JOIN PeriodoCalculo PC ON PC.CodigoEmpresa = C.CodigoEmpresa AND PC.CodigoPerCalculo = C.CodigoPerCalculo
 LEFT JOIN Rescisao R
   ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr AND R.Complementar = C.Complementar
