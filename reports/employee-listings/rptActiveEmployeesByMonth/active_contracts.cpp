@@ -51,7 +51,8 @@ TDataSet Run(const std::string& sql, TDateTime first, TDateTime last) {
 TDataSet ActiveContracts(const ActiveSelection& selection) {
   const std::string company_sizes = "SELECT FC.CODIGOEMPRESA, COUNT(*) AS TOTALFUNC FROM FUNCCONTRATO FC WHERE " +
                                     ActiveInRange() + " GROUP BY FC.CODIGOEMPRESA";
-  return Run(Format("SELECT FC.CODIGOEMPRESA, E.NOMEEMPRESA, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, T2.TOTALFUNC %s"
+  return Run(Format("SELECT FC.CODIGOEMPRESA, E.NOMEEMPRESA, FC.CODIGOFUNCCONTR, FP.NOMEFUNC, T2.TOTALFUNC, "
+                    "by_name(FP.NOMEFUNC) AS ORDEMNOME %s"
                     "JOIN (%s) T2 ON T2.CODIGOEMPRESA = FC.CODIGOEMPRESA "
                     "WHERE %s %s ORDER BY FC.CODIGOEMPRESA, FC.CODIGOFUNCCONTR",
                     kContracts, company_sizes, ActiveInRange(), Restrictions(selection)),
@@ -68,7 +69,8 @@ TDataSet ActiveCountsByCompany(const ActiveSelection& selection) {
 // A competence may have several monthly periods; a contract counts once in it.
 TDataSet ActiveCountsByMonth(const ActiveSelection& selection) {
   return Run(
-      Format("SELECT FC.CODIGOEMPRESA, E.NOMEEMPRESA, PC.COMPET, COUNT(DISTINCT FC.CODIGOFUNCCONTR) AS CONTADORFUNC %s"
+      Format("SELECT FC.CODIGOEMPRESA, E.NOMEEMPRESA, PC.COMPET, COUNT(DISTINCT FC.CODIGOFUNCCONTR) AS CONTADORFUNC, "
+             "by_name(E.NOMEEMPRESA) AS ORDEMNOME %s"
              "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FC.CODIGOEMPRESA "
              "WHERE PC.COMPET BETWEEN :pCompetInicial AND :pCompetFinal AND PC.CODIGOTIPOCALC = 1 AND %s %s "
              "GROUP BY FC.CODIGOEMPRESA, E.NOMEEMPRESA, PC.COMPET ORDER BY FC.CODIGOEMPRESA, PC.COMPET",

@@ -23,10 +23,10 @@ Indexes IndexesOf(Layout layout) {
   switch (layout) {
     case Layout::kCompany:
     case Layout::kCompanyAndEmployee:
-      return {"CodigoEmpresa;CodigoFuncContr", "CodigoEmpresa;NomeFunc", "TotalFunc;CodigoEmpresa"};
+      return {"CodigoEmpresa;CodigoFuncContr", "CodigoEmpresa;OrdemNome", "TotalFunc;CodigoEmpresa"};
     case Layout::kCompanyAndMonth:
-      return {"CodigoEmpresa;Compet", "NomeEmpresa;Compet", "ContadorFunc;CodigoEmpresa;Compet"};
-    case Layout::kMonthAndCompany: return {"Compet;CodigoEmpresa", "Compet;NomeEmpresa", "Compet;ContadorFunc"};
+      return {"CodigoEmpresa;Compet", "OrdemNome;CodigoEmpresa;Compet", "ContadorFunc;CodigoEmpresa;Compet"};
+    case Layout::kMonthAndCompany: return {"Compet;CodigoEmpresa", "Compet;OrdemNome", "Compet;ContadorFunc"};
   }
   throw Exception("Tipo de quebra inválido.");
 }
