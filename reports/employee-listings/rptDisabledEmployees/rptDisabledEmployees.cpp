@@ -13,13 +13,10 @@ constexpr int kFemale = 2;
 
 const char* SexLetter(int sex) { return sex == kMale ? "M" : sex == kFemale ? "F" : ""; }
 
-// The dataset filter for any of the checked kinds; empty when none is checked.
-std::string DisabilityFilter(std::string_view checked) {
-  std::vector<std::string> conditions;
-  for (const Disability& kind : kDisabilities) {
-    if (BitLigado(checked, kind.option)) conditions.push_back(Format("%s <> 0", kind.column));
-  }
-  return Join(conditions, " or ");
+bool HasCheckedDisability(const TDataSet& employee, std::string_view checked) {
+  return std::ranges::any_of(kDisabilities, [&](const Disability& kind) {
+    return employee[kind.column].AsBoolean() && BitLigado(checked, kind.option);
+  });
 }
 
 // Lists and counts the employees who have one of the chosen kinds of disability.
@@ -32,13 +29,12 @@ class TrptDisabledEmployees final : public TkolBaseDll {
  private:
   WorkplaceBreaks ReadBreaks() const;
   void PrintHeader(const std::string& text);
-  void PrintCount(const std::string& caption, bool ends_page, const TnTotais&, int count);
+  void PrintCount(const std::string& caption, bool, const TnTotais&, int count);
 };
 
 void TrptDisabledEmployees::ImprimirInterno() {
   TDataSet& listed = DataSet();
-  const std::string filter = DisabilityFilter(Param("pDeficiencia").GetAsString());
-  if (listed.IsEmpty() || filter.empty()) return;
+  if (listed.IsEmpty()) return;
 
   TnQuebra breaks;
   breaks.OnCabecalhoQuebra = std::bind_front(&TrptDisabledEmployees::PrintHeader, this);
@@ -47,7 +43,8 @@ void TrptDisabledEmployees::ImprimirInterno() {
 
   // Progress goes by all the rows; groups open and close by the listed ones.
   TDataSet all = CloneCDS(listed);
-  listed.SetFilter(filter);
+  listed.SetOnFilterRecord(
+      [checked = RepParam("pDeficiencia")](const TDataSet& row) { return HasCheckedDisability(row, checked); });
   listed.SetFiltered(true);
   for (const TDataSet& row : all.Rows()) {
     if (listed.GotoBookmark(row.GetBookmark())) {
@@ -55,6 +52,8 @@ void TrptDisabledEmployees::ImprimirInterno() {
       RepObjCaption("Step_1.SexoMF", SexLetter(row["Sexo"].AsInteger()));
       RepPrintSection(kEmployeeLine);
       breaks.FinalizarBloco();
+      // Only after the outer counts too: a page opened by one company's count would head the next company's staff.
+      SetCSLIsPageEnd(breaks.QuebrarPagina());
     }
     RepShowProgress(row.RecNo(), row.RecordCount());
   }
@@ -73,10 +72,9 @@ void TrptDisabledEmployees::PrintHeader(const std::string& text) {
   RepPrintSection(kGroupHeader);
 }
 
-void TrptDisabledEmployees::PrintCount(const std::string& caption, bool ends_page, const TnTotais&, int count) {
+void TrptDisabledEmployees::PrintCount(const std::string& caption, bool, const TnTotais&, int count) {
   SetValues("R1", "Registros para " + caption + ": " + IntToStr(count));
   RepPrintSection(kGroupCount);
-  if (ends_page) SetCSLIsPageEnd();
 }
 
 }  // namespace

@@ -136,11 +136,13 @@ void TrptMedicalExamHistory::PrintExam(const TDataSet& exam) {
   PrintAboveFooter(kExamLine);
 }
 
+// The count and the space after it stay together, or the space alone would open a page.
 void TrptMedicalExamHistory::PrintCount(const std::string& caption, int count) {
   SetValues("R0", "Registros para " + caption);
   SetValues("R1", count);
-  PrintAboveFooter(kGroupCount);
-  PrintAboveFooter(kGroupEnd);
+  if (!EngineCanPrintSection({{kGroupCount, 1}, {kGroupEnd, 1}, {kFooter, 1}})) EndPage();
+  RepPrintSection(kGroupCount);
+  RepPrintSection(kGroupEnd);
 }
 
 // Every page ends with the footer, so a section that would take its room goes to the next page.

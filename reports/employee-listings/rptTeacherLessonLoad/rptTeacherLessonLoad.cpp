@@ -13,7 +13,8 @@ constexpr int kEmployeeEnd = 13;
 constexpr int kGroupHeader = 14;
 
 // The active lesson types of each teacher's latest assignment, with their weekly minutes and their rate on the date.
-// The rows that share the latest date are the whole assignment.
+// The rows that share the latest date are the whole assignment. One that has ended (status 2) was active to its last
+// day.
 constexpr char kLessons[] = R"(
 select FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula, PTA.DescrProfTipoAula,
   coalesce(FCP.QtdeHoraDiurna + FCP.QtdeHoraNoturna, FCP.QtdeHoraDiurna, FCP.QtdeHoraNoturna) as QtdeHoraSemanal,
@@ -26,7 +27,7 @@ join FuncContratoProf FCP on FCP.CodigoEmpresa = FC.CodigoEmpresa and FCP.Codigo
   and FCP.DataInicial = (select max(DataInicial) from FuncContratoProf
     where CodigoEmpresa = FC.CodigoEmpresa and CodigoFuncContr = FC.CodigoFuncContr and DataInicial <= :pDataFinal)
 join ProfTipoAula PTA on PTA.CodigoEmpresa = FC.CodigoEmpresa and PTA.CodigoProfTipoAula = FCP.CodigoProfTipoAula
-where FC.FormaCalculo in (2, 3) and FCP.Status = 1 %s
+where FC.FormaCalculo in (2, 3) and (FCP.Status = 1 or FCP.Status = 2 and FCP.DataFinal >= :pDataFinal) %s
 order by FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula)";
 
 // "Fis/Aud"

@@ -34,7 +34,8 @@ select distinct FC.CodigoEmpresa, FC.CodigoFuncContr, FP.NomeFunc, by_name(FP.No
 where %s and FCP.Status = 1 and FSP.DataInicial = FCP.DataInicial)";
 
 // A rate goes with one assignment: the closed one (status 2, 3, 5 or 6) that began on its date, else an active one. Of
-// several active ones, that is the latest begun by then, or failing that the first.
+// several active ones, that is the latest begun by then, or failing that the first. Of the rates of one date, the last
+// in sequence replaces the others.
 constexpr char kRates[] = R"(
 select FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula, PTA.DescrProfTipoAula, FSP.DataInicial,
   FSP.ValorAula, FCP.QtdeHoraDiurna, FCP.QtdeHoraNoturna
@@ -48,7 +49,10 @@ where %s and FCP.DataInicial = (
   from FuncContratoProf A
   where A.CodigoEmpresa = FSP.CodigoEmpresa and A.CodigoFuncContr = FSP.CodigoFuncContr
     and A.CodigoProfTipoAula = FSP.CodigoProfTipoAula)
-order by FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula, FSP.DataInicial, FSP.SeqFuncSalario)";
+  and FSP.SeqFuncSalario = (select max(SeqFuncSalario) from FuncSalarioProf
+    where CodigoEmpresa = FSP.CodigoEmpresa and CodigoFuncContr = FSP.CodigoFuncContr
+      and CodigoProfTipoAula = FSP.CodigoProfTipoAula and DataInicial = FSP.DataInicial)
+order by FC.CodigoEmpresa, FC.CodigoFuncContr, FCP.CodigoProfTipoAula, FSP.DataInicial)";
 
 std::string Typed(TkevPrismParam& params, std::string_view name) { return Trim(params.Editor(name).GetAsString()); }
 

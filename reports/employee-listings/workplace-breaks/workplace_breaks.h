@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "host/baselib/break_engine.h"
 #include "host/corelib/dataset.h"

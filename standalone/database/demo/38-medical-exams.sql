@@ -1,4 +1,4 @@
--- Medical exams: on hiring, the periodic ones of the last two years with the next one booked, and on leaving. One
+-- Medical exams: on hiring, the periodic ones valid in the last year with the next one booked, and on leaving. One
 -- employee in six has missed this year's. Only the factory keeps occupational-health profiles.
 
 INSERT INTO ExameMedico (CodigoExameMed, DescrExameMed, TipoExameMed, MesesRenov, MesesRenovExcecao) VALUES
@@ -30,7 +30,7 @@ INSERT INTO FuncExameMed (CodigoEmpresa, CodigoFuncContr, DataExame, CodigoExame
 SELECT CodigoEmpresa, CodigoFuncContr, Due, CodigoExameMed, iif(Done, Due, NULL), iif(Done, Expires, NULL)
 FROM Exam
 JOIN DemoEmployee USING (N)
-WHERE Due <= coalesce(DataDem, Due) AND (CodigoExameMed = 1 OR Due >= '2024-12-01')
+WHERE Due <= coalesce(DataDem, Due) AND (CodigoExameMed = 1 OR Expires >= '2025-12-01')
 UNION ALL
 SELECT CodigoEmpresa, CodigoFuncContr, DataDem, 5, DataDem, NULL FROM DemoEmployee WHERE DataDem IS NOT NULL
 UNION ALL  -- storekeepers drive the lorry
