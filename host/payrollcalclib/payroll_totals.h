@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ struct TotalsRequest {
     bool employees = true;
     bool workers = true;
     bool other_companies = true;
-    bool guides = true;
+    bool guides = true;  // What they offset counts either way.
   } contents;
 
   TotalsBreak tree = TotalsBreak::kCompany;
@@ -59,6 +60,7 @@ struct PayrollEvent {
   int reference_kind = 0;
   std::string description;
   std::string structure;
+  int alphabetical_place = 0;  // Among all events, by description.
 };
 
 struct EventLine {
@@ -69,8 +71,9 @@ struct EventLine {
   TDateTime competence;  // Of back pay only: the month that it corrects.
 };
 
-// A contract in a node. In a tree of allocations or class types it is the share of the contract that falls to the node,
-// and the shares add up to the whole.
+// A contract in a node. In a tree of allocations, accounting places or class types it is the share of the contract that
+// falls to the node, and the shares add up to the whole; but each has the whole of a reference that is no length of
+// time.
 struct TotalsEmployee {
   int contract = 0;
   int contract_type = 0;  // CodigoTipoContr
@@ -92,9 +95,11 @@ struct TotalsEmployee {
   struct Rows {
     int contract = 0;
     int lesson_rate = 0;
-    std::vector<int> taxes;
-    double tax_fraction = 1;  // How much of those rows it bears.
-    bool main_share = true;   // This share carries what is stored only for the whole contract.
+    std::vector<int> taxes;         // Those of this share alone.
+    std::vector<int> shared_taxes;  // Those of the whole contract.
+    // Of what is stored only for the whole contract, it bears the stretch between these two fractions.
+    double from = 0;
+    double to = 1;
   } rows;
 };
 
@@ -103,16 +108,14 @@ struct TotalsPayee {
   std::vector<int> payments;
 };
 
-struct TotalsNode;
-
 // A social-security guide (GPS), or several of one kind added up.
 struct TotalsGuide {
   static constexpr int kWithholding = 3;  // The kind that pays what was withheld from payments, not a payroll.
 
   int kind = 0;
   std::string unit;  // Empty unless guides are issued per unit.
-  const TotalsNode* node = nullptr;
   std::vector<int> debits;
+  std::vector<int> taxes;  // The calculated taxes that it pays, whether or not their contracts are selected.
 };
 
 struct TotalsNode {
@@ -137,6 +140,7 @@ struct TotalsNode {
     std::vector<int> worker_payments;
     std::vector<int> company_payments;
     std::vector<TotalsGuide> guides;
+    std::vector<int> offsets;  // The debits whose offsets lessen the INSS of this scope.
   } scope;
 };
 
@@ -146,6 +150,9 @@ struct TotalsFocus {
   const TotalsEmployee* employee = nullptr;
   const TotalsPayee* payee = nullptr;
   int payment = 0;
+  // The guides that are being summarised, and the one of them that is being read. While there are any, the rates and
+  // the parts of the employer's tax are theirs, not the node's: a guide need not pay for just the staff of a node.
+  std::span<const TotalsGuide> guides;
   const TotalsGuide* guide = nullptr;
 };
 

@@ -195,9 +195,19 @@ void CompanyPrinter::PrintClassTypeOfEmployee(const TotalsNode& node) {
 
 // --- Totals of the node in focus
 
-void CompanyPrinter::ImprimirResumoContrato() {
+// A group without employees has none at the deepest level of the break; above it, one of zeros.
+bool CompanyPrinter::HasContractSummary() const {
+  if (!options_.shows.employees) return false;
+  const TotalsNode& node = *listing_.focus.node;
+  if (node.scope.employees.empty()) {
+    return node.level < std::min(static_cast<int>(options_.tree) - 1, listing_.totals->LevelCount());
+  }
   const auto ignored = [this](const TotalsEmployee* employee) { return employee_.IgnorarFuncionario(*employee); };
-  if (std::ranges::all_of(listing_.focus.node->scope.employees, ignored)) return;
+  return !std::ranges::all_of(node.scope.employees, ignored);
+}
+
+void CompanyPrinter::ImprimirResumoContrato() {
+  if (!HasContractSummary()) return;
   listing_.KeepTogether({{kTitle, 3}});
   listing_.ImprimirTitulo("Resumo Contrato", Underline::kYes);
   events_.PrintSummary();

@@ -32,6 +32,7 @@ class CompanyPrinter {
   void PrintCompanyCaptionAbove(const TotalsNode& parent);
   void FinishNode(const TotalsNode& node);
 
+  bool HasContractSummary() const;
   void ImprimirResumoContrato();
   PaymentContributions PrintPaySummaries(const std::string& caption);
   void PrintGroupTotal();

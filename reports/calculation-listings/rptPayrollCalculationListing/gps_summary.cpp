@@ -16,6 +16,14 @@ std::vector<std::string> CarregarCurOrganograma(const TkolBaseDll& report) {
   return selected;
 }
 
+std::vector<TotalsGuide> OfKind(std::span<const TotalsGuide> guides, bool withholding) {
+  std::vector<TotalsGuide> kept;
+  std::ranges::copy_if(guides, std::back_inserter(kept), [&](const TotalsGuide& guide) {
+    return (guide.kind == TotalsGuide::kWithholding) == withholding;
+  });
+  return kept;
+}
+
 }  // namespace
 
 GpsSummary::GpsSummary(Listing& listing) : listing_(listing), selected_units_(CarregarCurOrganograma(listing.report)) {}
@@ -44,8 +52,8 @@ void GpsSummary::ImprimirResumoGPS(Guides in_scope, Guides printed) {
                          {"Resumo GPS não impresso, devido a informação no filtro organograma do relatório"});
     listing_.ImprimirEspaco();
   } else if (!printed.empty()) {
-    ImprimirGPSGeral(printed);
-    ImprimirGPSDiretor(printed);
+    ImprimirGPSGeral(OfKind(printed, false));
+    ImprimirGPSDiretor(OfKind(printed, true));
   }
 }
 
@@ -56,15 +64,14 @@ bool GpsSummary::CoversSelectedUnits(Guides guides) const {
   });
 }
 
-GpsSummary::Sums GpsSummary::AddUp(Guides guides, bool withholding) {
+GpsSummary::Sums GpsSummary::AddUp(Guides guides) {
   Sums sums;
   for (const TotalsGuide& guide : guides) {
-    if ((guide.kind == TotalsGuide::kWithholding) != withholding) continue;
     const Override on_guide(listing_.focus.guide, &guide);
-    if (++sums.count == 1) {
+    if (&guide == &guides.front()) {
       listing_.ProcessarRegraDetalhe(kGpsSummary);
     } else {
-      // These are already of the whole scope.
+      // These are already of all the guides.
       listing_.AcumularRegraDetalhe(
           kGpsSummary, {"pyx(352)", "pyx(353)", "pyx(354)", "pyx(355)", "pyx(365)", "pyx(366)", "pyx(367)"});
     }
@@ -95,24 +102,26 @@ void GpsSummary::PrintSums(const Sums& sums, double parts_shown_apart) const {
 }
 
 void GpsSummary::ImprimirGPSGeral(Guides guides) {
+  const Override on_guides(listing_.focus.guides, guides);
   listing_.LimparValorDetalhe(kGpsSummary, "");
   listing_.KeepTogether({{kTitle}, {kGpsSummary}});
   listing_.ImprimirTitulo("Resumo GPS", Underline::kYes);
   WriteRates("", "Diretor / Contribuinte Individual");
 
-  const Sums sums = AddUp(guides, false);
-  const auto of_scope = [&](std::string_view formula) { return sums.count > 0 ? listing_.Value(formula) : 0; };
-  const double fap_share = of_scope("pyx(368;0)+pyx(368;1)");
-  const double rat = of_scope("pyx(353;0)+pyx(353;1)") - fap_share;
+  const Sums sums = AddUp(guides);
+  const auto of_guides = [&](std::string_view formula) { return guides.empty() ? 0 : listing_.Value(formula); };
+  const double fap_share = of_guides("pyx(368;0)+pyx(368;1)");
+  const double rat = of_guides("pyx(353;0)+pyx(353;1)") - fap_share;
   listing_.Caption("etq_par_rat_gps", RatBreakdown(rat, fap_share));
   listing_.Caption("pyx(353)", rat + fap_share);
-  listing_.Caption("pyx(352)", of_scope(kWorkersSurcharge) + of_scope("pyx(175)"));
-  PrintSums(sums, of_scope("pyx(352;0)+pyx(352;1)+pyx(353;0)+pyx(353;1)+pyx(354;0)+pyx(354;1)+pyx(355;0)+pyx(355;1)"));
+  listing_.Caption("pyx(352)", of_guides(kWorkersSurcharge) + of_guides("pyx(175)"));
+  PrintSums(sums, of_guides("pyx(352;0)+pyx(352;1)+pyx(353;0)+pyx(353;1)+pyx(354;0)+pyx(354;1)+pyx(355;0)+pyx(355;1)"));
 }
 
 void GpsSummary::ImprimirGPSDiretor(Guides guides) {
-  const Sums sums = AddUp(guides, true);
-  if (sums.count == 0) return;
+  if (guides.empty()) return;
+  const Override on_guides(listing_.focus.guides, guides);
+  const Sums sums = AddUp(guides);
   WriteRates("%", "Diretor");
   listing_.Caption("etq_par_rat_gps", "(0.00 + 0.00)");
   PrintSums(sums, 0);

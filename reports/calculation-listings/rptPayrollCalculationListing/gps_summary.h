@@ -19,7 +19,6 @@ class GpsSummary {
 
   // What the section's labels cannot add up themselves.
   struct Sums {
-    int count = 0;
     double employer = 0;
     double other_entities = 0;
     double due = 0;
@@ -27,7 +26,7 @@ class GpsSummary {
 
   void ImprimirResumoGPS(Guides in_scope, Guides printed);
   bool CoversSelectedUnits(Guides guides) const;
-  Sums AddUp(Guides guides, bool withholding);
+  Sums AddUp(Guides guides);
   void WriteRates(std::string_view fap_unit, std::string_view directors) const;
   void PrintSums(const Sums& sums, double parts_shown_apart) const;
   void ImprimirGPSGeral(Guides guides);

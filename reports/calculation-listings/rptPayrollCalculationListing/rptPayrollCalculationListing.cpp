@@ -76,7 +76,7 @@ std::string TrptPayrollCalculationListing::NextCompanySelection() {
 TDataSet TrptPayrollCalculationListing::OpenCompanies(const Options& options) {
   return ExecutarSQL(Format("select E.CodigoEmpresa, E.NomeEmpresa, E.LogotipoEmpresa from Empresa E %s order by %s",
                             MontarWhere(FilterInterval("E.CodigoEmpresa", NextCompanySelection())),
-                            options.companies_by_code ? "E.CodigoEmpresa" : "E.NomeEmpresa"));
+                            options.companies_by_code ? "E.CodigoEmpresa" : "by_name(E.NomeEmpresa), 1"));
 }
 
 void TrptPayrollCalculationListing::PrintCompany(const Listing& listing, CompanyPrinter& printer,

@@ -84,7 +84,7 @@ CREATE TABLE CalculoEvento (
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 ) WITHOUT ROWID;
 
--- The share of each calculated event that falls to a service taker.
+-- The share of each calculated event that falls to a service taker. A reference that is no length of time stays whole.
 CREATE TABLE CalculoRateio (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoPerCalculo INTEGER NOT NULL,

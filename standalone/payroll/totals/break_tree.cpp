@@ -1,12 +1,14 @@
 #include "standalone/payroll/totals/break_tree.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "host/baselib/sql.h"
 #include "host/payrollbaselib/masks.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
+#include "host/rtl/text.h"
 
 namespace standalone {
 namespace {
@@ -155,7 +157,7 @@ void BreakTree::AddPayment(const Placement& placement, PayeeKind kind, int payee
   payees.back().payments.push_back(row);
 }
 
-void BreakTree::AddGuide(const Placement& placement, TotalsGuide guide) {
+std::vector<TotalsNode*> BreakTree::NodesOfGuide(const Placement& placement) {
   std::vector<TotalsNode*> nodes{&nodes_.at("")};
   for (const Step& step : PathTo(placement)) {
     // The company's own guide also pays for the staff of takers that have none, so "Sem rateio" is not its node.
@@ -163,12 +165,25 @@ void BreakTree::AddGuide(const Placement& placement, TotalsGuide guide) {
     if (child == nodes_.end() || (step.code == 0 && step.unit.empty())) break;
     nodes.push_back(&child->second);
   }
-  guide.node = nodes.back();
-  for (TotalsNode* node : nodes) node->scope.guides.push_back(guide);
+  return nodes;
+}
+
+void BreakTree::AddGuide(const Placement& placement, const TotalsGuide& guide) {
+  for (TotalsNode* node : NodesOfGuide(placement)) node->scope.guides.push_back(guide);
+}
+
+void BreakTree::AddOffsets(const Placement& placement, int debit) {
+  for (TotalsNode* node : NodesOfGuide(placement)) node->scope.offsets.push_back(debit);
 }
 
 void BreakTree::Finish() {
-  for (auto& [key, node] : nodes_) std::ranges::sort(node.children, {}, &TotalsNode::caption);
+  for (auto& [key, node] : nodes_) {
+    std::multimap<std::string, const TotalsNode*> in_order;
+    for (const TotalsNode* child : node.children) in_order.emplace(NameOrder(child->caption), child);
+    std::ranges::copy(std::views::values(in_order), node.children.begin());
+  }
 }
+
+std::string NameOrder(std::string_view name) { return UpperCase(LimparAcentuacao(name)); }
 
 }  // namespace standalone

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/payrollcalclib/payroll_totals.h"
@@ -19,6 +20,9 @@ struct Placement {
   int class_type = 0;
   std::string employee;  // How the employee's own node is named; empty for a payment.
 };
+
+// The key by which Ângela comes before Beatriz.
+std::string NameOrder(std::string_view name);
 
 class BreakTree {
  public:
@@ -36,7 +40,8 @@ class BreakTree {
   // The payments of one payee must come one after the other.
   void AddPayment(const Placement& placement, PayeeKind kind, int payee, int row);
   // A guide makes no node: it goes to the deepest one that it covers whole. So guides come last.
-  void AddGuide(const Placement& placement, TotalsGuide guide);
+  void AddGuide(const Placement& placement, const TotalsGuide& guide);
+  void AddOffsets(const Placement& placement, int debit);
   // Puts every node's children in order.
   void Finish();
 
@@ -56,6 +61,7 @@ class BreakTree {
   Step ClassTypeStep(int level, int class_type);
   std::string Name(const char* table, const char* column, const char* condition, const VariantArray& key);
   std::vector<TotalsNode*> Grow(const Placement& placement);
+  std::vector<TotalsNode*> NodesOfGuide(const Placement& placement);
 
   TotalsRequest request_;
   std::map<std::string, TotalsNode> nodes_;  // By key; the company's is empty.

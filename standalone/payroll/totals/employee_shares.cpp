@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <set>
 
 #include "host/corelib/selection.h"
 #include "host/payrollbaselib/hours_to_days.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
-#include "host/rtl/text.h"
 
 namespace standalone {
 namespace {
 
-constexpr int kFirstTotalEvent = 5000;
 constexpr int kDeductionType = 3;
 constexpr int kPaidBySalary = 1;  // FormaCalculo
 
@@ -32,6 +31,23 @@ double Earnings(const Lines& lines) {
   return total == lines.end() ? 0 : total->value;
 }
 
+void CopyIndivisibleReferences(const Lines& whole, Lines& share) {
+  for (EventLine& line : share) {
+    if (HasDivisibleReference(*line.event)) continue;
+    const auto same = std::ranges::find(whole, line.event, &EventLine::event);
+    if (same != whole.end()) line.reference = same->reference;
+  }
+}
+
+// The fraction of the contract at which each share ends, by their earnings. Without any, the first share has it all.
+std::map<int, double> ShareEnds(const Shares& shares) {
+  std::map<int, double> ends;
+  double so_far = 0;
+  for (const auto& [code, lines] : shares) ends[code] = so_far += Earnings(lines);
+  for (auto& [code, end] : ends) end = so_far == 0 ? 1 : end / so_far;
+  return ends;
+}
+
 class EmployeeLoader {
  public:
   explicit EmployeeLoader(StoredPayroll& payroll);
@@ -40,13 +56,19 @@ class EmployeeLoader {
 
  private:
   bool ByAllocation() const { return request_.tree == TotalsBreak::kAllocation; }
+  bool ByAccountingPlace() const { return request_.tree == TotalsBreak::kAccountingPlace; }
 
   void ReadShareSelection();
+  void ReadTakersPlaces();
+  int PlaceOfTaker(int taker) const;
+  int ShareOfTaker(int taker, int own_place) const;
+  Shares TakeStoredShares(int contract, int own_place);
+  Placement PlaceShare(Placement placement, int code) const;
   TotalsEmployee ReadContract(const TDataSet& row);
   Placement ReadPlacement(const TDataSet& row) const;
   void AppendMissingTotals(Lines& lines);
   Shares Split(Lines whole, Shares shares);
-  void AttachTaxes(TotalsEmployee& share, int code, const Shares& shares, double earnings) const;
+  void AttachTaxes(TotalsEmployee& share, int code, const Shares& shares, int own_place) const;
   void AttachLessonRates(TotalsEmployee& employee);
   void AddShares(const TDataSet& row, BreakTree& tree);
 
@@ -56,6 +78,7 @@ class EmployeeLoader {
   StoredPayroll::SharesByContract shares_;
   std::multimap<int, std::pair<int, int>> taxes_;  // By contract: the service taker and the row.
   std::optional<std::set<int>> selected_shares_;
+  std::map<int, int> takers_places_;
 };
 
 EmployeeLoader::EmployeeLoader(StoredPayroll& payroll) : payroll_(payroll), request_(payroll.Request()) {
@@ -63,13 +86,14 @@ EmployeeLoader::EmployeeLoader(StoredPayroll& payroll) : payroll_(payroll), requ
     lines_ = payroll.ReadDifferences();  // Back pay is stored for whole contracts only.
   } else {
     lines_ = payroll.ReadEvents();
-    if (ByAllocation()) shares_ = payroll.ReadAllocations();
+    if (ByAllocation() || ByAccountingPlace()) shares_ = payroll.ReadAllocations();
     if (HasClassTypes(request_)) shares_ = payroll.ReadClassTypes();
   }
   for (const auto& row : payroll.Rows(Source::kTaxes).Rows()) {
     taxes_.insert({row["CodigoFuncContr"].AsInteger(), {row["CodigoOutEmp"].AsInteger(), row.RecNo()}});
   }
   ReadShareSelection();
+  if (ByAccountingPlace()) ReadTakersPlaces();
 }
 
 void EmployeeLoader::ReadShareSelection() {
@@ -83,6 +107,43 @@ void EmployeeLoader::ReadShareSelection() {
       ExecutarSQL(Format("select Codigo from (select 0 as Codigo union select %s) %s", codes, MontarWhere(condition)));
   selected_shares_.emplace();
   for (const auto& row : rows.Rows()) selected_shares_->insert(row["Codigo"].AsInteger());
+}
+
+void EmployeeLoader::ReadTakersPlaces() {
+  TDataSet rows = ExecutarSQL(
+      "select CodigoOutEmp, CodigoLocalCtb from OutraEmpEmp where CodigoEmpresa = :pCodigoEmpresa", {request_.company});
+  for (const auto& row : rows.Rows())
+    takers_places_[row["CodigoOutEmp"].AsInteger()] = row["CodigoLocalCtb"].AsInteger();
+}
+
+int EmployeeLoader::PlaceOfTaker(int taker) const {
+  const auto found = takers_places_.find(taker);
+  return found == takers_places_.end() ? 0 : found->second;
+}
+
+// Allocated pay is booked in its taker's accounting place. The takers of one place make one share, which goes by the
+// first of them; those of the employee's own place join what is not allocated.
+int EmployeeLoader::ShareOfTaker(int taker, int own_place) const {
+  if (!ByAccountingPlace() || taker == 0) return taker;
+  const int place = PlaceOfTaker(taker);
+  if (place == own_place) return 0;
+  const auto first = std::ranges::find(takers_places_, place, &decltype(takers_places_)::value_type::second);
+  return first == takers_places_.end() ? taker : first->first;
+}
+
+Shares EmployeeLoader::TakeStoredShares(int contract, int own_place) {
+  Shares shares;
+  for (const auto& [code, lines] : std::exchange(shares_[contract], {})) {
+    std::ranges::copy(lines, std::back_inserter(shares[ShareOfTaker(code, own_place)]));
+  }
+  return shares;
+}
+
+Placement EmployeeLoader::PlaceShare(Placement placement, int code) const {
+  if (ByAllocation()) placement.taker = code;
+  if (ByAccountingPlace() && code != 0) placement.accounting_place = PlaceOfTaker(code);
+  if (HasClassTypes(request_)) placement.class_type = code;
+  return placement;
 }
 
 TotalsEmployee EmployeeLoader::ReadContract(const TDataSet& row) {
@@ -150,23 +211,27 @@ Shares EmployeeLoader::Split(Lines whole, Shares shares) {
     return line.value == 0 && (line.base == 0 || !line.event->structure.starts_with("98."));
   });
   if (!rest.empty()) shares[0] = std::move(rest);
-  for (auto& [code, lines] : shares) lines.insert(lines.end(), description.begin(), description.end());
+  for (auto& [code, lines] : shares) {
+    CopyIndivisibleReferences(whole, lines);
+    lines.insert(lines.end(), description.begin(), description.end());
+  }
   return shares;
 }
 
-// Taxes are stored by service taker, but not by class type: those bear them as they share the contract's earnings.
-void EmployeeLoader::AttachTaxes(TotalsEmployee& share, int code, const Shares& shares, double earnings) const {
-  const bool by_earnings = share.class_type && earnings != 0;
-  if (by_earnings) share.rows.tax_fraction = Earnings(share.lines) / earnings;
+// Taxes are stored by service taker, but not by class type.
+void EmployeeLoader::AttachTaxes(TotalsEmployee& share, int code, const Shares& shares, int own_place) const {
   const auto [first, last] = taxes_.equal_range(share.contract);
-  for (auto tax = first; tax != last; ++tax) {
-    const auto [taker, row] = tax->second;
-    const bool is_its_own = ByAllocation() && shares.contains(taker) ? taker == code : share.rows.main_share;
-    if (by_earnings || is_its_own) share.rows.taxes.push_back(row);
+  for (const auto& [taker, row] : std::ranges::subrange(first, last) | std::views::values) {
+    const int owner = ShareOfTaker(taker, own_place);
+    if (share.class_type || !shares.contains(owner)) {
+      share.rows.shared_taxes.push_back(row);
+    } else if (owner == code) {
+      share.rows.taxes.push_back(row);
+    }
   }
 }
 
-// A share of no class type, like a whole contract, shows the first rate.
+// A share of no class type, like a whole contract, shows the rate of the first class type that was paid.
 void EmployeeLoader::AttachLessonRates(TotalsEmployee& employee) {
   const int first = payroll_.RowOf(Source::kLessonRates, {employee.contract});
   const int own = payroll_.RowOf(Source::kLessonRates, {employee.contract, employee.class_type.value_or(0)});
@@ -186,20 +251,21 @@ void EmployeeLoader::AddShares(const TDataSet& row, BreakTree& tree) {
   contract.nothing_due =
       std::ranges::none_of(whole, [](const EventLine& line) { return IsPayLine(line) && line.value != 0; });
 
-  const double earnings = Earnings(whole);
-  const Shares shares = Split(std::move(whole), std::move(shares_[contract.contract]));
-  Placement placement = ReadPlacement(row);
-  for (const auto& [code, lines] : shares) {
+  const Placement placement = ReadPlacement(row);
+  const Shares shares = Split(std::move(whole), TakeStoredShares(contract.contract, placement.accounting_place));
+  double previous_end = 0;
+  for (const auto& [code, end] : ShareEnds(shares)) {
+    const double start = std::exchange(previous_end, end);
     if (selected_shares_ && !selected_shares_->contains(code)) continue;
     TotalsEmployee share = contract;
-    share.lines = lines;
+    share.lines = shares.at(code);
     SortLines(share.lines, request_.event_order);
-    share.rows.main_share = code == shares.begin()->first;
+    share.rows.from = start;
+    share.rows.to = end;
     if (HasClassTypes(request_)) share.class_type = code;
-    AttachTaxes(share, code, shares, earnings);
+    AttachTaxes(share, code, shares, placement.accounting_place);
     if (row["FormaCalculo"].AsInteger() != kPaidBySalary) AttachLessonRates(share);
-    (ByAllocation() ? placement.taker : placement.class_type) = code;
-    tree.AddEmployee(placement, std::move(share));
+    tree.AddEmployee(PlaceShare(placement, code), std::move(share));
   }
 }
 
@@ -208,7 +274,7 @@ void EmployeeLoader::AddTo(BreakTree& tree) {
   // A contract comes once for each period that calculated it; the key keeps one.
   std::map<std::pair<std::string, int>, int> rows;
   for (const auto& row : contracts.Rows()) {
-    const std::string name = request_.employees_by_name ? UpperCase(LimparAcentuacao(row["Nome"].AsString())) : "";
+    const std::string name = request_.employees_by_name ? NameOrder(row["Nome"].AsString()) : "";
     rows[{name, row["CodigoFuncContr"].AsInteger()}] = row.RecNo();
   }
   for (const auto& [key, number] : rows) {
@@ -223,11 +289,18 @@ bool HasClassTypes(const TotalsRequest& request) {
   return request.tree == TotalsBreak::kClassType || request.class_type_levels != ClassTypeLevels::kNone;
 }
 
+bool HasDivisibleReference(const PayrollEvent& event) {
+  constexpr int kMinutes = 1;
+  constexpr int kDays = 2;
+  constexpr int kHoursOrDays = 4;
+  return event.reference_kind == kMinutes || event.reference_kind == kDays || event.reference_kind == kHoursOrDays;
+}
+
 void SortLines(std::vector<EventLine>& lines, EventOrder order) {
   std::ranges::sort(lines, {}, [order](const EventLine& line) {
     const PayrollEvent& event = *line.event;
     return std::tuple(line.competence, order == EventOrder::kByType ? event.type : 0,
-                      order == EventOrder::kByDescription ? std::string_view(event.description) : "", event.code);
+                      order == EventOrder::kByDescription ? event.alphabetical_place : 0, event.code);
   });
 }
 

@@ -8,11 +8,15 @@
 
 namespace standalone {
 
+inline constexpr int kFirstTotalEvent = 5000;
 inline constexpr int kNetPayEvent = 5020;
 // The sum of the events of type 1, 2 or 3.
 constexpr int TotalEventOfType(int type) { return kNetPayEvent + type; }
 
 bool HasClassTypes(const TotalsRequest& request);
+
+// A length of time is shared out like the amount. A rate or a count stands whole in each share.
+bool HasDivisibleReference(const PayrollEvent& event);
 
 // By competence, and then in that order.
 void SortLines(std::vector<EventLine>& lines, EventOrder order);

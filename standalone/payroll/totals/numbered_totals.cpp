@@ -71,8 +71,9 @@ Table PayAndBases() {
   const Names fgts_13 = {"98.01.04", "98.01.05", "98.01.06", "98.01.09", "98.01.17"};
   const Names severance = {"98.01.02", "98.01.10", "98.01.12"};
   const Names severance_13 = {"98.01.11", "98.01.13", "98.01.14"};
-  const Figure inss = Bases({"98.02.01", "98.02.02"});
-  const Figure inss_vacation = Bases({"98.02.03"});
+  const Names irrf_vacation = {"98.03.02", "98.03.04", "98.03.05"};
+  const Figure inss = GreatestBase({"98.02.01"}) + Bases({"98.02.02"});
+  const Figure inss_vacation = GreatestBase({"98.02.03"});
 
   const struct { int employee; int scope; Figure figure; } rows[] = {
       {100, 150, EventValue(TotalEventOfType(1))},              // earnings
@@ -81,9 +82,9 @@ Table PayAndBases() {
       {103, 153, EventValue(kNetPayEvent)},
       {476, 477, Stored(kCalculations, "LiquidoJaPago")},       // net pay settled outside the payroll
 
-      {104, 154, Bases({"98.03.01"})},                          // IRRF base: the month
-      {105, 155, Bases({"98.03.03"})},                          // 13th salary
-      {106, 156, Bases({"98.03.02", "98.03.04", "98.03.05"})},  // vacation
+      {104, 154, GreatestBase({"98.03.01"})},                   // IRRF base: the month
+      {105, 155, GreatestBase({"98.03.03"})},                   // 13th salary
+      {106, 156, GreatestBase(irrf_vacation)},                  // vacation
       {107, 157, Bases({"98.03.06", "98.03.08"})},              // profit sharing
 
       {109, 159, Bases({"98.02.04", "98.02.05", "98.02.06"})},  // INSS base: 13th salary
@@ -109,6 +110,7 @@ Table PayAndBases() {
       {108, OfEmployee(inss)},                     // the month's INSS base, vacation included
       {158, OfScope(Less(inss, inss_vacation))},   // the same without vacation
       {170, HeadCount()},
+      {171, InsuredCount()},
   };
   for (const auto& [employee, scope, figure] : rows) {
     table.insert({{employee, OfEmployee(figure)}, {scope, OfScope(figure)}});
@@ -133,9 +135,9 @@ Table Taxes() {
       // INSS
       {173, OfScope(Tax("ValorINSS") + Tax("ValorINSS13"))},  // withheld from the insured
       {174, OfScope(Tax("INSSParteEmp"))},
-      {175, OfScope(Tax("INSSEntFinanc"))},
+      {175, EmployerTax({"INSSEntFinanc"})},
       {176, OfScope(Tax("INSSParteSAT") + Tax("AcresFAP"))},  // RAT with its FAP share
-      {368, OfScope(Tax("AcresFAP"))},                        // that share
+      {368, EmployerTax({"AcresFAP"})},                       // that share
       {177, OfScope(Tax("INSSDirAuton"))},                    // on directors
       {178, Computed("pyx(179)+pyx(278)")},                   // other entities: on all pay
       {179, OfScope(Tax("INSSParteTerc"))},                   // on the employees' pay
@@ -143,8 +145,8 @@ Table Taxes() {
       {180, OfScope(Tax("SalFamilia"))},
       {181, OfScope(Tax("Deducao"))},                         // maternity pay
       {484, OfScope(Tax("IsencaoFilantropica"))},
-      {197, OfGuides("ValorCompensacao")},
-      {277, OfGuides("ValorCompensacaoMObra")},               // withheld by service takers
+      {197, OfOffsets("ValorCompensacao")},
+      {277, OfOffsets("ValorCompensacaoMObra")},              // withheld by service takers
       // What the employees' payroll leaves to pay.
       {182, Computed("pyx(173)+pyx(174)+pyx(175)+pyx(176)+pyx(177)+pyx(179)+pyx(481)"
                      "-pyx(180)-pyx(181)-pyx(197)-pyx(484)")},
@@ -173,11 +175,11 @@ Table Guides() {
   return {
       {350, OfGuide("ValorSegurado")},
       {351, OfGuide("ValorEmpresa")},
-      // A guide stores the employer's part as one sum. These are in it, and are those of the whole scope.
-      {352, InPayrollGuide(Tax("INSSEntFinanc"))},
-      {353, InPayrollGuide(Tax("INSSParteSAT") + Tax("AcresFAP"))},
-      {354, InPayrollGuide(Tax("INSSDirAuton"))},
-      {355, InPayrollGuide(Tax("AcresSAT"))},
+      // A guide stores the employer's part as one sum. These are in it, and are those of all the guides in focus.
+      {352, EmployerTax({"INSSEntFinanc"})},
+      {353, EmployerTax({"INSSParteSAT", "AcresFAP"})},
+      {354, EmployerTax({"INSSDirAuton"})},
+      {355, EmployerTax({"AcresSAT"})},
       {356, OfGuide("ValorTerceiro")},
       {357, OfGuide("ValorDeducao")},
       {358, OfGuide("ValorCompensacao")},
@@ -188,10 +190,10 @@ Table Guides() {
       {363, OfGuide("ValorSalContribDir")},
       {364, OfGuide("ValorSalContribTerc")},
       {462, OfGuide("ValorINSSConvenio")},
-      // Also of the whole scope: the FPAS code, and the numbers of employees and of directors.
+      // Also of all of them: the FPAS code, and the numbers of employees and of directors.
       {365, Rate("CodigoFPAS")},
-      {366, Plain(Computed("pyx(170;0)"))},
-      {367, Plain(Computed("pyx(170;1)"))},
+      {366, Plain(Computed("pyx(171;0)"))},
+      {367, Plain(Computed("pyx(171;1)"))},
 
       // Rates, in per cent; 463 is a factor.
       {454, Rate("PercParteEmp")},

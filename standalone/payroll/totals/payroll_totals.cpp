@@ -1,8 +1,10 @@
 #include "host/payrollcalclib/payroll_totals.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -33,6 +35,29 @@ bool SelectsContracts(const TotalsRequest& request) {
          (standalone::HasClassTypes(request) && !IsBlank(request.selection.class_types));
 }
 
+// Establishment, service taker and unit.
+using GuideKey = std::tuple<int, int, std::string>;
+
+GuideKey KeyOf(const standalone::Placement& placement) {
+  return {placement.establishment, placement.taker, placement.unit};
+}
+
+// Hands each calculated tax to the narrowest guide that covers it.
+void AttachTaxes(const std::map<GuideKey, TotalsGuide*>& guides, TDataSet& taxes) {
+  for (const auto& row : taxes.Rows()) {
+    const auto [establishment, taker, unit] = KeyOf(PlacementOf(row));
+    for (const GuideKey& key : {GuideKey{establishment, taker, unit},
+                                {establishment, taker, ""},
+                                {establishment, 0, unit},
+                                {establishment, 0, ""}}) {
+      if (const auto guide = guides.find(key); guide != guides.end()) {
+        guide->second->taxes.push_back(row.RecNo());
+        break;
+      }
+    }
+  }
+}
+
 std::vector<int> DistinctValues(const TotalsNode& node, int TotalsEmployee::*member) {
   std::set<int> values;
   for (const TotalsEmployee* employee : node.scope.employees) values.insert(employee->*member);
@@ -45,6 +70,7 @@ struct TnPyxDPListarPyxTotal::State {
   explicit State(const TotalsRequest& request) : tree(request), payroll(request) {}
 
   void AddPayments(Source source, BreakTree::PayeeKind kind);
+  void AddOffsets();
   void AddGuides();
   TDataSet& ChargesOf(Source source, const TotalsEmployee& employee);
 
@@ -60,6 +86,16 @@ void TnPyxDPListarPyxTotal::State::AddPayments(Source source, BreakTree::PayeeKi
   }
 }
 
+// An offset belongs to a whole guide, so it counts only where all the staff of that guide is selected.
+void TnPyxDPListarPyxTotal::State::AddOffsets() {
+  if (SelectsContracts(payroll.Request())) return;
+  const bool all_units = IsBlank(payroll.Request().selection.units);
+  for (const auto& row : payroll.Rows(Source::kGuides).Rows()) {
+    const standalone::Placement placement = PlacementOf(row);
+    if (all_units || !placement.unit.empty()) tree.AddOffsets(placement, row.RecNo());
+  }
+}
+
 void TnPyxDPListarPyxTotal::State::AddGuides() {
   TDataSet& debits = payroll.Rows(Source::kGuides);
   if (debits.IsEmpty()) return;
@@ -72,11 +108,18 @@ void TnPyxDPListarPyxTotal::State::AddGuides() {
   const bool units_only =
       !IsBlank(payroll.Request().selection.units) &&
       std::ranges::any_of(GetFieldRecordValues(debits, "ClassifOrgan"), std::not_fn(&Variant::IsNull));
+  std::deque<std::pair<standalone::Placement, TotalsGuide>> guides;
+  std::map<GuideKey, TotalsGuide*> payroll_guides;
   for (const auto& row : debits.Rows()) {
     const standalone::Placement placement = PlacementOf(row);
     if (units_only && placement.unit.empty()) continue;
-    tree.AddGuide(placement, {.kind = row["TipoGPS"].AsInteger(), .unit = placement.unit, .debits = {row.RecNo()}});
+    guides.push_back(
+        {placement, {.kind = row["TipoGPS"].AsInteger(), .unit = placement.unit, .debits = {row.RecNo()}}});
+    TotalsGuide& guide = guides.back().second;
+    if (guide.kind != TotalsGuide::kWithholding) payroll_guides.emplace(KeyOf(placement), &guide);
   }
+  AttachTaxes(payroll_guides, payroll.Rows(Source::kGuideTaxes));
+  for (const auto& [placement, guide] : guides) tree.AddGuide(placement, guide);
 }
 
 TDataSet& TnPyxDPListarPyxTotal::State::ChargesOf(Source source, const TotalsEmployee& employee) {
@@ -91,6 +134,7 @@ TnPyxDPListarPyxTotal::TnPyxDPListarPyxTotal(const TotalsRequest& request) : sta
     if (request.contents.workers) state_->AddPayments(Source::kWorkerPayments, BreakTree::PayeeKind::kWorker);
     if (request.contents.other_companies) state_->AddPayments(Source::kCompanyPayments, BreakTree::PayeeKind::kCompany);
   }
+  state_->AddOffsets();
   if (request.contents.guides) state_->AddGuides();
   state_->tree.Finish();
 }
@@ -123,10 +167,15 @@ TResultRegra TnPyxDPListarPyxTotal::ProcessarRegra(std::string_view text, const 
 
 std::vector<EventLine> TnPyxDPListarPyxTotal::EventTotals(const TotalsNode& node) const {
   std::map<const PayrollEvent*, EventLine> sums;
+  std::map<const PayrollEvent*, int> last_contract;  // The shares of a contract follow each other.
   for (const TotalsEmployee* employee : node.scope.employees) {
     for (const EventLine& line : employee->lines) {
+      const bool repeated = !standalone::HasDivisibleReference(*line.event) &&
+                            std::exchange(last_contract[line.event], employee->contract) == employee->contract;
       EventLine& sum = sums[line.event];
-      sum = {line.event, sum.reference + line.reference, sum.base + line.base, sum.value + line.value};
+      if (!repeated) sum.reference += line.reference;
+      sum.base += line.base;
+      sum.value += line.value;
     }
   }
   std::vector<EventLine> lines;
@@ -147,8 +196,9 @@ std::vector<TotalsGuide> TnPyxDPListarPyxTotal::GuidesByKind(const TotalsNode& n
   std::vector<TotalsGuide> sums;
   for (const TotalsGuide& guide : node.scope.guides) {
     auto sum = std::ranges::find(sums, guide.kind, &TotalsGuide::kind);
-    if (sum == sums.end()) sum = sums.insert(sum, {.kind = guide.kind, .node = &node});
+    if (sum == sums.end()) sum = sums.insert(sum, {.kind = guide.kind});
     sum->debits.insert(sum->debits.end(), guide.debits.begin(), guide.debits.end());
+    sum->taxes.insert(sum->taxes.end(), guide.taxes.begin(), guide.taxes.end());
   }
   return sums;
 }

@@ -67,11 +67,17 @@ StoredPayroll::StoredPayroll(TotalsRequest request) : request_(std::move(request
              {"pCodigoTipoCalc", request_.calculation_type},
              {"pCodigoSindDissidio", request_.agreement}};
   FindPeriods();
-  TDataSet events = ExecutarSQL("select CodigoEvento, TipoEvento, ReferEvento, DescrEvento, CodigoEstrut from Evento");
+  TDataSet events = ExecutarSQL(
+      "select CodigoEvento, TipoEvento, ReferEvento, DescrEvento, CodigoEstrut from Evento order by "
+      "by_name(DescrEvento), 1");
   for (const auto& row : events.Rows()) {
     const int code = row["CodigoEvento"].AsInteger();
-    events_[code] = {code, row["TipoEvento"].AsInteger(), row["ReferEvento"].AsInteger(), row["DescrEvento"].AsString(),
-                     row["CodigoEstrut"].AsString()};
+    events_[code] = {code,
+                     row["TipoEvento"].AsInteger(),
+                     row["ReferEvento"].AsInteger(),
+                     row["DescrEvento"].AsString(),
+                     row["CodigoEstrut"].AsString(),
+                     row.RecNo()};
   }
 }
 
@@ -99,7 +105,7 @@ std::string StoredPayroll::Statement(Source source) const {
     case Source::kContracts: return ContractsStatement();
     case Source::kCalculations: return of_periods("PyxTotalCalculos");
     case Source::kTaxes: return of_periods("PyxTotalImpostos");
-    case Source::kLessonRates: return "PyxTotalValoresAula";
+    case Source::kLessonRates: return of_periods("PyxTotalValoresAula");
     case Source::kLeaves: return "PyxTotalAfastamentos";
     case Source::kVacations: return "PyxTotalFerias";
     case Source::kTerminations: return "PyxTotalRescisoes";
@@ -108,15 +114,19 @@ std::string StoredPayroll::Statement(Source source) const {
     case Source::kHealthPlans: return of_periods("PyxTotalPlanoSaude");
     case Source::kPensions: return of_periods("PyxTotalPensao");
     case Source::kWorkerPayments:
-      return Format(PegarSQL("PyxTotalAutonomos"),
-                    WorkplaceSelection("P") + FilterInterval("P.CodigoTerc", selection.workers) +
-                        (by_allocation ? FilterInterval("P.CodigoOutEmp", selection.other_companies) : ""));
+      return Format(
+          PegarSQL("PyxTotalAutonomos"),
+          WorkplaceSelection("P") + FilterInterval("P.CodigoTerc", selection.workers) +
+              (by_allocation ? FilterInterval("coalesce(P.CodigoOutEmp, 0)", selection.other_companies) : ""));
     case Source::kCompanyPayments:
-      return Format(PegarSQL("PyxTotalOutrasEmpresas"),
-                    WorkplaceSelection("P") + FilterInterval(by_allocation ? "P.CodigoOutEmpGPS" : "P.CodigoOutEmp",
-                                                             selection.other_companies));
+      return Format(
+          PegarSQL("PyxTotalOutrasEmpresas"),
+          WorkplaceSelection("P") + FilterInterval(by_allocation ? "coalesce(P.CodigoOutEmpGPS, 0)" : "P.CodigoOutEmp",
+                                                   selection.other_companies));
     case Source::kGuides: return GuidesStatement();
-    case Source::kRates: return "PyxTotalAliquotas";
+    case Source::kGuideTaxes: return "PyxTotalImpostosDasGuias";
+    case Source::kRates:
+      return Format(PegarSQL("PyxTotalAliquotas"), FilterInterval("E.CodigoEstab", selection.establishments));
   }
   return {};
 }

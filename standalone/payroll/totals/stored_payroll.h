@@ -28,6 +28,7 @@ enum class Source {
   kWorkerPayments,
   kCompanyPayments,
   kGuides,
+  kGuideTaxes,
   kRates,
 };
 

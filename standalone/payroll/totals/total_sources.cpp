@@ -6,12 +6,12 @@
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
+#include "standalone/payroll/totals/employee_shares.h"
 #include "standalone/payroll/totals/numbered_totals.h"
 
 namespace standalone::totals {
 namespace {
 
-constexpr int kFirstTotalEvent = 5000;
 constexpr int kPaidByLesson = 2;  // FormaCalculo
 constexpr int kByContractType = 1;
 
@@ -68,6 +68,12 @@ auto HasStructure(Names structures) {
   };
 }
 
+// Rounding both ends, and not the part, makes the shares add up to the amount.
+double PartOf(double amount, const TotalsEmployee& share) {
+  if (amount == 0 || (share.rows.from == 0 && share.rows.to == 1)) return amount;
+  return RoundValor(amount * share.rows.to) - RoundValor(amount * share.rows.from);
+}
+
 Group QualifiedGroup(const Question& question) {
   const std::vector<int>& qualifiers = question.total.qualifiers;
   if (qualifiers.empty()) return [](const TotalsEmployee&) { return true; };
@@ -100,6 +106,22 @@ int CountOf(const Group& group, const Question& question) {
   return static_cast<int>(contracts.size());
 }
 
+// The rows of kGuideTaxes that the guides in focus pay, for the group that the qualifiers name.
+std::vector<int> GuideTaxes(const Question& question) {
+  const Group group = QualifiedGroup(question);
+  const auto value = [&](int row, const char* column) {
+    return question.payroll.Value(Source::kGuideTaxes, row, column);
+  };
+  std::vector<int> rows;
+  for (const TotalsGuide& guide : question.focus.guides) {
+    std::ranges::copy_if(guide.taxes, std::back_inserter(rows), [&](int row) {
+      return group(
+          {.contract_type = value(row, "CodigoTipoContr").AsInteger(), .director = value(row, "Diretor").AsBoolean()});
+    });
+  }
+  return rows;
+}
+
 Variant ValueOf(const Question& question, Source source, std::string_view column) {
   const TotalsEmployee& employee = Employee(question);
   const int row =
@@ -130,16 +152,26 @@ Figure Values(Names structures) { return SumOfLines(&EventLine::value, HasStruct
 
 Figure Bases(Names structures) { return SumOfLines(&EventLine::base, HasStructure(std::move(structures))); }
 
+Figure GreatestBase(Names structures) {
+  return {[counts = HasStructure(std::move(structures))](StoredPayroll&, const TotalsEmployee& employee) {
+    double greatest = 0;
+    for (const EventLine& line : employee.lines) {
+      if (counts(*line.event)) greatest = std::max(greatest, line.base);
+    }
+    return greatest;
+  }};
+}
+
 Figure Tax(std::string_view column) {
   return {[column](StoredPayroll& payroll, const TotalsEmployee& employee) {
-    return payroll.Sum(Source::kTaxes, employee.rows.taxes, column) * employee.rows.tax_fraction;
+    return payroll.Sum(Source::kTaxes, employee.rows.taxes, column) +
+           PartOf(payroll.Sum(Source::kTaxes, employee.rows.shared_taxes, column), employee);
   }};
 }
 
 Figure Stored(Source source, std::string_view column) {
   return {[=](StoredPayroll& payroll, const TotalsEmployee& employee) {
-    if (!employee.rows.main_share) return 0.0;
-    return payroll.Value(source, payroll.RowOf(source, {employee.contract}), column).AsFloat();
+    return PartOf(payroll.Value(source, payroll.RowOf(source, {employee.contract}), column).AsFloat(), employee);
   }};
 }
 
@@ -176,11 +208,25 @@ Total HeadCountOfSituation() {
   return [](const Question& question) { return CountOf(SituationGroup(question), question); };
 }
 
-Total InPayrollGuide(Figure figure) {
+Total EmployerTax(Names columns) {
   return [=](const Question& question) {
-    const TotalsGuide* guide = question.focus.guide;
-    return guide && guide->kind == TotalsGuide::kWithholding ? 0.0
-                                                             : SumOver(QualifiedGroup(question), figure, question);
+    double sum = 0;
+    for (const std::string_view column : columns) {
+      sum += question.focus.guides.empty() ? SumOver(QualifiedGroup(question), Tax(column), question)
+                                           : question.payroll.Sum(Source::kGuideTaxes, GuideTaxes(question), column);
+    }
+    return RoundValor(sum);
+  };
+}
+
+Total InsuredCount() {
+  return [](const Question& question) {
+    if (question.focus.guides.empty()) return CountOf(QualifiedGroup(question), question);
+    std::set<int> contracts;
+    for (const int row : GuideTaxes(question)) {
+      contracts.insert(question.payroll.Value(Source::kGuideTaxes, row, "CodigoFuncContr").AsInteger());
+    }
+    return static_cast<int>(contracts.size());
   };
 }
 
@@ -254,18 +300,17 @@ Total OfGuide(std::string_view column) {
   });
 }
 
-Total OfGuides(std::string_view column) {
+Total OfOffsets(std::string_view column) {
   return Unqualified([=](const Question& question) {
-    double sum = 0;
-    for (const TotalsGuide& guide : Scope(question).guides) {
-      sum += question.payroll.Sum(Source::kGuides, guide.debits, column);
-    }
-    return RoundValor(sum);
+    return RoundValor(question.payroll.Sum(Source::kGuides, Scope(question).offsets, column));
   });
 }
 
 Total Rate(std::string_view column) {
   return Unqualified([=](const Question& question) {
+    if (const auto guides = question.focus.guides; !guides.empty()) {
+      return question.payroll.Value(Source::kGuides, guides.front().debits.front(), column);
+    }
     const int establishment = Required(question.focus.node, question, "uma quebra").establishment;
     const int row = question.payroll.RowOf(Source::kRates, {establishment});
     const int first_row = question.payroll.Rows(Source::kRates).IsEmpty() ? 0 : 1;

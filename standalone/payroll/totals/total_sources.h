@@ -30,9 +30,11 @@ Figure ValuesOfType(int event_type);
 // Of the events with one of those structure codes.
 Figure Values(Names structures);
 Figure Bases(Names structures);
+// The events that withhold one tax each state its whole base, so these are not added up.
+Figure GreatestBase(Names structures);
 // A column of ImpostoCalculo.
 Figure Tax(std::string_view column);
-// A column of a source that has one row for a contract.
+// A column of a source that has one row for a contract, whose shares bear it as they share its earnings.
 Figure Stored(Source source, std::string_view column);
 
 Figure operator+(Figure a, Figure b);
@@ -48,8 +50,9 @@ Total HeadCount();
 // pyx(n;s): over those in the scope whose situation is s.
 Total OfSituation(Figure figure);
 Total HeadCountOfSituation();
-// As OfScope, but 0 for a guide that pays no payroll.
-Total InPayrollGuide(Figure figure);
+// As OfScope of the sum of those tax columns, and as HeadCount; but while guides are in focus, of what they pay.
+Total EmployerTax(Names columns);
+Total InsuredCount();
 
 // --- Details of the employee
 
@@ -75,10 +78,11 @@ Total OfPayments(Source source, std::string_view column);
 
 // --- Guides
 
-// A column of DebitoGPS: of the guide in focus, or of the scope's guides.
+// A column of DebitoGPS: of the guide in focus, or of the debits whose offsets count in the scope.
 Total OfGuide(std::string_view column);
-Total OfGuides(std::string_view column);
-// A column of the GPS rates of the node's establishment, or else of the first establishment.
+Total OfOffsets(std::string_view column);
+// A column of the GPS rates: of the first guide in focus, else of the node's establishment, else of the first one
+// selected.
 Total Rate(std::string_view column);
 
 // --- Totals made of others
