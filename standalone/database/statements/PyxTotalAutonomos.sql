@@ -1,7 +1,12 @@
 -- A month's payments to self-employed workers. Slot: the selection.
 with Pagamento as (
-  select P.*, P.IRRetido + P.ContribTerc + P.ValorISS + P.PensaoJud + P.OutrosDesc
-    + iif(P.GPSOrigem in (1, 5), 0, P.ValorINSS) as Descontos
+  -- The other INSS of an ordinary payment, or of one to a MEI, is not withheld.
+  select P.*, P.GPSOrigem not in (1, 5) as RetemINSS,
+    P.IRRetido + P.ContribTerc + P.ValorISS + P.PensaoJud + P.OutrosDesc
+      + iif(P.GPSOrigem in (1, 5), 0, P.ValorINSS) as Descontos,
+    coalesce((
+      select PorteEmp in (2, 6) from CfgEmpresaPyxOpcao
+      where CodigoEmpresa = :pCodigoEmpresa and DataOpcao <= :pDataFinal order by DataOpcao desc), 0) as Isenta
   from VTerceiroPgto P
   where P.CodigoEmpresa = :pCodigoEmpresa and P.Compet = :pCompet %0:s)
 select P.CodigoTerc as Codigo, T.NomeTerc, T.CPFTerc, C.DescrCargo, P.CodigoEstab, P.ClassifOrgan,
@@ -9,9 +14,10 @@ select P.CodigoTerc as Codigo, T.NomeTerc, T.CPFTerc, C.DescrCargo, P.CodigoEsta
   case P.GPSOrigem when 1 then 'Nenhuma' when 2 then 'Prod. Rural' when 3 then 'Frete' when 4 then 'Aluguéis'
     when 5 then 'MEI' when 9 then 'Passageiros' else cast(P.GPSOrigem as varchar(2)) end as Origem,
   P.ValorBruto, P.Descontos, P.ValorBruto - P.Descontos as Liquido, P.BaseGPS, P.IRRetido, P.ContribTerc, P.ValorINSS,
-  P.ValorSestSenat, P.ValorINSS - P.ValorSestSenat as OutroINSSRetido, P.AcresSAT, P.INSSEmpresaRetido,
-  -- Rural produce and rent bear no employer's part.
-  iif(P.GPSOrigem in (1, 3, 5, 9), cast(P.BaseGPS * (
+  P.ValorSestSenat, iif(P.RetemINSS, P.ValorINSS - P.ValorSestSenat, 0) as OutroINSSRetido, P.AcresSAT,
+  P.INSSEmpresaRetido,
+  -- Rural produce and rent bear no employer's part, nor does any payment of an exempt company.
+  iif(P.GPSOrigem in (1, 3, 5, 9) and not P.Isenta, cast(P.BaseGPS * (
     select G.PercDirAuton + G.PercEntFinanc
     from CfgEstabPyx E join GPS G on G.CodigoEmpresa = E.CodigoEmpresa and G.CodigoTabGPS = E.CodigoTabGPS
     where E.CodigoEmpresa = P.CodigoEmpresa and E.CodigoEstab = P.CodigoEstab and G.DataInicial <= P.Compet

@@ -233,7 +233,7 @@ Table Payments() {
       {261, PaymentDetail(kWorkerPayments, "CodigoImpostoGPS")},
       {276, Computed("pyx(467)+pyx(504)")},                     // all that the employer owes on workers
       {278, OfPayments(kWorkerPayments, "ValorSestSenat")},     // the part of 275 that goes to other entities
-      {461, OfPayments(kWorkerPayments, "OutroINSSRetido")},    // the rest of 275
+      {461, OfPayments(kWorkerPayments, "OutroINSSRetido")},    // the rest of 275, where it is withheld
       {468, OfPayments(kWorkerPayments, "INSSEmpresaRetido")},  // the employer's part, already paid
 
       {280, PaymentDetail(kCompanyPayments, "Codigo")},
