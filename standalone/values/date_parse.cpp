@@ -63,9 +63,9 @@ std::optional<TDateTime> ParseDateTime(std::string_view text) {
   const int month = TakeNumberAfter('/', text, 1, 2);
   const size_t lengthBeforeYear = text.size();
   int year = TakeNumberAfter('/', text, 2, 4);
-  if (year != kMissing && lengthBeforeYear - text.size() == std::string_view("/yy").size()) {
-    year += year < kCenturyPivot ? 2000 : 1900;
-  }
+  const size_t yearLength = lengthBeforeYear - text.size();
+  if (year == kMissing || yearLength == std::string_view("/yyy").size()) return std::nullopt;
+  if (yearLength == std::string_view("/yy").size()) year += year < kCenturyPivot ? 2000 : 1900;
   return Compose(year, month, day, text);
 }
 

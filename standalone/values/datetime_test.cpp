@@ -26,7 +26,7 @@ TEST(Dates, SurviveTextAcrossTheCalendar) {
 TEST(Dates, AreReadDayFirstAndChecked) {
   EXPECT_EQ(StrToDate(" 5/7/24 10:30 "), EncodeDate(2024, 7, 5));
   for (const char* bad : {"", "29/02/2023", "29/02/1900", "01/13/2024", "01/01/0000", "01/2024", "01/01/20245",
-                          "01/01/2024x", "01/01/2024 24:00", "2024-1-1", "99999999999/1/1"}) {
+                          "01/01/202", "01/01/2024x", "01/01/2024 24:00", "2024-1-1", "99999999999/1/1"}) {
     EXPECT_THROW(StrToDate(bad), EConvertError) << bad;
   }
 }

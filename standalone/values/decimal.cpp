@@ -22,9 +22,9 @@ constexpr std::array kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8
 constexpr double kFastLimit = 1e11;
 constexpr double kDoubt = 1e-3;
 
-// The difference of two close amounts has fewer than 15 good digits (1000.30 - 1000.20 is 0.0999999999999091), so a
-// cut also forgives this much of a unit.
-constexpr double kCutTolerance = 1e-8;
+// The difference of two close amounts has fewer than 15 good digits (1000.30 - 1000.20 is 0.0999999999999091), so
+// rounding and cutting also forgive this much of a unit.
+constexpr double kTolerance = 1e-8;
 
 enum class Rounding { HalfAway, Cut };
 
@@ -52,8 +52,7 @@ std::optional<std::int64_t> FastUnits(double value, int decimals, Rounding round
   const double scaled = std::fabs(value) * kPowersOfTen[decimals];
   if (!(scaled < kFastLimit)) return std::nullopt;
   const auto units = static_cast<std::int64_t>(scaled);
-  const double shortfall =
-      (rounding == Rounding::Cut ? 1 - kCutTolerance : 0.5) - (scaled - static_cast<double>(units));
+  const double shortfall = (rounding == Rounding::Cut ? 1 : 0.5) - kTolerance - (scaled - static_cast<double>(units));
   if (shortfall <= 0) return units + 1;
   if (shortfall > kDoubt) return units;
   return std::nullopt;
