@@ -36,10 +36,14 @@ double NormalHourlyValue(const TDataSet& row) {
 }
 
 // The overtime rates that the user typed, by lesson type. The grid's text is JSON wherever the host runs.
-TDataSet LoadOvertimeRates(std::string_view grid) {
+TDataSet LoadOvertimeRates(const TkevParamItem& grid) {
   TDataSet rates;
   rates.CreateDataSet({{"CodigoProfTipoAula", FieldType::Integer}, {"Valor", FieldType::Float}});
-  LoadDatasetFromJSON(rates, grid);
+  try {
+    LoadDatasetFromJSON(rates, grid.GetAsString());
+  } catch (const Exception& error) {
+    throw EnParam(grid, error.what());
+  }
   rates.SetIndexFieldNames("CodigoProfTipoAula");
   return rates;
 }
@@ -67,7 +71,7 @@ class TrptOvertimeExtensionAgreement final : public DocumentReport {
 
 void TrptOvertimeExtensionAgreement::ImprimirInterno() {
   overtime_value_ = Param("pValorHoraExtra").GetAsString();
-  overtime_rates_ = LoadOvertimeRates(Param("pGrid").GetAsString());
+  overtime_rates_ = LoadOvertimeRates(Param("pGrid"));
   AbrirTiposAula();
   SetValues("pHoraFormat", ConverteMinutoEmHoraStr(RepOption("pHoras", 0), "%hh:%mm"));
 
