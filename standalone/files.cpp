@@ -1,9 +1,11 @@
 #include "standalone/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,9 @@
 
 namespace standalone {
 namespace {
+
+// Read by a signal handler.
+std::atomic<const char*> unfinished_file = nullptr;
 
 [[noreturn]] void RaiseWriteError(const std::filesystem::path& file) {
   throw Exception("Não foi possível gravar o arquivo " + file.string() + ": " + std::strerror(errno) + ".");
@@ -41,10 +46,21 @@ PendingFile::PendingFile(std::filesystem::path target)
   constexpr mode_t kReadWrite = 0666;
   const int descriptor = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL, kReadWrite);
   if (descriptor < 0) RaiseWriteError(target_);
+  unfinished_file = temporary_.c_str();
+  // Payslips that only their owner could read must not become readable by being printed again.
+  if (struct stat earlier; stat(target_.c_str(), &earlier) == 0)
+    fchmod(descriptor, (earlier.st_mode & kReadWrite) | S_IWUSR);
   close(descriptor);
 }
 
-PendingFile::~PendingFile() { unlink(temporary_.c_str()); }
+PendingFile::~PendingFile() {
+  unlink(temporary_.c_str());
+  unfinished_file = nullptr;
+}
+
+void PendingFile::RemoveUnfinished() {
+  if (const char* file = unfinished_file) unlink(file);
+}
 
 void PendingFile::ReplaceTarget() {
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) RaiseWriteError(target_);

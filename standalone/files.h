@@ -27,6 +27,9 @@ class PendingFile {
   // Answers false, and changes nothing, when the target exists.
   bool CreateTarget();
 
+  // Removes the file being written, of which there is one at a time. For the handler of a signal that ends the program.
+  static void RemoveUnfinished();
+
  private:
   std::filesystem::path target_;
   std::filesystem::path temporary_;

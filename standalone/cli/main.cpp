@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "host/rtl/text.h"
 #include "standalone/cli/commands.h"
+#include "standalone/cli/terminal.h"
 #include "standalone/database/demo.h"
 #include "standalone/engine/catalog.h"
 
@@ -69,10 +71,13 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  standalone::CleanUpOnSignals();
   try {
-    return standalone::Run(argc, argv);
+    const int status = standalone::Run(argc, argv);
+    if (status == standalone::kSuccess && !std::cout.flush()) throw Exception("Não foi possível gravar a saída.");
+    return status;
   } catch (const standalone::UsageError& error) {
-    std::cerr << error.what() << '\n';
+    std::cerr << Join(SplitLines(error.what()), " ") << '\n';
     return standalone::kBadUsage;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

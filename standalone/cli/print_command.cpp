@@ -13,6 +13,7 @@
 #include "standalone/files.h"
 #include "standalone/output/output.h"
 #include "standalone/values/iso_date.h"
+#include "standalone/values/parse.h"
 
 namespace standalone {
 namespace {
@@ -31,7 +32,6 @@ class Destination {
   }
 
   std::ostream& Stream() { return file_.empty() ? std::cout : stream_; }
-  fs::path UnfinishedFile() const { return pending_ ? pending_->Path() : fs::path(); }
 
   void RaiseIfFailed() const {
     if (!stream_) throw Exception("Não foi possível gravar o arquivo " + file_.string() + ".");
@@ -50,6 +50,18 @@ class Destination {
   std::ofstream stream_;
 };
 
+// Answers false when the name is not that of an application variable.
+bool SetVariable(PrintJob& job, const std::string& name, const std::string& value) {
+  const bool is_code = InStrArray(name, {"gCodigoEmpresa", "gCodigoEmpresaAtiva"});
+  if (!is_code && !InStrArray(name, {"gHoraCent", "gUTILCALCPROF"})) return false;
+  if (!value.empty() && !(is_code ? ParseInteger(value).has_value() : ParseBoolean(value).has_value())) {
+    throw UsageError("--set " + name + "=" + value +
+                     (is_code ? ": escreva o código de uma empresa." : ": escreva 1 ou 0."));
+  }
+  job.environment[name] = value;
+  return true;
+}
+
 void AddSetting(PrintJob& job, const std::string& setting) {
   const std::size_t equals = setting.find('=');
   if (equals == std::string::npos) throw UsageError("--set " + setting + ": escreva NOME=VALOR.");
@@ -57,9 +69,7 @@ void AddSetting(PrintJob& job, const std::string& setting) {
   const std::string value = setting.substr(equals + 1);
   if (SameText(name, kSeparatorSetting)) {
     job.separators.push_back(value);
-  } else if (InStrArray(name, {"gCodigoEmpresa", "gCodigoEmpresaAtiva", "gHoraCent", "gUTILCALCPROF"})) {
-    job.environment[name] = value;
-  } else {
+  } else if (!SetVariable(job, name, value)) {
     job.values.emplace_back(name, value);
   }
 }
@@ -105,6 +115,7 @@ PrintResult PrintWithProgress(const ReportEntry& report, PrintJob job, Output& o
     progress.Show(done, total);
     return Interrupted();
   };
+  job.is_interrupted = Interrupted;
   return Print(report, job, output);
 }
 
@@ -122,20 +133,23 @@ ExitStatus PrintCommand(const PrintOptions& options) {
   const ReportEntry& report = FindReport(options.report);
   const PrintJob job = MakeJob(options);
   const std::string format = ChooseFormat(options);
-  const Connection connection = OpenDatabase(options);
+  Connection connection = OpenDatabase(options);
   Destination destination(options.output);
-  CatchInterrupts(destination.UnfinishedFile());
+  CatchInterrupts();
+  connection.InterruptWhen(Interrupted);
 
   const PrintResult result =
       PrintWithProgress(report, job, *MakeOutput(format, destination.Stream()), options.output.empty());
 
-  for (const PrintMessage& message : result.messages) std::cerr << Replace(message.text, kLineBreak, "\n") << '\n';
-  destination.RaiseIfFailed();
-  if (result.error) RaiseError(result.error);
+  // What a report says of the statement or the section at which it was stopped is no failure of its own.
   if (Interrupted()) {
     std::cerr << "Impressão cancelada.\n";
     return kCancelled;
   }
+  EndIfPipeClosed();
+  for (const PrintMessage& message : result.messages) std::cerr << Replace(message.text, kLineBreak, "\n") << '\n';
+  destination.RaiseIfFailed();
+  if (result.error) RaiseError(result.error);
   if (result.reported_error) return kFailure;
   destination.Complete();
   if (result.body_sections == 0) {

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+#include "standalone/files.h"
+
 namespace standalone {
 namespace {
 
@@ -14,26 +16,41 @@ constexpr std::chrono::milliseconds kUpdateInterval{300};
 constexpr char kEraseLine[] = "\r\033[K";
 
 volatile std::sig_atomic_t interrupted = 0;
-std::string file_to_remove;
+volatile std::sig_atomic_t pipe_closed = 0;
 
-void OnSignal(int number) {
-  if (number == SIGINT && !interrupted) {
-    interrupted = 1;
-    return;
-  }
-  unlink(file_to_remove.c_str());
+void EndBySignal(int number) {
+  PendingFile::RemoveUnfinished();
   std::signal(number, SIG_DFL);
   std::raise(number);
 }
 
+void OnInterrupt(int number) {
+  if (interrupted) EndBySignal(number);
+  interrupted = 1;
+}
+
+// A signal that the caller chose to ignore, as nohup does, stays ignored.
+void Handle(int number, void (*handler)(int)) {
+  if (std::signal(number, handler) == SIG_IGN) std::signal(number, SIG_IGN);
+}
+
 }  // namespace
 
-void CatchInterrupts(const std::filesystem::path& unfinished_file) {
-  file_to_remove = unfinished_file.string();
-  for (const int number : {SIGINT, SIGTERM}) std::signal(number, OnSignal);
+void CleanUpOnSignals() {
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) Handle(number, EndBySignal);
+  std::signal(SIGXFSZ, SIG_IGN);  // A file that outgrows its limit is then a failed write.
+}
+
+void CatchInterrupts() {
+  Handle(SIGINT, OnInterrupt);
+  Handle(SIGPIPE, [](int) { pipe_closed = 1; });
 }
 
 bool Interrupted() { return interrupted != 0; }
+
+void EndIfPipeClosed() {
+  if (pipe_closed) EndBySignal(SIGPIPE);
+}
 
 ProgressLine::ProgressLine(bool pages_go_to_standard_output)
     : enabled_(isatty(STDERR_FILENO) && !(pages_go_to_standard_output && isatty(STDOUT_FILENO))),

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 
 namespace standalone {
 
-// The first Ctrl-C only asks the print to stop. A second one, or a request to terminate, ends the program at once and
-// removes `unfinished_file`, which may be empty.
-void CatchInterrupts(const std::filesystem::path& unfinished_file);
+// A signal that ends the program first removes the file being written.
+void CleanUpOnSignals();
+
+// From now on the first Ctrl-C only asks the print to stop, and a closed pipe is a failed write, so that the print can
+// roll back what it has simulated. A second Ctrl-C ends the program at once.
+void CatchInterrupts();
 bool Interrupted();
+// Ends the program silently, as any command does whose reader has gone.
+void EndIfPipeClosed();
 
 // A percentage on standard error, when that is a terminal and the print takes a while. It is erased at the end.
 class ProgressLine {

@@ -64,7 +64,16 @@ Connection Connection::InMemoryCopyOf(const Connection& other) {
 }
 
 void Connection::ExecuteScript(std::string_view sql) { database_->ExecuteScript(std::string(sql)); }
-void Connection::RollBackOpenLevels() { database_->EndAllLevels(Database::Outcome::RollBack); }
+void Connection::RollBackOpenLevels() {
+  if (Database::AnyAlive()) Database::Current().EndAllLevels(Database::Outcome::RollBack);
+}
+
+void Connection::InterruptWhen(bool (*interrupted)()) {
+  constexpr int kStepsBetweenChecks = 10'000;
+  const auto check = [](void* ask) -> int { return reinterpret_cast<bool (*)()>(ask)(); };
+  sqlite3_progress_handler(Handle(), kStepsBetweenChecks, check, reinterpret_cast<void*>(interrupted));
+}
+
 void Connection::SetKind(int kind) { database_->CurrentSettings().kind = kind; }
 sqlite3* Connection::Handle() const { return database_->Handle(); }
 

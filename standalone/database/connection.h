@@ -29,8 +29,10 @@ class Connection {
   // Runs several statements of plain SQLite, untranslated.
   void ExecuteScript(std::string_view sql);
 
-  // Discards the transaction levels that a print has left open.
-  void RollBackOpenLevels();
+  // Discards the transaction levels that a print has left open on the newest connection, if there is one.
+  static void RollBackOpenLevels();
+  // From now on a statement that takes a while fails as soon as `interrupted` answers true.
+  void InterruptWhen(bool (*interrupted)());
 
   // Sets what PegarTipoCon answers.
   void SetKind(int kind);

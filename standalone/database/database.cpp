@@ -43,6 +43,8 @@ Database& Database::Current() {
   return *LiveDatabases().back();
 }
 
+bool Database::AnyAlive() { return !LiveDatabases().empty(); }
+
 void Database::ExecuteScript(const std::string& sql) {
   if (sqlite3_exec(Handle(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw EDatabaseError(std::string("Erro no banco de dados: ") + sqlite3_errmsg(Handle()));
@@ -50,6 +52,7 @@ void Database::ExecuteScript(const std::string& sql) {
 }
 
 Statement& Database::Prepared(std::string_view sqlOrName) {
+  RequireLevelsIntact();
   if (const auto cached = statementsByText_.find(sqlOrName); cached != statementsByText_.end()) {
     statements_.splice(statements_.begin(), statements_, cached->second);
     return statements_.front().statement;
@@ -66,6 +69,7 @@ Statement& Database::Prepared(std::string_view sqlOrName) {
 // A savepoint outside a transaction begins one, and releasing it commits.
 std::uint64_t Database::StartLevel() {
   static std::uint64_t lastLevel = 0;
+  RequireLevelsIntact();
   if (levels_.empty()) levelsBeganTransaction_ = sqlite3_get_autocommit(Handle());
   ExecuteScript(Format("savepoint level_%d", levels_.size()));
   levels_.push_back(++lastLevel);
@@ -81,6 +85,13 @@ void Database::EndLevel(std::uint64_t level, Outcome outcome) {
 
 void Database::EndAllLevels(Outcome outcome) {
   if (!levels_.empty()) EndLevelsFrom(0, outcome);
+}
+
+// Once SQLite has rolled the open levels back by itself, whatever a simulation went on to write would stay for good.
+void Database::RequireLevelsIntact() const {
+  if (!levels_.empty() && sqlite3_get_autocommit(Handle())) {
+    throw EDatabaseError("A transação foi desfeita por um erro anterior do banco de dados.");
+  }
 }
 
 void Database::EndLevelsFrom(std::size_t depth, Outcome outcome) {

@@ -18,6 +18,7 @@ class Database {
 
   // The newest that is alive; raises when there is none.
   static Database& Current();
+  static bool AnyAlive();
 
   sqlite3* Handle() const { return handle_.get(); }
   void ExecuteScript(const std::string& sql);
@@ -43,6 +44,7 @@ class Database {
     Statement statement;
   };
 
+  void RequireLevelsIntact() const;
   void EndLevelsFrom(std::size_t depth, Outcome outcome);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/rtl/errors.h"
+#include "standalone/database/type_guards.h"
 #include "standalone/files.h"
 #include "standalone/folders.h"
 
@@ -13,12 +14,15 @@ namespace {
 // Answers false when the file exists by the time that it is ready.
 bool WriteDatabase(const std::filesystem::path& file, int employees) {
   PendingFile pending(file);
-  {
+  try {
     Connection connection = Connection::CreateFile(pending.Path());
     // An unfinished file is thrown away, so it needs no journal on disk.
     connection.ExecuteScript("pragma journal_mode = memory; pragma synchronous = off");
     CreateSchema(connection);
     if (employees > 0) FillDemo(connection, employees);
+    GuardColumnTypes(connection);
+  } catch (const EDatabaseError& error) {
+    throw EDatabaseError("Não foi possível criar o banco de dados " + file.string() + ". " + error.what());
   }
   return pending.CreateTarget();
 }

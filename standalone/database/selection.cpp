@@ -90,7 +90,7 @@ std::string FilterInterval(std::string_view column, std::string_view selection, 
   try {
     for (const std::string& item : StrToStrArray(selection, ";")) condition.AddItem(item);
   } catch (const EConvertError& error) {
-    throw EConvertError(Format("Seleção inválida para %s: \"%s\". %s", column, selection, error.what()));
+    throw EConvertError(Format("Seleção inválida%s: \"%s\". %s", TemDados(" para ", column), selection, error.what()));
   }
   return condition.Text(conjunction);
 }

@@ -37,9 +37,9 @@ TDataSet Run(std::string_view sql, Bindings bindings) {
   return rows;
 }
 
-// A dataset that is not open yet stays the same cursor, with any index and fields that were set on it.
+// A dataset that is not open yet keeps any index that was set on it.
 void Load(TDataSet& rows, std::string_view sql, Bindings bindings) {
-  if (rows.Active() && rows.CommandText() != sql) rows = TDataSet();
+  if (rows.Active() && rows.CommandText() != sql) Cursor::Of(rows).Reset();
   rows.SetCommandText(sql);
   Refresh(rows, std::move(bindings));
 }

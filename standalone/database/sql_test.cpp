@@ -9,6 +9,7 @@
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "standalone/database/connection.h"
+#include "standalone/database/type_guards.h"
 #include "standalone/values/clock.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST_F(Sql, AnOuterRollbackDiscardsInnerCommits) {
   ExecutarSQLDireto("delete from Func");
   committed.RollBack();
   EXPECT_EQ(StoredNames(), "");
-  connection_.RollBackOpenLevels();
+  Connection::RollBackOpenLevels();
   EXPECT_EQ(StoredNames(), "Ana;Bia");
 
   TAutoExecBlockCommand block;
@@ -205,6 +206,36 @@ TEST_F(Sql, AnOuterRollbackDiscardsInnerCommits) {
   block.Add("delete from Nada");
   EXPECT_THROW(block.Execute(), EDatabaseError);
   EXPECT_EQ(StoredNames(), "Ana;Bia");
+}
+
+TEST_F(Sql, NothingIsWrittenInATransactionThatAFailureHasRolledBack) {
+  {
+    const TTransaction simulation;
+    // A full disk and an interrupt end the transaction in the same way.
+    EXPECT_THROW(ExecutarSQLDireto("insert or rollback into Func (Empresa, Codigo) values (1, 1)"), EDatabaseError);
+    ExpectRaises([] { ExecutarSQLDireto("delete from Func"); }, "desfeita");
+    ExpectRaises([] { TTransaction inner; }, "desfeita");
+  }
+  EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
+}
+
+TEST_F(Sql, GuardedColumnsRefuseWhatSqlWouldMisread) {
+  standalone::GuardColumnTypes(connection_);
+  for (const char* date : {"'31/03/2024'", "''", "'2024-02-31'", "'2024-03-01 00:00:00'", "20240301"}) {
+    ExpectRaises([&] { ExecutarSQLDireto(Format("update Func set Admissao = %s", date)); }, "Func.Admissao");
+  }
+  ExpectRaises([] { ExecutarSQLDireto("insert into Func values (3, 1, 'Eva', '1.234,50', null)"); }, "Func.Salario");
+  ExpectRaises([] { ExecutarSQLDireto("insert into Func values ('', 1, 'Eva', 0, null)"); }, "Func.Codigo");
+  ExecutarSQLDireto("insert into Func values ('3', 1, 7, '1234.50', '2024-02-29'), (4, 1, null, null, null)");
+}
+
+TEST_F(Sql, AFieldOutlivesALoadOfAnotherStatement) {
+  TDataSet rows = ExecutarSQL("select Codigo, Nome from Func");
+  rows.SetIndexFieldNames("Codigo");
+  const TField name = rows["Nome"];
+  CarregarSQL(rows, "select 'Eva' Nome");
+  ASSERT_TRUE(name.SameField(rows["Nome"]));
+  EXPECT_EQ(name.AsString(), "Eva");
 }
 
 TEST_F(Sql, AFailureIsOneLineThatNamesTheThing) {

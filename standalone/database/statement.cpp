@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
+#include "host/corelib/selection.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/text.h"
 #include "standalone/database/dialect.h"
@@ -22,6 +25,14 @@ std::string Excerpt(std::string_view sql) {
     if (!blank || !line.ends_with(' ')) line += blank ? ' ' : c;
   }
   return Length(line) > kQuotedCharacters ? Trim(LeftStr(line, kQuotedCharacters)) + "..." : Trim(line);
+}
+
+// SQLite's message, with the file when that is at fault rather than the statement.
+std::string LastError(sqlite3* database) {
+  constexpr int kOfTheFile[] = {SQLITE_BUSY,    SQLITE_READONLY, SQLITE_IOERR,
+                                SQLITE_CORRUPT, SQLITE_FULL,     SQLITE_CANTOPEN};
+  const bool ofTheFile = std::ranges::count(kOfTheFile, sqlite3_errcode(database)) > 0;
+  return sqlite3_errmsg(database) + (ofTheFile ? TemDados(" (", sqlite3_db_filename(database, "main"), ")") : "");
 }
 
 int BindText(sqlite3_stmt* statement, int number, const std::string& text) {
@@ -82,7 +93,7 @@ void Statement::Prepare() {
   sqlite3_stmt* prepared = nullptr;
   const char* rest = nullptr;
   if (sqlite3_prepare_v2(database_, translation.sql.c_str(), -1, &prepared, &rest) != SQLITE_OK) {
-    throw EDatabaseError(sqlite3_errmsg(database_));
+    throw EDatabaseError(LastError(database_));
   }
   prepared_.reset(prepared);
   if (!prepared || !IsBlank(rest)) throw EDatabaseError("o texto deve conter exatamente uma instrução");
@@ -113,14 +124,14 @@ Statement::Handle Statement::Start(const Bindings& bindings) {
   for (std::size_t i = 0; i < placeholders_.size(); ++i) {
     const Variant* value = ValueFor(bindings, i, placeholders_[i]);
     if (!value) Raise("falta o valor do parâmetro :" + placeholders_[i]);
-    if (Bind(prepared_.get(), static_cast<int>(i) + 1, *value) != SQLITE_OK) Raise(sqlite3_errmsg(database_));
+    if (Bind(prepared_.get(), static_cast<int>(i) + 1, *value) != SQLITE_OK) Raise(LastError(database_));
   }
   return {prepared_.get(), sqlite3_reset};
 }
 
 bool Statement::Step() {
   const int result = sqlite3_step(prepared_.get());
-  if (result != SQLITE_ROW && result != SQLITE_DONE) Raise(sqlite3_errmsg(database_));
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Raise(LastError(database_));
   return result == SQLITE_ROW;
 }
 

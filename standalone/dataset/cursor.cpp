@@ -56,6 +56,15 @@ void Cursor::Close() {
   LandOnFirst();
 }
 
+void Cursor::Reset() {
+  Close();
+  slots_.ForgetDisplay();
+  query_ = {};
+  settings_ = {};
+  link_ = {};
+  savePoint_.reset();
+}
+
 void Cursor::CloneFrom(Cursor& source, CloneView view) {
   source.RequireActive();
   if (view == CloneView::Same) settings_ = source.settings_;

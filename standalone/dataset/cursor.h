@@ -51,6 +51,8 @@ class Cursor : public std::enable_shared_from_this<Cursor> {
   // Takes other rows, keeping settings and link, and goes to the first.
   void Load(std::shared_ptr<Table> table);
   void Close();
+  // Makes this a new cursor in all but its fields, which stay valid for whoever holds one.
+  void Reset();
   void CloneFrom(Cursor& source, CloneView view);
 
   // The column on the current row, with any pending edit, and on a row of the view.

@@ -42,6 +42,10 @@ void FieldSlots::Bind(const std::vector<TFieldDef>& columns) {
   }
 }
 
+void FieldSlots::ForgetDisplay() {
+  for (const auto& slot : slots_) *slot = {slot->cursor, std::move(slot->name), slot->column};
+}
+
 FieldSlot*& FieldSlots::BucketOf(std::string_view name) {
   const std::size_t mask = buckets_.size() - 1;
   std::size_t at = HashName(name) & mask;

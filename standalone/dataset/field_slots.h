@@ -30,6 +30,8 @@ class FieldSlots {
 
   // Points the slots to the columns of new rows.
   void Bind(const std::vector<TFieldDef>& columns);
+  // Drops every label, format and dictionary.
+  void ForgetDisplay();
 
  private:
   FieldSlot*& BucketOf(std::string_view name);

@@ -51,7 +51,7 @@ std::string OfferedValues(const std::string& typed, const std::vector<TnEditorIt
 }
 
 std::string WellFormedSelection(const std::string& typed, ValueKind kind) {
-  FilterInterval("column", typed, kind);
+  FilterInterval("", typed, kind);
   return typed;
 }
 

@@ -27,6 +27,9 @@ struct PrintJob {
   std::map<std::string, std::string> environment;
   // Told of each progress report; answers true to cancel.
   std::function<bool(long done, long total)> on_progress;
+  // Asked before each section. True ends the print there, as cancelled: many reports do not heed a progress report's
+  // answer, and others would go on to print the totals of only some rows.
+  std::function<bool()> is_interrupted;
 
   // What only tests need.
   // Stored after the screen has run, unchecked: values that no editor would accept.

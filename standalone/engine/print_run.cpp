@@ -1,5 +1,6 @@
 #include "standalone/engine/print_run.h"
 
+#include "host/rtl/errors.h"
 #include "standalone/values/clock.h"
 
 namespace standalone {
@@ -18,6 +19,12 @@ PrintRun::~PrintRun() {
 bool PrintRun::ReportProgress(std::int64_t done, std::int64_t total) {
   if (job.on_progress && job.on_progress(done, total)) cancelled = true;
   return cancelled;
+}
+
+void PrintRun::StopIfInterrupted() {
+  if (!job.is_interrupted || !job.is_interrupted()) return;
+  cancelled = true;
+  throw EAbort();
 }
 
 }  // namespace standalone

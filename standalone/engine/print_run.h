@@ -23,6 +23,8 @@ class PrintRun {
 
   // Answers whether the user has asked to cancel, now or before.
   bool ReportProgress(std::int64_t done, std::int64_t total);
+  // Raises EAbort once the job is interrupted.
+  void StopIfInterrupted();
 
   struct Message {
     PrintMessage content;

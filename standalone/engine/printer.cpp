@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/baselib/messages.h"
+#include "standalone/database/connection.h"
 #include "standalone/engine/report.h"
 #include "standalone/engine/screen.h"
 #include "standalone/engine/separators.h"
@@ -74,6 +75,7 @@ class CreatedReport final : public TnDMReport {
   void Print() override {
     report_.Params().RefreshDefaults();
     plugin_.imprimir(report_.Handle());
+    report_.NoteUnshownFields();
   }
 
  private:
@@ -92,6 +94,7 @@ PrintResult Print(std::shared_ptr<const Definition> definition, const Plugin& pl
     Attempt(result, [&] { ScreenAndPrint(report, plugin, run, result); });
     report.NoteUnshownFields();
   });
+  Attempt(result, Connection::RollBackOpenLevels);
   Attempt(result, [&] { run.pager.Flush(); });
   Summarize(run, *definition, result);
   Attempt(result, [&] {

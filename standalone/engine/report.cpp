@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/baselib/sql.h"
+#include "standalone/dataset/cursor.h"
 
 namespace standalone {
 namespace {
@@ -72,7 +73,9 @@ void Report::OpenStep(std::size_t index) {
   if (step == 0) OnBeforeOpen.Fire(sql);
   TDataSet& rows = data_.steps[index].rows;
   try {
-    rows = ExecutarSQL(sql);
+    // The same cursor each time: an instance that prints once per separator value may keep its fields.
+    Cursor::Of(rows).Reset();
+    CarregarSQL(rows, sql);
     if (!queries_[index].index.empty()) rows.SetIndexFieldNames(queries_[index].index);
     rows.First();
   } catch (const EDatabaseError& error) {
@@ -115,6 +118,7 @@ bool Report::EngineCanPrintSection(std::initializer_list<TSectionTimes> block) {
 }
 
 void Report::Print(Section& section, bool test_fit) {
+  run_.StopIfInterrupted();
   if (!section.state.enabled) return;
   if (section.state.page_break) run_.pager.MarkPageEnd(true);
   if (MakeRoom(section, test_fit) && section.number == kPageHeaderSection) {

@@ -169,12 +169,14 @@ TEST(CreatedReports, RunTheirQueryEachTimeAndGoOnInTheCallersPage) {
     Play(r, "2");
     for (const int n : {1, 2, 3, 0}) {
       created->Params().SetValues("pN", n);
+      created->Params().SetValues("pMisspelt", n);
       r.RepInterno(*created);
     }
   };
   const auto printed = PrintScript(kSmallPage, {print});
   EXPECT_EQ(printed.pages, (Texts{"H1|a|n1|n2", "child|n3"}));
   EXPECT_EQ(printed.error, "reports/family/rptTest/definition.toml: there is no section 9");
+  EXPECT_EQ(printed.result.unshown_fields, Texts{"pMisspelt"});
 }
 
 TEST(CreatedReports, AreFoundByTheirRegisteredNameWhenTheCreatorListsIt) {
@@ -230,6 +232,24 @@ TEST(Messages, OutliveASilentAbortAndFailThePrintUnlessInformative) {
   EXPECT_FALSE(result.error);
   EXPECT_TRUE(result.reported_error);
   EXPECT_FALSE(PrintScript("informative_messages = true", {print}).result.reported_error);
+}
+
+TEST(Interrupts, EndAReportThatIgnoresProgressAndRollBackWhatItLeftOpen) {
+  auto connection = standalone::Connection::InMemory();
+  connection.ExecuteScript("create table Simulated (N integer)");
+  bool interrupted = false;
+  std::optional<TTransaction> left_open;
+  const auto print = [&](TkolBaseDll& r) {
+    left_open.emplace();
+    ExecutarSQLDireto("insert into Simulated values (1)");
+    Play(r, "2");
+    interrupted = true;
+    Play(r, "3");
+  };
+  const auto printed = PrintScript(kSmallPage, {print}, {.is_interrupted = [&] { return interrupted; }});
+  EXPECT_EQ(printed.pages, Texts{"H1|a"});
+  EXPECT_TRUE(printed.result.cancelled && !printed.result.error);
+  EXPECT_FALSE(PegarTemRegistro("Simulated", ""));
 }
 
 }  // namespace

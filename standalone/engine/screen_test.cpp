@@ -170,4 +170,26 @@ TEST_F(ScreenWithRows, SeparatorsPrintEachAcceptedCombinationWithOneInstance) {
   EXPECT_EQ(instances, 1);
 }
 
+TEST(Separators, KeepTheFieldsOfTheMainDatasetAndWarnOfRowsThatNoValueSelects) {
+  const auto connection = standalone::Connection::InMemory();
+  const std::string definition = R"toml(
+    parameters.pUnit = { label = "U", type = "text-selection", separator = { column = "Unit" } }
+    steps = [{ sql = "select column1 Unit from (values ('a'), (' '), ('b'), (null)) where selected(Unit, :pUnit)" }]
+    sections = { 8 = "{pShown}" })toml";
+  TField unit;
+  const auto create = [&](TkolBaseDll& r, std::vector<THook>&) { unit = r.DataSet().FindField("Unit"); };
+  const auto print = [&](TkolBaseDll& r) {
+    ASSERT_TRUE(unit.SameField(r.DataSet()["Unit"]));
+    r.SetValues("pShown", unit.DisplayText());
+    r.RepPrintSection(8);
+    // None of this reaches the next print.
+    unit.SetDictionary([](const Variant&) { return "stale"; });
+    r.DataSet().SetFilter("Unit = 'a'");
+    r.DataSet().SetFiltered(true);
+  };
+  const auto printed = PrintScript(definition, {print, create}, {.separators = {"pUnit"}});
+  EXPECT_EQ(printed.pages, (Texts{"a", "b"})) << printed.error;
+  EXPECT_EQ(printed.result.messages.size(), 1u);
+}
+
 }  // namespace

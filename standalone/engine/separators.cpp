@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "host/baselib/messages.h"
 #include "host/baselib/sql.h"
+#include "host/rtl/text.h"
 
 namespace standalone {
 namespace {
@@ -32,9 +34,13 @@ std::vector<Separator> ListSeparators(Report& report) {
     if (!item->Separador()->switched_on) continue;
     Separator& separator = separators.emplace_back(Separator{item, item->GetAsString()});
     TDataSet rows = ExecutarSQL(request.sql);
-    // A blank value would select everybody again.
     for (const TDataSet& row : rows.Rows()) {
-      if (std::string value = row.Fields(0).AsString(); !value.empty()) separator.values.push_back(std::move(value));
+      separator.values.push_back(row.Fields(0).AsString());
+    }
+    // A blank value would select everybody again.
+    if (std::erase_if(separator.values, IsBlank) > 0) {
+      MsgMensagem(TMsgKind::kWarning,
+                  "O separador " + item->Name() + " deixa de fora os registros em que ele está em branco.");
     }
   }
   return separators;

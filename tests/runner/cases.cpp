@@ -36,7 +36,8 @@ void ApplySetUp(const toml::table& table, Connection& connection, PrintJob& job)
   }
 }
 
-void ApplyInjections(const toml::table& test_case, PrintJob& job) {
+// Sets `has_refused` when the engine declines the section of `refuse`.
+void ApplyInjections(const toml::table& test_case, PrintJob& job, bool& has_refused) {
   if (const toml::node* forced = test_case.get("force")) job.forced_values = PairsOf(*forced);
   if (const toml::node* separators = test_case.get("separators")) job.separators = TextsOf(*separators);
   if (const toml::node* screen_only = test_case.get("screen_only")) job.screen_only = BooleanOf(*screen_only);
@@ -49,7 +50,10 @@ void ApplyInjections(const toml::table& test_case, PrintJob& job) {
   if (const toml::node* refuse = test_case.get("refuse")) {
     const int refused = IntegerOf(Required(TableOf(*refuse), "section"));
     const auto left = std::make_shared<int>(IntegerOf(Required(TableOf(*refuse), "times")));
-    job.refuse_section = [refused, left](int section) { return section == refused && --*left >= 0; };
+    job.refuse_section = [refused, left, &has_refused](int section) {
+      if (section != refused || --*left < 0) return false;
+      return has_refused = true;
+    };
   }
 }
 
@@ -64,8 +68,10 @@ void RunCase(const std::string& report, const toml::table& file, const toml::tab
   PrintJob job{.today = standalone::ParseIsoDate(kDefaultToday)};
   ApplySetUp(file, connection, job);
   ApplySetUp(test_case, connection, job);
-  ApplyInjections(test_case, job);
+  bool has_refused = false;
+  ApplyInjections(test_case, job, has_refused);
   CheckExpectations(test_case, RecordPrint(connection, report, job), faults);
+  if (job.refuse_section && !has_refused) faults.emplace_back("the section of `refuse` was never asked for");
 }
 
 std::shared_ptr<const toml::table> ReadCases(const std::filesystem::path& path) {
@@ -90,6 +96,7 @@ std::vector<Test> CaseTests(const standalone::ReportEntry& report, const Databas
                        RunCase(report.name, *file, test_case, databases, faults);
                      }});
   }
+  if (tests.empty()) RaiseAt(*file, "there is no case");
   return tests;
 }
 

@@ -54,9 +54,14 @@ std::string AtLine(const toml::node& node, const std::string& fault) {
   return Format("line %d: %s", static_cast<int>(node.source().begin.line), fault);
 }
 
+void RefuseEmpty(const toml::node& node) {
+  if (node.is_table() ? TableOf(node).empty() : node.is_array() && ArrayOf(node).empty()) {
+    RaiseAt(node, "left empty, this checks nothing");
+  }
+}
+
 void CheckExpect(const toml::node& node, const RecordedPrint& print, Faults& faults) {
   const toml::array& entries = ArrayOf(node);
-  if (entries.empty()) RaiseAt(node, "an empty `expect` checks nothing; write `sections = []`");
   std::set<int> named;
   for (const toml::node& entry : entries) named.insert(SectionOf(entry));
 
@@ -117,11 +122,17 @@ std::string CollapseBlanks(std::string_view text) {
   return collapsed;
 }
 
+// A piece of a text, which any text would hold if it were blank.
+std::string PieceOf(const toml::node& node) {
+  if (IsBlank(TextOf(node))) RaiseAt(node, "a blank text checks nothing");
+  return TextOf(node);
+}
+
 void CheckText(const toml::node& node, const RecordedPrint& print, Faults& faults) {
   const std::string text = CollapseBlanks(print.text);
   std::size_t position = 0;
-  for (const std::string& written : TextsOf(node)) {
-    const std::string piece = CollapseBlanks(written);
+  for (const toml::node& written : ArrayOf(node)) {
+    const std::string piece = CollapseBlanks(PieceOf(written));
     position = text.find(piece, position);
     if (position == std::string::npos) {
       return faults.push_back(AtLine(node, Format("\"%s\" is not printed, or not in this order\n%s", piece,
@@ -133,13 +144,14 @@ void CheckText(const toml::node& node, const RecordedPrint& print, Faults& fault
 
 void CheckNoText(const toml::node& node, const RecordedPrint& print, Faults& faults) {
   const std::string text = CollapseBlanks(print.text);
+  if (IsBlank(text)) faults.push_back(AtLine(node, "nothing is printed; if that is meant, write `sections = []`"));
   for (const std::string& piece : TextsOf(node)) {
     if (Pos(CollapseBlanks(piece), text) > 0) faults.push_back(AtLine(node, "\"" + piece + "\" is printed"));
   }
 }
 
 bool MessageMatches(const toml::node& expected, const standalone::PrintMessage& message) {
-  if (!expected.is_table()) return message.text.find(TextOf(expected)) != std::string::npos;
+  if (!expected.is_table()) return message.text.find(PieceOf(expected)) != std::string::npos;
   const toml::table& table = TableOf(expected);
   RefuseOtherKeys(table, {"kind", "text"});
   return message.kind == IntegerOf(Required(table, "kind")) && MessageMatches(Required(table, "text"), message);
@@ -176,6 +188,7 @@ void CheckEditors(const toml::node& node, const RecordedPrint& print, Faults& fa
     const auto found =
         std::ranges::find_if(print.result.editors, [&](const auto& at) { return SameText(at.first, name); });
     if (found == print.result.editors.end()) RaiseAt(properties, "there is no editor " + name);
+    RefuseEmpty(properties);
     const standalone::EditorState& editor = found->second;
     for (const auto& [property, expected] : TableOf(properties)) {
       if (EditorMatches(editor, property.str(), expected)) continue;
@@ -209,12 +222,16 @@ void CheckExpectations(const toml::table& test_case, const RecordedPrint& print,
   if (print.result.reported_error && !test_case.contains("messages")) {
     faults.push_back("error messages:" + ListMessages(print));
   }
+  if (test_case.contains("cancel_at") && !print.result.cancelled) {
+    faults.emplace_back("the print ended before the progress report of `cancel_at`");
+  }
   CheckSideEffects(print, faults);
 
   bool expects_something = false;
   for (const Expectation& expectation : kExpectations) {
     const toml::node* node = test_case.get(expectation.key);
     if (node == nullptr) continue;
+    if (expectation.key != "sections" && expectation.key != "messages") RefuseEmpty(*node);
     expectation.check(*node, print, faults);
     expects_something = true;
   }

@@ -18,17 +18,20 @@ constexpr const char* kBadValues[] = {"", "-1", "2147483647", "99999999999999999
 
 // Texts that tell of a mistake in a report rather than in what the user typed.
 constexpr const char* kInternalErrors[] = {
-    "syntax error", "no such ", "unrecognized token", "incomplete input", "ambiguous column", ".toml",
-};
+    "Erro na instrução SQL", "Aspas sem fechamento", "Filtro inválido", "conjunto de dados",
+    "' não encontrad",       "\" não encontrado",    "não registrado",  ".toml"};
 
 // A few days after the demo's latest payroll.
 PrintJob DemoJob() { return {.today = EncodeDate(2026, 12, 5)}; }
 
 // An error is clear when the project raised it on purpose, and it is neither the database's nor a definition's.
+// A failed conversion is not: it does not say which parameter to correct.
 bool IsClear(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const EDatabaseError&) {
+    return false;
+  } catch (const EConvertError&) {
     return false;
   } catch (const Exception& raised) {
     return !IsBlank(raised.what());
