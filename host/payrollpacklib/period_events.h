@@ -7,6 +7,7 @@
 //   pCodigoEmpresa, pCodigoPerCalculo       The active company and one of its periods. Every other company contributes
 //                                           its periods of the same competence and type.
 //   pCodigoGrupoProc, pCodigoEmpresaFiltro  The processing group (0 or blank for none) and a selection of companies.
+//   pCodigoFuncContr                        A selection of contracts; blank for all.
 //   pUtilizaRateio                          "1" splits each event by allocation key.
 class TnPyxDPCalculoEventoRateio : public TnDMPrismParam {
  public:

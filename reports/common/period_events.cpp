@@ -7,6 +7,7 @@ PeriodEvents::PeriodEvents(const TkevPrismParam& report, Allocation allocation)
   params.SetValues("pCodigoPerCalculo", report.GetValues("pCodigoPerCalculo"));
   params.SetValues("pCodigoGrupoProc", report.GetValues("pCodigoGrupoProc"));
   params.SetValues("pCodigoEmpresaFiltro", report.GetValues("pCodigoEmpresa"));
+  params.SetValues("pCodigoFuncContr", report.GetValues("pCodigoFuncContr"));
   params.SetValues("pUtilizaRateio", allocation == Allocation::kSplitByKey ? "1" : "0");
   module_->Executar();
 }

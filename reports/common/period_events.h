@@ -5,8 +5,8 @@
 
 enum class Allocation { kWholeEvents, kSplitByKey };
 
-// Runs the host's module for the report's pEmpresaAtiva, pCodigoPerCalculo, pCodigoGrupoProc and pCodigoEmpresa. The
-// cursors that it gives are the caller's own and outlive it.
+// Runs the host's module for the report's pEmpresaAtiva, pCodigoPerCalculo, pCodigoGrupoProc, pCodigoEmpresa and
+// pCodigoFuncContr. The cursors that it gives are the caller's own and outlive it.
 class PeriodEvents {
  public:
   explicit PeriodEvents(const TkevPrismParam& report, Allocation allocation = Allocation::kWholeEvents);

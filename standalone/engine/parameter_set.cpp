@@ -85,10 +85,20 @@ const ParameterDef& StoredValue::Def() const {
   return editor_ ? editor_->Def() : kOutputField;
 }
 
-bool StoredValue::GetAsBoolean() const { return Def().IsTrue(text_); }
+void StoredValue::RunDefaultQuery() const {
+  default_pending_ = false;
+  std::string query = editor_->Set().Expand(Def().default_sql);
+  if (query == default_query_) return;
+  const std::string answer = ExecutarSQL(query).Fields(0).AsString();
+  text_ = answer.empty() ? Def().default_value : Def().StoredText(answer, Def().EditorItems());
+  default_query_ = std::move(query);
+}
+
+bool StoredValue::GetAsBoolean() const { return Def().IsTrue(Text()); }
 
 void StoredValue::SetAsString(std::string_view text) {
   text_ = text;
+  default_pending_ = false;
   written_ = true;
   ever_filled_ = ever_filled_ || !IsBlank(text_);
 }
@@ -137,14 +147,7 @@ std::vector<TkevParamItem*> ParameterSet::GetParams() {
 
 void ParameterSet::RefreshDefaults() {
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
-    const ParameterDef& def = parameters_[i];
-    StoredValue& value = values_[i];
-    if (def.default_sql.empty() || value.written_) continue;
-    std::string query = Expand(def.default_sql);
-    if (query == value.default_query_) continue;
-    const std::string answer = ExecutarSQL(query).Fields(0).AsString();
-    value.text_ = answer.empty() ? def.default_value : def.StoredText(answer, def.EditorItems());
-    value.default_query_ = std::move(query);
+    values_[i].default_pending_ = !parameters_[i].default_sql.empty() && !values_[i].written_;
   }
 }
 

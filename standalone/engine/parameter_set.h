@@ -32,6 +32,7 @@ class ParameterEditor final : public TnFraControle {
   void SetChecked(int index, bool checked) override;
 
   const ParameterDef& Def() const { return def_; }
+  const ParameterSet& Set() const { return set_; }
   // Checks or unchecks an item as the user would, which makes it the one clicked last.
   void Click(int index);
   // False when the report has narrowed the lookup and the value is not among what is left.
@@ -55,14 +56,17 @@ class StoredValue final : public TkevParamItem {
   StoredValue(const ParameterDef& def, const ParameterSet& set);
 
   const std::string& Name() const override { return name_; }
-  std::string GetAsString() const override { return text_; }
+  std::string GetAsString() const override { return Text(); }
   bool GetAsBoolean() const override;
   void SetAsString(std::string_view text) override;
   void SetAsBoolean(bool value) override;
   ParameterEditor* Editor() override { return editor_ ? &*editor_ : nullptr; }
   TkevSeparador* Separador() override { return separator_ ? &*separator_ : nullptr; }
 
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const {
+    if (default_pending_) RunDefaultQuery();
+    return text_;
+  }
   // Notes that a section or a caption shows it.
   void MarkShown() { shown_ = true; }
 
@@ -70,14 +74,16 @@ class StoredValue final : public TkevParamItem {
   friend class ParameterSet;
 
   const ParameterDef& Def() const;
+  void RunDefaultQuery() const;
 
   std::string name_;
-  std::string text_;
+  mutable std::string text_;
+  mutable bool default_pending_ = false;
   bool declared_ = false;
   bool shown_ = false;
   bool written_ = false;
   bool ever_filled_ = false;
-  std::string default_query_;  // the one that gave its default, with values written in
+  mutable std::string default_query_;  // the one that gave its default, with values written in
   std::optional<ParameterEditor> editor_;
   std::optional<TkevSeparador> separator_;
 };
@@ -99,7 +105,8 @@ class ParameterSet final : public TkevPrismParam {
   // Makes a name an output field, unless it is a parameter. Values never move.
   StoredValue& Declare(std::string_view name);
 
-  // Gives each parameter that nobody has written the answer of its `default_sql` for the current values.
+  // Gives each parameter that nobody has written the answer of its `default_sql` for the current values. The query
+  // runs when the parameter is first read, so a selection typed meanwhile spares a search of the whole payroll.
   void RefreshDefaults();
   // A statement of the definition, with the current values written in.
   std::string Expand(std::string_view sql) const;

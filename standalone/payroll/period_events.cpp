@@ -47,17 +47,17 @@ sum(C.CodigoEvento < 5000 and E.TipoEvento in (3, 6)) as NumeroDescontos)";
 class PeriodEventsModule final : public TnPyxDPCalculoEventoRateio {
  public:
   PeriodEventsModule()
-      : TnPyxDPCalculoEventoRateio(
-            {"pCodigoEmpresa", "pCodigoPerCalculo", "pCodigoGrupoProc", "pCodigoEmpresaFiltro", "pUtilizaRateio"}) {}
+      : TnPyxDPCalculoEventoRateio({"pCodigoEmpresa", "pCodigoPerCalculo", "pCodigoGrupoProc", "pCodigoEmpresaFiltro",
+                                    "pCodigoFuncContr", "pUtilizaRateio"}) {}
 
   void Executar() override {
     const TParams period{{"pCodigoEmpresa", StrToInt(Params().GetValues("pCodigoEmpresa"))},
                          {"pCodigoPerCalculo", StrToInt(Params().GetValues("pCodigoPerCalculo"))}};
-    const std::string companies = CompanyCondition();
+    const std::string selection = SelectionCondition();
     const bool split = Params().GetValues("pUtilizaRateio") == "1";
     const std::string columns = std::string(kLineColumns) + (split ? kShareColumns : "");
-    lines_ = ExecutarSQL(Format(kEventsSql, columns, split ? kShareJoin : "", companies), period);
-    counts_ = PrepareSQL(Format(kEventsSql, kCountColumns, "", companies + " group by 1, 2, 3"), period);
+    lines_ = ExecutarSQL(Format(kEventsSql, columns, split ? kShareJoin : "", selection), period);
+    counts_ = PrepareSQL(Format(kEventsSql, kCountColumns, "", selection + " group by 1, 2, 3"), period);
   }
 
   TDataSet* FindComponent(std::string_view name) override {
@@ -73,10 +73,11 @@ class PeriodEventsModule final : public TnPyxDPCalculoEventoRateio {
   }
 
  private:
-  std::string CompanyCondition() {
+  std::string SelectionCondition() {
     const int group = StrToIntDef(Params().GetValues("pCodigoGrupoProc"), 0);
     return FilterInterval("P.CodigoEmpresa", EmpresasGrupoCalculo(group, "")) +
-           FilterInterval("P.CodigoEmpresa", Params().GetValues("pCodigoEmpresaFiltro"));
+           FilterInterval("P.CodigoEmpresa", Params().GetValues("pCodigoEmpresaFiltro")) +
+           FilterInterval("F.CodigoFuncContr", Params().GetValues("pCodigoFuncContr"));
   }
 
   TDataSet lines_;
