@@ -134,8 +134,8 @@ class Builder {
   void AddSection(int number, const DraftSection& section) {
     const std::string part = "section " + std::to_string(number);
     if (!section.content) throw DefinitionError(definition_.file, part + " has no text");
-    definition_.sections.emplace(
-        number, SectionDef{MakeTemplate(*section.content, part), section.page_break, section.enabled, section.group});
+    definition_.sections.emplace(number, SectionDef{MakeTemplate(*section.content, part), section.page_break,
+                                                    section.enabled, section.group, section.lines_below});
   }
 
   void AddLabel(const std::string& name, const DraftText& caption) {

@@ -47,6 +47,7 @@ struct SectionDef {
   PageBreak page_break = PageBreak::kNone;
   bool enabled = true;
   SectionGroup group;
+  int lines_below = 0;
 };
 
 struct Definition {

@@ -266,6 +266,8 @@ void ReadSection(const Node& node, DefinitionDraft& draft) {
       section.enabled = entry.Boolean();
     } else if (entry.Key() == "group") {
       section.group = ReadSectionGroup(entry);
+    } else if (entry.Key() == "lines_below") {
+      section.lines_below = entry.Count();
     } else {
       entry.FailUnknown();
     }

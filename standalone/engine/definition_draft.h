@@ -34,6 +34,7 @@ struct DraftSection {
   PageBreak page_break = PageBreak::kNone;
   bool enabled = true;
   SectionGroup group;
+  int lines_below = 0;
 };
 
 struct DefinitionDraft {

@@ -22,7 +22,7 @@ Report::Report(std::shared_ptr<const Definition> definition, PrintRun& run)
   for (const auto& [number, def] : definition_->sections) {
     const TkevSection state{.enabled = def.enabled, .page_break = def.page_break == PageBreak::kBefore};
     sections_.emplace(number, Section{number, BoundTemplate(def.content, data_), state,
-                                      def.page_break == PageBreak::kAfter, def.group});
+                                      def.page_break == PageBreak::kAfter, def.group, def.lines_below});
     ListLabels(number, def.content);
   }
 }
@@ -152,7 +152,7 @@ void Report::PrintInGroup(Section& section) {
 
 // Answers whether it opened a page.
 bool Report::MakeRoom(Section& section, bool test_fit) {
-  if (!run_.pager.NeedsNewPage(definition_->paper, test_fit ? Height(section) : 0)) return false;
+  if (!run_.pager.NeedsNewPage(definition_->paper, test_fit ? Height(section) + section.lines_below : 0)) return false;
   OpenPage();
   return true;
 }

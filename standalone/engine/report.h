@@ -62,6 +62,7 @@ class Report final : public TkolReport {
     TkevSection state;
     bool ends_page = false;
     SectionGroup group;
+    int lines_below = 0;
     std::optional<Variant> open_group;  // the column's value, from the group's header to its footer
     bool stripe_next = false;
   };

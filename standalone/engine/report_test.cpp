@@ -23,6 +23,7 @@ lines = 4
 6 = { text = "after", page_break = "after" }
 7 = { text = "off", enabled = false }
 8 = "{.half}│{.col 49}│"
+9 = { text = "title", lines_below = 1 }
 )";
 
 // A digit prints that section, "e" ends the page, "m" and "u" set and withdraw the mark, "z" restarts the numbering.
@@ -59,6 +60,8 @@ TEST(Pages, TurnWhereTheyShouldAndAreNeverBlank) {
       {"121", {"H1|a|H1"}},
       {"202", {"H1|a", "", "H3|a"}},
       {"2m7", {"H1|a"}},
+      {"292", {"H1|a|title|a"}},
+      {"2292", {"H1|a|a", "H2|title|a"}},
   };
   for (const auto& [moves, pages] : cases) {
     const auto print = PrintScript(kSmallPage, {.print = [&](TkolBaseDll& r) { Play(r, moves); }});
