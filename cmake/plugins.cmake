@@ -1,9 +1,5 @@
 # One shared library per reports/<family>/rpt<Name>/ folder. No list names the reports: the folders are the list.
 
-if(NOT EXISTS ${PROJECT_SOURCE_DIR}/entry/kolBaseDllReg.cpp)
-  return()
-endif()
-
 function(compile_as_plugin_code target)
   target_compile_options(${target} PRIVATE ${PLUGIN_OPTIMIZATION} -fvisibility=hidden -fvisibility-inlines-hidden)
   if(target STREQUAL "plugin-entry")
@@ -39,6 +35,12 @@ endfunction()
 add_custom_target(plugins)
 add_library(plugin-entry OBJECT entry/kolBaseDllReg.cpp)
 compile_as_plugin_code(plugin-entry)
+# Left to ask the preprocessor, ccache would read the old precompiled header in place of the edited headers, and could
+# answer with a stale one.
+if(CCACHE)
+  set_property(TARGET plugin-entry PROPERTY
+    CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_NAMESPACE=precompiled ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
 find_sources(common_sources reports/common)
 add_shared_code(reports-common ${common_sources})
 

@@ -3,22 +3,15 @@
 find_package(GTest REQUIRED)
 
 find_sources(support_sources tests/support)
-if(support_sources)
-  add_library(test-support STATIC ${support_sources})
-  target_link_libraries(test-support PUBLIC payrollhost PkgConfig::HOST_LIBRARIES)
-else()
-  add_library(test-support INTERFACE)
-  target_link_libraries(test-support INTERFACE payrollhost PkgConfig::HOST_LIBRARIES)
-endif()
+add_library(test-support STATIC ${support_sources})
+target_link_libraries(test-support PUBLIC payrollhost PkgConfig::HOST_LIBRARIES)
 
 find_sources(runner_sources tests/runner)
-if(runner_sources)
-  list(FILTER runner_sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(case-runner STATIC ${runner_sources})
-  target_link_libraries(case-runner PUBLIC test-support)
-  add_executable(report-tests tests/runner/main.cpp)
-  target_link_libraries(report-tests PRIVATE case-runner)
-endif()
+list(FILTER runner_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(case-runner STATIC ${runner_sources})
+target_link_libraries(case-runner PUBLIC test-support)
+add_executable(report-tests tests/runner/main.cpp)
+target_link_libraries(report-tests PRIVATE case-runner)
 
 file(GLOB_RECURSE unit_tests CONFIGURE_DEPENDS entry/*_test.cpp standalone/*_test.cpp tests/*_test.cpp)
 foreach(source ${unit_tests})
@@ -32,19 +25,11 @@ foreach(source ${unit_tests})
 endforeach()
 
 # These units load plug-ins or run the program.
-if(TARGET test-agreement)
-  foreach(name rptPayslip rptIntermittentPayslip rptPayslipBack rptPayslipListing rptPayrollCalculationListing
-      rptPayrollCalculationComplete rptPayrollCalculationSummary rptNetPayListing rptNetPayDifference
-      rptSalaryAdjustmentSimulation rptSalaryChanges)
-    if(TARGET ${name})
-      add_dependencies(test-agreement ${name})
-    endif()
-  endforeach()
-endif()
+add_dependencies(test-agreement rptPayslip rptIntermittentPayslip rptPayslipBack rptPayslipListing
+  rptPayrollCalculationListing rptPayrollCalculationComplete rptPayrollCalculationSummary rptNetPayListing
+  rptNetPayDifference rptSalaryAdjustmentSimulation rptSalaryChanges)
 add_dependencies(test-lifecycle rptPayrollCalculationListing)
-if(TARGET rptEmployeeList)
-  add_dependencies(test-command-line payroll-reports rptEmployeeList rptSalaryAdjustmentSimulation rptSalaryChanges)
-endif()
+add_dependencies(test-command-line payroll-reports rptEmployeeList rptSalaryAdjustmentSimulation rptSalaryChanges)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 add_dependencies(test-engine rptPayslipBack)
 target_link_libraries(test-runner PRIVATE case-runner)
