@@ -100,6 +100,7 @@ std::string EmpresasGrupoCalculo(int group, std::string_view companies);
 
 // The kind of connection: 2, unless the host sets 1 (no separator prints) or 3 (wider numeric casts).
 int PegarTipoCon();
+inline constexpr int kConnectionWithoutSeparators = 1;
 
 // Whether the connection is under the host's control. The flag is only kept.
 void ControleConexao(bool controlled);

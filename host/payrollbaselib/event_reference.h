@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-// Values of Evento.ReferEvento. Only hours have a form of their own; every other reference is a plain number.
-inline constexpr int kReferenceInHours = 1;    // Stored in minutes.
-inline constexpr int kReferenceFixedUnit = 4;  // Stored in the unit in which it prints, so never converted to days.
+#include "host/payrollbaselib/event_codes.h"
 
 // A company's way of writing hours: its columns HoraCent and ArrendCentHora.
 struct TnFormatoHora {

@@ -15,9 +15,8 @@ inline constexpr int kFolhaEmDias = 1;
 inline constexpr int kFolhaEmHoras = 2;
 
 // kFolhaEmDias for pay by the day, and for all pay but by the hour or the lesson when the company's FolhaHoraDia asks
-// for days; otherwise kFolhaEmHoras. The second form reads both from the contract's latest salary.
+// for days; otherwise kFolhaEmHoras.
 int PegarFolhaHoraDia(int folha_hora_dia, int tipo_salario);
-int PegarFolhaHoraDiaContrato(int company, int contract);
 
 // The minutes of a working day in the schedule in force on the date, or at the hire; 0 without a schedule.
 int PegarCargaHoraDiaria(int company, int contract, TDateTime date);

@@ -41,6 +41,8 @@ class TkolBaseDll {
   TkevPrismParam& Params() const { return report_.Params(); }
   // The main dataset, or the rows of a later query step.
   TDataSet& DataSet(int step = 0) const { return report_.GetDataQuery(step); }
+  // A column of the main dataset's current row.
+  TField Column(std::string_view name) const { return DataSet()[name]; }
 
   // Short forms of what TkevPrismParam offers.
   TkevParamItem& Param(std::string_view name) const { return Params().Param(name); }
@@ -73,8 +75,12 @@ class TkolBaseDll {
   void RepEndOfPage(bool condition = true) const {
     if (condition) report_.RepEndOfPage();
   }
+  // Closes it unless the whole block fits.
+  void KeepTogether(std::initializer_list<TSectionTimes> block) const { RepEndOfPage(!EngineCanPrintSection(block)); }
   void SetPageNo(int number) const { report_.SetPageNo(number); }
   bool RepShowProgress(std::int64_t done, std::int64_t total) const { return report_.CSLShowProgress(done, total); }
+  // Reports the main dataset's current row as done, and answers whether the user has cancelled.
+  bool ReportRowDone() const { return RepShowProgress(DataSet().RecNo(), DataSet().RecordCount()); }
   TkevLabel& LabelByName(std::string_view name) const { return report_.LabelByName(name); }
   TkevImage& ImageByName(std::string_view name) const { return report_.ImageByName(name); }
   std::string RepObjCaption(std::string_view label) const { return LabelByName(label).GetCaption(); }

@@ -1,7 +1,7 @@
 #include "reports/common/reference_in_days.h"
 
+#include "host/payrollbaselib/event_codes.h"
 #include "host/rtl/text.h"
-#include "reports/common/event_codes.h"
 
 bool ShowsInDays(ReferenceUnit unit, const ReferenceFacts& facts) {
   if (facts.kind == kReferenceFixedUnit) return false;

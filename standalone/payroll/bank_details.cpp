@@ -2,11 +2,10 @@
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/rtl/format.h"
 
 namespace {
-
-constexpr int kSavingsAccount = 2;
 
 constexpr char kAccountSql[] = R"(
   select C.CodigoBanco, C.NumeroAgencia, A.DigitoAgencia, C.NumeroConta, C.DigitoConta, C.TipoConta

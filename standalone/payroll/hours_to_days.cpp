@@ -4,13 +4,10 @@
 #include <cmath>
 
 #include "host/baselib/sql.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/rtl/numbers.h"
 
 namespace {
-
-constexpr int kPaidByLesson = 3;
-constexpr int kPaidByDay = 4;
-constexpr int kPaidByHour = 5;
 
 constexpr char kTermsSql[] =
     "select CargaHorDiaria, TipoSalario from VFuncionarioNaData "
@@ -20,7 +17,9 @@ bool LiesUnder(std::string_view structure, std::string_view group) {
   return structure.starts_with(group) && (structure.size() == group.size() || structure[group.size()] == '.');
 }
 
-bool IsPaidByTheHour(int salary_type) { return salary_type == kPaidByHour || salary_type == kPaidByLesson; }
+bool IsPaidByTheHour(int salary_type) {
+  return SalaryType{salary_type} == SalaryType::kHourly || SalaryType{salary_type} == SalaryType::kLesson;
+}
 
 // Whether every day of the month of `date` was paid, give or take half a day of rounding. A hire, a dismissal or a
 // vacation leaves days out.
@@ -35,17 +34,9 @@ bool IsWhole(TnHorasMes month, TDateTime date) {
 bool EstruturaDeFalta(std::string_view structure) { return LiesUnder(structure, "02.05"); }
 
 int PegarFolhaHoraDia(int folha_hora_dia, int tipo_salario) {
-  const bool in_days = tipo_salario == kPaidByDay || (folha_hora_dia == kFolhaEmDias && !IsPaidByTheHour(tipo_salario));
+  const bool in_days = SalaryType{tipo_salario} == SalaryType::kDaily ||
+                       (folha_hora_dia == kFolhaEmDias && !IsPaidByTheHour(tipo_salario));
   return in_days ? kFolhaEmDias : kFolhaEmHoras;
-}
-
-int PegarFolhaHoraDiaContrato(int company, int contract) {
-  const TDataSet row = ExecutarSQL(
-      "select C.FolhaHoraDia, S.TipoSalario from FuncSalario S join CfgEmpresaPyx C using (CodigoEmpresa) "
-      "where S.CodigoEmpresa = :pEmpresa and S.CodigoFuncContr = :pContrato "
-      "order by S.DataInicial desc, S.Seq desc limit 1",
-      {company, contract});
-  return PegarFolhaHoraDia(row["FolhaHoraDia"].AsInteger(), row["TipoSalario"].AsInteger());
 }
 
 int PegarCargaHoraDiaria(int company, int contract, TDateTime date) {

@@ -6,12 +6,12 @@
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/rtl/numbers.h"
 
 namespace {
 
 constexpr int kUpdateContracts = 1;  // OndeAtu
-constexpr int kMonthlySalary = 1;    // TipoSalario
 
 // A change made earlier on the same day is followed, not replaced. The union's floor is for a full month of an
 // employee (contract type 01), so not for apprentices, interns or directors.
@@ -96,7 +96,7 @@ std::optional<Percentages> Adjustment::PercentagesFor(double salary) const {
 
 double Adjustment::NewSalary(const TDataSet& contract, double percentage) const {
   double salary = Raised(contract["ValorSal"], percentage);
-  if (!IsOn("AtuSal") || contract["TipoSalario"].AsInteger() != kMonthlySalary) return salary;
+  if (!IsOn("AtuSal") || SalaryType{contract["TipoSalario"].AsInteger()} != SalaryType::kMonthly) return salary;
   if (IsOn("Arredondar")) salary = std::ceil(salary);
   return IsOn("Normativo") ? std::max(salary, contract["PisoSalarial"].AsFloat()) : salary;
 }

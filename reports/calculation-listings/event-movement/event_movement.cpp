@@ -24,8 +24,8 @@ void PrintEventMovement(TkolBaseDll& report, int column_count) {
   }
 
   TDataSet& rows = report.DataSet();
-  for (auto& row : rows.Rows()) {
+  for (rows.First(); !rows.Eof(); rows.Next()) {
     report.RepPrintSection(kEmployeeLine);
-    if (report.RepShowProgress(row.RecNo(), rows.RecordCount())) return;
+    if (report.ReportRowDone()) return;
   }
 }

@@ -1,7 +1,7 @@
 #include "reports/calculation-listings/rptEmployeeEarningsRecord/record_sheet.h"
 
 #include "host/host.h"
-#include "reports/common/event_codes.h"
+#include "host/payrollbaselib/event_codes.h"
 
 namespace {
 

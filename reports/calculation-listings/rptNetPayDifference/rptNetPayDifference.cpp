@@ -1,6 +1,6 @@
 #include "host/host.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "reports/calculation-listings/group-header/group_header.h"
-#include "reports/common/event_codes.h"
 #include "reports/common/level_walk.h"
 #include "reports/common/period_filter.h"
 

@@ -1,9 +1,8 @@
-#include "host/baselib/break_engine.h"
 #include "host/host.h"
 #include "host/payrollbaselib/bank_details.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "reports/calculation-listings/rptNetPayListing/net_pay_breaks.h"
 #include "reports/common/currency.h"
-#include "reports/common/event_codes.h"
 #include "reports/common/period_filter.h"
 
 namespace {
@@ -111,7 +110,6 @@ void TrptNetPayListing::PrintGroupsThrough(TnQuebra& engine) const {
 // A row with nothing to pay counts in its groups even when it gets no line.
 void TrptNetPayListing::PrintRows(TnQuebra& engine, Amounts amounts) const {
   const bool with_zeros = Param("pLiquido").GetAsInteger() == 1;
-  const int count = DataSet().RecordCount();
   int lines = 0;
   for (auto& row : DataSet().Rows()) {
     const double amount = amounts.Of(row);
@@ -128,7 +126,7 @@ void TrptNetPayListing::PrintRows(TnQuebra& engine, Amounts amounts) const {
       RepPrintSection(kEmployeeLine);
     }
     engine.FinalizarBloco();
-    RepShowProgress(row.RecNo(), count);
+    ReportRowDone();
   }
 }
 

@@ -1,11 +1,13 @@
 #include "reports/calculation-listings/rptPayrollCalculationComplete/employee_taxes.h"
 
+#include "host/payrollbaselib/event_codes.h"
+
 namespace {
 
 std::optional<TaxedPay> IncomeTaxOf(std::string_view structure) {
   if (structure == "98.03.01") return kMonthlyPay;
   if (structure == "98.03.03") return kThirteenthPay;
-  if (structure == "98.03.02" || structure == "98.03.04" || structure == "98.03.05") return kVacationPay;
+  if (IsVacationIncomeTax(structure)) return kVacationPay;
   return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "host/payrollbaselib/calculation_types.h"
 #include "host/payrollbaselib/company_options.h"
 #include "host/payrollbaselib/income_tax.h"
 #include "reports/calculation-listings/rptPayrollCalculationComplete/breaks.h"
@@ -8,17 +9,12 @@
 
 namespace {
 
-// Values of CodigoTipoCalc.
-constexpr int kMonthlyCalculation = 1;
-constexpr int kThirteenthCalculation = 21;
-constexpr int kThirteenthAdjustment = 23;
-
 enum class Content { kAnalytic = 1, kSummary = 2, kBoth = 3 };  // pTipo
 
 // Other payrolls have no guide of their own.
 std::optional<GuideType> TipoCalculoRelatorio(int calculation) {
   if (calculation == kMonthlyCalculation) return GuideType::kMonthly;
-  if (calculation == kThirteenthCalculation || calculation == kThirteenthAdjustment) return GuideType::kThirteenth;
+  if (IsInThirteenthGuide(calculation)) return GuideType::kThirteenth;
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/calculation-listings/rptPayrollCalculationComplete/staff.h"
 
-#include "reports/common/event_codes.h"
+#include "host/payrollbaselib/contract_codes.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "reports/common/period_events.h"
 
 namespace {
@@ -9,7 +10,7 @@ constexpr int kCarriesOtherUnits = 3;  // Organograma.Central
 constexpr int kDescriptionLength = 50;
 constexpr int kStructureLength = 20;
 
-StaffKind KindOfContract(std::string_view type) { return type == "04" || type == "08" ? kDirectors : kContracts; }
+StaffKind KindOfContract(std::string_view type) { return IsDirector(type) ? kDirectors : kContracts; }
 
 }  // namespace
 

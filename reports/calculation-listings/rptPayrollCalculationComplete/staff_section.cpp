@@ -1,14 +1,11 @@
 #include "reports/calculation-listings/rptPayrollCalculationComplete/staff_section.h"
 
-#include "reports/common/event_codes.h"
+#include "host/payrollbaselib/contract_codes.h"
+#include "host/payrollbaselib/event_codes.h"
 
 namespace {
 
-// Values of Situacao.CodigoSit.
-constexpr int kNoSituationCode = 0;
-constexpr int kWorkingCode = 1;
-constexpr int kVacationCode = 2;
-constexpr int kDismissalCode = 7;
+constexpr int kNoSituationCode = 0;  // CodigoSit of an employee whom nothing keeps from work
 
 // The room kept for an employee counts the events below this code.
 constexpr int kLastCountedEvent = 4998;
@@ -81,12 +78,12 @@ void StaffSection::ListEmployee(const Employee& employee, StaffKind kind) {
 
 void StaffSection::KeepTogether(Events events, int titles) const {
   if (!listing_.options.Analitico) return;
-  listing_.report.RepEndOfPage(!listing_.report.EngineCanPrintSection({{kSeparator},
-                                                                       {kEmployeeHeader},
-                                                                       {kEventHeadings},
-                                                                       {kEventLine, ContarLinhasFuncionario(events)},
-                                                                       {kEmployeeTaxLine},
-                                                                       {kTitleLine, titles}}));
+  listing_.report.KeepTogether({{kSeparator},
+                                {kEmployeeHeader},
+                                {kEventHeadings},
+                                {kEventLine, ContarLinhasFuncionario(events)},
+                                {kEmployeeTaxLine},
+                                {kTitleLine, titles}});
 }
 
 Situation StaffSection::ImprimirCabecalhoFuncionario(const Employee& employee, StaffKind kind) {
@@ -136,9 +133,9 @@ std::pair<Situation, std::string> StaffSection::SituacaoFuncionario(int contract
   const std::string text = leave_["DescrSit"].AsString();
   switch (leave_["CodigoSit"].AsInteger()) {
     case kNoSituationCode: return {kWorking, "Trabalhando"};
-    case kWorkingCode: return {kWorking, text};
-    case kVacationCode: return {kOnVacation, text};
-    case kDismissalCode: return {kDismissed, text};
+    case kWorkingSituation: return {kWorking, text};
+    case kVacationSituation: return {kOnVacation, text};
+    case kDismissedSituation: return {kDismissed, text};
     default: return {kOtherSituation, text};
   }
 }

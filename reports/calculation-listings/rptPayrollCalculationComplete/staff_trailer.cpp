@@ -1,10 +1,8 @@
 #include "reports/calculation-listings/rptPayrollCalculationComplete/staff_trailer.h"
 
-#include "reports/common/event_codes.h"
+#include "host/payrollbaselib/event_codes.h"
 
 namespace {
-
-constexpr int kFamilyAllowanceProcedure = 18;
 
 struct EventBlock {
   const char* caption;
@@ -110,7 +108,7 @@ class StaffTrailer {
   void ImprimirTotalBases(const EventSums& events) const {
     const TkolBaseDll& report = listing_.report;
     listing_.Print(kSeparator);
-    report.RepEndOfPage(!report.EngineCanPrintSection({{kTitleLine}, {kBasesTable}}));
+    report.KeepTogether({{kTitleLine}, {kBasesTable}});
     listing_.PrintTitle("Total das Bases de Cálculo");
     listing_.ImprimirLinhaTitulo();
 

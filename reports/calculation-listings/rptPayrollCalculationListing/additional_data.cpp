@@ -1,11 +1,11 @@
 #include "reports/calculation-listings/rptPayrollCalculationListing/additional_data.h"
 
 #include "host/payrollbaselib/dictionary.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "host/payrollbaselib/vacation_days.h"
 
 namespace {
 
-constexpr std::string_view kVacationPension = "97.02.02";
 constexpr int kPensionByPercentage = 1;
 
 // What was charged in the month's payroll, and the period's share of what a vacation receipt charged.

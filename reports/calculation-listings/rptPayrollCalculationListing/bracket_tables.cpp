@@ -64,7 +64,7 @@ void ImprimirFaixasINSS(const Listing& listing) {
 }
 
 void ImprimirFaixasIRRF(const Listing& listing) {
-  const bool profit_sharing = listing.period.type == kProfitSharing;
+  const bool profit_sharing = listing.period.type == kProfitSharingCalculation;
   TDataSet brackets =
       ExecutarSQL(kIrrfBrackets, {listing.period.last_day, profit_sharing ? kRatesOnProfitSharing : kRatesOnPay});
   if (!brackets.IsEmpty()) {

@@ -1,12 +1,11 @@
 #include "reports/calculation-listings/rptPayrollCalculationListing/employee_block.h"
 
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/payrollbaselib/dictionary.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "reports/calculation-listings/rptPayrollCalculationListing/pay_totals.h"
-#include "reports/common/event_codes.h"
 
 namespace {
-
-constexpr int kPaidByLesson = 2;  // FormaCalculo
 
 // The memory of each company's period, and of the complementary ones grouped under it.
 constexpr std::string_view kSQLMemoriaCalculo = R"(
@@ -27,10 +26,6 @@ TDataSet CarregarCurMemoriaCalc(const TkolBaseDll& report, const Period& period)
                                 FilterInterval("C.CodigoFuncContr", report.RepParam("pCodigoFuncContr"));
   return ExecutarSQL(Format(kSQLMemoriaCalculo, selection),
                      {period.competence, period.type, period.company, period.code});
-}
-
-bool EstruturaFaixaINSS(std::string_view structure) {
-  return InStrArray(structure, {"98.02.01", "98.02.04", "98.02.09"});
 }
 
 double NominalSalary(const TotalsEmployee& employee) {

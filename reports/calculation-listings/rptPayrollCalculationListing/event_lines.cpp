@@ -1,13 +1,9 @@
 #include "reports/calculation-listings/rptPayrollCalculationListing/event_lines.h"
 
-#include "reports/common/event_codes.h"
-#include "reports/common/salary_type.h"
+#include "host/payrollbaselib/contract_codes.h"
+#include "host/payrollbaselib/event_codes.h"
 
 namespace {
-
-// Kinds of reference whose sum means nothing.
-constexpr int kNoReference = 3;
-constexpr int kReferenceIsBase = 7;
 
 std::string_view InstrumentName(int instrument) {
   switch (instrument) {
@@ -155,6 +151,7 @@ std::string EventLines::TextoReferenciaEvento(const EventLine& line) {
                                       DateOf(EndOfTheMonth(listing_.period.competence)), reference, month_);
 }
 
+// Two kinds of reference have no sum that means anything.
 std::string EventLines::SummaryReference(const EventLine& sum) const {
   const int kind = sum.event->reference_kind;
   if (kind == kNoReference || kind == kReferenceIsBase) return FormatAmount(0);

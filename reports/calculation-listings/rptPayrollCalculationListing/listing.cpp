@@ -15,9 +15,7 @@ void Listing::PrintFields(int section, std::initializer_list<std::string_view> t
   Print(section);
 }
 
-void Listing::RequireRoom(std::initializer_list<TSectionTimes> block) const {
-  report.RepEndOfPage(!report.EngineCanPrintSection(block));
-}
+void Listing::RequireRoom(std::initializer_list<TSectionTimes> block) const { report.KeepTogether(block); }
 
 void Listing::KeepTogether(std::initializer_list<TSectionTimes> block) const {
   if (options.keep_together) RequireRoom(block);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/host.h"
+#include "host/payrollbaselib/calculation_types.h"
 #include "host/payrollcalclib/payroll_totals.h"
 
 // pTipoRel
@@ -22,13 +23,6 @@ enum class DayReferences {
 
 // pDetalharSalarioPorAula: what stands as a teacher's salary.
 enum class TeacherSalary { kLessonRate = 1, kContractSalary, kNominalSalary };
-
-// Values of CodigoTipoCalc.
-inline constexpr int kMonthlyCalculation = 1;
-inline constexpr int kComplementaryCalculation = 7;
-inline constexpr int kProfitSharing = 12;
-inline constexpr int kThirteenthSalary = 21;
-inline constexpr int kThirteenthSalaryAdjustment = 23;
 
 // The active company's period. The other companies print theirs of the same competence and type.
 struct Period {

@@ -34,7 +34,6 @@ class TrptPayrollCalculationListing final : public TkolBaseDll {
 };
 
 TrptPayrollCalculationListing::TrptPayrollCalculationListing(TkolReport& report) : TkolBaseDll(report) {
-  constexpr int kConnectionWithoutSeparators = 1;
   if (PegarTipoCon() == kConnectionWithoutSeparators) return;
   separator_hook_ =
       Params().OnSQLSeparador.Hook([this](TkevSeparadorRequest& request) { DoSQLSeparadorEvent(Params(), request); });

@@ -1,6 +1,6 @@
 #include "host/host.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "host/payrollbaselib/event_reference.h"
-#include "reports/common/event_codes.h"
 #include "reports/common/level_walk.h"
 #include "reports/common/period_events.h"
 #include "reports/common/period_filter.h"
@@ -12,9 +12,6 @@ constexpr int kSpacer = 12;
 constexpr int kEventLine = 13;
 constexpr int kCaptionLine = 14;
 constexpr int kTotalsLine = 15;
-
-// Evento.ReferEvento of an event whose base, not its reference, is worth adding up.
-constexpr int kReferenceIsBase = 7;
 
 enum class EventOrder { kCode = 0, kDescription = 1, kType = 2 };  // oqEvento
 

@@ -1,19 +1,13 @@
 #include "reports/calculation-listings/rptPayrollIndicators/indicator_data.h"
 
 #include "host/host.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "reports/calculation-listings/rptPayrollIndicators/indicator_queries.h"
-#include "reports/common/event_codes.h"
 #include "reports/common/levels.h"
 
 namespace {
 
 using enum Indicator;
-
-// Evento.CodigoProced
-constexpr int kPartnerPayProcedure = 4;
-constexpr int kFamilyAllowanceProcedure = 18;
-constexpr int kFgtsProcedure = 82;
-constexpr int kPisProcedure = 83;
 
 constexpr int kOldestAge = 255;
 // Enough to tell a cent apart, and few enough that an exact multiple of the minimum wage stays on its bound.

@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "host/payrollbaselib/company_name.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "reports/calculation-listings/rptPayrollIndicators/indicator_data.h"
 #include "reports/common/levels.h"
 
@@ -14,7 +15,6 @@ constexpr int kIndicatorLine = 11;
 
 // R1 and C1 hold the caption; the months follow.
 constexpr int kFirstMonthField = 2;
-constexpr int kMale = 1;
 
 using FigureFormat = std::string (*)(double);
 

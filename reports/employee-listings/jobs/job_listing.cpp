@@ -52,7 +52,7 @@ void JobListing::ImprimirInterno() {
       PrintList(list, items);
     }
     previous_job = job;
-    if (RepShowProgress(row.RecNo(), row.RecordCount())) break;
+    if (ReportRowDone()) break;
   }
 }
 

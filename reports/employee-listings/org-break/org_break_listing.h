@@ -40,9 +40,6 @@ class OrgBreakListing : public TkolBaseDll, protected LevelWalk<Totals> {
     return OrgBreakPlan(Params(), DataSet(), inner_order, own_levels);
   }
   void PrintListing(const WalkPlan& plan) { this->Walk(Report(), DataSet(), plan); }
-
-  // A column of the row in hand.
-  TField Column(std::string_view name) const { return DataSet()[name]; }
 };
 
 // The listings that close each group with its number of rows, on the same section as its header.

@@ -19,7 +19,7 @@ class TrptCompanyNotes final : public TkolBaseDll {
     for (auto& row : DataSet().Rows()) {
       SetValues("pControleCustoEmpresa", page_per_company ? row["CodigoEmpresa"].AsString() : "0");
       RepPrintSection(kNoteLine);
-      RepShowProgress(row.RecNo(), row.RecordCount());
+      ReportRowDone();
     }
   }
 };

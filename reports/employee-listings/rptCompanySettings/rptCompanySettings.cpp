@@ -32,7 +32,7 @@ class TrptCompanySettings final : public TkolBaseDll {
       if (with_units) RepPrintSection(kUnitLine);
       previous_company = company;
       previous_establishment = establishment;
-      RepShowProgress(row.RecNo(), row.RecordCount());
+      ReportRowDone();
     }
   }
 };

@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "reports/employee-listings/disabilities/disabilities.h"
 #include "reports/employee-listings/workplace-breaks/workplace_breaks.h"
 
@@ -7,9 +8,6 @@ namespace {
 constexpr int kEmployeeLine = 8;
 constexpr int kGroupHeader = 9;
 constexpr int kGroupCount = 10;
-
-constexpr int kMale = 1;
-constexpr int kFemale = 2;
 
 const char* SexLetter(int sex) { return sex == kMale ? "M" : sex == kFemale ? "F" : ""; }
 

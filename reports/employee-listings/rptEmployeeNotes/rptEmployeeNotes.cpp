@@ -15,9 +15,9 @@ class TrptEmployeeNotes final : public TkolBaseDll {
     const TDataSet kind = ExecutarSQL("Anotacao02", {StrToInt(RepParam("pCodigoAnot"))});
     SetValues("pDescrAnot", kind.IsEmpty() ? " " : kind["DescrAnot"].AsString());
 
-    for (auto& row : DataSet().Rows()) {
+    for (DataSet().First(); !DataSet().Eof(); DataSet().Next()) {
       RepPrintSection(kNoteLine);
-      RepShowProgress(row.RecNo(), row.RecordCount());
+      ReportRowDone();
     }
   }
 };

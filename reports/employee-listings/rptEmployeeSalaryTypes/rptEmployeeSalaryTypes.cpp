@@ -1,5 +1,5 @@
 #include "host/host.h"
-#include "reports/common/salary_type.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "reports/employee-listings/org-break/org_break_listing.h"
 
 namespace {
@@ -22,10 +22,6 @@ constexpr SalaryTypeLine kSalaryTypeLines[] = {
     {SalaryType::kHourly, "pHora", 14},    {SalaryType::kTask, "pTarefa", 15}};
 
 enum class Order { kCode = 1, kName = 2, kJob = 3 };  // poStep_1
-
-constexpr int kDirector = 4;  // TipoContr
-constexpr int kDirectorWithFgts = 8;
-constexpr char kWorking[] = "1";  // CodigoSit
 
 struct CompanySummary {
   std::map<SalaryType, double> by_type;
@@ -69,7 +65,7 @@ std::string TrptEmployeeSalaryTypes::Situation() {
                          {"pCodigoFuncContr", Column("CodigoFuncContr")},
                          {"pData", StrToDate(RepParam("pDataEmissao"))}};
   CarregarSQL(leave_, "Afastamento19", contract);
-  return leave_.IsEmpty() ? kWorking : leave_["CodigoSit"].AsString();
+  return leave_.IsEmpty() ? IntToStr(kWorkingSituation) : leave_["CodigoSit"].AsString();
 }
 
 void TrptEmployeeSalaryTypes::PrintSummary(CompanySummary summary) const {
@@ -99,8 +95,8 @@ void TrptEmployeeSalaryTypes::PrintRow() {
   const double salary = Column("ValorSal").AsFloat();
   summary_.by_type[static_cast<SalaryType>(Column("TipoSalario").AsInteger())] += salary;
   summary_.salaries += salary;
-  const int contract_type = Column("TipoContr").AsInteger();
-  const bool director = contract_type == kDirector || contract_type == kDirectorWithFgts;
+  // This listing reads the type as a number, so "4" is a director too.
+  const bool director = IsDirector(FormatFloat("00", Column("TipoContr").AsInteger()));
   ++(director ? summary_.directors : summary_.employees);
 
   SetValues("pSituacao", Situation());

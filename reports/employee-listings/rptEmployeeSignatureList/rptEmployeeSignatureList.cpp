@@ -28,7 +28,7 @@ class TrptEmployeeSignatureList final : public TkolBaseDll {
         RepPrintSection(kCompanyClosing);
         RepEndOfPage();
       }
-      RepShowProgress(row.RecNo(), row.RecordCount());
+      ReportRowDone();
     }
   }
 };

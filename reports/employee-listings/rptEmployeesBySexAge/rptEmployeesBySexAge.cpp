@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "reports/employee-listings/org-break/org_break_listing.h"
 
 namespace {
@@ -8,7 +9,6 @@ constexpr int kGroupLine = 9;
 constexpr int kBeforeWorkplaceCount = 10;
 constexpr int kAfterSexCount = 11;
 
-constexpr int kMale = 1;  // Sexo; any other code is listed with the women.
 constexpr int kAdultAge = 18;
 
 constexpr int kSexIndent = 7;
@@ -35,6 +35,7 @@ class TrptEmployeesBySexAge final : public OrgBreakListing<> {
 
  private:
   int Age() const { return TimeStampDiff(kIntervalYear, Column("DataNasc").AsDateTime(), issued_); }
+  // Any other code is listed with the women.
   bool IsMale() const { return Column("Sexo").AsInteger() == kMale; }
   std::string SexText() const { return IsMale() ? "Homens " : "Mulheres "; }
   std::string AgeGroupText() const;

@@ -18,9 +18,9 @@ class TrptEmployeesJobFunction final : public TkolBaseDll {
     const bool shows_functions = ActiveCompanyUsesFunctions();
     for (const char* label : kFunctionLabels) LabelByName(label).SetEnabled(shows_functions);
 
-    for (auto& row : DataSet().Rows()) {
+    for (DataSet().First(); !DataSet().Eof(); DataSet().Next()) {
       RepPrintSection(kEmployeeLine);
-      RepShowProgress(row.RecNo(), row.RecordCount());
+      ReportRowDone();
     }
   }
 };

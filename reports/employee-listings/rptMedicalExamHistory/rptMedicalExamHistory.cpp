@@ -90,7 +90,7 @@ void TrptMedicalExamHistory::ImprimirInterno() {
     breaks.IniciarBloco();
     PrintExam(exam);
     breaks.FinalizarBloco();
-    RepShowProgress(exam.RecNo(), exam.RecordCount());
+    ReportRowDone();
   }
 }
 

@@ -39,7 +39,6 @@ class TrptMedicalExamSchedule final : public TkolBaseDll {
   void FillResponsible();
   void PrintExam(bool first_of_employee);
   TDateTime ExamDate() const;
-  TField Column(std::string_view name) const { return DataSet()[name]; }
 
   // The date of the employee's previous exam; that of the exam itself when it is the first.
   TDateTime base_date_;
@@ -58,7 +57,7 @@ void TrptMedicalExamSchedule::ImprimirInterno() {
     PrintExam(first_of_employee);
     base_date_ = ExamDate();
 
-    RepShowProgress(exam.RecNo(), exam.RecordCount());
+    ReportRowDone();
     if (!exam.IsLastRow() && company.NextValue() != company.Value()) SetPageNo(0);
   }
 }

@@ -1,5 +1,5 @@
 #include "host/host.h"
-#include "reports/common/salary_type.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "reports/employee-listings/org-break/org_break_listing.h"
 #include "reports/employee-listings/rptSalaryChanges/unchanged_employees.h"
 

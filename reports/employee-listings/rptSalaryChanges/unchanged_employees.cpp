@@ -1,7 +1,7 @@
 #include "reports/employee-listings/rptSalaryChanges/unchanged_employees.h"
 
 #include "host/host.h"
-#include "reports/common/salary_type.h"
+#include "host/payrollbaselib/contract_codes.h"
 
 namespace {
 

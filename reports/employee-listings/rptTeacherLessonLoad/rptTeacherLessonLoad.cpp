@@ -65,7 +65,7 @@ void TrptTeacherLessonLoad::ImprimirInterno() {
     PrintEmployee(employee, lessons);
     breaks.FinalizarBloco();
     SetCSLIsPageEnd(breaks.QuebrarPagina());
-    if (RepShowProgress(employee.RecNo(), employee.RecordCount())) break;
+    if (ReportRowDone()) break;
   }
 }
 

@@ -86,7 +86,7 @@ void TrptTeacherLessonRates::FillLetterhead() {
 
 void TrptTeacherLessonRates::PrintCompanyHeader(const std::string& text) {
   SetValues("R0", text);
-  RepEndOfPage(!EngineCanPrintSection({{kCompanyHeader, 2}}));
+  KeepTogether({{kCompanyHeader, 2}});
   RepPrintSection(kCompanyHeader);
 }
 

@@ -64,7 +64,7 @@ void TrptTransfersByBranch::ImprimirInterno() {
   const THook hook = Report().OnAfterSection.Hook([this](int section) { AfterSection(section); });
 
   for (auto& row : DataSet().Rows()) {
-    RepShowProgress(row.RecNo(), row.RecordCount());
+    ReportRowDone();
     PrintEstablishment(movements, {row["CodigoEmpresa"].AsInteger(), row["CodigoEstab"].AsInteger()});
     CloseEstablishment();
   }

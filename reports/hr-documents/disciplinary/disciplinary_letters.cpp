@@ -36,7 +36,7 @@ void DisciplinaryLetters::ImprimirInterno() {
       RepEndOfPage();
     }
     previous_key = LetterKey(note);
-    RepShowProgress(note.RecNo(), note.RecordCount());
+    ReportRowDone();
   }
 }
 

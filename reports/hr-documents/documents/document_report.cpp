@@ -17,9 +17,3 @@ void DocumentReport::FormatWitnessCpfs(std::string_view mask) const {
 void DocumentReport::PrintSections(SectionRange sections) const {
   for (int section = sections.first; section <= sections.last; ++section) RepPrintSection(section);
 }
-
-void DocumentReport::KeepTogether(std::initializer_list<TSectionTimes> block) const {
-  if (!EngineCanPrintSection(block)) RepEndOfPage();
-}
-
-bool DocumentReport::ReportRowDone() const { return RepShowProgress(DataSet().RecNo(), DataSet().RecordCount()); }

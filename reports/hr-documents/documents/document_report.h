@@ -24,17 +24,10 @@ class DocumentReport : public TkolBaseDll {
   using TkolBaseDll::TkolBaseDll;
 
  protected:
-  // A column of the row in hand.
-  TField Column(std::string_view name) const { return DataSet()[name]; }
-
   // Sets pNomeFunc to the employee's name, or to the social name when the query has one that is not blank.
   void PreparaNomeFuncionario() const;
   // Rewrites pCPFTestemunha1 and pCPFTestemunha2 with their punctuation.
   void FormatWitnessCpfs(std::string_view mask = kCpfMask) const;
 
   void PrintSections(SectionRange sections) const;
-  // Ends the page unless the whole block fits on it.
-  void KeepTogether(std::initializer_list<TSectionTimes> block) const;
-  // Reports the row in hand as done, and answers whether the user has cancelled.
-  bool ReportRowDone() const;
 };

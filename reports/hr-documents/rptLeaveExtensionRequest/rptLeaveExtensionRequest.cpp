@@ -1,12 +1,11 @@
 #include "host/host.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "reports/hr-documents/letters/letter_report.h"
 
 namespace {
 
 constexpr int kRequest = 8;
 constexpr int kAccountNote = 9;
-
-constexpr int kCurrentAccount = 1;  // Of the column TipoConta.
 
 struct Extension {
   int kind;  // pTipoProrrog

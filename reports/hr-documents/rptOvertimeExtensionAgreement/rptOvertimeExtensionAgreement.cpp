@@ -1,5 +1,5 @@
 #include "host/host.h"
-#include "reports/common/salary_type.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "reports/hr-documents/documents/document_report.h"
 
 namespace {

@@ -13,9 +13,9 @@ class TrptSafetyEquipmentDelivery final : public TkolBaseDll {
 
   void ImprimirInterno() override {
     const int copies = std::max(Param("pNumeroCopias").GetAsInteger(), 1);
-    for (const TDataSet& row : DataSet().Rows()) {
+    for (DataSet().First(); !DataSet().Eof(); DataSet().Next()) {
       for (int copy = 0; copy < copies; ++copy) PrintSheet();
-      RepShowProgress(row.RecNo(), row.RecordCount());
+      ReportRowDone();
     }
   }
 

@@ -1,10 +1,9 @@
 // What one payslip says.
+#include "host/payrollbaselib/contract_codes.h"
 #include "reports/payslips/rptPayslip/run.h"
 
 namespace payslip {
 namespace {
-
-constexpr int kPaidByLesson = 2;  // FormaCalculo
 
 // Deductions and bases that belong to a vacation even when its receipt does not list them.
 bool IsVacationStructure(std::string_view structure) {
@@ -13,8 +12,7 @@ bool IsVacationStructure(std::string_view structure) {
 }
 
 bool Is13thSalary(int calculation_type) {
-  return calculation_type == k13thAdvanceCalculation || calculation_type == k13thCalculation ||
-         calculation_type == k13thSecondAdjustment;
+  return calculation_type == kThirteenthAdvance || IsInThirteenthGuide(calculation_type);
 }
 
 }  // namespace

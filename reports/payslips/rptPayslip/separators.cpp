@@ -5,8 +5,6 @@
 namespace payslip {
 namespace {
 
-constexpr int kConnectionWithoutSeparators = 1;
-
 // The payslips of the selection. The period is named as on the screen, by the active company's code, since another
 // company's code would be read there as some other month.
 constexpr char kPayslipsSql[] = R"(

@@ -1,6 +1,6 @@
 // A compact listing of payslips: each employee's first earnings and deductions side by side, and the totals.
+#include "host/payrollbaselib/event_codes.h"
 #include "host/payrollbaselib/event_reference.h"
-#include "reports/common/event_codes.h"
 #include "reports/common/level_walk.h"
 
 namespace {

@@ -36,7 +36,7 @@ void AddIncomeTaxBase(Totals& totals, RepeatedBases& repeated, const Event& even
   const std::string& structure = event.structure;
   if (structure == "98.03.01") {
     KeepGreatest(repeated.irrf, event.whole_base);
-  } else if (InStrArray(structure, {"98.03.02", "98.03.04", "98.03.05"})) {
+  } else if (IsVacationIncomeTax(structure)) {
     KeepGreatest(repeated.irrf_vacation, event.whole_base);
   } else if (structure == "98.03.03") {
     KeepGreatest(totals.irrf_base_13th, event.whole_base);
@@ -95,7 +95,7 @@ bool Totals::HasBothBases() const {
 }
 
 void Totals::KeepBasesOf(int calculation_type) {
-  const bool pays_13th = calculation_type >= k13thAdvanceCalculation && calculation_type <= k13thAdjustment;
+  const bool pays_13th = calculation_type >= kThirteenthAdvance && calculation_type <= kThirteenthFirstAdjustment;
   if (inss_base != 0 && inss_base_13th != 0) (pays_13th ? inss_base : inss_base_13th) = 0;
   if (irrf_base != 0 && irrf_base_13th != 0) (pays_13th ? irrf_base : irrf_base_13th) = 0;
 }

@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "host/corelib/dataset.h"
-#include "reports/common/event_codes.h"
+#include "host/payrollbaselib/calculation_types.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "reports/payslips/sheet/options.h"
 
 namespace payslip {
-
-// Values of CodigoTipoCalc.
-inline constexpr int kMonthlyCalculation = 1;
-inline constexpr int kAdvanceCalculation = 10;
-inline constexpr int kProfitSharingCalculation = 12;
-inline constexpr int k13thAdvanceCalculation = 20;
-inline constexpr int k13thCalculation = 21;
-inline constexpr int k13thAdjustment = 22;
-inline constexpr int k13thSecondAdjustment = 23;
 
 struct Event {
   int code = 0;

@@ -8,7 +8,6 @@ namespace payslip {
 namespace {
 
 constexpr int kPensionInPercent = 1;
-constexpr std::string_view kVacationPension = "97.02.02";
 
 // What a health-plan event charges.
 struct PlanEvent {
@@ -210,7 +209,7 @@ Lines LineWriter::PensionLines(const Event& event) {
 }
 
 Lines LineWriter::InssLines(const Event& event) {
-  if (!options_.details_inss || !InStrArray(event.structure, {"98.02.01", "98.02.04", "98.02.09"})) return {};
+  if (!options_.details_inss || !EstruturaFaixaINSS(event.structure)) return {};
   Lines lines;
   for (auto& row : details_.InssSteps(payee_, event.code).Rows()) {
     lines.push_back({.description = Format(" %d - %s", row.RecNo(), Replace(row["DescFormula"].AsString(), "|", "")),

@@ -1,12 +1,11 @@
 #include "reports/payslips/sheet/payslip.h"
 
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
 
 namespace payslip {
 namespace {
-
-constexpr int kPaidByDeposit = 3;
 
 std::string CheckDigit(const TField& digit) {
   return digit && !IsBlank(digit.AsString()) ? "-" + digit.AsString() : "";

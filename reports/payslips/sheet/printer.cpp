@@ -2,6 +2,7 @@
 #include "reports/payslips/sheet/printer.h"
 
 #include "host/payrollbaselib/company_name.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
 #include "reports/payslips/sheet/lines.h"
@@ -14,7 +15,7 @@ constexpr char kContinuesNote[] = "                            Continua...";
 constexpr int kLargerSheetThanAnyPage = 1000;
 
 // Directors are known to the INSS by a number of their own.
-bool HasInssNumber(const TDataSet& row) { return InStrArray(row["TipoContr"].AsString(), {"04", "08"}); }
+bool HasInssNumber(const TDataSet& row) { return IsDirector(row["TipoContr"].AsString()); }
 
 }  // namespace
 

@@ -6,15 +6,13 @@
 #include <set>
 
 #include "host/corelib/selection.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/payrollbaselib/hours_to_days.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 
 namespace standalone {
 namespace {
-
-constexpr int kDeductionType = 3;
-constexpr int kPaidBySalary = 1;  // FormaCalculo
 
 using Lines = std::vector<EventLine>;
 // By service taker or class type; 0 is what belongs to none.
@@ -290,10 +288,8 @@ bool HasClassTypes(const TotalsRequest& request) {
 }
 
 bool HasDivisibleReference(const PayrollEvent& event) {
-  constexpr int kMinutes = 1;
-  constexpr int kDays = 2;
-  constexpr int kHoursOrDays = 4;
-  return event.reference_kind == kMinutes || event.reference_kind == kDays || event.reference_kind == kHoursOrDays;
+  return event.reference_kind == kReferenceInHours || event.reference_kind == kReferenceInDays ||
+         event.reference_kind == kReferenceFixedUnit;
 }
 
 void SortLines(std::vector<EventLine>& lines, EventOrder order) {

@@ -3,13 +3,12 @@
 
 #include <vector>
 
+#include "host/payrollbaselib/event_codes.h"
 #include "standalone/payroll/totals/break_tree.h"
 #include "standalone/payroll/totals/stored_payroll.h"
 
 namespace standalone {
 
-inline constexpr int kFirstTotalEvent = 5000;
-inline constexpr int kNetPayEvent = 5020;
 // The sum of the events of type 1, 2 or 3.
 constexpr int TotalEventOfType(int type) { return kNetPayEvent + type; }
 

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "host/corelib/selection.h"
+#include "host/payrollbaselib/calculation_types.h"
 #include "host/rtl/format.h"
 #include "host/rtl/text.h"
 
 namespace standalone {
 namespace {
-
-constexpr int kMonthlyCalculation = 1;
-constexpr int kComplementaryCalculation = 7;
-constexpr int kThirteenthSalary = 21;
-constexpr int kThirteenthSalaryAdjustment = 23;
 
 // The values of DebitoGPS.TipoGPS that pay a kind of calculation.
 std::string_view GuideKinds(int calculation_type) {

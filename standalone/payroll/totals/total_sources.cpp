@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -12,7 +13,6 @@
 namespace standalone::totals {
 namespace {
 
-constexpr int kPaidByLesson = 2;  // FormaCalculo
 constexpr int kByContractType = 1;
 
 using Group = std::function<bool(const TotalsEmployee&)>;
