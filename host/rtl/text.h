@@ -51,6 +51,8 @@ std::string Capitalize(std::string_view text);
 
 // "Conceição" gives "Conceicao".
 std::string LimparAcentuacao(std::string_view text);
+// What a name is sorted by, so that Ângela comes before Beatriz: the text without accents or case.
+std::string NameOrder(std::string_view name);
 
 // Compare ignoring the case of a to z. CompareText answers -1, 0 or 1.
 int CompareText(std::string_view a, std::string_view b);

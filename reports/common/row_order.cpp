@@ -3,14 +3,24 @@
 #include <algorithm>
 
 #include "host/payrollbaselib/masks.h"
+#include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
 
 SortKey ByName(std::string column) {
-  return {std::move(column), [](const TField& name) { return UpperCase(LimparAcentuacao(name.AsString())); }};
+  return {std::move(column), [](const TField& name) { return NameOrder(name.AsString()); }};
 }
 
 SortKey ByUnit(int depth) {
   return {"ClassifOrgan", [depth](const TField& unit) { return UpperCase(PontoIdenta(unit.AsString(), depth)); }};
+}
+
+RowOrder EmployeeOrder(bool by_name) {
+  return by_name ? RowOrder{ByName("NomeFunc"), "CodigoFuncContr"} : RowOrder{"CodigoFuncContr"};
+}
+
+RowOrder CodeOrNameOrder(const TkevPrismParam& params) {
+  constexpr int kByName = 2;
+  return EmployeeOrder(StrToIntDef(params.GetValues("poStep_1"), 0) == kByName);
 }
 
 RowOrder operator+(RowOrder outer, const RowOrder& inner) {

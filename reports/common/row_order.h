@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/corelib/dataset.h"
+#include "host/reportlib/params.h"
 
 // One column of an order. A bare name sorts by the column's own value: codes as numbers, nulls first.
 struct SortKey {
@@ -25,6 +26,11 @@ SortKey ByName(std::string column);
 
 // Sorts, case aside, by the unit of that depth which contains the row's ClassifOrgan; 0 is the row's own unit.
 SortKey ByUnit(int depth);
+
+// The usual order of employees: by contract code, and first by name when `by_name`.
+RowOrder EmployeeOrder(bool by_name);
+// The order that poStep_1 asks for, as definitions/code-or-name.toml offers it.
+RowOrder CodeOrNameOrder(const TkevPrismParam& params);
 
 // The keys of `outer`, then those of `inner`.
 RowOrder operator+(RowOrder outer, const RowOrder& inner);

@@ -51,7 +51,7 @@ constexpr Function kFunctions[] = {
     {"to_date", 1, [](Arguments a) -> Variant { return DateOf(DateIn(a[0])); }},
     {"to_timestamp", 1, [](Arguments a) -> Variant { return DateIn(a[0]); }},
     {"round_decimal", 2, [](Arguments a) -> Variant { return RoundValor(sqlite3_value_double(a[0]), CountIn(a[1])); }},
-    {"by_name", 1, [](Arguments a) -> Variant { return UpperCase(LimparAcentuacao(TextOf(a[0]))); }},
+    {"by_name", 1, [](Arguments a) -> Variant { return NameOrder(TextOf(a[0])); }},
     {"upper", 1, [](Arguments a) -> Variant { return AnsiUpperCase(TextOf(a[0])); }},
     {"lower", 1, [](Arguments a) -> Variant { return AnsiLowerCase(TextOf(a[0])); }},
     {"current_date", 0, [](Arguments) -> Variant { return Date(); }},

@@ -165,6 +165,8 @@ std::string LimparAcentuacao(std::string_view text) {
   return result;
 }
 
+std::string NameOrder(std::string_view name) { return UpperCase(LimparAcentuacao(name)); }
+
 int CompareText(std::string_view a, std::string_view b) {
   const auto folded = [](char c) { return static_cast<unsigned char>(AsciiUpper(c)); };
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) {

@@ -10,10 +10,6 @@ inline constexpr int kMaxMonthColumns = 12;
 // An amount for each column.
 using MonthAmounts = std::array<double, kMaxMonthColumns>;
 
-inline void AddAmounts(MonthAmounts& totals, const MonthAmounts& amounts) {
-  for (int column = 0; column < kMaxMonthColumns; ++column) totals[column] += amounts[column];
-}
-
 // The calendar months from that of one date to that of another, whatever the days.
 class MonthSpan {
  public:

@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "host/payrollbaselib/event_codes.h"
+#include "reports/common/amounts.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ constexpr int kColumns = kMaxMonthColumns + 2;
 
 // By TipoEvento, from kEarningType on.
 constexpr std::array kTypeNames{"Provento", "Vantagem", "Desconto", "Outros", "Outros Proventos", "Outros Descontos"};
-
-double Sum(const MonthAmounts& amounts) { return std::accumulate(amounts.begin(), amounts.end(), 0.0); }
 
 std::string AmountText(double amount) { return nFormatStr(kUngroupedMask, amount); }
 
@@ -126,7 +125,7 @@ void RecordSheet::PrintEventsByType(const std::vector<EventHistory>& events, con
     for (const EventHistory& event : events) {
       if (event.type != type) continue;
       PrintEvent(event, block);
-      AddAmounts(totals, event.values);
+      AddEach(totals, event.values);
     }
     PrintTypeTotal(type_name, totals, block);
   }
@@ -148,7 +147,7 @@ void RecordSheet::PrintEvent(const EventHistory& event, const Block& block) {
 void RecordSheet::PrintReferences(const EventHistory& event, const Block& block) {
   const auto text = [&](double reference) { return GetReferEvent(reference, event.reference_kind, *block.hours); };
   for (int month = 0; month < month_count_; ++month) WriteCell("RE", month, text(event.references[month]));
-  const double total = Sum(event.references);
+  const double total = SumOf(event.references);
   WriteCell("RE", month_count_, event.sums_references ? text(total) : "");
   WriteCell("RE", month_count_ + 1, event.sums_references ? text(total / block.average_months) : "");
   report_.RepPrintSection(kReferenceLine);
@@ -176,7 +175,7 @@ void RecordSheet::WriteMonths(const char* prefix, const MonthAmounts& amounts) {
 
 void RecordSheet::WriteWithTotal(const char* prefix, const MonthAmounts& amounts, std::optional<int> average_months) {
   WriteMonths(prefix, amounts);
-  const double total = Sum(amounts);
+  const double total = SumOf(amounts);
   WriteCell(prefix, month_count_, AmountText(total));
   WriteCell(prefix, month_count_ + 1, average_months ? AmountText(total / *average_months) : "");
 }

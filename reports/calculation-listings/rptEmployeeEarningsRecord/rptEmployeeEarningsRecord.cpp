@@ -2,11 +2,10 @@
 #include "reports/calculation-listings/group-header/group_header.h"
 #include "reports/calculation-listings/rptEmployeeEarningsRecord/event_history.h"
 #include "reports/calculation-listings/rptEmployeeEarningsRecord/record_sheet.h"
+#include "reports/common/amounts.h"
 #include "reports/common/level_walk.h"
 
 namespace {
-
-enum class Order { kCode = 1, kName = 2 };  // poStep_1
 
 struct Totals {
   MonthAmounts months{};               // Earnings and deductions alike.
@@ -14,7 +13,7 @@ struct Totals {
 
   void AddToSummary(const EventHistory& event) {
     const auto [merged, is_new] = events.try_emplace(event.code, event);
-    if (!is_new) AddAmounts(merged->second.values, event.values);
+    if (!is_new) AddEach(merged->second.values, event.values);
   }
   std::vector<EventHistory> Summary() const {
     std::vector<EventHistory> summary;
@@ -98,9 +97,7 @@ RecordOptions TrptEmployeeEarningsRecord::ReadOptions() const {
 WalkPlan TrptEmployeeEarningsRecord::Plan() const {
   const BreakOptions breaks = ReadBreakOptions(Params());
   const Levels levels = OrganisationLevels(DataSet(), breaks);
-  RowOrder order = RowOrder{"CodigoEmpresa"} + OrderOf(levels);
-  if (RepOption("poStep_1", Order::kCode) == Order::kName) order.push_back(ByName("NomeFunc"));
-  order.emplace_back("CodigoFuncContr");
+  const RowOrder order = RowOrder{"CodigoEmpresa"} + OrderOf(levels) + CodeOrNameOrder(Params());
   return {.levels = levels, .order = order, .page_level = breaks.page_level, .company_header = CompanyHeader::kNever};
 }
 
@@ -122,7 +119,7 @@ void TrptEmployeeEarningsRecord::PrintRow() {
   }
   for (Totals& totals : OpenTotals()) {
     for (const EventHistory& event : events) {
-      if (IsListedType(event.type)) AddAmounts(totals.months, event.values);
+      if (IsListedType(event.type)) AddEach(totals.months, event.values);
       if (options_.summaries) totals.AddToSummary(event);
     }
   }

@@ -64,9 +64,8 @@ void TrptNetPayDifference::ImprimirInterno() {
 
   const BreakOptions options = ReadBreakOptions(Params());
   const Levels levels = OrganisationLevels(DataSet(), options);
-  RowOrder order = RowOrder{"CodigoEmpresa", "CodigoPerCalculo"} + OrderOf(levels);
-  if (RepOption("poStep_1", Order::kCode) == Order::kName) order.push_back(ByName("NomeFunc"));
-  order.emplace_back("CodigoFuncContr");
+  const bool by_name = RepOption("poStep_1", Order::kCode) == Order::kName;
+  const RowOrder order = RowOrder{"CodigoEmpresa", "CodigoPerCalculo"} + OrderOf(levels) + EmployeeOrder(by_name);
   Walk(Report(), DataSet(), {.levels = levels, .order = order, .page_level = options.page_level});
 }
 

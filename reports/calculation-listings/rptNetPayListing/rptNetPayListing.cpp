@@ -63,7 +63,7 @@ class TrptNetPayListing final : public TkolBaseDll {
   void ImprimirInterno() override;
 
  private:
-  std::string EmployeeOrder() const;
+  std::string EmployeeIndex() const;
   void PrintGroupsThrough(TnQuebra& engine) const;
   void PrintRows(TnQuebra& engine, Amounts amounts) const;
 };
@@ -76,7 +76,7 @@ void TrptNetPayListing::ImprimirInterno() {
   const double rate =
       PayrollCurrencyRate(RepOption("pMoeda", 0), RepOption("pDataCotacaoParam", kRateOfFirstDay), rows);
   const NetPayBreaks breaks(Param("pQuebra").GetAsInteger(), RepOption("pNivelOrg", 0));
-  rows.SetIndexFieldNames(breaks.IndexFields() + EmployeeOrder());
+  rows.SetIndexFieldNames(breaks.IndexFields() + EmployeeIndex());
 
   TnQuebra engine;
   engine.AddTotalizador(rows["Valor"]);
@@ -85,7 +85,7 @@ void TrptNetPayListing::ImprimirInterno() {
   PrintRows(engine, Amounts(breaks.Source(), rate));
 }
 
-std::string TrptNetPayListing::EmployeeOrder() const {
+std::string TrptNetPayListing::EmployeeIndex() const {
   switch (static_cast<Order>(Param("poStep_1").GetAsInteger())) {
     case Order::kCode: return ";CodigoFuncContr";
     case Order::kName: return ";NomeOrdem";  // The name without accents or case.
@@ -121,7 +121,7 @@ void TrptNetPayListing::PrintRows(TnQuebra& engine, Amounts amounts) const {
     if (with_zeros || amount != 0) {
       SetValues("pDadosBancarios",
                 RetornarDadosBancariosContrato(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()));
-      SetValues("pValor", nFormatStr(kAmountMask, amount));
+      SetValues("pValor", FormatAmount(amount));
       SetValues("pOrdem", ++lines);
       RepPrintSection(kEmployeeLine);
     }

@@ -4,20 +4,11 @@
 #include <set>
 
 #include "reports/calculation-listings/rptPayrollCalculationComplete/guide.h"
+#include "reports/common/amounts.h"
 
 // The columns of the trailers.
 enum Situation { kWorking, kOnVacation, kDismissed, kOtherSituation, kSituationCount };
 using BySituation = std::array<double, kSituationCount>;
-
-template <std::size_t N>
-void AddEach(std::array<double, N>& totals, const std::array<double, N>& amounts) {
-  for (std::size_t i = 0; i < N; ++i) totals[i] += amounts[i];
-}
-
-template <std::size_t N>
-double SumOf(const std::array<double, N>& amounts) {
-  return std::accumulate(amounts.begin(), amounts.end(), 0.0);
-}
 
 struct EventKind {
   int type = 0;

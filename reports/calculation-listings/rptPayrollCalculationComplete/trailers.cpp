@@ -1,5 +1,6 @@
 #include "reports/calculation-listings/rptPayrollCalculationComplete/trailers.h"
 
+#include "reports/calculation-listings/accident-rate/rat_breakdown.h"
 #include "reports/calculation-listings/rptPayrollCalculationComplete/staff_trailer.h"
 
 namespace {
@@ -52,12 +53,6 @@ void ImprimirTotalOutrasEmpresas(const Listing& listing, double contribution) {
   PrintThirdPartyLine(listing, {"", FormatAmount(contribution)});
 }
 
-// "(100,00 + 20,00)": RAT before the FAP factor, and what the factor adds or takes.
-std::string AccidentsBreakdown(const GuideTotals& guides) {
-  return "(" + FormatAmount(guides.parts.accidents - guides.fap) + (guides.fap < 0 ? " - " : " + ") +
-         FormatAmount(std::abs(guides.fap)) + ")";
-}
-
 void PrintGuideTable(const Listing& listing, const LevelTotals& level) {
   const GuideAmounts& amounts = level.guides.amounts;
   const EmployerParts& parts = level.guides.parts;
@@ -68,7 +63,7 @@ void PrintGuideTable(const Listing& listing, const LevelTotals& level) {
                       amounts.labour_offset, amounts.net, amounts.net - amounts.offset - amounts.labour_offset,
                       amounts.exemption});
   listing.report.SetValues("R11", amounts.other_entities_rate);
-  listing.report.SetValues("R50", AccidentsBreakdown(level.guides));
+  listing.report.SetValues("R50", RatBreakdown(parts.accidents - level.guides.fap, level.guides.fap));
   listing.Print(kGuideTable);
 
   // The employer's part again, by whom it is paid for.

@@ -2,11 +2,9 @@
 
 #include "host/payrollbaselib/dictionary.h"
 #include "host/payrollbaselib/event_codes.h"
-#include "host/payrollbaselib/vacation_days.h"
+#include "reports/common/charges.h"
 
 namespace {
-
-constexpr int kPensionByPercentage = 1;
 
 // What was charged in the month's payroll, and the period's share of what a vacation receipt charged.
 struct Charge {
@@ -156,9 +154,7 @@ void AdditionalData::PrintProvision(std::string_view title, int first_total) {
 Charge AdditionalData::ChargeOf(const TDataSet& row, bool of_vacation) const {
   const double value = row["Valor"].AsFloat();
   if (!of_vacation) return {.monthly = value};
-  const TControleFerias vacation{.DataInicialFerias = row["DataInicialFerias"].AsDateTime(),
-                                 .DataFinalFerias = row["DataFinalFerias"].AsDateTime(),
-                                 .DiasFerias = row["DiasFerias"].AsFloat()};
+  const TControleFerias vacation = VacationOf(row);
   const double days_in_period = vacation.DiasNoPeriodo(listing_.period.first_day, listing_.period.last_day);
   return {.vacation = Dividir(value, vacation.TotalDias()) * days_in_period};
 }
@@ -221,8 +217,7 @@ void AdditionalData::ImprimirPensaoJudicial() {
     of_beneficiary += ChargeOf(row, row["CodigoEstrut"].AsString() == kVacationPension);
     const TField name = row["NomeBenef"];
     if (!row.IsLastRow() && name.NextValue() == name.Value()) continue;
-    const bool by_percentage = row["TipoPgto"].AsInteger() == kPensionByPercentage;
-    PrintCharge(name.AsString(), by_percentage ? row["PercValor"].AsString() + "%" : "Vlr fixo", of_beneficiary, false);
+    PrintCharge(name.AsString(), PensionRateText(row), of_beneficiary, false);
     total += std::exchange(of_beneficiary, {});
   }
   PrintChargesTotal(total);

@@ -1,6 +1,7 @@
 #include "reports/calculation-listings/rptPayrollCalculationListing/contributions.h"
 
 #include "host/payrollbaselib/company_options.h"
+#include "reports/calculation-listings/accident-rate/rat_breakdown.h"
 
 namespace {
 
@@ -91,10 +92,6 @@ void PrintTaxSummary(const Listing& listing, std::string_view title, Underline u
 }
 
 }  // namespace
-
-std::string RatBreakdown(double rat, double fap_share) {
-  return Format("(%n %s %n)", rat, fap_share < 0 ? "-" : "+", std::abs(fap_share));
-}
 
 void ImprimirResumoINSS(const Listing& listing, const PaymentContributions& payments) {
   if (listing.period.type == kThirteenthSalaryAdjustment && PaysOnRevenue(listing)) return;

@@ -15,8 +15,5 @@ void ImprimirResumoIRRF(const Listing& listing);
 void ImprimirResumoPIS(const Listing& listing);
 void ImprimirResumoImpostosSindicais(const Listing& listing);
 
-// "(RAT + FAP share)"
-std::string RatBreakdown(double rat, double fap_share);
-
 // The financial-entity surcharge on the self-employed, which the employer's part on them includes.
 inline constexpr std::string_view kWorkersSurcharge = "pyx(269)/100*pyx(455)";

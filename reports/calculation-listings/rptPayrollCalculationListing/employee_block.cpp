@@ -4,6 +4,7 @@
 #include "host/payrollbaselib/dictionary.h"
 #include "host/payrollbaselib/event_codes.h"
 #include "reports/calculation-listings/rptPayrollCalculationListing/pay_totals.h"
+#include "reports/common/selection.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ constexpr std::string_view kSQLMemoriaCalculo = R"(
   order by 1, 2, 3, 4)";
 
 TDataSet CarregarCurMemoriaCalc(const TkolBaseDll& report, const Period& period) {
-  const std::string companies =
-      EmpresasGrupoCalculo(report.RepOption("pCodigoGrupoProc", 0), report.RepParam("pCodigoEmpresa"));
-  const std::string selection = FilterInterval("C.CodigoEmpresa", companies) +
-                                FilterInterval("C.CodigoFuncContr", report.RepParam("pCodigoFuncContr"));
+  const std::string selection = ContractCondition(report.Params(), "C");
   return ExecutarSQL(Format(kSQLMemoriaCalculo, selection),
                      {period.competence, period.type, period.company, period.code});
 }

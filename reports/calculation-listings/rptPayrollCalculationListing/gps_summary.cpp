@@ -1,14 +1,15 @@
 #include "reports/calculation-listings/rptPayrollCalculationListing/gps_summary.h"
 
+#include "reports/calculation-listings/accident-rate/rat_breakdown.h"
 #include "reports/calculation-listings/rptPayrollCalculationListing/contributions.h"
+#include "reports/common/selection.h"
 
 namespace {
 
 std::vector<std::string> CarregarCurOrganograma(const TkolBaseDll& report) {
   const std::string units = FilterInterval("O.ClassifOrgan", report.RepParam("pClassifOrgan"), ValueKind::Text);
   if (units.empty()) return {};
-  const std::string companies =
-      EmpresasGrupoCalculo(report.RepOption("pCodigoGrupoProc", 0), report.RepParam("pCodigoEmpresa"));
+  const std::string companies = SelectedCompanies(report.Params());
   TDataSet rows = ExecutarSQL("select distinct O.ClassifOrgan from Organograma O" +
                               MontarWhere(units + FilterInterval("O.CodigoEmpresa", companies)));
   std::vector<std::string> selected;

@@ -50,8 +50,6 @@ struct EventRows {
   TField base = rows["BaseEvento"];
 };
 
-std::string Money(double amount) { return nFormatStr(kAmountMask, amount); }
-
 // Adds up each event of a payroll by company, establishment and organisational unit. No employee is listed.
 class TrptPayrollCalculationSummary final : public TkolBaseDll, LevelWalk<Totals> {
  public:
@@ -61,7 +59,7 @@ class TrptPayrollCalculationSummary final : public TkolBaseDll, LevelWalk<Totals
   void ImprimirInterno() override;
 
  private:
-  RowOrder EmployeeOrder(const BreakOptions& options) const;
+  RowOrder ChosenOrder(const BreakOptions& options) const;
   void SetPageHeader() const;
   void PrintHeader(const Group& group) override;
   void PrintRow() override;
@@ -105,12 +103,12 @@ void TrptPayrollCalculationSummary::ImprimirInterno() {
   events_.emplace(EventRows{PeriodEvents(Params()).Lines()});
   Walk(Report(), DataSet(),
        {.levels = levels,
-        .order = EmployeeOrder(options),
+        .order = ChosenOrder(options),
         .company_header = CompanyHeader::kNever,
         .renumbering = Renumbering::kNever});
 }
 
-RowOrder TrptPayrollCalculationSummary::EmployeeOrder(const BreakOptions& options) const {
+RowOrder TrptPayrollCalculationSummary::ChosenOrder(const BreakOptions& options) const {
   const bool by_name = RepOption("poStep_1", 0) == 1;
   if (options.depth == kBreakByCompany && !by_name) return {};  // The query's own.
 
@@ -118,8 +116,7 @@ RowOrder TrptPayrollCalculationSummary::EmployeeOrder(const BreakOptions& option
                                                 : RowOrder{"CodigoPerCalculo", "CodigoEmpresa"};
   if (options.depth >= kBreakByEstablishment) order.emplace_back("CodigoEstab");
   if (options.depth >= kBreakByUnit) order.push_back(ByUnit(options.unit_depth));
-  if (by_name) order.push_back(ByName("NomeFunc"));
-  return order + RowOrder{"CodigoFuncContr"};
+  return order + EmployeeOrder(by_name);
 }
 
 // A page that holds a whole company shows its head office's registration.
@@ -179,11 +176,11 @@ void TrptPayrollCalculationSummary::PrintTotal(const Group& group, const Totals&
   SetValues("R17", 0);
   SetValues("R18", 0);
   SetValues("R19", group.rows);
-  SetValues("R0", Money(totals.Of(kTotalEarningsEvent).value));
-  SetValues("R1", Money(totals.Of(kTotalAdvantagesEvent).value));
-  SetValues("R2", Money(totals.Of(kTotalDeductionsEvent).value));
-  SetValues("R13", Money(totals.information));
-  SetValues("RLiquido", Money(totals.Of(kNetPayEvent).value));
+  SetValues("R0", FormatAmount(totals.Of(kTotalEarningsEvent).value));
+  SetValues("R1", FormatAmount(totals.Of(kTotalAdvantagesEvent).value));
+  SetValues("R2", FormatAmount(totals.Of(kTotalDeductionsEvent).value));
+  SetValues("R13", FormatAmount(totals.information));
+  SetValues("RLiquido", FormatAmount(totals.Of(kNetPayEvent).value));
   RepPrintSection(kTotalsLine);
   RepPrintSection(kSpacer);
 }
@@ -194,8 +191,7 @@ std::vector<Event> TrptPayrollCalculationSummary::EventsInOrder() const {
   const EventOrder order = RepOption("oqEvento", EventOrder::kCode);
   if (order == EventOrder::kType) std::ranges::stable_sort(events, {}, &Event::type);
   if (order == EventOrder::kDescription) {
-    std::ranges::stable_sort(events, {},
-                             [](const Event& event) { return UpperCase(LimparAcentuacao(event.description)); });
+    std::ranges::stable_sort(events, {}, [](const Event& event) { return NameOrder(event.description); });
   }
   return events;
 }
@@ -211,9 +207,9 @@ void TrptPayrollCalculationSummary::PrintEvent(const Event& event, const EventSu
   SetValues("R2", event.type);
   SetValues("R3", event.description);
   SetValues("R4", sums.minutes == 0 ? "" : GetValueFormatted(sums.minutes, hours));
-  SetValues("R5", deduction ? "" : Money(sums.value));
-  SetValues("R6", RoundValor(sums.base) == 0 ? "" : Money(sums.base));
-  SetValues("R7", deduction ? Money(sums.value) : "");
+  SetValues("R5", deduction ? "" : FormatAmount(sums.value));
+  SetValues("R6", RoundValor(sums.base) == 0 ? "" : FormatAmount(sums.base));
+  SetValues("R7", deduction ? FormatAmount(sums.value) : "");
   RepPrintSection(kEventLine);
 }
 

@@ -5,7 +5,6 @@
 #include "host/corelib/selection.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
-#include "host/rtl/numbers.h"
 
 WalkPlan OrgBreakPlan(const TkevPrismParam& params, const TDataSet& rows, const RowOrder& inner_order,
                       const Levels& own_levels) {
@@ -31,15 +30,6 @@ WalkPlan WithCodesSortedAsText(WalkPlan plan) {
     if (!key.value && (key.column == "CodigoEmpresa" || key.column == "CodigoEstab")) key = ByName(key.column);
   }
   return plan;
-}
-
-RowOrder EmployeeOrder(bool by_name) {
-  return by_name ? RowOrder{ByName("NomeFunc"), "CodigoFuncContr"} : RowOrder{"CodigoFuncContr"};
-}
-
-RowOrder CodeOrNameOrder(const TkevPrismParam& params) {
-  constexpr int kByName = 2;
-  return EmployeeOrder(StrToIntDef(params.GetValues("poStep_1"), 0) == kByName);
 }
 
 void LeaveOutLeavers(TDataSet& rows, TDateTime day) {

@@ -18,12 +18,6 @@ WalkPlan WithCompanyInPageHeader(WalkPlan plan);
 // The same plan with companies and establishments in the order of their codes as text, which puts 10 before 9.
 WalkPlan WithCodesSortedAsText(WalkPlan plan);
 
-// The usual order of employees: by contract code, and first by name when `by_name`.
-RowOrder EmployeeOrder(bool by_name);
-
-// The order that poStep_1 asks for, as code-or-name.toml offers it.
-RowOrder CodeOrNameOrder(const TkevPrismParam& params);
-
 // Filters out the rows whose DataDem is on or before that day.
 void LeaveOutLeavers(TDataSet& rows, TDateTime day);
 

@@ -11,12 +11,6 @@ constexpr int kGroupCount = 10;
 
 const char* SexLetter(int sex) { return sex == kMale ? "M" : sex == kFemale ? "F" : ""; }
 
-bool HasCheckedDisability(const TDataSet& employee, std::string_view checked) {
-  return std::ranges::any_of(kDisabilities, [&](const Disability& kind) {
-    return employee[kind.column].AsBoolean() && BitLigado(checked, kind.option);
-  });
-}
-
 // Lists and counts the employees who have one of the chosen kinds of disability.
 class TrptDisabledEmployees final : public TkolBaseDll {
  public:

@@ -73,13 +73,13 @@ void TrptEmployeeSalaryTypes::PrintSummary(CompanySummary summary) const {
   for (const SalaryTypeLine& line : kSalaryTypeLines) {
     const double sum = summary.by_type[line.type];
     if (sum <= 0) continue;
-    SetValues(line.field, nFormatStr(kAmountMask, sum));
+    SetValues(line.field, FormatAmount(sum));
     RepPrintSection(line.section);
   }
   SetValues("pTAtivos", summary.employees);
   SetValues("pTDiretor", summary.directors);
   RepPrintSection(kSummaryHeads);
-  SetValues("pTotalSal", nFormatStr(kAmountMask, summary.salaries));
+  SetValues("pTotalSal", FormatAmount(summary.salaries));
   SetValues("pTDirFunc", summary.employees + summary.directors);
   RepPrintSection(kSummaryTotals);
 }

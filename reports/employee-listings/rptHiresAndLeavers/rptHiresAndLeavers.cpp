@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/employee-listings/disabilities/disabilities.h"
 #include "reports/employee-listings/org-break/org_break_listing.h"
 
 namespace {
@@ -6,10 +7,6 @@ namespace {
 enum class Order { kCode = 1, kName = 2, kDate = 3 };  // poStep_1
 
 constexpr char kListingOfHires[] = "0";  // TipoRel
-
-// The options of pDeficiencia, from 1.
-constexpr std::array kDisabilityColumns{"DefFisica",      "DefVisual", "DefAuditiva",
-                                        "DefIntelectual", "DefMental", "DefReabilitado"};
 
 // Lists the employees hired, or those dismissed, in a period.
 class TrptHiresAndLeavers final : public RowCountListing {
@@ -41,12 +38,7 @@ RowOrder TrptHiresAndLeavers::ChosenOrder() const {
 
 // Whether the employee in hand has one of the chosen disabilities; with none chosen, everybody is listed.
 bool TrptHiresAndLeavers::ImprimirDeficiencia() const {
-  if (IsBlank(disabilities_)) return true;
-  int option = 0;
-  for (const char* column : kDisabilityColumns) {
-    if (BitLigado(disabilities_, ++option) && Column(column).AsBoolean()) return true;
-  }
-  return false;
+  return IsBlank(disabilities_) || HasCheckedDisability(DataSet(), disabilities_);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void TrptSalaryChanges::PrintRow() {
     totals.employees.Add(DataSet());
   }
   if (raise_date_) {
-    SetValues("pSalarioBase", nFormatStr(kAmountMask, base));
+    SetValues("pSalarioBase", FormatAmount(base));
     SetValues("pAumento", nFormatStr(kPercentMask, base > 0 ? (salary - base) * 100 / base : 0));
   }
   SetValues("pComplSal", ComplementText());

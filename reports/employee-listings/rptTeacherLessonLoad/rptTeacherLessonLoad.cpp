@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/common/selection.h"
 #include "reports/employee-listings/disabilities/disabilities.h"
 #include "reports/employee-listings/workplace-breaks/workplace_breaks.h"
 
@@ -70,9 +71,7 @@ void TrptTeacherLessonLoad::ImprimirInterno() {
 }
 
 TDataSet TrptTeacherLessonLoad::ReadLessons() const {
-  const std::string companies = EmpresasGrupoCalculo(RepOption("pCodigoGrupoProc", 0), RepParam("pCodigoEmpresa"));
-  const std::string selection = FilterInterval("FC.CodigoEmpresa", companies) +
-                                FilterInterval("FC.CodigoFuncContr", RepParam("pCodigoFuncContr"));
+  const std::string selection = ContractCondition(Params(), "FC");
   return ExecutarSQL(Format(kLessons, selection), {Param("pDataEmissao").GetAsDate()});
 }
 

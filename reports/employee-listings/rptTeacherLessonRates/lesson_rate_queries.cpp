@@ -1,6 +1,7 @@
 #include "reports/employee-listings/rptTeacherLessonRates/lesson_rate_queries.h"
 
 #include "host/host.h"
+#include "reports/common/selection.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ std::string TeacherConditions(TkevPrismParam& params, std::string_view companies
 }  // namespace
 
 LessonRateRows ReadLessonRates(TkevPrismParam& params) {
-  const int group = StrToIntDef(Typed(params, "pCodigoGrupoProc"), 0);
-  const std::string companies = EmpresasGrupoCalculo(group, Typed(params, "pCodigoEmpresa"));
+  const std::string companies = SelectedCompanies(params);
   const std::string establishments =
       FilterInterval("E.CodigoEmpresa", companies) + FilterInterval("Es.CodigoEstab", Typed(params, "pCodigoEstab"));
   const std::string teachers = TeacherConditions(params, companies);

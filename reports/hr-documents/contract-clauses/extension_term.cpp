@@ -1,6 +1,7 @@
 #include "reports/hr-documents/contract-clauses/extension_term.h"
 
 #include "host/host.h"
+#include "host/payrollbaselib/spelled_out.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr int kTerm = 8;
 // "5 de março de 2024"; a missing date stays blank, to be filled in by hand.
 std::string DateInWords(const TField& column) {
   const TDateTime date = column.AsDateTime();
-  return date.IsZero() ? "" : Format("%d de %s de %d", DayOf(date), MonthName(date), YearOf(date));
+  return date.IsZero() ? "" : DataExtenso(date);
 }
 
 }  // namespace

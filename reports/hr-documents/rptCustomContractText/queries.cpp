@@ -45,17 +45,17 @@ std::string Conditions(const TSelecaoPlanilha& selection) {
   return conditions;
 }
 
-std::string_view OrderClause(EmployeeOrder order) {
+std::string_view OrderClause(ContractOrder order) {
   switch (order) {
-    case EmployeeOrder::kCompanyThenName: return "Order By FC.CodigoEmpresa, by_name(FP.NomeFunc)";
-    case EmployeeOrder::kNameThenCompany: return "Order By by_name(FP.NomeFunc), FC.CodigoEmpresa";
+    case ContractOrder::kCompanyThenName: return "Order By FC.CodigoEmpresa, by_name(FP.NomeFunc)";
+    case ContractOrder::kNameThenCompany: return "Order By by_name(FP.NomeFunc), FC.CodigoEmpresa";
   }
   return "";
 }
 
 }  // namespace
 
-TDataSet QueryEmployees(const TSelecaoPlanilha& selection, EmployeeOrder order) {
+TDataSet QueryEmployees(const TSelecaoPlanilha& selection, ContractOrder order) {
   return ExecutarSQL(
       Format(kEmployeesSql, ValorParaSQL(selection.issue_date), Conditions(selection), OrderClause(order)));
 }

@@ -19,7 +19,7 @@ class TrptCustomContractText final : public TkolBaseDll {
   void ImprimirInterno() override {
     module_.selection = ReadSelection();
     const bool page_per_text = Param("pQuebrarPaginaContrato").GetAsBoolean();
-    TDataSet employees = QueryEmployees(module_.selection, RepOption("pOrder", EmployeeOrder::kCompanyThenName));
+    TDataSet employees = QueryEmployees(module_.selection, RepOption("pOrder", ContractOrder::kCompanyThenName));
     TDataSet texts = QueryTexts(Text("pContratoPersonalizado"));
 
     RepShowProgress(1, employees.RecordCount());

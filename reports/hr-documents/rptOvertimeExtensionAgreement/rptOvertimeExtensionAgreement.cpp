@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "host/payrollbaselib/contract_codes.h"
+#include "reports/common/selection.h"
 #include "reports/hr-documents/documents/document_report.h"
 
 namespace {
@@ -88,10 +89,8 @@ void TrptOvertimeExtensionAgreement::ImprimirInterno() {
 }
 
 void TrptOvertimeExtensionAgreement::AbrirTiposAula() {
-  const std::string companies = EmpresasGrupoCalculo(RepOption("pCodigoGrupoProc", 0), RepParam("pCodigoEmpresa"));
-  const std::string selection = FilterInterval("FC.CodigoEmpresa", companies) +
-                                FilterInterval("FC.CodigoFuncContr", RepParam("pCodigoFuncContr")) +
-                                FilterInterval("FCP.CodigoProfTipoAula", RepParam("pCodigoProfTipoAula"));
+  const std::string selection =
+      ContractCondition(Params(), "FC") + FilterInterval("FCP.CodigoProfTipoAula", RepParam("pCodigoProfTipoAula"));
   lesson_types_ = ExecutarSQL(Format(kLessonTypesSql, selection));
 }
 

@@ -7,7 +7,6 @@ constexpr int kEmployeeLine = 8;
 constexpr int kGroupLine = 9;
 
 constexpr int kNoPageBreak = 4;  // pQuebraPagina
-constexpr int kOrderByName = 2;  // poStep_1
 
 // A term of probation: its item in pDatas, its columns and its fields.
 struct Term {
@@ -53,9 +52,7 @@ class TrptProbationExpiryListing final : public TkolBaseDll, LevelWalk<> {
                   .page_level = breaks_pages_ ? options.page_level : kNoBreak,
                   .company_header = breaks_pages_ ? CompanyHeader::kNever : CompanyHeader::kAlways,
                   .renumbering = Renumbering::kPerPageBreak};
-    plan.order = OrderOf(plan.levels);
-    if (RepOption("poStep_1", 0) == kOrderByName) plan.order.push_back(ByName("NomeFunc"));
-    plan.order.emplace_back("CodigoFuncContr");
+    plan.order = OrderOf(plan.levels) + CodeOrNameOrder(Params());
     return plan;
   }
 

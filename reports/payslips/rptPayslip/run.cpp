@@ -2,6 +2,7 @@
 #include "reports/payslips/rptPayslip/run.h"
 
 #include "reports/common/currency.h"
+#include "reports/common/printed_name.h"
 
 namespace payslip {
 namespace {
@@ -86,7 +87,7 @@ void Run::UsePeriod(const Period& period) {
 bool Run::PrintEmployee() {
   const Period period = Period::Of(row_);
   UsePeriod(period);
-  WriteName();
+  report_.SetValues("pNomeFunc", PrintedName(row_));
   logo_.Load(company_.AsInteger());
   BaixaAutomatica({"Payslip", company_.AsInteger(), row_["CodigoEstab"].AsInteger(), row_["DataPgto"].AsDateTime(),
                    StartOfTheMonth(period.first_day), StartOfTheMonth(period.last_day)});
@@ -101,12 +102,6 @@ bool Run::PrintEmployee() {
   if (run_.totals_first) printer_->WriteAhead(payslip);
   for (int copy = 0; copy < options_.copies; ++copy) printer_->Print(payslip);
   return true;
-}
-
-void Run::WriteName() {
-  const TField social_name = row_.FindField("NomeSocial");
-  const bool has_social_name = social_name && !IsBlank(social_name.AsString());
-  report_.SetValues("pNomeFunc", (has_social_name ? social_name : row_["NomeFunc"]).AsString());
 }
 
 void Run::WarnOfMissingDetails() {

@@ -40,7 +40,6 @@ class Run {
   SheetRules Sheets();
   void UsePeriod(const Period& period);
   bool PrintEmployee();
-  void WriteName();
   void WarnOfMissingDetails();
   bool IsLeftOut() const;
 

@@ -1,6 +1,6 @@
 #include "reports/payslips/rptPayslip/separators.h"
 
-#include "reports/payslips/sheet/options.h"
+#include "reports/common/selection.h"
 
 namespace payslip {
 namespace {
@@ -38,8 +38,7 @@ constexpr SeparatorField kFields[] = {
 }  // namespace
 
 Selection Selection::Of(const TkevPrismParam& params) {
-  return {EmpresasGrupoCalculo(IntegerOption(params, "pCodigoGrupoProc", 0), Trim(params.GetValues("pCodigoEmpresa"))),
-          Trim(params.GetValues("pCodigoFuncContr"))};
+  return {SelectedCompanies(params), Trim(params.GetValues("pCodigoFuncContr"))};
 }
 
 Separators::Separators(TkolReport& report) : report_(report) {

@@ -21,9 +21,8 @@ class TrptPayslipListing final : public TkolBaseDll, LevelWalk<> {
     SetValues("pRepTitulo", "Folha de Pagamento - " + Params().Editor("pCodigoPerCalculo").GetDisplayText());
     const BreakOptions breaks = ReadBreakOptions(Params());
     const Levels levels = OrganisationLevels(DataSet(), breaks);
-    RowOrder order = RowOrder{"CodigoPerCalculo", "CodigoEmpresa"} + OrderOf(levels);
-    if (StrToIntDef(RepParam("poStep_1"), 0) == kOrderByName) order.push_back(ByName("NomeFunc"));
-    order.push_back("CodigoFuncContr");
+    const bool by_name = RepOption("poStep_1", 0) == kOrderByName;
+    const RowOrder order = RowOrder{"CodigoPerCalculo", "CodigoEmpresa"} + OrderOf(levels) + EmployeeOrder(by_name);
 
     references_.emplace();
     first_company_.reset();

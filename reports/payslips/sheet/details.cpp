@@ -1,9 +1,9 @@
 #include "reports/payslips/sheet/details.h"
 
 #include "host/corelib/selection.h"
-#include "host/payrollbaselib/vacation_days.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
+#include "reports/common/charges.h"
 
 namespace payslip {
 namespace {
@@ -154,9 +154,7 @@ TDataSet& Details::InssSteps(const Payee& payee, int event) {
 }
 
 Details::VacationShare Details::ShareOfVacation(const Payee& payee, const TDataSet& row, double amount) {
-  TControleFerias vacation{.DataInicialFerias = row["DataInicialFerias"].AsDateTime(),
-                           .DataFinalFerias = row["DataFinalFerias"].AsDateTime(),
-                           .DiasFerias = row["DiasFerias"].AsFloat()};
+  TControleFerias vacation = VacationOf(row);
   for (auto& holiday : Narrowed(holidays_, {payee.company, payee.contract}).Rows()) {
     vacation.DataDesconsiderar.push_back(holiday["Data"].AsDateTime());
   }

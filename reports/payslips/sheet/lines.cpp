@@ -3,11 +3,10 @@
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
+#include "reports/common/charges.h"
 
 namespace payslip {
 namespace {
-
-constexpr int kPensionInPercent = 1;
 
 // What a health-plan event charges.
 struct PlanEvent {
@@ -199,9 +198,8 @@ Lines LineWriter::PensionLines(const Event& event) {
   for (auto& row : details_.Pensions(payee_, event.structure).Rows()) {
     double amount = row["Valor"].AsFloat();
     if (event.structure == kVacationPension) amount = details_.ShareOfVacation(payee_, row, amount).amount;
-    const bool in_percent = row["TipoPgto"].AsInteger() == kPensionInPercent;
     lines.push_back({.description = Format(" %d.%d - %s", event.code, row.RecNo(), row["NomeBenef"].AsString()),
-                     .reference = in_percent ? row["PercValor"].AsString() + "%" : "Vlr fixo",
+                     .reference = PensionRateText(row),
                      .amount = Money(amount, rate_),
                      .side = Side::kDeductions});
   }

@@ -184,6 +184,4 @@ void BreakTree::Finish() {
   }
 }
 
-std::string NameOrder(std::string_view name) { return UpperCase(LimparAcentuacao(name)); }
-
 }  // namespace standalone

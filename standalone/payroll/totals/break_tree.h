@@ -21,9 +21,6 @@ struct Placement {
   std::string employee;  // How the employee's own node is named; empty for a payment.
 };
 
-// The key by which Ângela comes before Beatriz.
-std::string NameOrder(std::string_view name);
-
 class BreakTree {
  public:
   // The list of a node that a payment goes to.

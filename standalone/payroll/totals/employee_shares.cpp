@@ -10,6 +10,7 @@
 #include "host/payrollbaselib/hours_to_days.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
 
 namespace standalone {
 namespace {

@@ -1,0 +1,13 @@
+// The rows that detail an event by beneficiary: health-plan charges and court-ordered pensions.
+#pragma once
+
+#include <string>
+
+#include "host/corelib/dataset.h"
+#include "host/payrollbaselib/vacation_days.h"
+
+// The vacation in which the row was charged, from its DataInicialFerias, DataFinalFerias and DiasFerias.
+TControleFerias VacationOf(const TDataSet& charge);
+
+// "30%" or "Vlr fixo", from the row's TipoPgto and PercValor.
+std::string PensionRateText(const TDataSet& pension);
