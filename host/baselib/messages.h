@@ -21,6 +21,9 @@ void ShowMessage(std::string_view text);
 // A message box with buttons, listed likewise. Answers the index of the chosen one: 0, unless the job scripts another.
 int nMessageDlg(std::string_view text, std::initializer_list<std::string_view> buttons);
 
+// Asks that a log file be shown to the user. This host starts no program: it lists a notice that names the file.
+void OpenLogFile(std::string_view file);
+
 // Collects warnings under titles, to list them together.
 class TnAviso {
  public:

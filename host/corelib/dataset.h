@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/rtl/datetime.h"
+#include "host/rtl/errors.h"
 #include "host/rtl/variant.h"
 
 namespace standalone {
@@ -82,6 +83,16 @@ class TField {
   explicit TField(standalone::FieldSlot* slot) : slot_(slot) {}
 
   standalone::FieldSlot* slot_ = nullptr;
+};
+
+// Refuses the value of a column, with a message for the user.
+class __attribute__((visibility("default"))) EnField : public Exception {
+ public:
+  EnField(const TField& field, const std::string& message) : Exception(message), field_name_(field.FieldName()) {}
+  const std::string& FieldName() const { return field_name_; }
+
+ private:
+  std::string field_name_;
 };
 
 // Names a row, whatever the index, filter or range, for a dataset and its clones, until it is re-run or emptied.

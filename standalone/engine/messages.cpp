@@ -43,6 +43,8 @@ int nMessageDlg(std::string_view text, std::initializer_list<std::string_view> b
   return answer >= 0 && answer < std::ssize(buttons) ? answer : 0;
 }
 
+void OpenLogFile(std::string_view file) { MsgMensagem(TMsgKind::kNotice, "Veja o arquivo " + std::string(file) + "."); }
+
 void TnAviso::AddTituloMensagem(std::string_view title, TMsgKind kind) {
   current_ = std::ranges::find(groups_, title, &Group::title) - groups_.begin();
   if (current_ == groups_.size()) groups_.push_back({std::string(title), kind});
