@@ -15,7 +15,7 @@ namespace {
 enum Function { kSetEmployee, kSetEmployer };
 
 constexpr char kEmployeeSql[] = R"(
-select CodigoFuncContr, coalesce(nullif(trim(NomeSocial), ''), NomeFunc) as NomeFunc, DataNasc, NumeroRG, NumeroCTPS,
+select CodigoFuncContr, NomeImpresso as NomeFunc, DataNasc, NumeroRG, NumeroCTPS,
   SerieCTPS,
   trim(coalesce(DescrTipoLogradFunc, '') || ' ' || EnderFunc) || coalesce(', ' || NumEnderFunc, '') as EnderFunc,
   BairroFunc, NomeMunicFunc, DataAdm, DescrCargo, DescrOrgan, DescrEscala, NomeSind, DiaContrExp, DataContrExp,

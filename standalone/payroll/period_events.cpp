@@ -12,8 +12,7 @@ namespace {
 // workplace is looked up once for each employee.
 constexpr char kEventsSql[] = R"(
 select %s
-from PeriodoCalculo A
-cross join PeriodoCalculo P on P.Compet = A.Compet and P.CodigoTipoCalc = A.CodigoTipoCalc
+from VPeriodoDaFolha P
 cross join FuncPerCalculo F on F.CodigoEmpresa = P.CodigoEmpresa and F.CodigoPerCalculo = P.CodigoPerCalculo
 left join FuncLocal L
   on L.CodigoEmpresa = F.CodigoEmpresa and L.CodigoFuncContr = F.CodigoFuncContr and L.DataTransf = F.DataLocal
@@ -21,8 +20,7 @@ cross join CalculoEvento C on C.CodigoEmpresa = F.CodigoEmpresa and C.CodigoPerC
   and C.CodigoFuncContr = F.CodigoFuncContr
 cross join Evento E on E.CodigoEvento = C.CodigoEvento
 %s
-where A.CodigoEmpresa = :pCodigoEmpresa and A.CodigoPerCalculo = :pCodigoPerCalculo
-  and (P.CodigoEmpresa <> A.CodigoEmpresa or P.CodigoPerCalculo = A.CodigoPerCalculo) %s)";
+where P.EmpresaAtiva = :pCodigoEmpresa and P.PerCalculoAtivo = :pCodigoPerCalculo %s)";
 
 constexpr char kLineColumns[] = R"(
 C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoPerCalculo, C.CodigoEvento, L.CodigoEstab, L.ClassifOrgan,

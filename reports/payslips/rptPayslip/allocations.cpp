@@ -5,15 +5,12 @@
 namespace payslip {
 namespace {
 
-// PCAGR is a period that the user named, and PC each company's period of the same payroll.
 constexpr char kPeriodsJoin[] = R"(
-  join PeriodoCalculo PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo
-  join PeriodoCalculo PCAGR on PCAGR.CodigoTipoCalc = PC.CodigoTipoCalc and PCAGR.Compet = PC.Compet
-    and (PCAGR.CodigoEmpresa <> PC.CodigoEmpresa or PCAGR.CodigoPerCalculo = PC.CodigoPerCalculo))";
+  join VPeriodoDaFolha PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo)";
 
 constexpr char kPayslipsSql[] = R"(
   select distinct C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr, CR.CodigoOutEmp, OE.NomeOutEmp, FC.Chapeira,
-    coalesce(nullif(trim(FP.NomeSocial), ''), FP.NomeFunc) as NomeImpresso, FL.ClassifOrgan, FL.CodigoEstab,
+    FP.NomeImpresso, FL.ClassifOrgan, FL.CodigoEstab,
     E.NomeEmpresa,
     (select cast(sum(I.ValorFGTSNorm + I.ValorFGTS13) as numeric(16, 2)) from ImpostoCalculo I
      where I.CodigoEmpresa = C.CodigoEmpresa and I.CodigoFuncContr = C.CodigoFuncContr
@@ -72,8 +69,8 @@ std::string Selected(const TkevPrismParam& params) {
   return FilterInterval("C.CodigoEmpresa", Selection::Of(params).companies) +
          FilterInterval("C.CodigoEmpresa", params.GetValues("pCodigoEmpresa")) +
          FilterInterval("C.CodigoFuncContr", params.GetValues("pCodigoFuncContr")) +
-         FilterInterval("PCAGR.CodigoEmpresa", params.GetValues("pEmpresaAtiva")) +
-         FilterInterval("PCAGR.CodigoPerCalculo", params.GetValues("pCodigoPerCalculo"));
+         FilterInterval("PC.EmpresaAtiva", params.GetValues("pEmpresaAtiva")) +
+         FilterInterval("PC.PerCalculoAtivo", params.GetValues("pCodigoPerCalculo"));
 }
 
 }  // namespace

@@ -8,10 +8,8 @@ namespace {
 
 // The code under which a company knows the period :pPeriodo of the company :pAtiva.
 constexpr char kOwnPeriodSql[] = R"(
-  select P.CodigoPerCalculo
-  from PeriodoCalculo A join PeriodoCalculo P on P.CodigoTipoCalc = A.CodigoTipoCalc and P.Compet = A.Compet
-  where A.CodigoEmpresa = :pAtiva and A.CodigoPerCalculo = :pPeriodo and P.CodigoEmpresa = :pEmpresa
-    and (P.CodigoEmpresa <> A.CodigoEmpresa or P.CodigoPerCalculo = A.CodigoPerCalculo)
+  select CodigoPerCalculo from VPeriodoDaFolha
+  where EmpresaAtiva = :pAtiva and PerCalculoAtivo = :pPeriodo and CodigoEmpresa = :pEmpresa
   order by 1)";
 
 class TrptPayslip final : public TkolBaseDll {

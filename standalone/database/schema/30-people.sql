@@ -5,7 +5,9 @@
 CREATE TABLE FuncPessoa (
   CodigoFuncPessoa INTEGER NOT NULL,
   NomeFunc VARCHAR(50),
-  NomeSocial VARCHAR(50),  -- printed in place of the name when not blank
+  NomeSocial VARCHAR(50),
+  -- the name on documents: the social name when it is not blank
+  NomeImpresso VARCHAR(50) AS (coalesce(nullif(trim(NomeSocial), ''), NomeFunc)),
   Sexo INTEGER DEFAULT 1,  -- 1 male, 2 female
   DataNasc DATE,
   -- 1 single, 2 married, 3 divorced, 4 widowed, 5 cohabiting, 6 other, 7 to 9 married, by property regime

@@ -32,6 +32,7 @@ SELECT
   C.*,
   P.NomeFunc,
   P.NomeSocial,
+  P.NomeImpresso,
   P.Sexo,
   P.DataNasc,
   P.CPFFunc,
@@ -48,6 +49,7 @@ SELECT
   C.*,
   P.NomeFunc,
   P.NomeSocial,
+  P.NomeImpresso,
   P.Sexo,
   P.DataNasc,
   P.EstadoCivil,
@@ -188,6 +190,14 @@ LEFT JOIN Cargo CA ON CA.CodigoCargo = FC.CodigoCargo
 LEFT JOIN Funcao FU ON FU.CodigoFuncao = FC.CodigoFuncao
 LEFT JOIN Escala ES ON ES.CodigoEscala = FE.CodigoEscala
 LEFT JOIN Sindicato S ON S.CodigoSind = FN.CodigoSind;
+
+-- The periods that make up one payroll. The user names a period of the active company, PerCalculoAtivo of EmpresaAtiva;
+-- every other company contributes its periods of the same competence and type.
+CREATE VIEW VPeriodoDaFolha AS
+SELECT A.CodigoEmpresa AS EmpresaAtiva, A.CodigoPerCalculo AS PerCalculoAtivo, P.*
+FROM PeriodoCalculo A
+JOIN PeriodoCalculo P ON P.Compet = A.Compet AND P.CodigoTipoCalc = A.CodigoTipoCalc
+  AND (P.CodigoEmpresa <> A.CodigoEmpresa OR P.CodigoPerCalculo = A.CodigoPerCalculo);
 
 -- Every calculated contract of every period, with the history rows that its calculation used.
 CREATE VIEW VFuncionarioCalculo AS
