@@ -27,8 +27,9 @@ CREATE TABLE EventoEmp (
   PRIMARY KEY (CodigoEmpresa, CodigoEvento)
 ) WITHOUT ROWID;
 
--- Kinds of calculation: 1 monthly, 7 complementary, 10 advance, 12 profit sharing, 20 advance of the 13th salary, 21
--- 13th salary, 22 and 23 its adjustments, 60 termination.
+-- Kinds of calculation: 1 monthly, 5 a month of an agreement's back pay, 7 complementary, 9 the period that groups
+-- the months of type 5, 10 advance, 12 profit sharing, 20 advance of the 13th salary, 21 13th salary, 22 and 23 its
+-- adjustments, 60 termination.
 CREATE TABLE TipoCalculo (
   CodigoTipoCalc INTEGER NOT NULL,
   DescrTipoCalc VARCHAR(50),
