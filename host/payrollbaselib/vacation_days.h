@@ -1,11 +1,76 @@
-// The days over which a vacation's amounts are spread, for a vacation that crosses calculation periods.
+// Vacation days: what an accrual period entitles to, and how the days of a vacation spread over calculation periods.
+// The payroll calculation, the receipts, the listings and the provisions all count them here.
 #pragma once
 
 #include <vector>
 
 #include "host/rtl/datetime.h"
 
-// Only days of rest count: those sold as a cash allowance (abono) are paid apart.
+// --- Entitlement of an accrual period ---
+
+// The days from `first` to `last` that the employee spent away, by kind of situation (Situacao.TipoSit). A leave that
+// has not ended runs to `last`.
+struct TnDiasAfastamento {
+  int DiasAfast = 0;      // Sick pay or a work accident, from the day after those that the employer pays.
+  int DiasServMilit = 0;  // Military service.
+  int DiasLicMatern = 0;  // Maternity leave.
+  int DiasLicRem = 0;     // Paid leave.
+  int DiasFaltas = 0;     // Unjustified absences: each day that a row of situation 99 covers.
+};
+TnDiasAfastamento DiasAfastamento(int company, int contract, TDateTime first, TDateTime last);
+
+// The days of vacation that a year of service gives, by the unjustified absences of the accrual period: up to 5
+// absences 30 days, 6 to 14 24, 15 to 23 18, 24 to 32 12, more none.
+struct TnDiasDireitoFerias {
+  double DiasPorAvo = 0;  // What each twelfth adds to a full right: MaxDiasFerias / 12.
+  int MaxDiasFerias = 0;  // The right without absences; never 0.
+  int DiasDireito = 0;    // The right with these absences.
+};
+// The same table holds for every contract since part-time work lost its own; the contract and the start of the period
+// are asked so that a rule of another date could be told apart.
+TnDiasDireitoFerias DiasDirFerias(int company, int contract, int absences, TDateTime accrual_start);
+
+// The days of right earned by `months` twelfths: months x DiasDireito x DiasPorAvo / MaxDiasFerias, unrounded; with
+// no right at all, months x DiasPorAvo.
+double PegarDiasDireitoFerias(const TnDiasDireitoFerias& right, double months);
+
+// How a union counts twelfths (SindConvencao.ContrPerAquis).
+inline constexpr int kAvosPorMesDoPeriodo = 1;  // Months from the period's start day, as the law does; also 0 or null.
+inline constexpr int kAvosPorMesCivil = 2;      // Calendar months, each with its own days.
+
+// The twelfths of vacation earned from `first` to `last`, both included. Days not served (`absences` and
+// `military_days`) come off the end of the span. A month counts whole; the last fraction, or with kAvosPorMesCivil
+// each calendar month, counts when it has `threshold` days or more (and at least one). With `by_day` the answer is the
+// days served, which the caller turns into months of 30.41666667 days. There is no cap: a period that a leave
+// lengthened may earn more than 12.
+int CalcularAvosFerias(TDateTime first, TDateTime last, int control, int threshold, int company, int contract,
+                       bool by_day, int absences, int military_days);
+
+// An accrual period as the payroll keeps it.
+class TnPERIODOAQUIS {
+ public:
+  // The last day counted of a period on `base`: its end once that has come, else `base`; either alone when the other
+  // is missing.
+  static TDateTime GetDataFinalAtual(TDateTime start, TDateTime end, TDateTime base);
+};
+
+// --- Days of rest ---
+
+// The days to disregard among `dates`: the distinct days, the zero date left out. With `from`, only those on or after
+// it.
+int PegarDiasDesconsiderar(const std::vector<TDateTime>& dates, TDateTime from = {});
+
+// The union's days that do not count as vacation (SindDiaDesconsiderar) within a rest of `days` days from `start`,
+// each of them pushing the end out by a day. With kAbonoNoInicio the days sold come first and the rest starts after
+// them.
+inline constexpr int kAbonoNoInicio = 0;
+inline constexpr int kAbonoNoFim = 1;
+inline constexpr int kSemAbono = 2;
+std::vector<TDateTime> PegarDatasDesconsiderarSindicato(int concession, int union_code, TDateTime start, int days,
+                                                        int allowance_days);
+
+// The days over which a vacation's amounts are spread, for a vacation that crosses calculation periods. Only days of
+// rest count: those sold as a cash allowance (abono) are paid apart.
 //
 //   const TControleFerias vacation{.DataInicialFerias = first, .DataFinalFerias = last, .DiasFerias = 30};
 //   share = Dividir(amount, vacation.TotalDias()) * vacation.DiasNoPeriodo(period_start, period_end);

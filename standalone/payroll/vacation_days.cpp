@@ -1,7 +1,139 @@
 #include "host/payrollbaselib/vacation_days.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
+
+#include "host/baselib/sql.h"
+
+namespace {
+
+// Situacao.TipoSit of the leaves that DiasAfastamento counts.
+constexpr int kSickPay = 3;
+constexpr int kWorkAccident = 4;
+constexpr int kMilitaryService = 5;
+constexpr int kMaternity = 6;
+constexpr int kPaidLeave = 9;
+constexpr int kAbsence = 99;
+
+// The days of a year's vacation by unjustified absences.
+struct AbsenceBand {
+  int most_absences;
+  int days;
+};
+constexpr int kFullRight = 30;
+constexpr std::array<AbsenceBand, 4> kRightByAbsences{{{5, 30}, {14, 24}, {23, 18}, {32, 12}}};
+
+int DaysOverlapping(TDateTime first, TDateTime last, TDateTime from, TDateTime to) {
+  const TDateTime start = std::max(DateOf(first), DateOf(from));
+  const TDateTime end = std::min(DateOf(last), DateOf(to));
+  return end < start ? 0 : static_cast<int>(end - start) + 1;
+}
+
+int FractionCounts(int days, int threshold) { return days > 0 && days >= threshold ? 1 : 0; }
+
+int TwelfthsFromStartDay(TDateTime first, TDateTime last, int threshold) {
+  const int months = TimeStampDiff(kIntervalMonth, first, last + 1);
+  const int rest = static_cast<int>(last + 1 - IncMonth(first, months));
+  return months + FractionCounts(rest, threshold);
+}
+
+int TwelfthsByCalendarMonth(TDateTime first, TDateTime last, int threshold) {
+  int twelfths = 0;
+  for (TDateTime month = StartOfTheMonth(first); month <= last; month = IncMonth(month)) {
+    twelfths += FractionCounts(DaysOverlapping(month, DateOf(EndOfTheMonth(month)), first, last), threshold);
+  }
+  return twelfths;
+}
+
+}  // namespace
+
+TnDiasAfastamento DiasAfastamento(int company, int contract, TDateTime first, TDateTime last) {
+  TnDiasAfastamento days;
+  if (first.IsZero() || last < first) return days;
+  TDataSet leaves = ExecutarSQL(
+      "select A.DataAfast, A.DataTermino, A.DiasLicMedica, S.TipoSit from Afastamento A "
+      "join Situacao S on S.CodigoSit = A.CodigoSit "
+      "where A.CodigoEmpresa = :pEmpresa and A.CodigoFuncContr = :pContrato and A.DataAfast <= :pFim "
+      "and (A.DataTermino is null or A.DataTermino >= :pInicio)",
+      {company, contract, DateOf(last), DateOf(first)});
+  for (auto& leave : leaves.Rows()) {
+    const TDateTime start = leave["DataAfast"].AsDateTime();
+    const TDateTime end = leave["DataTermino"].IsNull() ? DateOf(last) : leave["DataTermino"].AsDateTime();
+    switch (leave["TipoSit"].AsInteger()) {
+      case kSickPay:
+      case kWorkAccident:
+        days.DiasAfast += DaysOverlapping(start + leave["DiasLicMedica"].AsInteger(), end, first, last);
+        break;
+      case kMilitaryService: days.DiasServMilit += DaysOverlapping(start, end, first, last); break;
+      case kMaternity: days.DiasLicMatern += DaysOverlapping(start, end, first, last); break;
+      case kPaidLeave: days.DiasLicRem += DaysOverlapping(start, end, first, last); break;
+      case kAbsence: days.DiasFaltas += DaysOverlapping(start, end, first, last); break;
+      default: break;
+    }
+  }
+  return days;
+}
+
+TnDiasDireitoFerias DiasDirFerias(int /*company*/, int /*contract*/, int absences, TDateTime /*accrual_start*/) {
+  TnDiasDireitoFerias right{.DiasPorAvo = kFullRight / 12.0, .MaxDiasFerias = kFullRight};
+  for (const AbsenceBand& band : kRightByAbsences) {
+    if (absences <= band.most_absences) {
+      right.DiasDireito = band.days;
+      break;
+    }
+  }
+  return right;
+}
+
+double PegarDiasDireitoFerias(const TnDiasDireitoFerias& right, double months) {
+  if (right.DiasDireito >= 1) return months * right.DiasDireito * right.DiasPorAvo / right.MaxDiasFerias;
+  return right.DiasPorAvo > 0 ? months * right.DiasPorAvo : 0;
+}
+
+int CalcularAvosFerias(TDateTime first, TDateTime last, int control, int threshold, int /*company*/, int /*contract*/,
+                       bool by_day, int absences, int military_days) {
+  if (first.IsZero() || last.IsZero()) return 0;
+  first = DateOf(first);
+  last = DateOf(last) - std::max(0, absences) - std::max(0, military_days);
+  if (last < first) return 0;
+  if (by_day) return static_cast<int>(last - first) + 1;
+  if (control == kAvosPorMesCivil) return TwelfthsByCalendarMonth(first, last, threshold);
+  return TwelfthsFromStartDay(first, last, threshold);
+}
+
+TDateTime TnPERIODOAQUIS::GetDataFinalAtual(TDateTime /*start*/, TDateTime end, TDateTime base) {
+  if (end.IsZero()) return base;
+  if (base.IsZero()) return end;
+  return std::min(DateOf(end), DateOf(base));
+}
+
+int PegarDiasDesconsiderar(const std::vector<TDateTime>& dates, TDateTime from) {
+  std::set<TDateTime> days;
+  for (const TDateTime date : dates) {
+    if (!date.IsZero() && (from.IsZero() || DateOf(date) >= DateOf(from))) days.insert(DateOf(date));
+  }
+  return static_cast<int>(days.size());
+}
+
+std::vector<TDateTime> PegarDatasDesconsiderarSindicato(int concession, int union_code, TDateTime start, int days,
+                                                        int allowance_days) {
+  std::vector<TDateTime> found;
+  if (start.IsZero() || days <= 0 || union_code <= 0) return found;
+  TDateTime first = DateOf(start);
+  if (concession == kAbonoNoInicio) first += std::max(0, allowance_days);
+  TDataSet dates = ExecutarSQL(
+      "select Data from SindDiaDesconsiderar where CodigoSind = :pSindicato and Data >= :pInicio order by Data",
+      {union_code, first});
+  TDateTime last = first + (days - 1);
+  for (auto& row : dates.Rows()) {
+    const TDateTime date = row["Data"].AsDateTime();
+    if (date > last) break;
+    found.push_back(date);
+    last += 1;
+  }
+  return found;
+}
 
 namespace {
 
@@ -10,11 +142,11 @@ double DaysUpTo(const TControleFerias& vacation, TDateTime day) {
   const TDateTime first = DateOf(vacation.DataInicialFerias);
   const TDateTime last = DateOf(std::min(day, vacation.DataFinalFerias));
   if (first.IsZero() || last < first) return 0;
-  std::set<TDateTime> left_out;
+  std::vector<TDateTime> left_out;
   for (const TDateTime date : vacation.DataDesconsiderar) {
-    if (DateInRange(date, first, last)) left_out.insert(DateOf(date));
+    if (DateInRange(date, first, last)) left_out.push_back(date);
   }
-  const double days = last - first + 1 - static_cast<double>(left_out.size());
+  const double days = last - first + 1 - PegarDiasDesconsiderar(left_out);
   return vacation.DiasFerias > 0 ? std::min(days, vacation.DiasFerias) : days;
 }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/databases.h"
+
 namespace {
 
-TDateTime March(int day) { return EncodeDate(2024, 3, day); }
-TDateTime April(int day) { return EncodeDate(2024, 4, day); }
+TDateTime Day(int year, int month, int day) { return EncodeDate(year, month, day); }
+TDateTime March(int day) { return Day(2024, 3, day); }
+TDateTime April(int day) { return Day(2024, 4, day); }
 
 TEST(VacationDays, AreSharedBetweenTheMonthsThatTheyCross) {
   const struct {
@@ -25,6 +28,130 @@ TEST(VacationDays, AreSharedBetweenTheMonthsThatTheyCross) {
     EXPECT_EQ(vacation.DiasNoPeriodo(March(1), March(31)), in_march);
     EXPECT_EQ(vacation.DiasNoPeriodo(April(1), April(30)), in_april);
   }
+}
+
+TEST(VacationRight, FallsWithUnjustifiedAbsencesByTheLawsBands) {
+  const struct {
+    int absences, days;
+  } cases[] = {{0, 30}, {5, 30}, {6, 24}, {14, 24}, {15, 18}, {23, 18}, {24, 12}, {32, 12}, {33, 0}, {200, 0}};
+  for (const auto& [absences, days] : cases) {
+    SCOPED_TRACE(absences);
+    const TnDiasDireitoFerias right = DiasDirFerias(1, 1, absences, March(1));
+    EXPECT_EQ(right.DiasDireito, days);
+    EXPECT_EQ(right.MaxDiasFerias, 30);
+    EXPECT_EQ(right.DiasPorAvo, 2.5);
+  }
+}
+
+TEST(VacationRight, IsEarnedByTwelfths) {
+  const TnDiasDireitoFerias full = DiasDirFerias(1, 1, 0, March(1));
+  const TnDiasDireitoFerias reduced = DiasDirFerias(1, 1, 10, March(1));
+  const TnDiasDireitoFerias none = DiasDirFerias(1, 1, 40, March(1));
+  EXPECT_EQ(PegarDiasDireitoFerias(full, 12), 30);
+  EXPECT_EQ(PegarDiasDireitoFerias(full, 7), 17.5);    // 7 x 30 x 2,5 / 30
+  EXPECT_EQ(PegarDiasDireitoFerias(reduced, 12), 24);  // 12 x 24 x 2,5 / 30
+  EXPECT_EQ(PegarDiasDireitoFerias(reduced, 5), 10);
+  EXPECT_EQ(PegarDiasDireitoFerias(none, 6), 15);  // no right: 6 x 2,5, which the listings cap to 0
+  EXPECT_LT(PegarDiasDireitoFerias(full, 365 / 30.41666667), 30);
+  EXPECT_GT(PegarDiasDireitoFerias(full, 365 / 30.41666667), 29.9999);
+}
+
+TEST(VacationTwelfths, CountMonthsFromThePeriodsStartDayAndAFractionOfFifteenDays) {
+  const TDateTime start = Day(2025, 3, 15);
+  const struct {
+    const char* name;
+    TDateTime last;
+    int control, threshold, absences, military, twelfths;
+  } cases[] = {
+      {"a whole year", Day(2026, 3, 14), 1, 15, 0, 0, 12},
+      {"four months and 14 days", Day(2025, 7, 28), 1, 15, 0, 0, 4},
+      {"four months and 15 days", Day(2025, 7, 29), 1, 15, 0, 0, 5},
+      {"absences shorten the span", Day(2025, 7, 29), 1, 15, 2, 0, 4},
+      {"and so does military service", Day(2025, 7, 29), 1, 15, 0, 1, 4},
+      {"no threshold: any day begun", Day(2025, 7, 15), 1, 0, 0, 0, 5},
+      {"no threshold, a whole month exactly", Day(2025, 7, 14), 1, 0, 0, 0, 4},
+      {"a union's threshold of 10 days", Day(2025, 7, 24), 1, 10, 0, 0, 5},
+      {"no union setting reads as the law", Day(2025, 7, 29), 0, 15, 0, 0, 5},
+      {"a leave lengthened the period", Day(2026, 5, 14), 1, 15, 0, 0, 14},
+      {"calendar months: 17 days of March count", Day(2025, 7, 28), 2, 15, 0, 0, 5},
+      {"calendar months: 10 days of July do not", Day(2025, 7, 10), 2, 15, 0, 0, 4},
+      {"before the start", Day(2025, 3, 14), 1, 15, 0, 0, 0},
+      {"no end", {}, 1, 15, 0, 0, 0},
+  };
+  for (const auto& [name, last, control, threshold, absences, military, twelfths] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(CalcularAvosFerias(start, last, control, threshold, 1, 1, false, absences, military), twelfths);
+  }
+  EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 20), Day(2025, 7, 28), 2, 15, 1, 1, false, 0, 0), 4);
+}
+
+TEST(VacationTwelfths, AreDaysServedWhenCountedByDay) {
+  EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 1), Day(2026, 2, 28), 1, 15, 1, 1, true, 0, 0), 365);
+  EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 1), Day(2026, 2, 28), 1, 15, 1, 1, true, 3, 10), 352);
+  EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 1), Day(2025, 3, 1), 1, 15, 1, 1, true, 0, 0), 1);
+}
+
+TEST(AccrualPeriod, CountsToItsEndOrToTheBaseDate) {
+  const TDateTime start = Day(2025, 3, 15), end = Day(2026, 3, 14);
+  EXPECT_EQ(TnPERIODOAQUIS::GetDataFinalAtual(start, end, Day(2025, 12, 1)), Day(2025, 12, 1));
+  EXPECT_EQ(TnPERIODOAQUIS::GetDataFinalAtual(start, end, Day(2026, 6, 30)), end);
+  EXPECT_EQ(TnPERIODOAQUIS::GetDataFinalAtual(start, {}, Day(2025, 12, 1)), Day(2025, 12, 1));
+  EXPECT_EQ(TnPERIODOAQUIS::GetDataFinalAtual(start, end, {}), end);
+}
+
+TEST(DaysAway, AreCountedByKindWithinTheSpan) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(R"(
+    insert into Situacao (CodigoSit, TipoSit, DescrSit) values (5, 5, 'Serviço Militar'), (9, 9, 'Licença Remunerada');
+    insert into Hire (CodigoFuncContr) values (1), (2);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica) values
+      (1, 1, '2025-05-01', '2025-06-29', 3, 15),   -- the social security pays from 16/05: 16 + 29 days
+      (1, 1, '2025-02-27', '2025-03-01', 99, 0),   -- three days away, one of them in the span
+      (1, 1, '2025-08-05', '2025-08-05', 99, 0),
+      (1, 1, '2025-09-09', '2025-09-09', 99, 0),
+      (1, 1, '2025-10-01', '2025-10-10', 9, 0),
+      (1, 1, '2025-10-20', '2025-10-24', 10, 5),   -- a medical leave is neither absence nor leave
+      (1, 1, '2025-11-03', '2025-11-07', 5, 0),
+      (1, 1, '2026-01-10', null, 6, 0),            -- not ended: runs to the end of the span, 22 + 28 days
+      (1, 2, '2025-08-06', '2025-08-06', 99, 0);   -- another employee)");
+  const TnDiasAfastamento year = DiasAfastamento(1, 1, Day(2025, 3, 1), Day(2026, 2, 28));
+  EXPECT_EQ(year.DiasAfast, 45);
+  EXPECT_EQ(year.DiasFaltas, 3);
+  EXPECT_EQ(year.DiasLicRem, 10);
+  EXPECT_EQ(year.DiasServMilit, 5);
+  EXPECT_EQ(year.DiasLicMatern, 50);
+
+  const TnDiasAfastamento to_may = DiasAfastamento(1, 1, Day(2025, 3, 1), Day(2025, 5, 31));
+  EXPECT_EQ(to_may.DiasAfast, 16);
+  EXPECT_EQ(to_may.DiasFaltas, 1);
+  EXPECT_EQ(to_may.DiasLicMatern, 0);
+  EXPECT_EQ(DiasAfastamento(1, 1, Day(2025, 3, 1), Day(2025, 2, 1)).DiasFaltas, 0);
+}
+
+TEST(DaysToDisregard, AreTheDistinctDatesGiven) {
+  const TDateTime christmas = Day(2026, 12, 25), new_year = Day(2027, 1, 1);
+  EXPECT_EQ(PegarDiasDesconsiderar({christmas, TDateTime{}, christmas, new_year}), 2);
+  EXPECT_EQ(PegarDiasDesconsiderar({christmas, new_year}, Day(2026, 12, 31)), 1);
+  EXPECT_EQ(PegarDiasDesconsiderar({}), 0);
+}
+
+TEST(DaysToDisregard, OfAUnionLengthenTheRestAsTheyFallInIt) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(R"(
+    insert into SindDiaDesconsiderar (CodigoSind, Data) values
+      (1, '2026-12-24'), (1, '2026-12-25'), (1, '2026-12-31'), (1, '2027-01-01'), (1, '2027-01-06'))");
+  using Dates = std::vector<TDateTime>;
+  const TDateTime start = Day(2026, 12, 20);
+  // 20/12 to 29/12 holds two of them, which push the end to 31/12, which holds a third; 01/01 is the fourth, and the
+  // rest ends on 02/01.
+  EXPECT_EQ(PegarDatasDesconsiderarSindicato(kSemAbono, 1, start, 10, 0),
+            (Dates{Day(2026, 12, 24), Day(2026, 12, 25), Day(2026, 12, 31), Day(2027, 1, 1)}));
+  // Five days sold first: the rest runs from 25/12, 24/12 is a day sold, and each date found reaches the next, up to
+  // 06/01.
+  EXPECT_EQ(PegarDatasDesconsiderarSindicato(kAbonoNoInicio, 1, start, 10, 5),
+            (Dates{Day(2026, 12, 25), Day(2026, 12, 31), Day(2027, 1, 1), Day(2027, 1, 6)}));
+  EXPECT_EQ(PegarDatasDesconsiderarSindicato(kAbonoNoFim, 1, start, 3, 5), Dates{});
+  EXPECT_EQ(PegarDatasDesconsiderarSindicato(kSemAbono, 2, start, 10, 0), Dates{});
 }
 
 }  // namespace
