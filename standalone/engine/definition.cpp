@@ -1,5 +1,6 @@
 #include "standalone/engine/definition.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -103,10 +104,47 @@ class Builder {
 
   void CheckParameterSql(std::size_t index) const {
     const std::span<const ParameterDef> all = definition_.parameters;
+    const DraftParameter& draft = draft_.parameters[index];
     const ParameterDef& def = all[index];
-    CheckSql(def.default_sql, all.first(index));
-    CheckSql(def.lookup, all);
-    for (const Choice& choice : def.choices) CheckSql(choice.sql, all);
+    CheckSqlOf(draft.def.default_sql, def.default_sql, all.first(index));
+    CheckSqlOf(draft.def.lookup, def.lookup, all);
+    for (std::size_t i = 0; i < def.choices.size(); ++i) {
+      CheckSqlOf(draft.def.choices[i].sql, def.choices[i].sql, all);
+    }
+  }
+
+  // Checks the SQL that `written` became once its texts were pasted, and blames an unknown parameter on the shared
+  // text that names it, since that is where an author who omitted the parameter has to look.
+  void CheckSqlOf(const std::string& written, const std::string& pasted, std::span<const ParameterDef> known) const {
+    try {
+      CheckSql(pasted, known);
+    } catch (const EUnknownParameter& error) {
+      std::string fault = error.what();
+      const std::string text = TextNaming(written, error.Name());
+      if (!text.empty()) fault += ", which the text \"" + text + "\" uses";
+      const auto& all = definition_.parameters;
+      if (std::ranges::any_of(all, [&](const ParameterDef& p) { return SameText(p.name, error.Name()); })) {
+        fault += " (a default can use only earlier parameters)";
+      } else if (!text.empty()) {
+        fault += ": declare it, or write the condition without that text";
+      }
+      throw Exception(fault);
+    }
+  }
+
+  // The innermost shared text, pasted into `written`, whose own words name the parameter; empty for none.
+  std::string TextNaming(const std::string& written, const std::string& parameter, int depth = 0) const {
+    if (depth == kDeepestUse) return "";
+    for (std::size_t at = written.find(kUse); at != std::string::npos; at = written.find(kUse, at + 1)) {
+      const std::size_t end = written.find('}', at);
+      if (end == std::string::npos) return "";
+      const auto shared = draft_.texts.find(Trim(written.substr(at + kUse.size(), end - at - kUse.size())));
+      if (shared == draft_.texts.end()) continue;
+      const std::string inner = TextNaming(shared->second.text, parameter, depth + 1);
+      if (!inner.empty()) return inner;
+      if (NamesParameter(shared->second.text, parameter)) return shared->first;
+    }
+    return "";
   }
 
   void AddStep(const DraftStep& step) {
@@ -114,7 +152,7 @@ class Builder {
     if (step.sql.text.empty()) throw DefinitionError(definition_.file, part + " has no sql");
     Blaming(step.sql.file, part, [&] {
       definition_.steps.push_back({PasteTexts(step.sql.text), step.index});
-      CheckSql(definition_.steps.back().sql, definition_.parameters);
+      CheckSqlOf(step.sql.text, definition_.steps.back().sql, definition_.parameters);
     });
   }
 

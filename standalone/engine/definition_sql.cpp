@@ -124,7 +124,7 @@ class Expander {
     } catch (const EConvertError& error) {
       throw EConvertError("Parâmetro " + std::string(name) + ": " + error.what());
     }
-    throw Exception("unknown parameter \"" + std::string(name) + "\" (a default can use only earlier ones)");
+    throw EUnknownParameter(std::string(name));
   }
 
   std::string ChosenSql(std::string_view directive) const {
@@ -160,6 +160,14 @@ std::string ExpandSql(std::string_view sql, std::span<const ParameterDef> parame
 
 void CheckSql(std::string_view sql, std::span<const ParameterDef> parameters) {
   Expander(parameters, nullptr).Expand(sql);
+}
+
+bool NamesParameter(std::string_view sql, std::string_view name) {
+  while (!sql.empty()) {
+    const std::string_view token = TakeToken(sql);
+    if (token.starts_with(':') && SameText(token.substr(1), name)) return true;
+  }
+  return false;
 }
 
 }  // namespace standalone

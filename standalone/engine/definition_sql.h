@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/reportlib/params.h"
 #include "standalone/engine/parameter_def.h"
@@ -14,7 +15,22 @@ namespace standalone {
 // one that is not of its type raises EConvertError, naming the parameter.
 std::string ExpandSql(std::string_view sql, std::span<const ParameterDef> parameters, const TkevPrismParam& values);
 
-// Raises when the statement names something that is not among `parameters`. Needs no database.
+// A statement names a parameter that the definition does not have, or not yet.
+class EUnknownParameter : public Exception {
+ public:
+  explicit EUnknownParameter(std::string name)
+      : Exception("unknown parameter \"" + name + "\""), name_(std::move(name)) {}
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+// Raises EUnknownParameter when the statement names something that is not among `parameters`, and Exception for a
+// malformed directive. Needs no database.
 void CheckSql(std::string_view sql, std::span<const ParameterDef> parameters);
+
+// Whether the statement names the parameter as a placeholder.
+bool NamesParameter(std::string_view sql, std::string_view name);
 
 }  // namespace standalone

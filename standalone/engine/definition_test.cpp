@@ -59,6 +59,12 @@ TEST(Definition, AFaultNamesItsFileAndItsPlace) {
       {"parameters.pA = { label = 'A', type = 'date', default = 'ontem' }", "ontem"},
       {"parameters.pA = { label = 'A', type = 'text', default_sql = 'select :pA' }", "unknown parameter \"pA\""},
       {"steps = [{ sql = 'select :pNone' }]", "Step_1: unknown parameter \"pNone\""},
+      {"parameters.pA = { label = 'A', type = 'text', default_sql = 'select :pB' }\n"
+       "parameters.pB = { label = 'B', type = 'text' }",
+       "pA: unknown parameter \"pB\" (a default can use only earlier parameters)"},
+      {"texts = { inner = 'selected(A, :pGone)', outer = '1 and {.use inner}' }\n"
+       "steps = [{ sql = 'select 1 where {.use outer}' }]",
+       "Step_1: unknown parameter \"pGone\", which the text \"inner\" uses: declare it"},
       {"steps = [{ sql = 'select selected(A)' }]", "expected selected(column, :pName)"},
       {"sections.x = 'a'", "its number"},
       {"sections.8 = '{pA|amont}'", "section 8"},

@@ -1,6 +1,9 @@
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <regex>
 
 #include "host/rtl/text.h"
@@ -87,6 +90,60 @@ void CheckCancelling(const ReportEntry& report, const Connection& demo, Faults& 
   CheckSideEffects(print, faults);
 }
 
+// The texts of the first column of a query on the database.
+std::vector<std::string> Texts(const Connection& database, const char* sql) {
+  std::vector<std::string> texts;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(database.Handle(), sql, -1, &statement, nullptr) != SQLITE_OK) return texts;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    if (const unsigned char* text = sqlite3_column_text(statement, 0))
+      texts.emplace_back(reinterpret_cast<const char*>(text));
+  }
+  sqlite3_finalize(statement);
+  return texts;
+}
+
+// Whether a value or a column that the section shows holds one of the texts.
+bool Shows(const standalone::SectionRecord& section, const std::vector<std::string>& texts) {
+  const auto holds = [&](const auto& entry) {
+    return std::ranges::any_of(texts, [&](const std::string& text) { return Pos(text, entry.second) > 0; });
+  };
+  return std::ranges::any_of(section.values, holds) || std::ranges::any_of(section.row, holds);
+}
+
+// The value of the choice of pQuebra that groups by company alone, if the report has one.
+std::optional<std::string> CompanyBreak(const ReportEntry& report) {
+  for (const ParameterInfo& parameter : standalone::DescribeReport(report).parameters) {
+    if (!SameText(parameter.name, "pQuebra")) continue;
+    for (const auto& choice : parameter.choices) {
+      if (choice.label == "Empresa") return choice.value;
+    }
+  }
+  return std::nullopt;
+}
+
+// A listing grouped by company names the company before it lists the first of its employees, in the page header or
+// in a heading of its own.
+void CheckFirstCompanyHeading(const ReportEntry& report, const std::string& by_company, const Connection& demo,
+                              Faults& faults) {
+  const std::vector<std::string> companies =
+      Texts(demo, "select NomeEmpresa from Empresa where trim(NomeEmpresa) <> ''");
+  const std::vector<std::string> employees =
+      Texts(demo,
+            "select NomeFunc from FuncPessoa where length(NomeFunc) > 5 union select NomeSocial from FuncPessoa "
+            "where length(NomeSocial) > 5");
+  PrintJob job = DemoJob();
+  job.values = {{"pQuebra", by_company}};
+  const RecordedPrint print = RecordPrint(demo, report.name, job);
+  for (const standalone::SectionRecord& section : print.sections) {
+    if (Shows(section, companies)) return;
+    if (Shows(section, employees)) {
+      return faults.push_back("grouped by company, it lists an employee before it names a company, in section " +
+                              std::to_string(section.section) + " of page " + std::to_string(section.page));
+    }
+  }
+}
+
 std::vector<std::string> ValuesToTry(const ParameterInfo& parameter) {
   std::vector<std::string> values(std::begin(kBadValues), std::end(kBadValues));
   for (const auto& choice : parameter.choices) values.push_back(choice.value);
@@ -126,6 +183,12 @@ std::vector<Test> SweepTests(const ReportEntry& report, const Databases& databas
   add("the demo payroll", databases.demo, CheckDemoPrint);
   add("an empty database", databases.empty, CheckEmptyDatabase);
   add("cancelling at once", databases.demo, CheckCancelling);
+  if (const std::optional<std::string> by_company = CompanyBreak(report)) {
+    add("the first company's heading", databases.demo,
+        [value = *by_company](const ReportEntry& entry, const Connection& demo, Faults& faults) {
+          CheckFirstCompanyHeading(entry, value, demo, faults);
+        });
+  }
   for (const ParameterInfo& parameter : standalone::DescribeReport(report).parameters) {
     add(parameter.name, databases.demo, [parameter](const ReportEntry& entry, const Connection& demo, Faults& faults) {
       CheckParameter(entry, parameter, demo, faults);

@@ -37,7 +37,7 @@ void ShowFailure(const Test& test, const Faults& faults) {
 }
 
 // Waits for one of the running tests to end, and answers whether it passed.
-bool AwaitOne(std::map<pid_t, const Test*>& running) {
+bool AwaitOne(std::map<pid_t, const Test*>& running, bool verbose) {
   int status = 0;
   const Test& test = *running.extract(wait(&status)).mapped();
   if (WIFSIGNALED(status)) {
@@ -45,22 +45,23 @@ bool AwaitOne(std::map<pid_t, const Test*>& running) {
   } else if (WEXITSTATUS(status) != EXIT_SUCCESS && WEXITSTATUS(status) != kFoundFaults) {
     ShowFailure(test, {"it ended with status " + std::to_string(WEXITSTATUS(status))});
   }
+  if (status == 0 && verbose) std::cout << "ok " << test.name << "\n" << std::flush;
   return status == 0;
 }
 
 }  // namespace
 
-int RunTests(const std::vector<Test>& tests, int jobs) {
+int RunTests(const std::vector<Test>& tests, int jobs, bool verbose) {
   int failed = 0;
   std::map<pid_t, const Test*> running;
   for (const Test& test : tests) {
-    if (std::ssize(running) >= jobs && !AwaitOne(running)) ++failed;
+    if (std::ssize(running) >= jobs && !AwaitOne(running, verbose)) ++failed;
     const pid_t child = fork();
     if (child < 0) throw Exception(std::string("fork: ") + std::strerror(errno));
     if (child == 0) RunInChild(test);
     running[child] = &test;
   }
-  while (!running.empty()) failed += AwaitOne(running) ? 0 : 1;
+  while (!running.empty()) failed += AwaitOne(running, verbose) ? 0 : 1;
   return failed;
 }
 

@@ -24,8 +24,9 @@ struct Databases {
   standalone::Connection demo;
 };
 
-// Runs the tests, `jobs` at a time, and prints each one that finds a fault, crashes or hangs. Answers how many did.
-int RunTests(const std::vector<Test>& tests, int jobs);
+// Runs the tests, `jobs` at a time, and prints each one that finds a fault, crashes or hangs, and with `verbose` each
+// one that passes. Answers how many failed.
+int RunTests(const std::vector<Test>& tests, int jobs, bool verbose = false);
 
 // The tests of the report's cases.toml.
 std::vector<Test> CaseTests(const standalone::ReportEntry& report, const Databases& databases);
