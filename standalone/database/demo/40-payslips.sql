@@ -58,14 +58,18 @@ CROSS JOIN FuncEscala USING (CodigoEmpresa, CodigoFuncContr)
 CROSS JOIN Escala USING (CodigoEscala)
 WHERE L.DataTransf = DataLocal AND S.DataInicial = DataSalario;
 
--- Days of a payslip's month that are not paid as salary: vacation (situation 2), and leave after the employer's days.
+-- Days of a payslip's month that are not paid as salary: vacation (situation 2) but the days sold, and leave after the
+-- employer's days.
 CREATE TEMP TABLE DemoAway AS
 SELECT Payslip, CodigoSit, julianday(min(Until, LastDay)) - julianday(max(Since, Compet)) + 1 AS Days
 FROM (SELECT CodigoEmpresa, CodigoFuncContr, CodigoSit, date(DataAfast, DiasLicMedica || ' days') AS Since,
              coalesce(DataTermino, '2099-12-31') AS Until
       FROM Afastamento WHERE CodigoSit IN (3, 4, 5, 6, 8)
       UNION ALL
-      SELECT CodigoEmpresa, CodigoFuncContr, 2, DataInicialFerias, DataFinalFerias FROM ReciboFerias)
+      SELECT CodigoEmpresa, CodigoFuncContr, 2,
+             date(DataInicialFerias, iif(DataAbono = DataInicialFerias, DiasAbono, 0) || ' days'),
+             date(DataFinalFerias, -iif(DataAbono > DataInicialFerias, DiasAbono, 0) || ' days')
+      FROM ReciboFerias WHERE SeqReciboFerias = 1)
 JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
 WHERE Since <= LastDay AND Until >= Compet;
 

@@ -1,11 +1,15 @@
 -- INSS, income tax, FGTS and the family allowance, from whatever lines the earlier files made.
 
+-- A vacation's INSS is on the pay and third of its days of rest; its income tax also on the doubled days, less its
+-- pension. The days sold bear neither.
 CREATE TEMP TABLE DemoBase (
-  Payslip INTEGER PRIMARY KEY, Inss REAL, Irrf REAL, Fgts REAL, Vacation REAL, Thirteenth REAL
+  Payslip INTEGER PRIMARY KEY, Inss REAL, Irrf REAL, Fgts REAL, Vacation REAL, VacationIrrf REAL, Thirteenth REAL
 );
 INSERT INTO DemoBase
 SELECT Payslip, round(sum(Valor * IncideINSS), 2), round(sum(Valor * IncideIRRF), 2), round(sum(Valor * IncideFGTS), 2),
-       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*'), 2),
+       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*' AND IncideINSS = 1), 2),
+       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*' AND NOT CodigoEstrut GLOB '03.03.*')
+             - total(Valor) FILTER (WHERE CodigoEstrut = '97.02.02'), 2),
        round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '05.12.*'), 2)
 FROM DemoLine
 CROSS JOIN Evento USING (CodigoEvento)
@@ -15,7 +19,7 @@ GROUP BY Payslip;
 CREATE TEMP VIEW DemoTaxable AS
 SELECT Payslip, 900 AS InssEvent, 910 AS IrrfEvent, Inss, Irrf FROM DemoBase
 UNION ALL
-SELECT Payslip, 902, 912, Vacation, Vacation FROM DemoBase WHERE Vacation > 0
+SELECT Payslip, 902, 912, Vacation, VacationIrrf FROM DemoBase WHERE Vacation > 0
 UNION ALL
 SELECT Payslip, 904, 914, Thirteenth, Thirteenth FROM DemoBase WHERE Thirteenth > 0;
 
@@ -71,7 +75,9 @@ WHERE DependSF > 0 AND Inss > 0 AND max(Inss, Salary) BETWEEN LimiteDe AND Limit
 
 -- A vacation was paid beforehand by its receipt, so the payslip takes its net amount off again.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
-SELECT Payslip, 270,
-       round(Vacation - (SELECT total(Valor) FROM DemoLine WHERE Payslip = B.Payslip AND CodigoEvento IN (902, 912)), 2)
+SELECT Payslip, 270, round(total(iif(TipoEvento = 3, -Valor, Valor)), 2)
 FROM DemoBase B
-WHERE Vacation > 0;
+CROSS JOIN DemoLine L USING (Payslip)
+CROSS JOIN Evento E USING (CodigoEvento)
+WHERE Vacation > 0 AND CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent)
+GROUP BY Payslip;

@@ -6,7 +6,8 @@ SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, DataInici
 FROM ReciboFerias
 CROSS JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
 CROSS JOIN DemoLine USING (Payslip)
-WHERE Compet = date(DataInicialFerias, 'start of month') AND CodigoEvento IN (70, 72, 902, 912);
+WHERE Compet = date(DataInicialFerias, 'start of month') AND SeqReciboFerias = 1
+  AND CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent);
 
 INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, ValorEvento,
                           ReferEvento, BaseEvento)

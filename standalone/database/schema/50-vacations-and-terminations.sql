@@ -18,7 +18,10 @@ CREATE TABLE PeriodoAquis (
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial)
 ) WITHOUT ROWID;
 
--- A vacation.
+-- A vacation receipt. Sequence 1 is the vacation as calculated. A vacation whose constitutional third is paid apart
+-- has it on sequence 2; one paid in instalments has them on sequences 2 and up, each with its share of every event.
+-- DataInicialFerias to DataFinalFerias spans the days of rest and the days sold; DataAbono is the first day sold, so
+-- the days sold open the span or close it.
 CREATE TABLE ReciboFerias (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoFuncContr INTEGER NOT NULL,
@@ -27,9 +30,14 @@ CREATE TABLE ReciboFerias (
   SeqReciboFerias INTEGER NOT NULL DEFAULT 1,
   DataFinalFerias DATE,
   TipoRecibo INTEGER DEFAULT 1,  -- 1 individual, 2 collective, 3 paid on termination
-  DiasFerias REAL DEFAULT 0,
-  DiasAbono REAL DEFAULT 0,  -- days sold back to the employer
+  DiasFerias REAL DEFAULT 0,  -- days of rest
+  DiasAbono REAL DEFAULT 0,  -- days sold back to the employer (abono pecuniário)
   DataAbono DATE,
+  DiasDobroFerias REAL DEFAULT 0,  -- days of rest after the concession period, paid in double
+  DiasDobroAbono REAL DEFAULT 0,  -- days sold after it
+  PagaUmTerco INTEGER DEFAULT 1,  -- 1 the third is paid with the vacation, 0 apart
+  PagaAdto13 INTEGER DEFAULT 0,  -- 1 the advance of the 13th salary is paid with it
+  OrigemCalculo INTEGER DEFAULT 1,  -- 1 calculated by the payroll, 2 typed
   DataAviso DATE,
   DataPgto DATE,
   DataRetornoFerias DATE,

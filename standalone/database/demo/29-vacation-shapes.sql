@@ -1,0 +1,87 @@
+-- The shapes of vacation that the receipts print, and the vacations of teachers. The file before gave every vacation
+-- twenty days from the third of a month; this one reshapes those of some profiles of 20-employees.sql.
+
+-- The events of a vacation receipt. The payslip of the vacation's month repeats them and takes their net off again.
+CREATE TEMP TABLE DemoVacationEvent (CodigoEvento INTEGER PRIMARY KEY);
+INSERT INTO DemoVacationEvent VALUES (70), (72), (74), (75), (76), (77), (86), (242), (252), (902), (912);
+
+-- whole: thirty days of rest. allowance-first, allowance-last: twenty days of rest and ten sold, which open or close
+-- the vacation. doubled: the days of rest that fall after the concession period are paid twice. third-apart: the
+-- constitutional third is paid on a receipt of its own. instalments: the pay comes in three instalments.
+-- advance-13th: the advance of the 13th salary comes with the vacation. health-plan: the month's health plan is
+-- charged on the vacation's receipt, as it must when the month pays no salary.
+CREATE TEMP TABLE DemoVacationShape (Slot INTEGER, Shape TEXT, PRIMARY KEY (Slot, Shape)) WITHOUT ROWID;
+INSERT INTO DemoVacationShape VALUES
+  (1, 'allowance-first'), (3, 'whole'), (11, 'advance-13th'), (19, 'health-plan'), (20, 'whole'), (20, 'health-plan'),
+  (20, 'instalments'), (29, 'third-apart'), (31, 'allowance-last'), (34, 'doubled'), (34, 'health-plan');
+
+CREATE TEMP VIEW DemoShaped AS
+SELECT E.*, S.Shape FROM DemoEmployee E JOIN DemoVacationShape S ON S.Slot = (E.N - 1) % 40 + 1;
+
+-- Teachers with more than one lesson type take their twenty days as the others do.
+INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias,
+                          DataAviso, DataPgto, DataRetornoFerias)
+SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), date(Compet, '+2 days'), date(Compet, '+21 days'), 20,
+       date(Compet, '-28 days'), date(Compet, '-1 day'), date(Compet, '+22 days')
+FROM DemoEmployee E
+JOIN DemoMonth ON Month = 3 + N % 10
+JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
+WHERE A.DataFinal < Compet AND Kind = 'teacher' AND instr(Traits, 'two-types') AND DataDem IS NULL
+  AND NOT EXISTS (SELECT 1 FROM Afastamento
+                  WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr)
+GROUP BY N;
+
+-- A vacation of thirty days starts on the first of its month, or of March instead of February, so that it stays in
+-- one month.
+UPDATE ReciboFerias AS R
+SET DataInicialFerias = S.First, DataFinalFerias = date(S.First, '+29 days'), DataAviso = date(S.First, '-30 days'),
+    DataPgto = date(S.First, '-2 days'),
+    DiasFerias = iif(S.Shape = 'whole', 30, 20), DiasAbono = iif(S.Shape = 'whole', 0, 10),
+    DataAbono = CASE S.Shape WHEN 'allowance-first' THEN S.First WHEN 'allowance-last' THEN date(S.First, '+20 days')
+                END,
+    DataRetornoFerias = date(S.First, iif(S.Shape = 'allowance-last', '+20 days', '+30 days'))
+FROM (SELECT CodigoEmpresa, CodigoFuncContr, Shape,
+             date(DataInicialFerias, 'start of month', iif(DataInicialFerias GLOB '*-02-*', '+1 month', '+0 days'))
+               AS First
+      FROM DemoShaped
+      JOIN ReciboFerias USING (CodigoEmpresa, CodigoFuncContr)
+      WHERE Shape IN ('whole', 'allowance-first', 'allowance-last')) S
+WHERE R.CodigoEmpresa = S.CodigoEmpresa AND R.CodigoFuncContr = S.CodigoFuncContr;
+
+-- Thirty days in November 2026 from the earliest accrual year, whose concession period may have ended by then.
+UPDATE ReciboFerias AS R
+SET DataInicial = S.DataInicial, DataInicialFerias = '2026-11-01', DataFinalFerias = '2026-11-30', DiasFerias = 30,
+    DataAviso = '2026-10-02', DataPgto = '2026-10-30', DataRetornoFerias = '2026-12-01',
+    DiasDobroFerias = max(0, min(30, julianday('2026-11-30') - julianday(date(S.DataFinal, '+12 months'))))
+FROM (SELECT CodigoEmpresa, CodigoFuncContr, min(A.DataInicial) AS DataInicial, min(A.DataFinal) AS DataFinal
+      FROM DemoShaped
+      JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
+      WHERE Shape = 'doubled'
+      GROUP BY 1, 2) S
+WHERE R.CodigoEmpresa = S.CodigoEmpresa AND R.CodigoFuncContr = S.CodigoFuncContr;
+
+-- The advance of the 13th salary is paid from February to November.
+UPDATE ReciboFerias SET PagaAdto13 = 1
+WHERE (CodigoEmpresa, CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoShaped
+                                           WHERE Shape = 'advance-13th')
+  AND strftime('%m', DataInicialFerias) NOT IN ('01', '12');
+UPDATE ReciboFerias SET PagaUmTerco = 0
+WHERE (CodigoEmpresa, CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoShaped
+                                           WHERE Shape = 'third-apart');
+
+-- An accrual year owes what its receipts have not taken; one that ended before the demo's months was taken whole.
+WITH Taken AS (
+  SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataInicial,
+         coalesce(sum(R.DiasFerias + R.DiasAbono), iif(A.DataFinal < '2025-11-01', 30, 0)) AS Days,
+         coalesce(sum(R.DiasAbono), 0) AS Sold
+  FROM PeriodoAquis A
+  LEFT JOIN ReciboFerias R ON R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr
+    AND R.DataInicial = A.DataInicial AND R.SeqReciboFerias = 1
+  WHERE (A.CodigoEmpresa, A.CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoShaped
+                                                 UNION
+                                                 SELECT CodigoEmpresa, CodigoFuncContr FROM DemoEmployee
+                                                 WHERE Kind = 'teacher')
+  GROUP BY 1, 2, 3)
+UPDATE PeriodoAquis AS A SET DiasJaPagos = T.Days, DiasAbono = T.Sold, SitPeriodo = iif(T.Days >= 30, 2, 1)
+FROM Taken T
+WHERE T.CodigoEmpresa = A.CodigoEmpresa AND T.CodigoFuncContr = A.CodigoFuncContr AND T.DataInicial = A.DataInicial;

@@ -1,0 +1,138 @@
+-- What the receipts of vacations carry besides the lines of their payslip: the salary base, the receipt of a third
+-- paid apart, the instalments, and a teacher's lines by lesson type.
+
+-- The salary base is the vacation month's nominal salary.
+INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, ValorEvento,
+                          ReferEvento, BaseEvento)
+SELECT V.CodigoEmpresa, V.CodigoFuncContr, V.DataInicial, V.DataInicialFerias, 5002, C.ValorEvento, C.ReferEvento,
+       C.BaseEvento
+FROM DemoVacationPayslip V
+JOIN DemoPayslip P USING (Payslip)
+JOIN CalculoEvento C ON C.CodigoEmpresa = P.CodigoEmpresa AND C.CodigoPerCalculo = P.CodigoPerCalculo
+  AND C.CodigoFuncContr = P.CodigoFuncContr AND C.CodigoEvento = 5002;
+
+-- The receipts of later sequences, each a copy of the vacation's own.
+CREATE TEMP TABLE DemoLaterReceipt AS
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicial, R.DataInicialFerias, S.Shape, Part.Seq
+FROM ReciboFerias R
+JOIN DemoShaped S USING (CodigoEmpresa, CodigoFuncContr)
+JOIN (SELECT 2 AS Seq UNION ALL SELECT 3 UNION ALL SELECT 4) Part
+  ON Part.Seq = 2 OR S.Shape = 'instalments'
+WHERE R.SeqReciboFerias = 1 AND S.Shape IN ('third-apart', 'instalments');
+
+INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                          DataFinalFerias, TipoRecibo, DiasFerias, DiasAbono, DataAbono, DiasDobroFerias, PagaUmTerco,
+                          PagaAdto13, DataAviso, DataPgto, DataRetornoFerias)
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicial, R.DataInicialFerias, L.Seq, R.DataFinalFerias, R.TipoRecibo,
+       R.DiasFerias, R.DiasAbono, R.DataAbono, R.DiasDobroFerias, L.Shape = 'third-apart', R.PagaAdto13, R.DataAviso,
+       iif(L.Shape = 'third-apart', date(R.DataFinalFerias, 'start of month', '+1 month', '-1 day'),
+           date(R.DataPgto, ((L.Seq - 2) * 10) || ' days')),
+       R.DataRetornoFerias
+FROM DemoLaterReceipt L
+JOIN ReciboFerias R USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
+WHERE R.SeqReciboFerias = 1;
+
+-- An instalment takes its share of every line; rounding both ends of each share makes the shares add up.
+INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                          CodigoEvento, ValorEvento, ReferEvento, BaseEvento)
+SELECT F.CodigoEmpresa, F.CodigoFuncContr, F.DataInicial, F.DataInicialFerias, L.Seq, F.CodigoEvento,
+       round(round(F.ValorEvento * (L.Seq - 1) / 3, 2) - round(F.ValorEvento * (L.Seq - 2) / 3, 2), 2), F.ReferEvento,
+       F.BaseEvento
+FROM DemoLaterReceipt L
+JOIN FeriasEvento F USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
+WHERE L.Shape = 'instalments' AND F.SeqReciboFerias = 1 AND F.CodigoEvento < 5000;
+
+-- The receipt of the third takes it, and what it adds to the vacation's taxes: the vacation's own receipt withholds
+-- INSS and income tax on its pay alone.
+UPDATE FeriasEvento SET SeqReciboFerias = 2
+WHERE CodigoEvento = 72 AND (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias) IN
+      (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias FROM DemoLaterReceipt
+       WHERE Shape = 'third-apart');
+
+CREATE TEMP TABLE DemoPayAlone AS
+SELECT F.CodigoEmpresa, F.CodigoFuncContr, F.DataInicial, F.DataInicialFerias, V.Payslip,
+       total(F.ValorEvento) FILTER (WHERE E.IncideINSS = 1) AS Inss,
+       total(F.ValorEvento) FILTER (WHERE NOT E.CodigoEstrut GLOB '03.03.*') AS Irrf
+FROM DemoLaterReceipt L
+JOIN FeriasEvento F USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
+JOIN Evento E USING (CodigoEvento)
+JOIN DemoVacationPayslip V USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
+WHERE L.Shape = 'third-apart' AND F.SeqReciboFerias = 1 AND E.CodigoEstrut GLOB '03.*'
+GROUP BY 1, 2, 3, 4;
+
+CREATE TEMP TABLE DemoTaxAlone AS
+SELECT A.*, round(min(A.Inss, C.Ceiling) * F.Aliquota / 100 - F.Deduzir, 2) AS InssAlone, min(A.Inss, C.Ceiling)
+  AS InssBase
+FROM DemoPayAlone A
+CROSS JOIN DemoPayslip P USING (Payslip)
+CROSS JOIN DemoMonth M ON M.Month = P.Month
+CROSS JOIN DemoCeiling C ON C.CodigoTabINSS = P.CodigoTabINSS AND C.DataInicial = M.InssSince
+CROSS JOIN FaixaINSS F ON F.CodigoTabINSS = C.CodigoTabINSS AND F.DataInicial = C.DataInicial
+WHERE min(A.Inss, C.Ceiling) BETWEEN F.LimiteDe AND F.LimiteAte;
+
+ALTER TABLE DemoTaxAlone ADD COLUMN IrrfBase REAL;
+ALTER TABLE DemoTaxAlone ADD COLUMN IrrfAlone REAL;
+UPDATE DemoTaxAlone AS T
+SET IrrfBase = max(0, round(T.Irrf - T.InssAlone - P.DependIR * I.DeducaoDependente, 2))
+FROM DemoPayslip P, DemoMonth M, TabelaIRRF I
+WHERE P.Payslip = T.Payslip AND M.Month = P.Month AND I.DataInicial = M.IrrfSince;
+UPDATE DemoTaxAlone AS T SET IrrfAlone = max(0, round(T.IrrfBase * F.Aliquota / 100 - F.Deduzir, 2))
+FROM DemoPayslip P, DemoMonth M, FaixaIRRF F
+WHERE P.Payslip = T.Payslip AND M.Month = P.Month AND F.DataInicial = M.IrrfSince AND F.TipoAliquota = 1
+  AND T.IrrfBase BETWEEN F.LimiteDe AND F.LimiteAte;
+
+INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                          CodigoEvento, ValorEvento, ReferEvento, BaseEvento)
+SELECT F.CodigoEmpresa, F.CodigoFuncContr, F.DataInicial, F.DataInicialFerias, 2, F.CodigoEvento,
+       round(F.ValorEvento - iif(F.CodigoEvento = 902, T.InssAlone, T.IrrfAlone), 2), F.ReferEvento,
+       round(F.BaseEvento - iif(F.CodigoEvento = 902, T.InssBase, T.IrrfBase), 2)
+FROM DemoTaxAlone T
+JOIN FeriasEvento F USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
+WHERE F.SeqReciboFerias = 1 AND F.CodigoEvento IN (902, 912);
+
+UPDATE FeriasEvento AS F
+SET ValorEvento = iif(F.CodigoEvento = 902, T.InssAlone, T.IrrfAlone),
+    BaseEvento = iif(F.CodigoEvento = 902, T.InssBase, T.IrrfBase)
+FROM DemoTaxAlone T
+WHERE F.CodigoEmpresa = T.CodigoEmpresa AND F.CodigoFuncContr = T.CodigoFuncContr AND F.DataInicial = T.DataInicial
+  AND F.DataInicialFerias = T.DataInicialFerias AND F.SeqReciboFerias = 1 AND F.CodigoEvento IN (902, 912);
+
+-- The totals of the receipts that were split.
+DELETE FROM FeriasEvento
+WHERE CodigoEvento BETWEEN 5020 AND 5023
+  AND (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias) IN
+      (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias FROM DemoLaterReceipt);
+
+WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1))
+INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                          CodigoEvento, ValorEvento)
+SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, Code,
+       round(total(ValorEvento * iif(TipoEvento = 3, Deducted, Earned)), 2)
+FROM FeriasEvento
+JOIN Evento USING (CodigoEvento)
+CROSS JOIN Total
+WHERE CodigoEvento < 5000 AND (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias) IN
+      (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias FROM DemoLaterReceipt)
+GROUP BY 1, 2, 3, 4, 5, 6;
+
+-- A teacher's receipt is split by lesson type as the month's lines are, with totals for each type.
+INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, ValorEvento, ReferEvento,
+                         BaseEvento, DataInicial, DataInicialFerias, SeqReciboFerias)
+SELECT CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEvento, CP.CodigoProfTipoAula, CP.ValorEvento, CP.ReferEvento,
+       CP.BaseEvento, V.DataInicial, V.DataInicialFerias, 1
+FROM DemoVacationPayslip V
+JOIN DemoPayslip P USING (Payslip)
+JOIN CalculoProf CP ON CP.CodigoEmpresa = P.CodigoEmpresa AND CP.CodigoFuncContr = P.CodigoFuncContr
+  AND CP.CodigoPerCalculo = P.CodigoPerCalculo
+WHERE CP.CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent);
+
+WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1))
+INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, ValorEvento, DataInicial,
+                         DataInicialFerias, SeqReciboFerias)
+SELECT CodigoEmpresa, CodigoFuncContr, Code, CodigoProfTipoAula,
+       round(total(ValorEvento * iif(TipoEvento = 3, Deducted, Earned)), 2), DataInicial, DataInicialFerias, 1
+FROM CalculoProf
+JOIN Evento USING (CodigoEvento)
+CROSS JOIN Total
+WHERE DataInicialFerias IS NOT NULL AND CodigoEvento < 5000
+GROUP BY CodigoEmpresa, CodigoFuncContr, CodigoProfTipoAula, DataInicial, DataInicialFerias, Code;
