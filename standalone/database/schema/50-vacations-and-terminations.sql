@@ -38,6 +38,7 @@ CREATE TABLE ReciboFerias (
   PagaUmTerco INTEGER DEFAULT 1,  -- 1 the third is paid with the vacation, 0 apart
   PagaAdto13 INTEGER DEFAULT 0,  -- 1 the advance of the 13th salary is paid with it
   OrigemCalculo INTEGER DEFAULT 1,  -- 1 calculated by the payroll, 2 typed
+  DataSolicAbono DATE,  -- when the employee asked to sell days
   DataAviso DATE,
   DataPgto DATE,
   DataRetornoFerias DATE,
