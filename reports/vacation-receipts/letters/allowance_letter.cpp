@@ -1,0 +1,46 @@
+#include "reports/vacation-receipts/letters/allowance_letter.h"
+
+#include "host/host.h"
+
+namespace {
+
+constexpr int kLetter = 8;
+
+TDateTime DateOrZero(std::string_view text) { return StrToDateDef(text, TDateTime()); }
+
+}  // namespace
+
+void AllowanceLetter::ImprimirInterno() {
+  if (DataSet().IsEmpty()) return;
+  FDataInicial = DateOrZero(RepParam("pDataInicial"));
+  FDataFinal = DateOrZero(RepParam("pDataFinal"));
+  FMultiplaSelecaoFilial = StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
+  if (FDataInicial > FDataFinal) throw Exception("A data inicial deve ser inferior a data final.");
+  if (!HasHeading()) return PrintLetters();
+  // The heading outlives the handler that prints it, and both end with the loop.
+  TnCabecalhoRelatorio heading(Report(), Trim(RepParam("pCodigoEstab")));
+  const THook after_section = Report().OnAfterSection.Hook([&heading](int section) {
+    if (section == kPageHeaderSection) heading.ImpressaoCabecalho();
+  });
+  FCabecalho = &heading;
+  PrintLetters();
+  FCabecalho = nullptr;
+}
+
+void AllowanceLetter::PrintLetters() {
+  TDataSet& rows = DataSet();
+  const TField establishment = rows["CODIGOESTAB"];
+  const TField company = rows["CODIGOEMPRESA"];
+  const int total = rows.RecordCount();
+  int done = 0;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    PrepareRow();
+    FCodigoEstab = establishment.AsInteger();
+    FCodigoEmpresa = company.AsInteger();
+    if (FCabecalho) FCabecalho->Executar(FCodigoEmpresa);
+    FillPlaceAndDate();
+    Report().RepPrintSection(kLetter);
+    // These letters cannot be cancelled half-way.
+    RepShowProgress(++done, total);
+  }
+}
