@@ -106,14 +106,15 @@ bool DateInRange(TDateTime date, TDateTime first, TDateTime last);
 
 // --- Text ---
 
-// "dd/mm/yyyy". The zero date gives "30/12/1899": blanking it is the caller's work.
+// "dd/mm/yyyy". The zero date, which a null date reads as, gives "": no page shows "30/12/1899" for a date left out.
 std::string DateToStr(TDateTime date);
 
-// "dd/mm/yyyy hh:nn:ss", or the date alone at midnight.
+// "dd/mm/yyyy hh:nn:ss", or the date alone at midnight; "" for the zero date.
 std::string DateTimeToStr(TDateTime date);
 
 // The pattern knows, in any case: d, dd, ddd ("sáb"), dddd ("sábado"), m, mm, mmm ("mar"), mmmm ("março"), yy, yyyy
 // (also yyy), h, hh, n, nn (minutes), s, ss and quoted text. A blank is dropped next to a quoted text that has its own.
+// The zero date gives "" when the pattern shows its day, month or year; a time of day alone still shows "00:00".
 std::string FormatDateTime(std::string_view pattern, TDateTime date);
 
 // Read "d/m/yyyy" (or "yyyy-mm-dd"), optionally followed by "hh:nn[:ss]", which StrToDate drops. A two-digit year is

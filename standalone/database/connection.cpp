@@ -6,6 +6,7 @@
 
 #include "host/rtl/errors.h"
 #include "standalone/database/database.h"
+#include "standalone/database/schema_check.h"
 #include "standalone/database/statement_catalog.h"
 #include "standalone/folders.h"
 
@@ -41,6 +42,7 @@ Connection Connection::Open(const fs::path& file) {
   if (database->Prepared("select 1 from sqlite_schema where type = 'table'").Query({}, 1)->RowLimit() == 0) {
     throw EDatabaseError("O banco de dados " + file.string() + " não tem tabelas.");
   }
+  RequireTrustedSchema(database->Handle(), file.string());
   return Connection(std::move(database));
 }
 

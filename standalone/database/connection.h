@@ -15,7 +15,8 @@ class Database;
 // one line that names the file or statement and keeps SQLite's own message.
 class Connection {
  public:
-  // Never creates the file, and refuses one that is not a database or has no tables.
+  // Never creates the file, and refuses one that is not a database, has no tables or holds a schema other than the
+  // one that create-db makes (schema_check.h).
   static Connection Open(const std::filesystem::path& file);
   // Refuses a file that already has contents.
   static Connection CreateFile(const std::filesystem::path& file);

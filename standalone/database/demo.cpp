@@ -19,8 +19,9 @@ bool WriteDatabase(const std::filesystem::path& file, int employees) {
     // An unfinished file is thrown away, so it needs no journal on disk.
     connection.ExecuteScript("pragma journal_mode = memory; pragma synchronous = off");
     CreateSchema(connection);
-    if (employees > 0) FillDemo(connection, employees);
+    // Guarded first, so that the demo's rows pass the tests that the user's rows will.
     GuardColumnTypes(connection);
+    if (employees > 0) FillDemo(connection, employees);
   } catch (const EDatabaseError& error) {
     throw EDatabaseError("Não foi possível criar o banco de dados " + file.string() + ". " + error.what());
   }

@@ -37,7 +37,8 @@ class Sql : public testing::Test {
       create table Func (Codigo INTEGER, Empresa INTEGER, Nome VARCHAR(10), Salario NUMERIC(14,2), Admissao DATE,
                          primary key (Empresa, Codigo));
       insert into Func values (1, 1, 'Ana', 2000, '2024-01-31'), (2, 1, 'Bia', 1000, null), (1, 2, 'Caio', 3000, '2020-02-29');
-      create table GrupoEmpresa (CodigoGrupoProc INTEGER, CodigoEmpresaProc INTEGER);
+      create table GrupoEmpresa (CodigoGrupoProc INTEGER, CodigoEmpresaProc INTEGER,
+                                 primary key (CodigoGrupoProc, CodigoEmpresaProc));
       insert into GrupoEmpresa values (1, 10), (1, 2);)");
   }
   ~Sql() override { standalone::SetClock(std::nullopt); }
@@ -220,13 +221,32 @@ TEST_F(Sql, NothingIsWrittenInATransactionThatAFailureHasRolledBack) {
 }
 
 TEST_F(Sql, GuardedColumnsRefuseWhatSqlWouldMisread) {
+  connection_.ExecuteScript("create table Linha (A INTEGER NOT NULL, B INTEGER, V REAL, primary key (A, B))");
   standalone::GuardColumnTypes(connection_);
   for (const char* date : {"'31/03/2024'", "''", "'2024-02-31'", "'2024-03-01 00:00:00'", "20240301"}) {
     ExpectRaises([&] { ExecutarSQLDireto(Format("update Func set Admissao = %s", date)); }, "Func.Admissao");
   }
-  ExpectRaises([] { ExecutarSQLDireto("insert into Func values (3, 1, 'Eva', '1.234,50', null)"); }, "Func.Salario");
+  for (const char* number : {"'1.234,50'", "'nan'", "x'00'", "1e15", "-1e300", "1e999", "9223372036854775807"}) {
+    ExpectRaises([&] { ExecutarSQLDireto(Format("update Func set Salario = %s", number)); }, "Func.Salario");
+  }
   ExpectRaises([] { ExecutarSQLDireto("insert into Func values ('', 1, 'Eva', 0, null)"); }, "Func.Codigo");
-  ExecutarSQLDireto("insert into Func values ('3', 1, 7, '1234.50', '2024-02-29'), (4, 1, null, null, null)");
+  // Characters count, not bytes.
+  ExpectRaises([] { ExecutarSQLDireto("update Func set Nome = 'Conceição P'"); }, "no máximo 10 caracteres");
+  ExpectRaises([] { ExecutarSQLDireto("update Func set Nome = printf('%.*c', 100000, 'a')"); }, "Func.Nome");
+  ExecutarSQLDireto("insert into Func values ('3', 1, 'Conceição', '1234.50', '2024-02-29'), (4, 1, null, null, null)");
+  ExecutarSQLDireto("insert into Func values (5, 1, 'Eva', 999999999999999, null), (6, 1, 'Gil', -0.01, null)");
+
+  // A null in a key does not let its row be stored twice.
+  ExecutarSQLDireto("insert into Linha values (1, null, 10), (1, 2, 10), (2, null, 10)");
+  ExpectRaises([] { ExecutarSQLDireto("insert into Linha values (1, null, 20)"); },
+               "Linha: já há uma linha com a chave");
+  ExpectRaises([] { ExecutarSQLDireto("update Linha set A = 1 where A = 2"); }, "Linha");
+  EXPECT_EQ(ExecutarSQL("select sum(V) Total from Linha")["Total"].AsInteger(), 30);
+}
+
+TEST_F(Sql, ATableWithoutAPrimaryKeyIsNotGuarded) {
+  connection_.ExecuteScript("create table Solta (A INTEGER)");
+  ExpectRaises([&] { standalone::GuardColumnTypes(connection_); }, "A tabela Solta não tem chave primária");
 }
 
 TEST_F(Sql, AFieldOutlivesALoadOfAnotherStatement) {
@@ -267,9 +287,6 @@ TEST(Connection, RefusesAMissingEmptyOrCorruptFile) {
     ExpectRaises([&] { Connection::Open(file); }, file);
   }
   ExpectRaises([&] { Connection::CreateFile(file); }, "já existe");
-  std::filesystem::remove(file);
-  Connection::CreateFile(file).ExecuteScript("create table T (C)");
-  EXPECT_NO_THROW(Connection::Open(file));
   std::filesystem::remove(file);
 }
 

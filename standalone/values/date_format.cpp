@@ -58,6 +58,20 @@ std::string_view TakeQuoted(std::string_view& pattern) {
   return quoted;
 }
 
+// Whether the pattern shows a day, a month or a year, and not only a time of day.
+bool ShowsTheDay(std::string_view pattern) {
+  while (!pattern.empty()) {
+    const char letter = AsciiLower(pattern.front());
+    if (letter == '"' || letter == '\'') {
+      TakeQuoted(pattern);
+      continue;
+    }
+    if (letter == 'd' || letter == 'm' || letter == 'y') return true;
+    pattern.remove_prefix(1);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string standalone::ToIsoDate(TDateTime date) {
@@ -70,6 +84,7 @@ std::string standalone::ToIsoDate(TDateTime date) {
 }
 
 std::string DateToStr(TDateTime date) {
+  if (date.IsZero()) return "";
   const CalendarDate calendar = DecodeDate(date);
   std::string text = "00/00/0000";
   PutNumber(text, 1, calendar.day);
@@ -78,9 +93,10 @@ std::string DateToStr(TDateTime date) {
   return text;
 }
 
-std::string DateTimeToStr(TDateTime date) { return DateToStr(date) + TimeSuffix(date); }
+std::string DateTimeToStr(TDateTime date) { return date.IsZero() ? "" : DateToStr(date) + TimeSuffix(date); }
 
 std::string FormatDateTime(std::string_view pattern, TDateTime date) {
+  if (date.IsZero() && ShowsTheDay(pattern)) return "";
   std::string text;
   while (!pattern.empty()) {
     const char letter = AsciiLower(pattern.front());

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(Dates, SurviveTextAcrossTheCalendar) {
-  EXPECT_EQ(DateToStr(TDateTime()), "30/12/1899");
+  EXPECT_EQ(DateToStr(TDateTime(1)), "31/12/1899");
   EXPECT_EQ(DateToStr(kMinDate), "01/01/0001");
   EXPECT_EQ(standalone::ToIsoDate(kMaxDate), "9999-12-31");
   EXPECT_EQ(DateTimeToStr(TDateTime(-0.25)), "29/12/1899 18:00:00");
@@ -78,6 +78,16 @@ TEST(Dates, FormatPatterns) {
       {R"(mmmm" de "yy "sem fim)", "março de 24 sem fim"},
   };
   for (const auto& [pattern, text] : cases) EXPECT_EQ(FormatDateTime(pattern, saturday), text);
+}
+
+// A null date reads as the zero date, which no page shows.
+TEST(Dates, TheZeroDatePrintsBlank) {
+  EXPECT_EQ(DateToStr(TDateTime()), "");
+  EXPECT_EQ(DateTimeToStr(TDateTime()), "");
+  for (const char* pattern : {"mm/yyyy", R"("Competência: "mm/yyyy)", "dd", "hh:nn dd/mm/yy"}) {
+    EXPECT_EQ(FormatDateTime(pattern, TDateTime()), "") << pattern;
+  }
+  EXPECT_EQ(FormatDateTime(R"(hh:nn "ou" "dia")", TDateTime()), "00:00 ou dia");
 }
 
 TEST(Dates, TheClockCanBeStopped) {

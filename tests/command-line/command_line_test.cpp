@@ -137,18 +137,24 @@ TEST_F(CommandLine, ACreatedDatabaseRefusesADateThatSqlWouldMisread) {
 
 TEST_F(CommandLine, ASignalEndsEvenAnEndlessQueryAndLeavesNoFile) {
   ASSERT_EQ(Run("create-db endless.db --demo 1").status, 0);
+  // A trigger of the user's own leaves the schema trusted, and makes the simulation's first raise endless.
   standalone::Connection::Open(work_ / "endless.db").ExecuteScript(R"(
-    pragma legacy_alter_table = on;
-    alter table FuncContrato rename to Stored;
-    create view FuncContrato as with recursive Endless (N) as (select 1 union all select N + 1 from Endless)
-      select * from Stored where (select count(*) from Endless))");
-  const std::string print = "print rptEmployeeList --db endless.db -o list.txt";
+    create trigger Endless after insert on FuncSalario begin
+      select count(*) from (with recursive Endless (N) as (select 1 union all select N + 1 from Endless) select N from Endless);
+    end)");
+  const std::string database = ReadFile(work_ / "endless.db");
+  const std::string print = "print rptSalaryAdjustmentSimulation --db endless.db -o list.txt";
   const std::tuple<std::string, std::string, int> kCases[] = {
       {print, "INT", 130}, {print, "HUP", 129}, {"create-db large.db --demo 100000", "INT", 130}};
   for (const auto& [arguments, signal, status] : kCases) {
     const std::string send = "timeout --foreground --preserve-status -k 30 -s " + signal + " 1 env --default-signal";
     EXPECT_EQ(Run(arguments, send).status, status) << signal << " to " << arguments;
-    EXPECT_EQ(Files(), std::set<std::string>{"endless.db"}) << signal << " to " << arguments;
+    // A raise that the signal cut short may leave its journal, which the next connection undoes.
+    standalone::Connection::Open(work_ / "endless.db");
+    std::set<std::string> files = Files();
+    files.erase("endless.db-journal");
+    EXPECT_EQ(files, std::set<std::string>{"endless.db"}) << signal << " to " << arguments;
+    EXPECT_TRUE(ReadFile(work_ / "endless.db") == database) << signal << " to " << arguments;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/databases.h"
 
 #include "standalone/database/demo.h"
+#include "standalone/database/type_guards.h"
 #include "standalone/files.h"
 #include "standalone/folders.h"
 
@@ -13,6 +14,7 @@ std::filesystem::path TestsFolder() { return standalone::BuildFolder() / "share"
 Connection EmptyDatabase() {
   Connection connection = Connection::InMemory();
   standalone::CreateSchema(connection);
+  standalone::GuardColumnTypes(connection);
   return connection;
 }
 

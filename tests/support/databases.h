@@ -9,7 +9,7 @@ namespace tests {
 
 std::filesystem::path TestsFolder();
 
-// The schema without rows.
+// The schema without rows, guarded as create-db guards it.
 standalone::Connection EmptyDatabase();
 // The schema with tests/fixture.sql.
 standalone::Connection FixtureDatabase();

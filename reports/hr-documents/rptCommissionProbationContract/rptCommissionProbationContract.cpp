@@ -6,6 +6,8 @@ namespace {
 constexpr SectionRange kOpeningClauses = {8, 9};
 constexpr int kDayLine = 10;
 constexpr SectionRange kEndClauses = {11, 15};
+// A contract without days of probation leaves its end for the clerk to write in, as the other probation contracts do.
+constexpr char kDateToFillIn[] = "   /   /     ";
 
 // The probation contract of an employee who earns commission.
 class TrptCommissionProbationContract final : public ScheduleContract {
@@ -21,7 +23,7 @@ class TrptCommissionProbationContract final : public ScheduleContract {
  private:
   void PrintHead() override {
     SetValues("pNomefunc1", Column("Nomefunc").AsString());
-    SetProbationDates("00/00/0000");
+    SetProbationDates(kDateToFillIn);
     PrintSections(kOpeningClauses);
   }
 

@@ -118,7 +118,9 @@ CREATE TABLE CalculoProf (
   SeqReciboIntermitente INTEGER,
   Compet DATE,
   Seq INTEGER DEFAULT 1,
-  OrigemDado INTEGER
+  OrigemDado INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, Seq,
+    DataInicialFerias, SeqReciboFerias, Complementar, ResilicaoSeq, CodigoConvocacao, SeqReciboIntermitente)
 );
 CREATE INDEX CalculoProfPorContrato ON CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
 CREATE INDEX CalculoProfPorPeriodo ON CalculoProf (CodigoEmpresa, CodigoPerCalculo);
@@ -135,7 +137,9 @@ CREATE TABLE MemoriaCalculo (
   DataInicialFerias DATE,
   Complementar INTEGER,
   CodigoConvocacao INTEGER,
-  Compet DATE
+  Compet DATE,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, Seq, DataInicialFerias, Complementar,
+    CodigoConvocacao)
 );
 CREATE INDEX MemoriaCalculoPorContrato ON MemoriaCalculo (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
 

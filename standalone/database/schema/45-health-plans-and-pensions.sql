@@ -47,7 +47,9 @@ CREATE TABLE CalculoFuncPlanoSaude (
   DataInicialFerias DATE,
   SeqReciboFerias INTEGER,
   Complementar INTEGER,
-  CodigoConvocacao INTEGER
+  CodigoConvocacao INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoDepend, TipoDespesa, Seq,
+    DataInicialFerias, SeqReciboFerias, Complementar, CodigoConvocacao)
 );
 CREATE INDEX CalculoFuncPlanoSaudePorContrato
   ON CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
@@ -79,6 +81,8 @@ CREATE TABLE CalculoPensao (
   DataPgto DATE,
   DataInicialFerias DATE,
   SeqReciboFerias INTEGER,
-  Complementar INTEGER
+  Complementar INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoBenef, CodigoEstrut, DataInicialFerias,
+    SeqReciboFerias, Complementar)
 );
 CREATE INDEX CalculoPensaoPorContrato ON CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);

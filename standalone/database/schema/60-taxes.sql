@@ -97,7 +97,8 @@ CREATE TABLE ImpostoCalculo (
   INSSParteTerc REAL DEFAULT 0,
   SalFamilia REAL DEFAULT 0,
   Deducao REAL DEFAULT 0,  -- maternity pay, which the employer recovers
-  IsencaoFilantropica REAL DEFAULT 0
+  IsencaoFilantropica REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, ComProcesso)
 );
 CREATE INDEX ImpostoCalculoPorPeriodo ON ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
 

@@ -26,7 +26,8 @@ CREATE TABLE DebitoSindical (
   FuncContrib INTEGER DEFAULT 0,  -- employees who contribute
   FuncNaoContrib INTEGER DEFAULT 0,
   TotalRem REAL DEFAULT 0,  -- the pay of those who contribute
-  ValorDebito REAL DEFAULT 0
+  ValorDebito REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoEstab, TipoDebito, CodigoImposto, VariacaoImposto, CodigoSind, DataLctoCtr)
 );
 CREATE INDEX DebitoSindicalPorCompet ON DebitoSindical (CodigoEmpresa, DataLctoCtr);
 
@@ -72,7 +73,8 @@ CREATE TABLE SindDissidioCalculoParcDet (
   Complementar INTEGER,  -- the supplement of a termination that pays it; null when a payroll does
   ValorEvento REAL DEFAULT 0,
   ReferEvento REAL DEFAULT 0,
-  BaseEvento REAL DEFAULT 0
+  BaseEvento REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoSindDissidioEmp, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, Complementar)
 );
 CREATE INDEX SindDissidioCalculoParcDetPorContrato
   ON SindDissidioCalculoParcDet (CodigoEmpresa, CodigoFuncContr, CodigoSindDissidioEmp);

@@ -90,9 +90,9 @@ CREATE TABLE OutraEmpPgtoServico (
   BaseSAT20Anos REAL DEFAULT 0,
   ValorSAT20Anos REAL DEFAULT 0,
   BaseSAT25Anos REAL DEFAULT 0,
-  ValorSAT25Anos REAL DEFAULT 0
+  ValorSAT25Anos REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoOutEmp, Compet, Seq)
 );
-CREATE INDEX OutraEmpPgtoServicoPorPagamento ON OutraEmpPgtoServico (CodigoEmpresa, CodigoOutEmp, Compet, Seq);
 
 -- An invoice issued to a service taker.
 CREATE TABLE Recebimento (
@@ -116,6 +116,6 @@ CREATE TABLE RecebimentoServico (
   Compet DATE,
   Seq INTEGER DEFAULT 1,
   ValorRcto REAL DEFAULT 0,
-  RetencGPS REAL DEFAULT 0
+  RetencGPS REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoEstab, Compet, Seq)
 );
-CREATE INDEX RecebimentoServicoPorNota ON RecebimentoServico (CodigoEmpresa, CodigoEstab, Compet, Seq);

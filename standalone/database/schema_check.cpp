@@ -1,0 +1,241 @@
+#include "standalone/database/schema_check.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "host/rtl/errors.h"
+#include "host/rtl/format.h"
+#include "standalone/database/connection.h"
+#include "standalone/database/type_guards.h"
+#include "standalone/files.h"
+#include "standalone/folders.h"
+
+namespace standalone {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One object of the catalogue, as sqlite_schema lists it. Automatic indexes, which have no statement, are left out.
+struct SchemaObject {
+  std::string type;  // table, index, view or trigger
+  std::string name;
+  std::string table;
+  std::string sql;
+};
+
+// Entries of the kept file are separated by this character, which no statement holds.
+constexpr char kSeparator = '\0';
+constexpr int kFieldsPerObject = 4;
+
+constexpr char kCatalogue[] =
+    "select type, name, tbl_name, sql from sqlite_schema where sql is not null order by rowid";
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? text : "";
+}
+
+std::vector<SchemaObject> ReadCatalogue(sqlite3* database) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(database, kCatalogue, -1, &statement, nullptr) != SQLITE_OK) {
+    throw EDatabaseError(std::string("Erro no banco de dados: ") + sqlite3_errmsg(database));
+  }
+  std::vector<SchemaObject> objects;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    objects.push_back(
+        {ColumnText(statement, 0), ColumnText(statement, 1), ColumnText(statement, 2), ColumnText(statement, 3)});
+  }
+  sqlite3_finalize(statement);
+  return objects;
+}
+
+// --- What create-db makes ---
+
+std::string Fingerprint() {
+  std::string scripts = GuardTemplates();
+  for (const fs::path& script : SqlScriptsIn(DatabaseFolder() / "schema")) scripts += ReadFile(script);
+  return std::to_string(std::hash<std::string>{}(scripts));
+}
+
+std::vector<SchemaObject> MakeExpected() {
+  Connection connection = Connection::InMemory();
+  CreateSchema(connection);
+  GuardColumnTypes(connection);
+  return ReadCatalogue(connection.Handle());
+}
+
+std::optional<std::vector<SchemaObject>> ReadKept(const fs::path& file) {
+  std::error_code absent;
+  if (!fs::exists(file, absent)) return std::nullopt;
+  std::vector<std::string> fields;
+  std::string content = ReadFile(file);
+  for (std::size_t start = 0; start < content.size();) {
+    const std::size_t end = content.find(kSeparator, start);
+    if (end == std::string::npos) return std::nullopt;
+    fields.push_back(content.substr(start, end - start));
+    start = end + 1;
+  }
+  if (fields.empty() || fields.size() % kFieldsPerObject != 0) return std::nullopt;
+  std::vector<SchemaObject> objects;
+  for (std::size_t at = 0; at < fields.size(); at += kFieldsPerObject) {
+    objects.push_back({fields[at], fields[at + 1], fields[at + 2], fields[at + 3]});
+  }
+  return objects;
+}
+
+// A folder that cannot be written only costs the time of making the schema again at the next open.
+void Keep(const fs::path& file, const std::vector<SchemaObject>& objects) {
+  std::error_code failed;
+  fs::create_directories(file.parent_path(), failed);
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), failed)) {
+    if (entry.path() != file) fs::remove(entry.path(), failed);
+  }
+  try {
+    PendingFile pending(file);
+    std::ofstream stream(pending.Path(), std::ios::binary);
+    for (const SchemaObject& object : objects) {
+      for (const std::string* field : {&object.type, &object.name, &object.table, &object.sql}) {
+        stream << *field << kSeparator;
+      }
+    }
+    stream.close();
+    if (stream) pending.CreateTarget();
+  } catch (const std::exception&) {
+  }
+}
+
+const std::vector<SchemaObject>& Expected() {
+  static const std::vector<SchemaObject> expected = [] {
+    const fs::path file = BuildFolder() / "schema" / (Fingerprint() + ".bin");
+    if (auto kept = ReadKept(file)) return *std::move(kept);
+    std::vector<SchemaObject> made = MakeExpected();
+    Keep(file, made);
+    return made;
+  }();
+  return expected;
+}
+
+// --- Comparing ---
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+bool HasPrimaryKey(sqlite3* database, const std::string& table) {
+  sqlite3_stmt* statement = nullptr;
+  const char* sql = "select 1 from pragma_table_info(?) where pk > 0";
+  if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+  sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  const bool found = sqlite3_step(statement) == SQLITE_ROW;
+  sqlite3_finalize(statement);
+  return found;
+}
+
+// What is wrong with the table of `object`, or with `object` itself, in words that follow "O banco de dados X ".
+std::string Fault(sqlite3* database, const SchemaObject& object, const SchemaObject* found) {
+  const std::string table = "a tabela " + object.table;
+  if (object.type == "table") {
+    if (!found) return "não tem " + table;
+    if (!HasPrimaryKey(database, found->name))
+      return "tem " + table + " sem chave primária, e nela linhas podem se repetir";
+    return "tem " + table + " com colunas, tipos ou chave diferentes dos que create-db cria";
+  }
+  if (object.type == "trigger") {
+    return "tem " + table + " sem as verificações de datas, números, tamanhos e chave que create-db lhe dá";
+  }
+  if (object.type == "index") return "tem " + table + " sem o índice " + object.name + " que create-db cria";
+  return (found ? "tem a visão " : "não tem a visão ") + object.name +
+         (found ? " diferente da que create-db cria" : "");
+}
+
+bool SameStatement(const std::string& expected, const std::string& found) {
+  return expected == found || NormalizedSql(expected) == NormalizedSql(found);
+}
+
+}  // namespace
+
+std::string NormalizedSql(std::string_view sql) {
+  std::string text;
+  bool blank = false;
+  const auto put = [&](char c) {
+    // A blank stays only between two characters that would otherwise join into one word.
+    const auto word = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) || x == '_' || x < 0; };
+    if (blank && !text.empty() && word(text.back()) && word(c)) text += ' ';
+    blank = false;
+    text += c;
+  };
+  for (std::size_t at = 0; at < sql.size(); ++at) {
+    const char c = sql[at];
+    if (c == '-' && at + 1 < sql.size() && sql[at + 1] == '-') {
+      at = std::min(sql.find('\n', at), sql.size());
+      blank = true;
+    } else if (c == '/' && at + 1 < sql.size() && sql[at + 1] == '*') {
+      at = std::min(sql.find("*/", at + 2), sql.size()) + 1;
+      blank = true;
+    } else if (std::isspace(static_cast<unsigned char>(c))) {
+      blank = true;
+    } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      // Quoted text keeps its case and blanks; a doubled quote stands for itself.
+      const char close = c == '[' ? ']' : c;
+      std::size_t end = at + 1;
+      for (; end < sql.size(); ++end) {
+        if (sql[end] != close) continue;
+        if (close != ']' && end + 1 < sql.size() && sql[end + 1] == close) {
+          ++end;
+          continue;
+        }
+        break;
+      }
+      std::string quoted(sql.substr(at, end + 1 - at));
+      // A quoted name is a name, in any case.
+      if (c != '\'') quoted = Lower(quoted.substr(1, quoted.size() - 2));
+      for (std::size_t i = 0; i < quoted.size(); ++i) {
+        if (i == 0)
+          put(quoted[0]);
+        else
+          text += quoted[i];
+      }
+      at = end;
+    } else {
+      put(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    }
+  }
+  return text;
+}
+
+void RequireTrustedSchema(sqlite3* database, const std::string& file) {
+  std::map<std::pair<std::string, std::string>, SchemaObject> found;
+  for (SchemaObject& object : ReadCatalogue(database)) {
+    found.emplace(std::pair(object.type, Lower(object.name)), std::move(object));
+  }
+  std::vector<const SchemaObject*> faults;
+  std::set<std::string> tables_at_fault;
+  for (const SchemaObject& object : Expected()) {
+    const auto match = found.find({object.type, Lower(object.name)});
+    if (match != found.end() && SameStatement(object.sql, match->second.sql)) continue;
+    faults.push_back(&object);
+    tables_at_fault.insert(object.table);
+  }
+  if (faults.empty()) return;
+
+  const SchemaObject& first = *faults.front();
+  const auto match = found.find({first.type, Lower(first.name)});
+  std::string message =
+      "O banco de dados " + file + " " + Fault(database, first, match == found.end() ? nullptr : &match->second);
+  if (tables_at_fault.size() > 1) {
+    message += Format(" (e há diferenças em outras %d tabelas ou visões)", tables_at_fault.size() - 1);
+  }
+  throw EDatabaseError(message + ". Faça um banco novo com create-db e copie para ele as linhas de cada tabela.");
+}
+
+}  // namespace standalone

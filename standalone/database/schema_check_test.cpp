@@ -1,0 +1,116 @@
+#include "standalone/database/schema_check.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "host/rtl/errors.h"
+#include "standalone/database/connection.h"
+#include "standalone/database/demo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using standalone::Connection;
+
+// An empty database as create-db makes it, and a copy of it for each case.
+class SchemaCheck : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fs::create_directories(Folder());
+    standalone::CreateDatabaseFile(Made(), 0);
+  }
+  static void TearDownTestSuite() { fs::remove_all(Folder()); }
+
+  static fs::path Folder() { return fs::path(testing::TempDir()) / ("schema-check-" + std::to_string(getpid())); }
+  static fs::path Made() { return Folder() / "made.db"; }
+
+  // A copy of the made database, changed by `sql` as another tool would change it.
+  static fs::path Changed(const std::string& sql) {
+    const fs::path file = Folder() / "changed.db";
+    fs::copy_file(Made(), file, fs::copy_options::overwrite_existing);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    char* error = nullptr;
+    sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(error, nullptr) << error;
+    sqlite3_free(error);
+    sqlite3_close(database);
+    return file;
+  }
+
+  // The reason why opening `file` was refused, or "" when it was not.
+  static std::string Refusal(const fs::path& file) {
+    try {
+      Connection::Open(file);
+      return "";
+    } catch (const EDatabaseError& error) {
+      return error.what();
+    }
+  }
+};
+
+TEST_F(SchemaCheck, AcceptsWhatCreateDbMakesWithRowsAndObjectsOfTheUsersOwn) {
+  EXPECT_EQ(Refusal(Made()), "");
+  EXPECT_EQ(Refusal(Changed(R"(
+    insert into Empresa (CodigoEmpresa, NomeEmpresa) values (1, 'Alfa');
+    create table MinhasNotas (Codigo INTEGER PRIMARY KEY, Texto TEXT);
+    create index EmpresaPorNome on Empresa (NomeEmpresa);
+    create view MinhaVisao as select * from Empresa;)")),
+            "");
+}
+
+TEST_F(SchemaCheck, RefusesAChangedSchemaInOneLineThatNamesTheTableAndTheRemedy) {
+  struct Case {
+    const char* change;
+    const char* table;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // Rows that another tool doubled.
+      {"pragma legacy_alter_table = 1; alter table FuncLocal rename to Velha;"
+       "create table FuncLocal as select * from Velha union all select * from Velha; drop table Velha",
+       "a tabela FuncLocal sem chave primária", "linhas podem se repetir"},
+      // Dates as the clerk types them, once the guards are gone.
+      {"drop trigger FuncContrato_UPDATE_types; update FuncContrato set DataAdm = '24/08/2015'",
+       "a tabela FuncContrato sem as verificações", "create-db"},
+      {"alter table FuncSalario add column Nota TEXT", "a tabela FuncSalario com colunas, tipos ou chave diferentes",
+       "create-db"},
+      {"drop table CfgEmpresaPyxOpcao", "não tem a tabela CfgEmpresaPyxOpcao", "create-db"},
+      {"drop index FuncContratoPorPessoa", "a tabela FuncContrato sem o índice FuncContratoPorPessoa", "create-db"},
+      {"drop view VFuncionarioNaData; create view VFuncionarioNaData as select * from FuncContrato",
+       "a visão VFuncionarioNaData diferente", "create-db"},
+  };
+  for (const Case& c : cases) {
+    const std::string refusal = Refusal(Changed(c.change));
+    EXPECT_TRUE(refusal.starts_with("O banco de dados ") && refusal.find('\n') == std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(c.table), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(c.fault), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("Faça um banco novo com create-db e copie para ele as linhas"), std::string::npos)
+        << refusal;
+  }
+}
+
+TEST_F(SchemaCheck, TheGuardsOfAMadeDatabaseRefuseAnOverlongName) {
+  sqlite3* database = nullptr;
+  sqlite3_open(Changed("").c_str(), &database);
+  const char* insert = "insert into FuncPessoa (CodigoFuncPessoa, NomeFunc) values (1, printf('%.*c', 100000, 'a'))";
+  EXPECT_EQ(sqlite3_exec(database, insert, nullptr, nullptr, nullptr), SQLITE_CONSTRAINT);
+  EXPECT_STREQ(sqlite3_errmsg(database), "FuncPessoa.NomeFunc: escreva no máximo 50 caracteres");
+  sqlite3_close(database);
+}
+
+TEST(NormalizedSql, IgnoresCaseCommentsAndBlanksButNotQuotedText) {
+  EXPECT_EQ(
+      standalone::NormalizedSql("CREATE TABLE T (\n  A INTEGER,  -- a code\n  B /* x */ VARCHAR( 5 ) DEFAULT 'Sim'\n)"),
+      standalone::NormalizedSql("create table t(a integer,b varchar(5) default 'Sim')"));
+  EXPECT_EQ(standalone::NormalizedSql("create table \"T\" ([A] int)"),
+            standalone::NormalizedSql("create table t (a int)"));
+  EXPECT_NE(standalone::NormalizedSql("default 'Sim'"), standalone::NormalizedSql("default 'sim'"));
+  EXPECT_NE(standalone::NormalizedSql("a integer"), standalone::NormalizedSql("ainteger"));
+  EXPECT_NE(standalone::NormalizedSql("default '-- not a comment'"), standalone::NormalizedSql("default ''"));
+}
+
+}  // namespace
