@@ -120,7 +120,7 @@ CREATE TABLE CalculoProf (
   Seq INTEGER DEFAULT 1,
   OrigemDado INTEGER,
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, Seq,
-    DataInicialFerias, SeqReciboFerias, Complementar, ResilicaoSeq, CodigoConvocacao, SeqReciboIntermitente)
+    DataInicialFerias, SeqReciboFerias, Complementar, ResilicaoSeq, CodigoConvocacao, SeqReciboIntermitente, Compet)
 );
 CREATE INDEX CalculoProfPorContrato ON CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
 CREATE INDEX CalculoProfPorPeriodo ON CalculoProf (CodigoEmpresa, CodigoPerCalculo);
@@ -139,7 +139,7 @@ CREATE TABLE MemoriaCalculo (
   CodigoConvocacao INTEGER,
   Compet DATE,
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, Seq, DataInicialFerias, Complementar,
-    CodigoConvocacao)
+    CodigoConvocacao, Compet)
 );
 CREATE INDEX MemoriaCalculoPorContrato ON MemoriaCalculo (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
 
