@@ -62,6 +62,7 @@ class TrptVacationDeductionSummary final : public TkolBaseDll {
   // The companies and contracts of the selection, as conditions on those columns that begin with "and".
   std::string CompanyFilter(std::string_view column) const;
   std::string ContractFilter(std::string_view column) const;
+  std::string KeysOfRows() const;
 
   // --- The amounts of a line
   void CalcularValores();

@@ -89,23 +89,26 @@ void TrptVacationDeductionSummary::CarregarTabelas() {
       {month, EndOfTheMonth(month)});
   FCurRescisao.SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
 
-  // The advances of every period that the rows belong to: one for each company of the month.
-  const VariantArray periods = GetFieldRecordValues(DataSet(), "CodigoPerCalculo");
-  const auto advances = [&](std::string_view period, std::string_view company, std::string_view contract) {
-    return FilterInterval(period, periods.empty() ? VariantArray{Variant{}} : periods) + CompanyFilter(company) +
-           ContractFilter(contract);
+  // The advances of the rows' own contracts and periods: a period for each company of the month.
+  const std::string rows = "with K (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) as (" + KeysOfRows() + ") ";
+  const auto advances = [&](std::string_view alias, std::string_view contract) {
+    return CompanyFilter(std::string(alias) + ".CodigoEmpresa") + ContractFilter(contract);
   };
   FCurAdiantamento13 = ExecutarSQL(
-      "select RF.CodigoEmpresa, RF.CodigoFuncContr, E.CodigoEstrut, FE.ValorEvento from PeriodoCalculo PC join "
-      "ReciboFerias RF on RF.CodigoEmpresa = PC.CodigoEmpresa join FeriasEvento FE on FE.CodigoEmpresa = "
-      "RF.CodigoEmpresa and FE.CodigoFuncContr = RF.CodigoFuncContr and FE.DataInicial = RF.DataInicial and "
-      "FE.DataInicialFerias  = RF.DataInicialFerias and FE.SeqReciboFerias = RF.SeqReciboFerias join Evento E on "
-      "E.CodigoEvento = FE.CodigoEvento Where E.CodigoEstrut in ('04.01.01.01', '98.01.04') and "
+      rows +
+      "select RF.CodigoEmpresa, RF.CodigoFuncContr, E.CodigoEstrut, FE.ValorEvento from K join PeriodoCalculo PC on "
+      "PC.CodigoEmpresa = K.CodigoEmpresa and PC.CodigoPerCalculo = K.CodigoPerCalculo join ReciboFerias RF on "
+      "RF.CodigoEmpresa = PC.CodigoEmpresa and RF.CodigoFuncContr = K.CodigoFuncContr join FeriasEvento FE on "
+      "FE.CodigoEmpresa = RF.CodigoEmpresa and FE.CodigoFuncContr = RF.CodigoFuncContr and FE.DataInicial = "
+      "RF.DataInicial and FE.DataInicialFerias  = RF.DataInicialFerias and FE.SeqReciboFerias = RF.SeqReciboFerias "
+      "join Evento E on E.CodigoEvento = FE.CodigoEvento Where E.CodigoEstrut in ('04.01.01.01', '98.01.04') and "
       "((RF.DataInicialFerias >= PC.DataInicialFolha) and (RF.DataInicialFerias <= PC.DataFinalFolha)) " +
-      advances("PC.CodigoPerCalculo", "PC.CodigoEmpresa", "RF.CodigoFuncContr") +
-      " union select CE.CodigoEmpresa, CE.CodigoFuncContr, E.CodigoEstrut, CE.ValorEvento from CalculoEvento CE join "
-      "Evento E on E.CodigoEvento = CE.CodigoEvento Where E.CodigoEstrut in ('04.01.01.01', '98.01.04') " +
-      advances("CE.CodigoPerCalculo", "CE.CodigoEmpresa", "CE.CodigoFuncContr"));
+      advances("PC", "RF.CodigoFuncContr") +
+      " union select CE.CodigoEmpresa, CE.CodigoFuncContr, E.CodigoEstrut, CE.ValorEvento from K join CalculoEvento "
+      "CE on CE.CodigoEmpresa = K.CodigoEmpresa and CE.CodigoPerCalculo = K.CodigoPerCalculo and CE.CodigoFuncContr "
+      "= K.CodigoFuncContr join Evento E on E.CodigoEvento = CE.CodigoEvento Where E.CodigoEstrut in ('04.01.01.01', "
+      "'98.01.04') " +
+      advances("CE", "CE.CodigoFuncContr"));
   FCurAdiantamento13.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
 
   // How many later instalments each contract's vacations had in the year up to the competence.
@@ -120,6 +123,17 @@ void TrptVacationDeductionSummary::CarregarTabelas() {
           " group by RF.CODIGOEMPRESA, RF.CODIGOFUNCCONTR, FP.NOMEFUNC ",
       {IncYear(competence, -1), EndOfTheMonth(competence)});
   FCurParcela.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR");
+}
+
+// The company, period and contract of each row, as SQL rows: "values (1, 13, 7), (2, 113, 5)".
+std::string TrptVacationDeductionSummary::KeysOfRows() const {
+  std::string values;
+  for (TDataSet rows = CloneCDS(DataSet(), CloneView::Reset); !rows.Eof(); rows.Next()) {
+    values += (values.empty() ? "values " : ", ") + Format("(%d, %d, %d)", rows["CodigoEmpresa"].AsInteger(),
+                                                           rows["CodigoPerCalculo"].AsInteger(),
+                                                           rows["CodigoFuncContr"].AsInteger());
+  }
+  return values.empty() ? "select null, null, null where 0" : values;
 }
 
 void TrptVacationDeductionSummary::MontarQuebras() {
