@@ -102,6 +102,46 @@ TEST_F(SchemaCheck, TheGuardsOfAMadeDatabaseRefuseAnOverlongName) {
   sqlite3_close(database);
 }
 
+// The reports join each line to these, and would leave out a line that had lost one of them.
+TEST_F(SchemaCheck, ACalculatedLineKeepsItsEventPeriodAndContract) {
+  sqlite3* database = nullptr;
+  sqlite3_open(Changed(R"(
+    insert into Evento (CodigoEvento, DescrEvento) values (1, 'Horas Normais'), (2, 'Sem uso');
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo) values (1, 13), (1, 14);
+    insert into FuncContrato (CodigoEmpresa, CodigoFuncContr) values (1, 7), (1, 8);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 13, 7);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento) values (1, 13, 7, 1);)")
+                   .c_str(),
+               &database);
+  const std::pair<const char*, const char*> refused[] = {
+      {"delete from Evento where CodigoEvento % 2 = 1", "Evento: o evento tem linhas calculadas em CalculoEvento"},
+      {"update Evento set CodigoEvento = 3 where CodigoEvento = 1", "Evento: o evento tem linhas calculadas"},
+      {"delete from PeriodoCalculo", "PeriodoCalculo: o período tem cálculos em FuncPerCalculo"},
+      {"delete from FuncContrato where CodigoFuncContr = 7", "FuncContrato: o contrato tem cálculos"},
+      {"delete from FuncPerCalculo", "FuncPerCalculo: o cálculo tem linhas em CalculoEvento"},
+      {"insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento) values (1, 13, 7, "
+       "9)",
+       "CalculoEvento.CodigoEvento: o evento não está em Evento"},
+      {"update CalculoEvento set CodigoFuncContr = 8", "CalculoEvento.CodigoFuncContr: o contrato não tem cálculo"},
+      {"insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 15, 7)",
+       "FuncPerCalculo.CodigoPerCalculo: o período não está em PeriodoCalculo"},
+      {"insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 14, 9)",
+       "FuncPerCalculo.CodigoFuncContr: o contrato não está em FuncContrato"},
+  };
+  for (const auto& [statement, message] : refused) {
+    EXPECT_EQ(sqlite3_exec(database, statement, nullptr, nullptr, nullptr), SQLITE_CONSTRAINT) << statement;
+    EXPECT_TRUE(std::string_view(sqlite3_errmsg(database)).starts_with(message)) << sqlite3_errmsg(database);
+  }
+  // What no line needs may go, and a tool that writes back every column of an event changes no key.
+  const char* accepted =
+      "update Evento set CodigoEvento = CodigoEvento, DescrEvento = 'Horas' where CodigoEvento = 1;"
+      "delete from Evento where CodigoEvento = 2; delete from PeriodoCalculo where CodigoPerCalculo = 14;"
+      "delete from CalculoEvento; delete from FuncPerCalculo; delete from Evento; delete from PeriodoCalculo;"
+      "delete from FuncContrato";
+  EXPECT_EQ(sqlite3_exec(database, accepted, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
 TEST(NormalizedSql, IgnoresCaseCommentsAndBlanksButNotQuotedText) {
   EXPECT_EQ(
       standalone::NormalizedSql("CREATE TABLE T (\n  A INTEGER,  -- a code\n  B /* x */ VARCHAR( 5 ) DEFAULT 'Sim'\n)"),

@@ -1,0 +1,78 @@
+-- A calculated line belongs to an event and to a contract's calculation in a period, which belongs to the period and
+-- to the contract. Reports join them, so a line whose event, period or contract were missing would drop out of the
+-- payslips and their totals without a word. These triggers keep each of them while a line or calculation needs it,
+-- whichever tool writes: store the events, periods, contracts and calculations first, and delete them last.
+
+CREATE TRIGGER CalculoEvento_INSERT_references AFTER INSERT ON CalculoEvento BEGIN SELECT CASE
+WHEN NOT EXISTS (SELECT 1 FROM Evento E WHERE E.CodigoEvento = new.CodigoEvento)
+  THEN raise(ABORT, 'CalculoEvento.CodigoEvento: o evento não está em Evento')
+WHEN NOT EXISTS (SELECT 1 FROM FuncPerCalculo P WHERE P.CodigoEmpresa = new.CodigoEmpresa
+                 AND P.CodigoPerCalculo = new.CodigoPerCalculo AND P.CodigoFuncContr = new.CodigoFuncContr)
+  THEN raise(ABORT, 'CalculoEvento.CodigoFuncContr: o contrato não tem cálculo no período em FuncPerCalculo')
+END; END;
+
+CREATE TRIGGER CalculoEvento_UPDATE_references
+AFTER UPDATE OF CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento ON CalculoEvento BEGIN SELECT CASE
+WHEN NOT EXISTS (SELECT 1 FROM Evento E WHERE E.CodigoEvento = new.CodigoEvento)
+  THEN raise(ABORT, 'CalculoEvento.CodigoEvento: o evento não está em Evento')
+WHEN NOT EXISTS (SELECT 1 FROM FuncPerCalculo P WHERE P.CodigoEmpresa = new.CodigoEmpresa
+                 AND P.CodigoPerCalculo = new.CodigoPerCalculo AND P.CodigoFuncContr = new.CodigoFuncContr)
+  THEN raise(ABORT, 'CalculoEvento.CodigoFuncContr: o contrato não tem cálculo no período em FuncPerCalculo')
+END; END;
+
+CREATE TRIGGER FuncPerCalculo_INSERT_references AFTER INSERT ON FuncPerCalculo BEGIN SELECT CASE
+WHEN NOT EXISTS (SELECT 1 FROM PeriodoCalculo P WHERE P.CodigoEmpresa = new.CodigoEmpresa
+                 AND P.CodigoPerCalculo = new.CodigoPerCalculo)
+  THEN raise(ABORT, 'FuncPerCalculo.CodigoPerCalculo: o período não está em PeriodoCalculo')
+WHEN NOT EXISTS (SELECT 1 FROM FuncContrato C WHERE C.CodigoEmpresa = new.CodigoEmpresa
+                 AND C.CodigoFuncContr = new.CodigoFuncContr)
+  THEN raise(ABORT, 'FuncPerCalculo.CodigoFuncContr: o contrato não está em FuncContrato')
+END; END;
+
+CREATE TRIGGER FuncPerCalculo_UPDATE_references
+AFTER UPDATE OF CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr ON FuncPerCalculo BEGIN SELECT CASE
+WHEN (old.CodigoEmpresa, old.CodigoPerCalculo, old.CodigoFuncContr)
+       IS NOT (new.CodigoEmpresa, new.CodigoPerCalculo, new.CodigoFuncContr)
+     AND EXISTS (SELECT 1 FROM CalculoEvento L WHERE L.CodigoEmpresa = old.CodigoEmpresa
+             AND L.CodigoPerCalculo = old.CodigoPerCalculo AND L.CodigoFuncContr = old.CodigoFuncContr)
+  THEN raise(ABORT, 'FuncPerCalculo: o cálculo tem linhas em CalculoEvento; mude-as antes')
+WHEN NOT EXISTS (SELECT 1 FROM PeriodoCalculo P WHERE P.CodigoEmpresa = new.CodigoEmpresa
+                 AND P.CodigoPerCalculo = new.CodigoPerCalculo)
+  THEN raise(ABORT, 'FuncPerCalculo.CodigoPerCalculo: o período não está em PeriodoCalculo')
+WHEN NOT EXISTS (SELECT 1 FROM FuncContrato C WHERE C.CodigoEmpresa = new.CodigoEmpresa
+                 AND C.CodigoFuncContr = new.CodigoFuncContr)
+  THEN raise(ABORT, 'FuncPerCalculo.CodigoFuncContr: o contrato não está em FuncContrato')
+END; END;
+
+CREATE TRIGGER FuncPerCalculo_DELETE_references BEFORE DELETE ON FuncPerCalculo
+WHEN EXISTS (SELECT 1 FROM CalculoEvento L WHERE L.CodigoEmpresa = old.CodigoEmpresa
+             AND L.CodigoPerCalculo = old.CodigoPerCalculo AND L.CodigoFuncContr = old.CodigoFuncContr)
+BEGIN SELECT raise(ABORT, 'FuncPerCalculo: o cálculo tem linhas em CalculoEvento; apague-as antes'); END;
+
+CREATE TRIGGER Evento_DELETE_references BEFORE DELETE ON Evento
+WHEN EXISTS (SELECT 1 FROM CalculoEvento L WHERE L.CodigoEvento = old.CodigoEvento)
+BEGIN SELECT raise(ABORT, 'Evento: o evento tem linhas calculadas em CalculoEvento; apague-as antes'); END;
+
+CREATE TRIGGER Evento_UPDATE_references AFTER UPDATE OF CodigoEvento ON Evento
+WHEN old.CodigoEvento IS NOT new.CodigoEvento AND EXISTS (SELECT 1 FROM CalculoEvento L WHERE L.CodigoEvento = old.CodigoEvento)
+BEGIN SELECT raise(ABORT, 'Evento: o evento tem linhas calculadas em CalculoEvento; mude-as antes'); END;
+
+CREATE TRIGGER PeriodoCalculo_DELETE_references BEFORE DELETE ON PeriodoCalculo
+WHEN EXISTS (SELECT 1 FROM FuncPerCalculo C WHERE C.CodigoEmpresa = old.CodigoEmpresa
+             AND C.CodigoPerCalculo = old.CodigoPerCalculo)
+BEGIN SELECT raise(ABORT, 'PeriodoCalculo: o período tem cálculos em FuncPerCalculo; apague-os antes'); END;
+
+CREATE TRIGGER PeriodoCalculo_UPDATE_references AFTER UPDATE OF CodigoEmpresa, CodigoPerCalculo ON PeriodoCalculo
+WHEN (old.CodigoEmpresa, old.CodigoPerCalculo) IS NOT (new.CodigoEmpresa, new.CodigoPerCalculo) AND EXISTS (SELECT 1 FROM FuncPerCalculo C WHERE C.CodigoEmpresa = old.CodigoEmpresa
+             AND C.CodigoPerCalculo = old.CodigoPerCalculo)
+BEGIN SELECT raise(ABORT, 'PeriodoCalculo: o período tem cálculos em FuncPerCalculo; mude-os antes'); END;
+
+CREATE TRIGGER FuncContrato_DELETE_references BEFORE DELETE ON FuncContrato
+WHEN EXISTS (SELECT 1 FROM FuncPerCalculo C WHERE C.CodigoFuncContr = old.CodigoFuncContr
+             AND C.CodigoEmpresa = old.CodigoEmpresa)
+BEGIN SELECT raise(ABORT, 'FuncContrato: o contrato tem cálculos em FuncPerCalculo; apague-os antes'); END;
+
+CREATE TRIGGER FuncContrato_UPDATE_references AFTER UPDATE OF CodigoEmpresa, CodigoFuncContr ON FuncContrato
+WHEN (old.CodigoEmpresa, old.CodigoFuncContr) IS NOT (new.CodigoEmpresa, new.CodigoFuncContr) AND EXISTS (SELECT 1 FROM FuncPerCalculo C WHERE C.CodigoFuncContr = old.CodigoFuncContr
+             AND C.CodigoEmpresa = old.CodigoEmpresa)
+BEGIN SELECT raise(ABORT, 'FuncContrato: o contrato tem cálculos em FuncPerCalculo; mude-os antes'); END;
