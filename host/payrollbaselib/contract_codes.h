@@ -10,6 +10,9 @@ inline constexpr int kFemale = 2;
 // TipoContr: directors, without and with FGTS.
 constexpr bool IsDirector(std::string_view contract_type) { return contract_type == "04" || contract_type == "08"; }
 
+// CodigoTipoContr of an intern, whose vacation is a recess.
+inline constexpr int kInternContractType = 5;
+
 // FormaCalculo; 3 is both.
 inline constexpr int kPaidBySalary = 1;
 inline constexpr int kPaidByLesson = 2;
