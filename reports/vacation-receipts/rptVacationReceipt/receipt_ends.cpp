@@ -73,7 +73,8 @@ void TrptVacationReceipt::ImprimirCabecalhoRecibo(bool continued) {
     SetValues("pDiasAbono", FloatToStr(allowance_days));
     SetValues("pDataInicialAbono", DateText(Column("DataAbono")));
     SetValues("pDataFimAbono", DateToStr(IncDay(allowance_start, whole_allowance_days - 1)));
-    ImprimirDatasFerias(/*with_allowance=*/true, whole_allowance_days);
+    // Without days of rest there are no vacation dates to print.
+    if (vacation_days > 0) ImprimirDatasFerias(/*with_allowance=*/true, whole_allowance_days);
   } else {
     for (const char* name : {"pDataInicialAbono", "pDataFimAbono", "pDiasAbono", "pAbono1"}) {
       SetValues(name, std::string());
