@@ -7,21 +7,21 @@ namespace {
 constexpr int kDefaultLinesPerPage = 23;
 
 // The beneficiaries of the pensions that vacations deducted.
-constexpr const char* kPensionSql = R"(
-select CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEstrut, CP.DataInicialFerias, RF.DataFinalFerias,
-  RF.DataAbono, CP.CodigoBenef, PJ.NomeBenef, max(PJ.PercValor) as PercValor, max(PJ.TipoPgto) as TipoPagto,
-  sum(CP.ValorPensao) as Valor, max(RF.DiasFerias) as DiasFerias, max(RF.DiasAbono) as DiasAbono
-from CalculoPensao CP
-left join PensaoJud PJ
-  on PJ.CodigoEmpresa = CP.CodigoEmpresa and PJ.CodigoFuncContr = CP.CodigoFuncContr
-    and PJ.CodigoBenef = CP.CodigoBenef
-left join ReciboFerias RF
-  on RF.CodigoEmpresa = CP.CodigoEmpresa and RF.CodigoFuncContr = CP.CodigoFuncContr
-    and RF.DataInicialFerias = CP.DataInicialFerias and RF.SeqReciboFerias = CP.SeqReciboFerias
-where CP.CodigoPerCalculo is null and CP.SeqReciboFerias = 1 %s
-group by CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEstrut, CP.DataInicialFerias, RF.DataFinalFerias,
-  RF.DataAbono, CP.CodigoBenef, PJ.NomeBenef
-order by 1, 2, 3, 4)";
+constexpr const char* kPensionSql =
+    "Select CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEstrut, CP.DataInicialFerias, RF.DataFinalFerias, "
+    "RF.DataAbono, CP.CodigoBenef, PJ.NomeBenef, MAX(PJ.PercValor) as PercValor, MAX(PJ.TipoPgto) as TipoPagto, "
+    "SUM(CP.ValorPensao) as Valor, MAX(RF.DiasFerias) as DiasFerias, MAX(RF.DiasAbono) as DiasAbono "
+    "from CalculoPensao CP "
+    "left join Periodocalculo PC on PC.CodigoEmpresa = CP.CodigoEmpresa and PC.CodigoPerCalculo = CP.CodigoPerCalculo "
+    "left join PensaoJud PJ on PJ.CodigoEmpresa = CP.CodigoEmpresa and PJ.CodigoFuncContr = CP.CodigoFuncContr and "
+    "PJ.CodigoBenef = CP.CodigoBenef "
+    "left join ReciboFerias RF on RF.CodigoEmpresa = CP.CodigoEmpresa and RF.CodigoFuncContr = CP.CodigoFuncContr and "
+    "RF.DataInicialFerias = CP.DataInicialFerias and RF.seqreciboferias = CP.seqreciboferias "
+    "left join Rescisao R on R.CodigoEmpresa = CP.CodigoEmpresa and R.CodigoFuncContr = CP.CodigoFuncContr and "
+    "R.complementar = CP.Complementar "
+    "Where CP.CodigoPerCalculo is null  and CP.seqreciboferias = 1 %0:s "
+    "group by CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEstrut, CP.DataInicialFerias, RF.DataFinalFerias, "
+    "RF.DataAbono, CP.CodigoBenef, PJ.NomeBenef order by 1, 2, 3, 4";
 
 // The health-plan charges of vacations, for the holder (TipoBeneficiario 1) and each dependant (2).
 constexpr const char* kHealthPlanSql = R"(
@@ -42,12 +42,11 @@ left join ReciboFerias RF
 where C.CodigoPerCalculo is null and C.SeqReciboFerias = 1 %s)";
 
 // The salary base of each vacation: its event 5002.
-constexpr const char* kSalaryBaseSql = R"(
-select FE.CodigoEmpresa, FE.CodigoFuncContr, FE.DataInicial, FE.DataInicialFerias,
-  cast(sum(FE.ValorEvento) as numeric(18, 2)) as SalarioBase
-from FeriasEvento FE
-where FE.CodigoEvento = 5002 and FE.SeqReciboFerias = 1 %s
-group by FE.CodigoEmpresa, FE.CodigoFuncContr, FE.DataInicial, FE.DataInicialFerias)";
+constexpr const char* kSalaryBaseSql =
+    "Select FE.CodigoEmpresa, FE.CodigoFuncContr, FE.DataInicial, FE.DataInicialFerias, "
+    "cast(sum(ValorEvento) as Numeric(18,2)) SalarioBase from FeriasEvento FE "
+    "Where FE.CodigoEvento = 5002 and FE.SEQRECIBOFERIAS = 1   %0:s "
+    "Group By FE.CodigoEmpresa, FE.CodigoFuncContr, FE.DataInicial, FE.DataInicialFerias";
 
 // A teacher's vacation events by lesson type, with the hourly rate in force at the vacation's start.
 constexpr const char* kTeacherSql = R"(
@@ -68,10 +67,8 @@ where CP.SeqReciboFerias = 1 and CP.DataInicialFerias is not null
 group by CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoProfTipoAula, CP.CodigoEvento, CP.DataInicial,
   CP.DataInicialFerias, CP.ValorEvento, CP.ReferEvento, FSP.ValorAula)";
 
-constexpr const char* kLessonTypeSql = R"(
-select CodigoEmpresa, CodigoProfTipoAula, CodigoTipoAulaNot, Insalubre, DescrProfTipoAula
-from ProfTipoAula
-where 1 = 1 %s)";
+constexpr const char* kLessonTypeSql =
+    "Select CODIGOEMPRESA, CODIGOPROFTIPOAULA, CODIGOTIPOAULANOT, INSALUBRE, DESCRPROFTIPOAULA From PROFTIPOAULA  %s ";
 
 // An option read as a whole number, through a variant: a blank or other text is a conversion error.
 int StrictInteger(const std::string& text) { return StrToInt(text); }
@@ -118,7 +115,9 @@ void TrptVacationReceipt::AbrirConsultasRecibo() {
       options_.teacher_detail == static_cast<int>(TeacherDetail::kByEvent)
           ? "CodigoEmpresa;CodigoFuncContr;CodigoEvento;DataInicial;DataInicialFerias"
           : "CodigoEmpresa;CodigoFuncContr;CodigoEvento;DataInicial;DataInicialFerias;CodigoProfTipoAula");
-  FCurTipoAula = ExecutarSQL(Format(kLessonTypeSql, FilterInterval("CodigoEmpresa", options_.companies)));
+  FCurTipoAula = ExecutarSQL(Format(
+      kLessonTypeSql,
+      TemDados(" Where ", FilterInterval("CodigoEmpresa", options_.companies, ValueKind::Number, Conjunction::None))));
   FCurTipoAula.SetIndexFieldNames("CodigoEmpresa;CodigoProfTipoAula");
   FEventoEmp.CarregaCursorEventoEmp(FilterInterval("CodigoEmpresa", options_.companies));
 }
