@@ -1,0 +1,58 @@
+// For each vacation of the demo, every report that prints its receipt's net pay prints the receipt's stored event 5020.
+#include <gtest/gtest.h>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
+
+namespace {
+
+// Where a report shows a receipt's net: the last print of the section.
+struct Source {
+  const char* report;
+  int section;
+  const char* field;
+};
+
+const Source kSources[] = {
+    {"rptVacationReceipt", 12, "TotLiquido"},
+    {"rptVacationNetPay", 8, "pValor"},
+};
+
+std::optional<std::string> LastShown(const tests::RecordedPrint& print, const Source& source) {
+  std::optional<std::string> shown;
+  for (const standalone::SectionRecord& section : print.sections) {
+    if (section.section == source.section) shown = tests::Shown(section, source.field);
+  }
+  return shown;
+}
+
+TEST(VacationReceipts, PrintTheStoredNetPayInEveryReport) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet receipts = ExecutarSQL(R"(
+    select R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicialFerias, E.ValorEvento
+    from ReciboFerias R
+    join FeriasEvento E using (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
+    where R.SeqReciboFerias = 1 and E.CodigoEvento = 5020)");
+  ASSERT_GT(receipts.RecordCount(), 10);
+
+  for (auto& receipt : receipts.Rows()) {
+    const std::string vacation_start = DateToStr(receipt["DataInicialFerias"].AsDateTime());
+    const std::string stored = FormatAmount(receipt["ValorEvento"].AsFloat());
+    for (const Source& source : kSources) {
+      SCOPED_TRACE(std::string(source.report) + ", company " + receipt["CodigoEmpresa"].AsString() + ", contract " +
+                   receipt["CodigoFuncContr"].AsString() + ", from " + vacation_start);
+      const tests::RecordedPrint print =
+          tests::RecordPrint(demo, source.report,
+                             {.values = {{"pCodigoEmpresa", receipt["CodigoEmpresa"].AsString()},
+                                         {"pCodigoFuncContr", receipt["CodigoFuncContr"].AsString()},
+                                         {"pDataInicialFerias", vacation_start},
+                                         {"pDataFinalFerias", vacation_start}}});
+      EXPECT_EQ(print.error, "");
+      EXPECT_EQ(LastShown(print, source).value_or("not printed"), stored);
+    }
+  }
+}
+
+}  // namespace
