@@ -9,6 +9,9 @@ namespace standalone {
 
 // A page is *fresh* until a section follows its headings: the page header and what the header's handlers print. A fresh
 // page is never ended, which is why no sequence of page ends gives a blank one.
+//
+// A rule between the rows of a frame, such as ├──┼──┤, waits for the line that follows it. When the page ends first, it
+// becomes the frame's bottom, └──┴──┘, so that a table filled down to the foot of the page is closed there.
 class Pager {
  public:
   explicit Pager(Output& output) : output_(output) {}
@@ -29,7 +32,7 @@ class Pager {
   void KeepPage() { fresh_ = false; }
   void EndPage();
   // Writes what is still held back, at the end of the print.
-  void Flush() { WriteHalfLine(); }
+  void Flush();
   void AddEmptyPage(const Paper& paper);
 
   bool IsPageEndMarked() const { return page_end_marked_; }
@@ -46,12 +49,16 @@ class Pager {
   int Write(const RenderedSection& section, int first, bool striped);
   void AddHalfLine(const RenderedSection& half);
   void WriteHalfLine();
+  // Writes the rule that waits, as the frame's bottom when `closing`.
+  void WriteRule(bool closing);
   void BeginOutputPage();
   void ClosePage();
 
   Output& output_;
   Paper paper_;
   RenderedSection left_half_;  // Waits for its right half while it is a half line.
+  RenderedSection rule_;       // Waits for the next line while it has one.
+  bool rule_striped_ = false;
   bool open_ = false;
   bool begun_ = false;  // The output hears of a page only with its first line.
   bool fresh_ = false;

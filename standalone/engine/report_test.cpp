@@ -71,6 +71,26 @@ TEST(Pages, TurnWhereTheyShouldAndAreNeverBlank) {
   }
 }
 
+TEST(Pages, CloseAFrameWhoseRowRuleEndsThem) {
+  constexpr char kFramedPage[] = R"(
+lines = 5
+[sections]
+1 = "H"
+2 = "│x│\n├─┤"
+3 = "  ├─┼─┤"
+4 = "a ├─┤"
+)";
+  const std::vector<std::pair<std::string, Texts>> cases = {
+      {"222", {"H|│x│|├─┤|│x│|└─┘", "H|│x│|└─┘"}},
+      {"223", {"H|│x│|├─┤|│x│|└─┘", "H|  └─┴─┘"}},
+      {"24", {"H|│x│|├─┤|a ├─┤"}},
+  };
+  for (const auto& [moves, pages] : cases) {
+    const auto print = PrintScript(kFramedPage, {.print = [&](TkolBaseDll& r) { Play(r, moves); }});
+    EXPECT_EQ(print.pages, pages) << moves;
+  }
+}
+
 TEST(Pages, TheFitTestLooksAtThePageThatTheNextSectionWouldUse) {
   const auto print = [](TkolBaseDll& r) {
     EXPECT_TRUE(r.EngineCanPrintSection({{2, 1}, {3, 1}, {4, 0}, {7, 9}}));
