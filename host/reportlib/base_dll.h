@@ -75,8 +75,8 @@ class TkolBaseDll {
   void RepEndOfPage(bool condition = true) const {
     if (condition) report_.RepEndOfPage();
   }
-  // Closes it unless the whole block fits.
-  void KeepTogether(std::initializer_list<TSectionTimes> block) const { RepEndOfPage(!EngineCanPrintSection(block)); }
+  // Starts a block, on a new page unless the whole of it fits: see TkolReport.
+  void KeepTogether(std::initializer_list<TSectionTimes> block) const { report_.KeepTogether(block); }
   void SetPageNo(int number) const { report_.SetPageNo(number); }
   bool RepShowProgress(std::int64_t done, std::int64_t total) const { return report_.CSLShowProgress(done, total); }
   // Reports the main dataset's current row as done, and answers whether the user has cancelled.

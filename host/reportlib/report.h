@@ -51,6 +51,9 @@ class TkolReport {
   virtual bool GetCSLIsPageEnd() const = 0;
   // Closes the open page. Neither this nor the mark ever makes a blank page.
   virtual void RepEndOfPage() = 0;
+  // Starts a block with the next section: closes the page unless the whole block fits on it. A block that so moves to a
+  // new page, and that no other block follows there, takes the block before it along when both fit.
+  virtual void KeepTogether(std::initializer_list<TSectionTimes> block) = 0;
   // The number of the open page: 0 at first, and one more as each page opens. Setting it breaks no page.
   virtual int GetPageNo() const = 0;
   virtual void SetPageNo(int number) = 0;

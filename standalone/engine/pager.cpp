@@ -42,48 +42,40 @@ std::string AsFrameBottom(std::string_view line) {
   return bottom;
 }
 
-// The last line of the section, alone.
-RenderedSection LastLine(const RenderedSection& section, int last) {
-  const RenderedSection::Range range = section.lines[last];
-  RenderedSection line;
-  line.text = std::string(section.Line(last)) + "\n";
-  line.lines = {{0, range.end - range.begin}};
-  for (const RenderedSection::Range& bold : section.bold) {
-    if (bold.end > range.begin && bold.begin < range.end) {
-      line.bold.push_back(
-          {std::max(bold.begin, range.begin) - range.begin, std::min(bold.end, range.end) - range.begin});
-    }
-  }
-  return line;
-}
-
-bool HasImageOn(const RenderedSection& section, int line) {
-  return std::ranges::any_of(section.images,
-                             [&](const auto& image) { return line >= image.line && line < image.line + image.lines; });
+// The last line of the page, when it is a row rule, closes its frame. The bottom takes the rule's bytes.
+template <class Lines>
+void CloseFrame(std::vector<Lines>& lines) {
+  const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const auto& l) { return l.count > 0; });
+  if (last == lines.rend()) return;
+  RenderedSection& section = last->section;
+  const RenderedSection::Range range = section.lines[last->first + last->count - 1];
+  const std::string_view line(section.text.data() + range.begin, range.end - range.begin);
+  if (IsRowRule(line)) section.text.replace(range.begin, line.size(), AsFrameBottom(line));
 }
 
 }  // namespace
 
 bool Pager::ContinuesOnPage(const Paper& paper) const {
-  return open_ && (fresh_ || (!page_end_marked_ && paper.landscape == paper_.landscape));
+  return open_ && (fresh_ || (!page_end_marked_ && paper.landscape == page_.paper.landscape));
 }
 
 bool Pager::NeedsNewPage(const Paper& paper, int height) const {
   if (!ContinuesOnPage(paper)) return true;
   if (fresh_ || height <= Room()) return false;
-  return Room() == 0 || height <= paper.lines - heading_lines_;
+  return Room() == 0 || height <= paper.lines - page_.headings.line;
 }
 
 void Pager::OpenPage(const Paper& paper, const std::function<void()>& print_headings) {
   ClosePage();
-  paper_ = paper;
+  page_ = Page{.paper = paper, .number = ++counter_, .opened_for_block = std::exchange(moving_block_, false)};
   open_ = fresh_ = true;
   page_end_marked_ = false;
-  used_lines_ = 0;
-  page_number_ = ++counter_;
-  const ScopedValue printing(printing_headings_, true);
-  print_headings();
-  heading_lines_ = used_lines_;
+  {
+    const ScopedValue printing(printing_headings_, true);
+    print_headings();
+  }
+  page_.headings = Here();
+  if (std::exchange(block_on_next_page_, false)) MarkBlock();
 }
 
 int Pager::AddLines(const RenderedSection& section, int first, bool striped) {
@@ -103,7 +95,7 @@ void Pager::AddHalfLine(const RenderedSection& half) {
     left_half_ = half;
     return;
   }
-  const int middle = paper_.columns / 2;
+  const int middle = page_.paper.columns / 2;
   std::string& text = left_half_.text;
   text.pop_back();
   const int length = Length(text);
@@ -122,57 +114,103 @@ void Pager::WriteHalfLine() {
 
 int Pager::Write(const RenderedSection& section, int first, bool striped) {
   const int count = std::min(section.LineCount() - first, Room());
-  if (count <= 0) return count;
-  BeginOutputPage();
-  WriteRule(/*closing=*/false);
-  const int last = first + count - 1;
-  const bool holds_rule = IsRowRule(section.Line(last)) && !HasImageOn(section, last);
-  if (count > 1 || !holds_rule) output_.AddLines(section, first, holds_rule ? count - 1 : count, striped);
-  if (holds_rule) {
-    rule_ = LastLine(section, last);
-    rule_striped_ = striped;
-  }
-  used_lines_ += count;
+  if (count <= 0) return 0;
+  Begin();
+  page_.lines.push_back({section, first, count, striped});
+  page_.used_lines += count;
   return count;
 }
 
-void Pager::WriteRule(bool closing) {
-  if (rule_.lines.empty()) return;
-  if (closing) {
-    rule_.text = AsFrameBottom(rule_.Line(0)) + "\n";
-    rule_.lines[0].end = rule_.text.size() - 1;
-    for (RenderedSection::Range& bold : rule_.bold) bold.end = std::min(bold.end, rule_.lines[0].end);
-  }
-  output_.AddLines(rule_, 0, 1, rule_striped_);
-  rule_.lines.clear();
+void Pager::Begin() {
+  if (!std::exchange(page_.begun, true)) ++page_count_;
 }
 
-void Pager::Flush() {
-  WriteHalfLine();
-  WriteRule(/*closing=*/true);
+void Pager::StartBlock(const Paper& paper) {
+  if (ContinuesOnPage(paper)) {
+    MarkBlock();
+  } else {
+    block_on_next_page_ = true;
+  }
+}
+
+void Pager::MoveBlockToNextPage(const Paper& paper) {
+  if (!open_ || fresh_) return StartBlock(paper);
+  // A block that was to start here starts on the next page instead.
+  if (!page_.blocks.empty() && page_.blocks.back().line == page_.used_lines) page_.blocks.pop_back();
+  block_on_next_page_ = moving_block_ = true;
+  ClosePage();
+}
+
+// A block that starts where another does is the same one.
+void Pager::MarkBlock() {
+  if (page_.blocks.empty() || page_.blocks.back().line != page_.used_lines) page_.blocks.push_back(Here());
 }
 
 void Pager::EndPage() {
   if (!fresh_) ClosePage();
 }
 
+void Pager::Flush() {
+  ClosePage();
+  SendHeld();
+}
+
 void Pager::AddEmptyPage(const Paper& paper) {
   if (printing_headings_) return;
-  OpenPage(paper, [this] { BeginOutputPage(); });
+  OpenPage(paper, [this] { Begin(); });
   ClosePage();
 }
 
-void Pager::BeginOutputPage() {
-  if (std::exchange(begun_, true)) return;
-  output_.BeginPage(paper_);
-  ++page_count_;
-}
-
+// A page closed for a moved block waits for the close of the next, which may take its last block.
 void Pager::ClosePage() {
   WriteHalfLine();
-  WriteRule(/*closing=*/true);
-  open_ = false;
-  if (std::exchange(begun_, false)) output_.EndPage();
+  if (!std::exchange(open_, false)) return;
+  if (held_) {
+    if (page_.opened_for_block && page_.blocks.size() == 1) PullLastBlock(*held_);
+    SendHeld();
+  }
+  if (moving_block_) {
+    held_ = std::move(page_);
+    page_ = Page{.paper = held_->paper, .number = held_->number};
+  } else {
+    Send(page_);
+  }
+}
+
+void Pager::SendHeld() {
+  if (!held_) return;
+  Send(*held_);
+  held_.reset();
+}
+
+void Pager::PullLastBlock(Page& from) {
+  if (from.blocks.empty() || from.paper != page_.paper) return;
+  const BlockStart start = from.blocks.back();
+  const int moved = from.used_lines - start.line;
+  if (start.line <= from.headings.line || moved <= 0 || page_.used_lines + moved > page_.paper.lines) return;
+
+  const auto take = [](auto& source, std::size_t from_index, auto& target, std::size_t at) {
+    const auto first = source.begin() + static_cast<std::ptrdiff_t>(from_index);
+    target.insert(target.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(first),
+                  std::make_move_iterator(source.end()));
+    source.erase(first, source.end());
+  };
+  for (std::size_t i = start.records; i < from.records.size(); ++i) from.records[i].page = page_.number;
+  take(from.lines, start.lines, page_.lines, page_.headings.lines);
+  take(from.records, start.records, page_.records, page_.headings.records);
+  from.used_lines = start.line;
+  page_.used_lines += moved;
+}
+
+void Pager::Send(Page& page) {
+  for (const SectionRecord& record : page.records) output_.AddRecord(record);
+  page.records.clear();
+  if (!std::exchange(page.begun, false)) return;
+  CloseFrame(page.lines);
+  output_.BeginPage(page.paper);
+  for (const Lines& lines : page.lines) output_.AddLines(lines.section, lines.first, lines.count, lines.striped);
+  output_.EndPage();
+  page.lines.clear();
 }
 
 }  // namespace standalone

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "standalone/output/output.h"
 
@@ -10,8 +12,11 @@ namespace standalone {
 // A page is *fresh* until a section follows its headings: the page header and what the header's handlers print. A fresh
 // page is never ended, which is why no sequence of page ends gives a blank one.
 //
-// A rule between the rows of a frame, such as ├──┼──┤, waits for the line that follows it. When the page ends first, it
-// becomes the frame's bottom, └──┴──┘, so that a table filled down to the foot of the page is closed there.
+// The open page goes to the output when it closes, and so do the records of its sections. Two rules apply then:
+// - A rule between the rows of a frame, such as ├──┼──┤, that ends the page becomes the frame's bottom, └──┴──┘, so
+//   that a table filled down to the foot of the page is closed there.
+// - A block that moved whole to a new page, because it did not fit on the last one, does not stand there alone under
+//   the headings: when no other block follows it on that page, the block before it comes along, if both fit.
 class Pager {
  public:
   explicit Pager(Output& output) : output_(output) {}
@@ -21,19 +26,27 @@ class Pager {
   // Whether a section of that height must open a page. One that no page could hold starts wherever there is room.
   bool NeedsNewPage(const Paper& paper, int height) const;
   // The free lines of the open page.
-  int Room() const { return paper_.lines - used_lines_; }
+  int Room() const { return page_.paper.lines - page_.used_lines; }
   bool PrintingHeadings() const { return printing_headings_; }
 
   // Closes the open page and opens the next.
   void OpenPage(const Paper& paper, const std::function<void()>& print_headings);
   // Adds as many lines of the section, from line `first`, as there is room for, and answers how many.
   int AddLines(const RenderedSection& section, int first, bool striped);
+  // Keeps the record of a section with the page on which it printed.
+  void AddRecord(SectionRecord record) { page_.records.push_back(std::move(record)); }
   // Counts the open page as used even if nothing more is added.
   void KeepPage() { fresh_ = false; }
   void EndPage();
-  // Writes what is still held back, at the end of the print.
+  // Sends what is still held back, at the end of the print.
   void Flush();
   void AddEmptyPage(const Paper& paper);
+
+  // A block of sections starts with the next one, which goes on the page that `paper` would use. A heading with lines
+  // below it starts one too.
+  void StartBlock(const Paper& paper);
+  // The block that starts with the next section does not fit: it goes whole on the next page.
+  void MoveBlockToNextPage(const Paper& paper);
 
   bool IsPageEndMarked() const { return page_end_marked_; }
   void MarkPageEnd(bool marked) { page_end_marked_ = marked; }
@@ -41,33 +54,58 @@ class Pager {
   int Counter() const { return counter_; }
   void SetCounter(int counter) { counter_ = counter; }
   // The number that the open page shows.
-  int PageNumber() const { return page_number_; }
-  // The pages sent to the output.
+  int PageNumber() const { return page_.number; }
+  // The pages that have lines.
   int PageCount() const { return page_count_; }
 
  private:
+  struct Lines {
+    RenderedSection section;
+    int first = 0;
+    int count = 0;
+    bool striped = false;
+  };
+  // Where a block starts on its page.
+  struct BlockStart {
+    std::size_t lines = 0;
+    std::size_t records = 0;
+    int line = 0;
+  };
+  struct Page {
+    Paper paper;
+    int number = 0;
+    bool begun = false;  // The output hears of a page only with its first line.
+    std::vector<Lines> lines;
+    std::vector<SectionRecord> records;
+    int used_lines = 0;
+    BlockStart headings;  // Where they end.
+    std::vector<BlockStart> blocks;
+    bool opened_for_block = false;  // It was opened for a block that did not fit on the page before.
+  };
+
   int Write(const RenderedSection& section, int first, bool striped);
   void AddHalfLine(const RenderedSection& half);
   void WriteHalfLine();
-  // Writes the rule that waits, as the frame's bottom when `closing`.
-  void WriteRule(bool closing);
-  void BeginOutputPage();
+  void Begin();
+  BlockStart Here() const { return {page_.lines.size(), page_.records.size(), page_.used_lines}; }
+  void MarkBlock();
   void ClosePage();
+  // Brings the held page's last block over to the open page, after its headings.
+  void PullLastBlock(Page& from);
+  void Send(Page& page);
+  void SendHeld();
 
   Output& output_;
-  Paper paper_;
+  Page page_;                  // The open one, or the last one.
+  std::optional<Page> held_;   // Closed, and waiting to know whether its last block must move on.
   RenderedSection left_half_;  // Waits for its right half while it is a half line.
-  RenderedSection rule_;       // Waits for the next line while it has one.
-  bool rule_striped_ = false;
   bool open_ = false;
-  bool begun_ = false;  // The output hears of a page only with its first line.
   bool fresh_ = false;
   bool printing_headings_ = false;
   bool page_end_marked_ = false;
-  int used_lines_ = 0;
-  int heading_lines_ = 0;
+  bool block_on_next_page_ = false;  // A block starts at the top of the next page.
+  bool moving_block_ = false;        // And it is there because it did not fit.
   int counter_ = 0;
-  int page_number_ = 0;
   int page_count_ = 0;
 };
 

@@ -117,10 +117,19 @@ bool Report::EngineCanPrintSection(std::initializer_list<TSectionTimes> block) {
   return height <= definition_->paper.lines - (header ? Height(*header) : 0);
 }
 
+void Report::KeepTogether(std::initializer_list<TSectionTimes> block) {
+  if (EngineCanPrintSection(block)) {
+    run_.pager.StartBlock(definition_->paper);
+  } else {
+    run_.pager.MoveBlockToNextPage(definition_->paper);
+  }
+}
+
 void Report::Print(Section& section, bool test_fit) {
   run_.StopIfInterrupted();
   if (!section.state.enabled) return;
   if (section.state.page_break) run_.pager.MarkPageEnd(true);
+  if (test_fit && section.lines_below > 0 && !run_.pager.PrintingHeadings()) StartHeading(section);
   if (MakeRoom(section, test_fit) && section.number == kPageHeaderSection) {
     run_.pager.KeepPage();  // Opening the page has printed it.
     return;
@@ -132,6 +141,16 @@ void Report::Print(Section& section, bool test_fit) {
   Emit(section);
   if (section.ends_page) run_.pager.MarkPageEnd(true);
   OnAfterSection.Fire(section.number);
+}
+
+// A heading starts a block of itself and the lines below it, which moves to the next page when it does not fit.
+void Report::StartHeading(Section& section) {
+  const Paper& paper = definition_->paper;
+  if (run_.pager.ContinuesOnPage(paper) && run_.pager.NeedsNewPage(paper, Height(section) + section.lines_below)) {
+    run_.pager.MoveBlockToNextPage(paper);
+  } else {
+    run_.pager.StartBlock(paper);
+  }
 }
 
 void Report::PrintInGroup(Section& section) {
@@ -167,7 +186,7 @@ void Report::Emit(Section& section) {
   if (run_.output.WantsRecords()) {
     SectionRecord record{definition_->ReportName(), section.number, run_.pager.PageNumber()};
     section.content.Render(rendered_, &record);
-    run_.output.AddRecord(record);
+    run_.pager.AddRecord(std::move(record));
   } else {
     section.content.Render(rendered_, nullptr);
   }

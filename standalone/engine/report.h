@@ -31,6 +31,7 @@ class Report final : public TkolReport {
   void SetCSLIsPageEnd(bool marked) override { run_.pager.MarkPageEnd(marked); }
   bool GetCSLIsPageEnd() const override { return run_.pager.IsPageEndMarked(); }
   void RepEndOfPage() override { run_.pager.EndPage(); }
+  void KeepTogether(std::initializer_list<TSectionTimes> block) override;
   int GetPageNo() const override { return run_.pager.Counter(); }
   void SetPageNo(int number) override { run_.pager.SetCounter(number); }
   bool CSLShowProgress(std::int64_t done, std::int64_t total) override { return run_.ReportProgress(done, total); }
@@ -76,6 +77,7 @@ class Report final : public TkolReport {
   void Print(Section& section, bool test_fit);
   void PrintInGroup(Section& section);
   bool MakeRoom(Section& section, bool test_fit);
+  void StartHeading(Section& section);
   void OpenPage();
   void Emit(Section& section);
   void FlowOn(RenderedSection lines, int first, bool striped);

@@ -91,6 +91,41 @@ lines = 5
   }
 }
 
+TEST(Pages, AMovedBlockNeverStandsAloneUnderTheHeadings) {
+  constexpr char kBlocks[] = R"(
+lines = 6
+[sections]
+1 = "H"
+2 = "a"
+3 = "b\nb"
+4 = "c\nc\nc"
+)";
+  // A digit keeps that section together and prints it; "p" prints section 2 with no block of its own.
+  const auto play = [](TkolBaseDll& report, std::string_view moves) {
+    for (const char move : moves) {
+      if (move == 'p') {
+        report.RepPrintSection(2);
+        continue;
+      }
+      report.KeepTogether({{move - '0', 1}});
+      report.RepPrintSection(move - '0');
+    }
+  };
+  const std::vector<std::pair<std::string, Texts>> cases = {
+      {"333", {"H|b|b", "H|b|b|b|b"}},           // the block before comes along
+      {"3333", {"H|b|b|b|b", "H|b|b|b|b"}},      // another block follows it
+      {"333p", {"H|b|b", "H|b|b|b|b|a"}},        // a line that is no block of its own is part of it
+      {"344", {"H|b|b|c|c|c", "H|c|c|c"}},       // the two would not fit
+      {"44", {"H|c|c|c", "H|c|c|c"}},            // the page before would keep only its headings
+      {"3p3p3p", {"H|b|b|a|b|b", "H|a|b|b|a"}},  // no block moved: it did not fit, but a line did
+  };
+  for (const auto& [moves, pages] : cases) {
+    const auto print = PrintScript(kBlocks, {.print = [&](TkolBaseDll& r) { play(r, moves); }});
+    EXPECT_EQ(print.error, "") << moves;
+    EXPECT_EQ(print.pages, pages) << moves;
+  }
+}
+
 TEST(Pages, TheFitTestLooksAtThePageThatTheNextSectionWouldUse) {
   const auto print = [](TkolBaseDll& r) {
     EXPECT_TRUE(r.EngineCanPrintSection({{2, 1}, {3, 1}, {4, 0}, {7, 9}}));

@@ -35,12 +35,15 @@ void ImprimirTitulosDebitoSindical(const Listing& listing, int type) {
 }
 
 // Only a listing that keeps blocks together knows where pages begin; any other repeats the headings before every line.
+// A group's caption stays with its headings and first debit.
 void ImprimirGrupoDebitoSindical(const Listing& listing, int type, bool starts_group) {
   if (!starts_group && listing.options.keep_together && listing.report.EngineCanPrintSection(kUnionDebitLine)) return;
   if (starts_group) {
+    listing.KeepTogether({{kNoteLine}, {kUnionDebitLine, 2}, {kSeparator}});
     listing.PrintFields(kNoteLine, {type == kEmployeesDebit ? "Dados para Empregados" : "Dados para Empresa"});
+  } else {
+    listing.KeepTogether({{kUnionDebitLine}});
   }
-  listing.KeepTogether({{kUnionDebitLine}});
   ImprimirTitulosDebitoSindical(listing, type);
 }
 
