@@ -1,0 +1,123 @@
+-- What the accrual years hold so far, the unions' rules for them, and the vacations booked ahead: one by one, and
+-- collective ones for a whole establishment or unit.
+
+-- A leave on sick pay or after an accident of more than six months loses the year.
+UPDATE Situacao SET PerdeFerias = 1 WHERE TipoSit IN (3, 4);
+-- Interns earn their recess by the day.
+UPDATE TipoContrato SET ProporcCalculoFeriasDia = 1 WHERE TipoContr = '05';
+
+-- The metalworkers' agreement is silent, so the law counts the twelfths; the cleaners' counts calendar months of 15
+-- days; the educators' counts from the start day with a fraction of 10 days.
+UPDATE SindConvencao SET ContrPerAquis = 1, DiasAvoFerias = 10 WHERE CodigoSind = 2;
+UPDATE SindConvencao SET ContrPerAquis = 2, DiasAvoFerias = 15 WHERE CodigoSind = 3;
+-- Christmas Eve and New Year's Eve are no vacation days for the metalworkers.
+INSERT INTO SindDiaDesconsiderar (CodigoSind, Data, Descricao) VALUES
+  (1, '2025-12-24', 'Véspera de Natal'), (1, '2025-12-31', 'Véspera de Ano Novo'),
+  (1, '2026-12-24', 'Véspera de Natal'), (1, '2026-12-31', 'Véspera de Ano Novo');
+
+-- The days away in each year up to the latest payroll, by the kinds of situation that the vacation right counts: sick
+-- pay and accidents from the day after those that the employer pays, military service, maternity, paid leave and
+-- unjustified absences.
+UPDATE PeriodoAquis AS P
+SET DiasAfast = X.Afast, DiasServMilit = X.Milit, DiasLicMatern = X.Matern, DiasLicRem = X.LicRem, DiasFaltas = X.Faltas
+FROM (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial,
+             sum(iif(TipoSit IN (3, 4), Days, 0)) AS Afast, sum(iif(TipoSit = 5, Days, 0)) AS Milit,
+             sum(iif(TipoSit = 6, Days, 0)) AS Matern, sum(iif(TipoSit = 9, Days, 0)) AS LicRem,
+             sum(iif(TipoSit = 99, Days, 0)) AS Faltas
+      FROM (SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataInicial, S.TipoSit,
+                   max(0, julianday(min(coalesce(L.DataTermino, '2026-11-30'), A.DataFinal, '2026-11-30'))
+                            - julianday(max(iif(S.TipoSit IN (3, 4),
+                                                date(L.DataAfast, '+' || coalesce(L.DiasLicMedica, 0) || ' days'),
+                                                L.DataAfast), A.DataInicial)) + 1) AS Days
+            FROM PeriodoAquis A
+            JOIN Afastamento L USING (CodigoEmpresa, CodigoFuncContr)
+            JOIN Situacao S ON S.CodigoSit = L.CodigoSit)
+      GROUP BY 1, 2, 3) AS X
+WHERE X.CodigoEmpresa = P.CodigoEmpresa AND X.CodigoFuncContr = P.CodigoFuncContr AND X.DataInicial = P.DataInicial;
+
+-- The year in which a sick leave began is at risk: it is lost if the leave outlasts six months of benefit.
+UPDATE PeriodoAquis AS P SET SitPeriodo = 5
+FROM Afastamento L JOIN Situacao S ON S.CodigoSit = L.CodigoSit AND S.PerdeFerias = 1
+WHERE L.CodigoEmpresa = P.CodigoEmpresa AND L.CodigoFuncContr = P.CodigoFuncContr AND L.DataTermino IS NULL
+  AND L.DataAfast BETWEEN P.DataInicial AND P.DataFinal AND P.SitPeriodo = 1;
+
+-- The factory's second plant stops at the year's end, and so does the school's administration in January.
+INSERT INTO FeriasColetivas (CodigoEmpresa, CodigoFeriasColetivas, CodigoEstab, ClassifOrgan, DataInicialFerias,
+                             DataFinalFerias, DiasFerias, DataComunicacao) VALUES
+  (1, 1, 2, NULL, '2026-12-21', '2027-01-01', 10, '2026-12-04'),
+  (2, 1, 1, '2.01', '2027-01-11', '2027-01-20', 10, '2026-12-23');
+
+-- Who the plans are for: employees in service whose year is open, with the union of each.
+CREATE TEMP TABLE DemoOpenYear AS
+SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.CodigoEstab, E.ClassifOrgan, A.DataInicial, A.DataFinal,
+       E.CodigoEmpresa AS CodigoSind,
+       row_number() OVER (PARTITION BY E.N ORDER BY A.DataInicial) AS YearNumber
+FROM DemoEmployee E
+JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
+WHERE E.DataDem IS NULL AND A.SitPeriodo = 1 AND A.DataFinal <= '2027-06-30'
+  AND NOT instr(E.Traits, 'relocated') AND NOT instr(E.Traits, 'reassigned');
+
+-- The collective vacations take the first open year of everyone in their place.
+INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, FimProgFerias, DiasFerias,
+                        DataPgto, CodigoFeriasColetivas)
+SELECT Y.CodigoEmpresa, Y.CodigoFuncContr, Y.DataInicial, C.DataInicialFerias,
+       date(C.DataInicialFerias, (C.DiasFerias - 1) || ' days'), C.DiasFerias, date(C.DataInicialFerias, '-2 days'),
+       C.CodigoFeriasColetivas
+FROM DemoOpenYear Y
+JOIN FeriasColetivas C ON C.CodigoEmpresa = Y.CodigoEmpresa AND C.CodigoEstab = Y.CodigoEstab
+                      AND (C.ClassifOrgan IS NULL OR Y.ClassifOrgan LIKE C.ClassifOrgan || '.%')
+WHERE Y.YearNumber = 1 AND NOT EXISTS (SELECT 1 FROM ReciboFerias R
+                                       WHERE R.CodigoEmpresa = Y.CodigoEmpresa AND R.CodigoFuncContr = Y.CodigoFuncContr
+                                         AND R.DataInicial = Y.DataInicial);
+
+-- Every other open year is booked on a Monday some months after it ends: the rest of the right, with ten days sold for every fourth employee. Payment is due two days before the rest, and is
+-- not yet dated for some.
+INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, FimProgFerias, DiasFerias,
+                        DiasAbono, DataAbono, PagaAdto13, DescAdto, DataPgto)
+SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, Start, date(Start, (Days - 1) || ' days'), Days, Sold,
+       iif(Sold > 0, date(Start, Days || ' days'), NULL), N % 6 = 1, N % 8 = 3,
+       iif(N % 11 = 5, NULL, date(Start, '-2 days'))
+FROM (SELECT Y.*, date(Y.DataFinal, '+' || (1 + Y.N % 9) || ' months', 'start of month', 'weekday 1') AS Start,
+             30 - coalesce(P.DiasFerias, 0) - iif(Y.N % 4 = 0, 10, 0) AS Days, iif(Y.N % 4 = 0, 10, 0) AS Sold
+      FROM DemoOpenYear Y
+      LEFT JOIN ProgFerias P USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
+      WHERE NOT EXISTS (SELECT 1 FROM ReciboFerias R
+                        WHERE R.CodigoEmpresa = Y.CodigoEmpresa AND R.CodigoFuncContr = Y.CodigoFuncContr
+                          AND R.DataInicial = Y.DataInicial));
+
+-- A vacation already received was booked as it came out, except for every fifth, booked a day longer.
+INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, SeqReciboFerias, InicProgFerias, FimProgFerias,
+                        DiasFerias, DiasAbono, DataAbono, DataPgto)
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicial, R.SeqReciboFerias, R.DataInicialFerias,
+       date(R.DataFinalFerias, iif(E.N % 5 = 2, '+1 day', '+0 days')), R.DiasFerias + iif(E.N % 5 = 2, 1, 0),
+       R.DiasAbono, R.DataAbono, R.DataPgto
+FROM ReciboFerias R
+JOIN DemoEmployee E USING (CodigoEmpresa, CodigoFuncContr)
+WHERE R.SeqReciboFerias = 1;
+
+-- The union's days to disregard that fall within a booked rest lengthen it, each pushing the end a day further.
+WITH RECURSIVE Rest(CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, CodigoSind, Days, Fim) AS (
+  SELECT P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, P.InicProgFerias, Y.CodigoSind, P.DiasFerias,
+         P.FimProgFerias
+  FROM ProgFerias P
+  JOIN DemoOpenYear Y USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, CodigoSind, Days,
+         date(InicProgFerias, (Days - 1 + (SELECT count(*) FROM SindDiaDesconsiderar D
+                                           WHERE D.CodigoSind = Rest.CodigoSind
+                                             AND D.Data BETWEEN Rest.InicProgFerias AND Rest.Fim)) || ' days')
+  FROM Rest
+  WHERE date(InicProgFerias, (Days - 1 + (SELECT count(*) FROM SindDiaDesconsiderar D
+                                          WHERE D.CodigoSind = Rest.CodigoSind
+                                            AND D.Data BETWEEN Rest.InicProgFerias AND Rest.Fim)) || ' days') > Fim
+)
+UPDATE ProgFerias AS P SET FimProgFerias = L.Fim, DataAbono = iif(P.DiasAbono > 0, date(L.Fim, '+1 day'), NULL)
+FROM (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, max(Fim) AS Fim FROM Rest GROUP BY 1, 2, 3, 4) L
+WHERE L.CodigoEmpresa = P.CodigoEmpresa AND L.CodigoFuncContr = P.CodigoFuncContr AND L.DataInicial = P.DataInicial
+  AND L.InicProgFerias = P.InicProgFerias AND L.Fim > P.FimProgFerias;
+
+INSERT INTO ProgFeriasDiasDescon (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, SeqReciboFerias, Data)
+SELECT P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, P.InicProgFerias, P.SeqReciboFerias, D.Data
+FROM ProgFerias P
+JOIN DemoOpenYear Y USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
+JOIN SindDiaDesconsiderar D ON D.CodigoSind = Y.CodigoSind AND D.Data BETWEEN P.InicProgFerias AND P.FimProgFerias;
