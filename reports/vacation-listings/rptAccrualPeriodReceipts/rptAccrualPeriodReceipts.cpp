@@ -77,8 +77,9 @@ void TrptAccrualPeriodReceipts::PrintPeriod(TDateTime base) {
   SetValues("pTipo", months.type);
   SetValues("pQtd", months.count);
   for (const char* label : {"CodigoFuncContr", "NomeFunc"}) LabelByName(label).SetEnabled(new_employee);
-  RepPrintSection(kPeriodLine);
+  // The company's footer follows its last line at once, so the count is set before the line.
   RepObjCaption("TotPeriodos", IntToStr(company_rows_));
+  RepPrintSection(kPeriodLine);
   last_period_ = period;
 }
 

@@ -85,10 +85,11 @@ bool TrptAccrualPeriods::Prints() {
 // counted from the first such leave that reaches into the period.
 bool TrptAccrualPeriods::LossStillAhead() {
   const TDateTime start = Column("DataInicial").AsDateTime();
+  // The leaves begun by the base date, which the last placeholder stands for.
   TDataSet leaves = ExecutarSQL(
-      "select A.DataAfast, A.DataTermino, A.DiasLicMedica from Afastamento A join Situacao S on A.CodigoSit = "
-      "S.CodigoSit where A.CodigoEmpresa = :pEmpresa and A.CodigoFuncContr = :pContrato and S.PerdeFerias = 1 "
-      "and A.DataAfast <= :pDataBase order by 1",
+      " select A.DataAfast, A.DataTermino, A.DiasLicMedica from Afastamento A join Situacao S on "
+      "A.CodigoSit=S.CodigoSit where A.CodigoEmpresa = :CodigoEmpresa and A.CodigoFuncContr = :CodigoFuncContr and "
+      "S.PerdeFerias = 1 and A.DataAfast <= :DataFinal order by 1",
       {Column("CodigoEmpresa").AsInteger(), Column("CodigoFuncContr").AsInteger(), base_});
   TDateTime benefit_from;
   for (auto& leave : leaves.Rows()) {

@@ -64,8 +64,8 @@ void TrptVacationBooking::List() {
                            last + "  Data Base: " + RepParam("pDataEmissao"));
   base_ = StrToDate(RepParam("pDataEmissao"));
 
-  const Levels levels = VacationLevels(Params(), DataSet(), {.inner = InnerLevels::kUnits, .total_prefix = "Total "});
   step_ = "2,1";
+  const Levels levels = VacationLevels(Params(), DataSet(), {.inner = InnerLevels::kUnits, .total_prefix = "Total "});
   RowOrder order = RowOrder{"CodigoEmpresa"} + OrderOf(levels);
   if (RepOption("poStep_1", Order::kCode) == Order::kName) order = order + RowOrder{ByName("NomeFunc")};
   step_ = "2,15";

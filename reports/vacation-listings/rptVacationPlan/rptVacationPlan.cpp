@@ -60,6 +60,7 @@ void TrptVacationPlan::List() {
   ClearValues();
   if (DataSet().IsEmpty()) return;
 
+  step_ = "2";
   const Levels levels = VacationLevels(Params(), DataSet(), {.inner = InnerLevels::kUnits, .total_prefix = ""});
   company_separators_ = StrToIntDef(RepParam("pQuebraPagina"), 1) == kCompanySeparators;
   if (company_separators_ && SeveralCompanies()) {
@@ -69,7 +70,6 @@ void TrptVacationPlan::List() {
     RepObjCaption("Etiqueta1", company_caption_);
   }
 
-  step_ = "2";
   Walk(Report(), DataSet(),
        {.levels = levels,
         .order = ChosenOrder(levels),
