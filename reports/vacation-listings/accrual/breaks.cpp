@@ -63,3 +63,7 @@ int VacationPageLevel(const TkevPrismParam& params, const Levels& levels) {
   if (chosen <= kNone) return kNone;
   return std::min({chosen, kThird, static_cast<int>(levels.size())});
 }
+
+CompanyHeader VacationCompanyHeader(int page_level) {
+  return page_level >= kCompany ? CompanyHeader::kNever : CompanyHeader::kAfterBreak;
+}

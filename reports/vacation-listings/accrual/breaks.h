@@ -1,6 +1,6 @@
 // The groups of the vacation listings: company, establishment, then the accounting location or the organisational
 // units down to pNivelOrg. Their lines read "   Filial: 2 - Centro" and, closing a group, the listing's own total
-// caption before the same text. The company has no header line: the page header names it.
+// caption before the same text.
 #pragma once
 
 #include <string>
@@ -19,6 +19,9 @@ struct VacationBreaks {
 // The levels that pQuebra and pNivelOrg choose: 0 none, 1 the company, 2 also the establishment, 3 also the units; or,
 // with kAccountingLocationOrUnits, 3 the accounting location and 4 the units. Raises for any other depth.
 Levels VacationLevels(const TkevPrismParam& params, const TDataSet& rows, const VacationBreaks& breaks);
+
+// The company gets a header line of its own only when companies share pages; else the page header names it.
+CompanyHeader VacationCompanyHeader(int page_level);
 
 // The level whose change starts a page, from 1 for the company, by pQuebraPagina: 0 none, else that level, never
 // deeper than the first level inside the establishment nor than the levels that there are.

@@ -70,7 +70,7 @@ void TrptAccrualPeriods::ImprimirInterno() {
         .order = order + RowOrder{"CodigoFuncContr", "DataInicial"},
         .accepts = [this] { return Prints(); },
         .page_level = page_level_,
-        .company_header = CompanyHeader::kNever,
+        .company_header = VacationCompanyHeader(page_level_),
         .renumbering = Renumbering::kNever});
 }
 

@@ -68,12 +68,13 @@ void TrptVacationBooking::List() {
   const Levels levels = VacationLevels(Params(), DataSet(), {.inner = InnerLevels::kUnits, .total_prefix = "Total "});
   RowOrder order = RowOrder{"CodigoEmpresa"} + OrderOf(levels);
   if (RepOption("poStep_1", Order::kCode) == Order::kName) order = order + RowOrder{ByName("NomeFunc")};
+  const int page_level = VacationPageLevel(Params(), levels);
   step_ = "2,15";
   Walk(Report(), DataSet(),
        {.levels = levels,
         .order = order + RowOrder{"CodigoFuncContr", "DataInicial"},
-        .page_level = VacationPageLevel(Params(), levels),
-        .company_header = CompanyHeader::kNever,
+        .page_level = page_level,
+        .company_header = VacationCompanyHeader(page_level),
         .renumbering = Renumbering::kPerPageBreak});
 }
 

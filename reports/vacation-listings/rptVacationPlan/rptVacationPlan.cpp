@@ -70,11 +70,12 @@ void TrptVacationPlan::List() {
     RepObjCaption("Etiqueta1", company_caption_);
   }
 
+  const int page_level = company_separators_ ? 0 : VacationPageLevel(Params(), levels);
   Walk(Report(), DataSet(),
        {.levels = levels,
         .order = ChosenOrder(levels),
-        .page_level = company_separators_ ? 0 : VacationPageLevel(Params(), levels),
-        .company_header = CompanyHeader::kNever,
+        .page_level = page_level,
+        .company_header = company_separators_ ? CompanyHeader::kNever : VacationCompanyHeader(page_level),
         .renumbering = Renumbering::kPerPageBreak});
 }
 
