@@ -31,9 +31,6 @@ inline constexpr int kDaysNotCounted = 18;
 // pProfessor
 enum class TeacherDetail { kNone = 0, kByEvent = 1, kByLessonType = 2 };
 
-// pImpLocalData
-enum class PlaceAndDate { kBlank = 0, kTownAndDate = 1, kTownOnly = 2 };
-
 struct Options {
   std::string companies;  // The selection of companies, the processing group's when there is one.
   std::string contracts;

@@ -1,6 +1,7 @@
 // The two ends of a receipt: the header, with its periods and day counts, and the totals with the declaration.
 #include "host/payrollbaselib/contract_codes.h"
 #include "reports/common/printed_name.h"
+#include "reports/vacation-receipts/place-and-date/place_and_date.h"
 #include "reports/vacation-receipts/rptVacationReceipt/band_receipt.h"
 
 namespace band_receipt {
@@ -191,26 +192,12 @@ void TrptVacationReceipt::ImprimirTotaisRecibo(bool continued) {
 }
 
 void TrptVacationReceipt::ImprimirLocalData() {
-  constexpr const char* kBlankTown = "____________________________";
-  constexpr const char* kBlankDate = " ,____/____/_______";
+  const int option = options_.place_and_date;
+  PlaceAndDate mode = option >= 0 && option <= 2 ? PlaceAndDateOf(IntToStr(option)) : PlaceAndDate::kAsLaidOut;
+  // Without a payment date, the date is left for the employee to write.
   const TField payment = Column("DataPgto");
-  switch (static_cast<PlaceAndDate>(options_.place_and_date)) {
-    case PlaceAndDate::kBlank:
-      RepObjCaption("EtqNomeCidade", kBlankTown);
-      RepObjCaption("EtqDataPgto", std::string(kBlankDate) + ". ");
-      break;
-    case PlaceAndDate::kTownAndDate:
-      RepObjCaption("EtqNomeCidade", Column("NomeMunic").AsString());
-      // Without a payment date, the date is left for the employee to write.
-      RepObjCaption("EtqDataPgto", payment.IsNull()
-                                       ? std::string(kBlankDate) + "."
-                                       : ", " + FormatDateTime(R"(d " de " mmmm " de " yyyy)", payment.AsDateTime()));
-      break;
-    case PlaceAndDate::kTownOnly:
-      RepObjCaption("EtqNomeCidade", Column("NomeMunic").AsString());
-      RepObjCaption("EtqDataPgto", std::string(kBlankDate) + ".");
-      break;
-  }
+  if (mode == PlaceAndDate::kTownAndDate && payment.IsNull()) mode = PlaceAndDate::kTownOnly;
+  SetPlaceAndDate(*this, mode, Column("NomeMunic").AsString(), payment.AsDateTime());
 }
 
 }  // namespace band_receipt
