@@ -16,27 +16,26 @@ void AllowanceLetter::ImprimirInterno() {
   FDataFinal = DateOrZero(RepParam("pDataFinal"));
   FMultiplaSelecaoFilial = StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
   if (FDataInicial > FDataFinal) throw Exception("A data inicial deve ser inferior a data final.");
-  if (!HasHeading()) return PrintLetters();
+  const Keys keys{.establishment = DataSet()["CODIGOESTAB"], .company = DataSet()["CODIGOEMPRESA"]};
+  if (!HasHeading()) return PrintLetters(keys);
   // The heading outlives the handler that prints it, and both end with the loop.
   TnCabecalhoRelatorio heading(Report(), Trim(RepParam("pCodigoEstab")));
   const THook after_section = Report().OnAfterSection.Hook([&heading](int section) {
     if (section == kPageHeaderSection) heading.ImpressaoCabecalho();
   });
   FCabecalho = &heading;
-  PrintLetters();
+  PrintLetters(keys);
   FCabecalho = nullptr;
 }
 
-void AllowanceLetter::PrintLetters() {
+void AllowanceLetter::PrintLetters(const Keys& keys) {
   TDataSet& rows = DataSet();
-  const TField establishment = rows["CODIGOESTAB"];
-  const TField company = rows["CODIGOEMPRESA"];
   const int total = rows.RecordCount();
   int done = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
     PrepareRow();
-    FCodigoEstab = establishment.AsInteger();
-    FCodigoEmpresa = company.AsInteger();
+    FCodigoEstab = keys.establishment.AsInteger();
+    FCodigoEmpresa = keys.company.AsInteger();
     if (FCabecalho) FCabecalho->Executar(FCodigoEmpresa);
     FillPlaceAndDate();
     Report().RepPrintSection(kLetter);

@@ -32,7 +32,13 @@ class AllowanceLetter : public TkolBaseDll {
   bool FMultiplaSelecaoFilial = false;
 
  private:
-  void PrintLetters();
+  // The row's columns that the letters read before anything else.
+  struct Keys {
+    TField establishment;
+    TField company;
+  };
+
+  void PrintLetters(const Keys& keys);
 
   TnCabecalhoRelatorio* FCabecalho = nullptr;  // While the letters print.
 };
