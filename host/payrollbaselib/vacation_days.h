@@ -41,10 +41,12 @@ inline constexpr int kAvosPorMesCivil = 2;      // Calendar months, each with it
 // The twelfths of vacation earned from `first` to `last`, both included. Days not served (`absences` and
 // `military_days`) come off the end of the span. A month counts whole; the last fraction, or with kAvosPorMesCivil
 // each calendar month, counts when it has `threshold` days or more (and at least one). With `by_day` the answer is the
-// days served, which the caller turns into months of 30.41666667 days. There is no cap: a period that a leave
+// days served, which the caller turns into months of kDiasPorMesFerias days. There is no cap: a period that a leave
 // lengthened may earn more than 12.
 int CalcularAvosFerias(TDateTime first, TDateTime last, int control, int threshold, int company, int contract,
                        bool by_day, int absences, int military_days);
+// The days of a month by which a count by day becomes twelfths: written so, not 365 / 12 to the full.
+inline constexpr double kDiasPorMesFerias = 30.41666667;
 
 // An accrual period as the payroll keeps it.
 class TnPERIODOAQUIS {

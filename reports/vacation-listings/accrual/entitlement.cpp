@@ -6,13 +6,6 @@
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
 
-namespace {
-
-// The days of a month, for a period counted by the day.
-constexpr double kDaysPerMonth = 30.41666667;
-
-}  // namespace
-
 Entitlement ComputeEntitlement(const TDataSet& period, TDateTime base, const EntitlementRules& rules) {
   const int company = period["CodigoEmpresa"].AsInteger();
   const int contract = period["CodigoFuncContr"].AsInteger();
@@ -36,7 +29,7 @@ Entitlement ComputeEntitlement(const TDataSet& period, TDateTime base, const Ent
   }
 
   const TnDiasDireitoFerias right = DiasDirFerias(company, contract, entitlement.away.DiasFaltas, start);
-  const double months = by_day ? twelfths / kDaysPerMonth : twelfths;
+  const double months = by_day ? twelfths / kDiasPorMesFerias : twelfths;
   entitlement.right = PegarDiasDireitoFerias(right, months);
   if (rules.capped && entitlement.right > right.DiasDireito) entitlement.right = right.DiasDireito;
   return entitlement;
