@@ -139,6 +139,7 @@ class TrptVacationReceipt final : public TkolBaseDll {
   TDataSet FCurFeriasEvento;
   TDataSet FCurCalculoProf;
   TDataSet FCurTipoAula;
+  TDataSet FCurTaxasProf;  // The teacher rows by vacation and lesson type, for the hourly rates.
 };
 
 }  // namespace band_receipt

@@ -213,8 +213,11 @@ void TrptVacationReceipt::ImprimirTipoAulaProfessor(int lesson_type) {
 void TrptVacationReceipt::ImprimirSalarioBaseProfessor(int last) {
   if (!options_.shows_hourly_rate) return;
   DataSet().SetRecNo(last);
-  TDataSet rates = CloneCDS(FCurCalculoProf, CloneView::Reset);
-  rates.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;DataInicial;DataInicialFerias;CodigoProfTipoAula");
+  if (!FCurTaxasProf.Active()) {
+    FCurTaxasProf = CloneCDS(FCurCalculoProf, CloneView::Reset);
+    FCurTaxasProf.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;DataInicial;DataInicialFerias;CodigoProfTipoAula");
+  }
+  TDataSet& rates = FCurTaxasProf;
   rates.SetRange(
       {Column("CodigoEmpresa"), Column("CodigoFuncContr"), Column("DataInicial"), Column("DataInicialFerias")});
   if (rates.IsEmpty()) return;
