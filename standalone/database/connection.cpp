@@ -7,6 +7,7 @@
 #include "host/rtl/errors.h"
 #include "standalone/database/database.h"
 #include "standalone/database/schema_check.h"
+#include "standalone/database/statement.h"
 #include "standalone/database/statement_catalog.h"
 #include "standalone/folders.h"
 
@@ -60,7 +61,7 @@ Connection Connection::InMemoryCopyOf(const Connection& other) {
   const int result = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy.Handle());
   sqlite3_backup_finish(backup);
   if (result != SQLITE_DONE) {
-    throw EDatabaseError(std::string("Não foi possível copiar o banco de dados: ") + sqlite3_errstr(result));
+    throw EDatabaseError("Não foi possível copiar o banco de dados: " + ErrorCodeInWords(result));
   }
   return copy;
 }

@@ -29,7 +29,7 @@ Database::Database(const std::string& file, int flags) : handle_(nullptr, sqlite
   sqlite3* handle = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   handle_.reset(handle);
-  if (result != SQLITE_OK) throw EDatabaseError(sqlite3_errstr(result));
+  if (result != SQLITE_OK) throw EDatabaseError(ErrorCodeInWords(result));
   sqlite3_busy_timeout(handle, kBusyMilliseconds);
   RegisterSqlFunctions(handle);
   ExecuteScript(kPragmas);
@@ -47,7 +47,7 @@ bool Database::AnyAlive() { return !LiveDatabases().empty(); }
 
 void Database::ExecuteScript(const std::string& sql) {
   if (sqlite3_exec(Handle(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw EDatabaseError(std::string("Erro no banco de dados: ") + sqlite3_errmsg(Handle()));
+    throw EDatabaseError("Erro no banco de dados: " + ErrorInWords(Handle()));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "standalone/database/connection.h"
+#include "standalone/database/statement.h"
 #include "standalone/database/type_guards.h"
 #include "standalone/files.h"
 #include "standalone/folders.h"
@@ -46,7 +47,7 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 std::vector<SchemaObject> ReadCatalogue(sqlite3* database) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(database, kCatalogue, -1, &statement, nullptr) != SQLITE_OK) {
-    throw EDatabaseError(std::string("Erro no banco de dados: ") + sqlite3_errmsg(database));
+    throw EDatabaseError("Erro no banco de dados: " + ErrorInWords(database));
   }
   std::vector<SchemaObject> objects;
   while (sqlite3_step(statement) == SQLITE_ROW) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "host/corelib/selection.h"
 #include "host/rtl/errors.h"
@@ -260,10 +261,10 @@ TEST_F(Sql, AFieldOutlivesALoadOfAnotherStatement) {
 
 TEST_F(Sql, AFailureIsOneLineThatNamesTheThing) {
   const std::pair<const char*, const char*> cases[] = {
-      {"select *\nfrom Nada", "no such table: Nada"}, {"select from", "syntax error"},
-      {"select cast(1", "incomplete input"},          {"select extract(week from 1)", "EXTRACT"},
-      {"select cast('ontem' as date)", "ontem"},      {"select 1; delete from Func", "uma instrução"},
-      {"delete from Func", "não é uma consulta"},     {"../schema/Nada01", "'../schema/Nada01' não encontrada"},
+      {"select *\nfrom Nada", "não há a tabela Nada"},  {"select from", "erro de sintaxe perto de \"from\""},
+      {"select cast(1", "a instrução está incompleta"}, {"select extract(week from 1)", "EXTRACT"},
+      {"select cast('ontem' as date)", "ontem"},        {"select 1; delete from Func", "uma instrução"},
+      {"delete from Func", "não é uma consulta"},       {"../schema/Nada01", "'../schema/Nada01' não encontrada"},
   };
   for (const auto& c : cases) ExpectRaises([&] { ExecutarSQL(c.first); }, c.second);
   EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
@@ -288,6 +289,31 @@ TEST(Connection, RefusesAMissingEmptyOrCorruptFile) {
   }
   ExpectRaises([&] { Connection::CreateFile(file); }, "já existe");
   std::filesystem::remove(file);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sql, AValueThatCannotBeReadIsNamedByItsTableColumnAndRow) {
+  ExecutarSQLDireto("update Func set Salario = 'abc', Admissao = 'ontem' where Nome = 'Bia'");
+  TDataSet rows = ExecutarSQL(
+      "select F.Empresa, F.Codigo, F.Salario Pago, F.Admissao, 'x' || F.Codigo Calculado from Func F "
+      "order by F.Empresa, F.Codigo");
+  rows.Next();
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { rows["Pago"].AsFloat(); }, "Valor de Func.Salario, na linha de Empresa 1, Codigo 2, ilegível: "},
+      {[&] { rows["Admissao"].AsDateTime(); }, "Valor de Func.Admissao, na linha de Empresa 1, Codigo 2, ilegível: "},
+      {[&] { rows["Calculado"].AsInteger(); }, "Campo 'Calculado': "},
+  };
+  for (const auto& [read, message] : cases) {
+    try {
+      read();
+      ADD_FAILURE() << message;
+    } catch (const EConvertError& error) {
+      EXPECT_TRUE(std::string_view(error.what()).starts_with(message)) << error.what();
+    }
+  }
 }
 
 }  // namespace

@@ -27,12 +27,71 @@ std::string Excerpt(std::string_view sql) {
   return Length(line) > kQuotedCharacters ? Trim(LeftStr(line, kQuotedCharacters)) + "..." : Trim(line);
 }
 
-// SQLite's message, with the file when that is at fault rather than the statement.
+// SQLite's English, in the words of the user's language. A message of one of the schema's triggers is already so.
+struct Wording {
+  std::string_view english;  // The beginning of SQLite's message; what follows it is a name and is kept.
+  std::string_view words;
+};
+constexpr Wording kWordings[] = {
+    {"no such table: ", "não há a tabela "},
+    {"no such column: ", "não há a coluna "},
+    {"no such function: ", "não há a função "},
+    {"ambiguous column name: ", "a coluna é ambígua: "},
+    {"wrong number of arguments to function ", "número errado de argumentos para a função "},
+    {"misuse of aggregate", "uso indevido de agregação"},
+    {"UNIQUE constraint failed: ", "já há uma linha com a chave "},
+    {"NOT NULL constraint failed: ", "não pode ficar vazio: "},
+    {"CHECK constraint failed: ", "valor recusado por "},
+    {"integer overflow", "um número inteiro passou do maior que o banco de dados calcula"},
+    {"incomplete input", "a instrução está incompleta"},
+    {"interrupted", "a consulta foi interrompida"},
+    {"string or blob too big", "um texto é grande demais"},
+};
+
+}  // namespace
+
+std::string ErrorInWords(sqlite3* database) {
+  const std::string_view english = sqlite3_errmsg(database);
+  if (sqlite3_extended_errcode(database) == SQLITE_CONSTRAINT_TRIGGER) return std::string(english);
+  for (const Wording& wording : kWordings) {
+    if (english.starts_with(wording.english)) {
+      return std::string(wording.words) + std::string(english.substr(wording.english.size()));
+    }
+  }
+  // "near "from": syntax error"
+  if (english.ends_with(": syntax error") && english.starts_with("near ")) {
+    return "erro de sintaxe perto de " + std::string(english.substr(5, english.size() - 5 - 14));
+  }
+  return ErrorCodeInWords(sqlite3_extended_errcode(database));
+}
+
+std::string ErrorCodeInWords(int code) {
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "o banco de dados está bloqueado por outro programa";
+    case SQLITE_READONLY: return "o banco de dados não pode ser gravado";
+    case SQLITE_IOERR: return "erro de leitura ou gravação no disco";
+    case SQLITE_CORRUPT: return "o arquivo do banco de dados está danificado";
+    case SQLITE_NOTADB: return "o arquivo não é um banco de dados";
+    case SQLITE_FULL: return "o disco está cheio";
+    case SQLITE_CANTOPEN: return "não foi possível abrir o arquivo do banco de dados";
+    case SQLITE_NOMEM: return "falta memória";
+    case SQLITE_TOOBIG: return "um valor é grande demais";
+    case SQLITE_CONSTRAINT: return "uma restrição do esquema recusou a linha";
+    case SQLITE_MISMATCH: return "um valor não é do tipo da coluna";
+    case SQLITE_INTERRUPT: return "a consulta foi interrompida";
+    default: return "erro do banco de dados (código " + std::to_string(code) + ")";
+  }
+}
+
+namespace {
+
+// What went wrong, with the file when that is at fault rather than the statement.
 std::string LastError(sqlite3* database) {
   constexpr int kOfTheFile[] = {SQLITE_BUSY,    SQLITE_READONLY, SQLITE_IOERR,
                                 SQLITE_CORRUPT, SQLITE_FULL,     SQLITE_CANTOPEN};
   const bool ofTheFile = std::ranges::count(kOfTheFile, sqlite3_errcode(database)) > 0;
-  return sqlite3_errmsg(database) + (ofTheFile ? TemDados(" (", sqlite3_db_filename(database, "main"), ")") : "");
+  return ErrorInWords(database) + (ofTheFile ? TemDados(" (", sqlite3_db_filename(database, "main"), ")") : "");
 }
 
 int BindText(sqlite3_stmt* statement, int number, const std::string& text) {
@@ -73,6 +132,17 @@ void ReadRow(sqlite3_stmt* statement, int columns, TableBuilder& rows) {
   }
 }
 
+// So that a value that cannot be read is named by where it is stored.
+std::vector<std::string> StoredColumns(sqlite3_stmt* statement, std::size_t columns) {
+  std::vector<std::string> stored;
+  for (int column = 0; column < static_cast<int>(columns); ++column) {
+    const char* table = sqlite3_column_table_name(statement, column);
+    const char* name = sqlite3_column_origin_name(statement, column);
+    stored.push_back(table && name ? std::string(table) + "." + name : "");
+  }
+  return stored;
+}
+
 }  // namespace
 
 Statement::Statement(sqlite3* handle, std::string_view sqlOrName)
@@ -111,6 +181,7 @@ std::shared_ptr<Table> Statement::Query(const Bindings& bindings, RowId rowLimit
   }
   auto table = builder.Finish();
   if (!shape.key.empty()) table->SetImplicitKey(shape.key);
+  table->SetStoredColumns(StoredColumns(prepared_.get(), shape.columns.size()));
   return table;
 }
 

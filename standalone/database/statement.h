@@ -13,6 +13,11 @@ namespace standalone {
 
 using Bindings = std::variant<VariantArray, TParams>;
 
+// SQLite's last failure in Portuguese, keeping the names that it gives; the schema's own messages are so already.
+std::string ErrorInWords(sqlite3* database);
+// A result code of SQLite, such as that of a failed open.
+std::string ErrorCodeInWords(int code);
+
 class Statement {
  public:
   Statement(sqlite3* handle, std::string_view sqlOrName);

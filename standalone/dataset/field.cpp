@@ -6,6 +6,8 @@
 
 using standalone::Cell;
 using standalone::FieldSlot;
+using standalone::KeyColumn;
+using standalone::Table;
 
 namespace {
 
@@ -28,13 +30,28 @@ const TFieldDef& DefinitionOf(const FieldSlot& slot) { return slot.cursor->Rows(
 
 Cell CellOf(const FieldSlot& slot) { return slot.cursor->Read(slot.column); }
 
-// Runs a conversion, and names the field when it fails.
+// The values of the row's key, "CodigoEmpresa 1, CodigoFuncContr 7", or its place when it has none.
+std::string RowNamed(const FieldSlot& slot) {
+  const Table& rows = slot.cursor->Rows();
+  std::string key;
+  for (const KeyColumn& column : rows.ImplicitKey()) {
+    if (column.column == slot.column) break;
+    const Variant value = rows.ToVariant(column.column, slot.cursor->Read(column.column));
+    key += (key.empty() ? "" : ", ") + rows.Columns()[column.column].name + " " + value.AsString();
+  }
+  return key.empty() ? "na linha " + std::to_string(slot.cursor->CurrentPosition() + 1) : "na linha de " + key;
+}
+
+// Runs a conversion, and names the field when it fails: by the table, column and row where the value is stored, when
+// it comes from one.
 template <typename Conversion>
 auto Converting(const FieldSlot& slot, Conversion convert) {
   try {
     return convert();
   } catch (const EConvertError& error) {
-    throw EConvertError("Campo '" + slot.name + "': " + error.what());
+    const std::string& stored = slot.cursor->Rows().StoredColumn(slot.column);
+    if (stored.empty()) throw EConvertError("Campo '" + slot.name + "': " + error.what());
+    throw EConvertError("Valor de " + stored + ", " + RowNamed(slot) + ", ilegível: " + error.what());
   }
 }
 

@@ -28,6 +28,11 @@ Table::Table(std::vector<TFieldDef> columns)
   }
 }
 
+const std::string& Table::StoredColumn(int column) const {
+  static const std::string kNone;
+  return column >= 0 && static_cast<std::size_t>(column) < storedColumns_.size() ? storedColumns_[column] : kNone;
+}
+
 int Table::FindColumn(std::string_view name) const {
   const auto found = std::ranges::find_if(columns_, [&](const TFieldDef& column) {
     return column.name.size() == name.size() && SameText(column.name, name);

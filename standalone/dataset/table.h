@@ -34,6 +34,10 @@ class Table {
   // The columns of a list such as "A; B;".
   SortKey ParseKey(std::string_view names) const;
 
+  // "Table.Column", the stored column that a column reads as it stands; "" for a calculated one.
+  const std::string& StoredColumn(int column) const;
+  void SetStoredColumns(std::vector<std::string> columns) { storedColumns_ = std::move(columns); }
+
   // The key of a cursor without an index: the leading columns, unless set.
   const SortKey& ImplicitKey() const { return implicitKey_; }
   void SetImplicitKey(SortKey key) { implicitKey_ = std::move(key); }
@@ -97,6 +101,7 @@ class Table {
   std::vector<bool> inferred_;  // Whether the column's type comes only from its values.
   std::size_t width_;
   SortKey implicitKey_;
+  std::vector<std::string> storedColumns_;
   std::uint64_t identity_;
   std::uint64_t version_ = 0;
 

@@ -4,6 +4,7 @@
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/rtl/errors.h"
 #include "host/rtl/text.h"
 #include "standalone/engine/definition_sql.h"
 
@@ -90,7 +91,13 @@ void StoredValue::RunDefaultQuery() const {
   std::string query = editor_->Set().Expand(Def().default_sql);
   if (query == default_query_) return;
   const std::string answer = ExecutarSQL(query).Fields(0).AsString();
-  text_ = answer.empty() ? Def().default_value : Def().StoredText(answer, Def().EditorItems());
+  try {
+    text_ = answer.empty() ? Def().default_value : Def().StoredText(answer, Def().EditorItems());
+  } catch (const EConvertError& error) {
+    // Left blank, it would be taken for a value that the user forgot to type.
+    throw Exception("Parâmetro " + Def().name + " (" + Def().label +
+                    "): o valor padrão que o banco de dados deu não pôde ser lido. " + error.what());
+  }
   default_query_ = std::move(query);
 }
 

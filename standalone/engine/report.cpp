@@ -200,7 +200,10 @@ void Report::Emit(Section& section) {
 void Report::FlowOn(RenderedSection lines, int first, bool striped) {
   while (first < lines.LineCount()) {
     if (!run_.pager.PrintingHeadings()) OpenPage();
-    if (run_.pager.Room() == 0) throw DefinitionError(definition_->file, "the page's headings leave no room on it");
+    // Headings are made of the data too, such as an event for each column, so this is no fault of the definition.
+    if (run_.pager.Room() == 0) {
+      throw Exception("O cabeçalho das páginas ocupa a página inteira e não deixa lugar para as linhas do relatório.");
+    }
     first += run_.pager.AddLines(lines, first, striped);
   }
 }

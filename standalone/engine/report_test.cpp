@@ -165,7 +165,7 @@ TEST(Events, HeadingsThatFillThePageAreAnErrorAndNotALoop) {
     const THook hook = r.Report().OnAfterSection.Hook([&](int section) { Play(r, section == 1 ? "32" : ""); });
     Play(r, "2");
   };
-  EXPECT_TRUE(PrintScript(kSmallPage, {print}).error.ends_with("leave no room on it"));
+  EXPECT_TRUE(PrintScript(kSmallPage, {print}).error.ends_with("não deixa lugar para as linhas do relatório."));
 }
 
 TEST(Sections, ListedOnesAreStripedInTurn) {

@@ -92,7 +92,9 @@ void RunScreen(TkolBaseDll& instance, ParameterSet& params, const PrintJob& job)
 void CheckRequired(ParameterSet& params) {
   for (const ParameterDef& def : params.Defs()) {
     const TnFraControle& editor = params.Editor(def.name);
-    if (editor.required && editor.enabled && editor.IsNull()) Refuse(def, "é obrigatório.");
+    if (!editor.required || !editor.enabled || !editor.IsNull()) continue;
+    Refuse(def,
+           def.default_sql.empty() ? "é obrigatório." : "é obrigatório, e o banco de dados não deu um valor para ele.");
   }
 }
 

@@ -85,6 +85,22 @@ TEST(Screen, NothingPrintsAfterARefusalOrWithoutARequiredValue) {
   EXPECT_EQ(PrintScript(kEveryType, script, {{{"pFlag", "1"}}}).error, "Parâmetro pDate (Data): é obrigatório.");
 }
 
+TEST(Screen, ADefaultThatCannotBeReadIsNotTakenForAValueLeftOut) {
+  const auto connection = standalone::Connection::InMemory();
+  const auto definition = [](const char* answer) {
+    return std::string(R"(
+[parameters]
+pCompet = { label = "Competência", type = "date", required = true, default_sql = ")") +
+           answer + "\" }\n";
+  };
+  const tests::Script script = {.print = [](TkolBaseDll& r) { r.RepParam("pCompet"); }};
+  EXPECT_EQ(PrintScript(definition("select '31/02/2024'"), script).error,
+            "Parâmetro pCompet (Competência): o valor padrão que o banco de dados deu não pôde ser lido. '31/02/2024' "
+            "não é uma data válida.");
+  EXPECT_EQ(PrintScript(definition("select null"), script).error,
+            "Parâmetro pCompet (Competência): é obrigatório, e o banco de dados não deu um valor para ele.");
+}
+
 class ScreenWithRows : public testing::Test {
  protected:
   ScreenWithRows() {

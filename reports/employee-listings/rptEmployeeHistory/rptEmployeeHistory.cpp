@@ -136,7 +136,7 @@ void TrptEmployeeHistory::ImprimirInterno() {
   try {
     PrintEmployees();
   } catch (const Exception& error) {
-    MsgMensagem(Format("1%s", error.what()));
+    MsgMensagem(error.what());
   }
 }
 
