@@ -1,3 +1,4 @@
+#include "host/baselib/sql.h"
 #include "host/corelib/dataset.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/numbers.h"
@@ -6,7 +7,6 @@
 
 using standalone::Cell;
 using standalone::FieldSlot;
-using standalone::KeyColumn;
 using standalone::Table;
 
 namespace {
@@ -30,14 +30,17 @@ const TFieldDef& DefinitionOf(const FieldSlot& slot) { return slot.cursor->Rows(
 
 Cell CellOf(const FieldSlot& slot) { return slot.cursor->Read(slot.column); }
 
-// The values of the row's key, "CodigoEmpresa 1, CodigoFuncContr 7", or its place when it has none.
-std::string RowNamed(const FieldSlot& slot) {
+// The row by the primary key of the table that the value comes from, "CodigoEmpresa 1, CodigoFuncContr 7", when the
+// rows show it, else by its place among them.
+std::string RowNamed(const FieldSlot& slot, const std::string& table) {
   const Table& rows = slot.cursor->Rows();
   std::string key;
-  for (const KeyColumn& column : rows.ImplicitKey()) {
-    if (column.column == slot.column) break;
-    const Variant value = rows.ToVariant(column.column, slot.cursor->Read(column.column));
-    key += (key.empty() ? "" : ", ") + rows.Columns()[column.column].name + " " + value.AsString();
+  TDataSet columns = ExecutarSQL("select name from pragma_table_info(:0) where pk > 0 order by pk", {table});
+  for (const TDataSet& column : columns.Rows()) {
+    const std::string name = column["name"].AsString();
+    const int shown = rows.FindColumn(name);
+    if (shown < 0) return "na linha " + std::to_string(slot.cursor->CurrentPosition() + 1);
+    key += (key.empty() ? "" : ", ") + name + " " + rows.ToVariant(shown, slot.cursor->Read(shown)).AsString();
   }
   return key.empty() ? "na linha " + std::to_string(slot.cursor->CurrentPosition() + 1) : "na linha de " + key;
 }
@@ -51,7 +54,8 @@ auto Converting(const FieldSlot& slot, Conversion convert) {
   } catch (const EConvertError& error) {
     const std::string& stored = slot.cursor->Rows().StoredColumn(slot.column);
     if (stored.empty()) throw EConvertError("Campo '" + slot.name + "': " + error.what());
-    throw EConvertError("Valor de " + stored + ", " + RowNamed(slot) + ", ilegível: " + error.what());
+    const std::string table = stored.substr(0, stored.find('.'));
+    throw EConvertError("Valor de " + stored + ", " + RowNamed(slot, table) + ", ilegível: " + error.what());
   }
 }
 
