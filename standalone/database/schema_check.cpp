@@ -97,7 +97,7 @@ void Keep(const fs::path& file, const std::vector<SchemaObject>& objects) {
   std::error_code failed;
   fs::create_directories(file.parent_path(), failed);
   for (const auto& entry : fs::directory_iterator(file.parent_path(), failed)) {
-    if (entry.path() != file) fs::remove(entry.path(), failed);
+    if (entry.path().extension() == file.extension() && entry.path() != file) fs::remove(entry.path(), failed);
   }
   try {
     PendingFile pending(file);
