@@ -47,13 +47,13 @@ constexpr char kBookedSql[] =
     "P.compet between :pPeriodoIniAnt and :pPeriodoFimAnt and E.TipoEvento <> 4 and P.CODIGOTIPOCALC = 1 group by "
     "F.codigoFuncContr order by 1 ";
 
-// The health-plan charges of the vacations that began in the previous month.
+// The health-plan charges of the vacations that began in the previous month, found through their receipts.
 constexpr char kHealthPlanSql[] =
     "Select CF.CODIGOFUNCCONTR, CF.DATAINICIALFERIAS, R.DATAFINALFERIAS, R.DiasFerias, R.DATAABONO, R.DIASABONO, "
     "sum(CF.Valor) Valor from CALCULOFUNCPLANOSAUDE CF join reciboferias R on R.codigoempresa = CF.codigoempresa and "
     "R.codigofunccontr = CF.codigofunccontr and R.datainicial = CF.datainicial and R.DataInicialFerias = "
-    "CF.DataInicialFerias and R.SeqReciboFerias = CF.SeqReciboFerias where CF.CodigoEmpresa = :pCodigoEmpresa and "
-    "CF.DataInicialFerias between :pPeriodoIniAnt and :pPeriodoFimAnt group by CF.CODIGOEMPRESA, CF.CODIGOFUNCCONTR, "
+    "CF.DataInicialFerias and R.SeqReciboFerias = CF.SeqReciboFerias where R.CodigoEmpresa = :pCodigoEmpresa and "
+    "R.DataInicialFerias between :pPeriodoIniAnt and :pPeriodoFimAnt group by CF.CODIGOEMPRESA, CF.CODIGOFUNCCONTR, "
     "CF.DATAINICIALFERIAS, R.DATAFINALFERIAS, R.DiasFerias, R.DATAABONO, R.DIASABONO order by CF.CODIGOEMPRESA, "
     "CF.CODIGOFUNCCONTR ";
 

@@ -68,10 +68,14 @@ void TrptVacationDeductionSummary::CarregarTabelas() {
                          IsBlank(lesson_types) ? std::string() : " Where " + lesson_types));
   FCurTipoAula.SetIndexFieldNames("CodigoEmpresa;CodigoProfTipoAula");
 
+  // The teachers' calculation rows of the listed contracts and periods.
+  const std::string rows = "with K (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) as (" + KeysOfRows() + ") ";
   FCurCalculoProf2 = ExecutarSQL(
+      rows +
       "Select CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoPercalculo, CP.DataInicialFerias, CP.CodigoProfTipoAula, "
-      "CP.ValorEvento From CalculoProf CP join Evento E on E.CodigoEvento = CP.CodigoEvento Where E.CodigoEstrut in "
-      "('97.07.01', '97.07.02') " +
+      "CP.ValorEvento From K join CalculoProf CP on CP.CodigoEmpresa = K.CodigoEmpresa and CP.CodigoFuncContr = "
+      "K.CodigoFuncContr and CP.CodigoPerCalculo = K.CodigoPerCalculo join Evento E on E.CodigoEvento = "
+      "CP.CodigoEvento Where E.CodigoEstrut in ('97.07.01', '97.07.02') " +
       CompanyFilter("CP.CodigoEmpresa") + ContractFilter("CP.CodigoFuncContr"));
   FCurCalculoProf2.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoPercalculo;CodigoProfTipoAula");
 
@@ -90,7 +94,6 @@ void TrptVacationDeductionSummary::CarregarTabelas() {
   FCurRescisao.SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
 
   // The advances of the rows' own contracts and periods: a period for each company of the month.
-  const std::string rows = "with K (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) as (" + KeysOfRows() + ") ";
   const auto advances = [&](std::string_view alias, std::string_view contract) {
     return CompanyFilter(std::string(alias) + ".CodigoEmpresa") + ContractFilter(contract);
   };
