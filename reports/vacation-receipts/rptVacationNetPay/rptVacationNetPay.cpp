@@ -197,6 +197,7 @@ class TrptVacationNetPay final : public TkolBaseDll {
       Quebra.PrintCabecalho();
     }
     SetValues("R0", caption + GroupName(Quebra.NivelAtual()));
+    LabelByName("EtqVencimento").SetEnabled(ends_page);
     SetValues("pTValor", FormatAmount(RoundValor(totals.empty() ? 0 : totals[0], 2)));
     RepPrintSection(kLevelTotal);
     if (ends_page && FpQuebraPagina != Level::kNone) RepEndOfPage();
