@@ -11,7 +11,7 @@ namespace standalone {
 namespace {
 
 [[noreturn]] void RaiseMalformed(const Token& function) {
-  throw EDatabaseError("syntax error nos argumentos de " + UpperCase(function.text));
+  throw EDatabaseError("erro de sintaxe nos argumentos de " + UpperCase(function.text));
 }
 
 // DAY, MONTH or YEAR, bare or quoted, as it ends the names of the date functions.
