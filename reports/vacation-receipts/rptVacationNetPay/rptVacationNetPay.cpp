@@ -115,7 +115,8 @@ class TrptVacationNetPay final : public TkolBaseDll {
         return "   Organograma: " + rows["ClassiForgan"].AsString() + " - " + rows["DescrOrgan"].AsString();
       });
     }
-    index += FpOrdenar == Order::kCode ? ";CodigoFuncContr;DataInicialFerias" : ";NomeFunc;DataInicialFerias";
+    // By name, accents and case aside, as the alphabet has it.
+    index += FpOrdenar == Order::kCode ? ";CodigoFuncContr;DataInicialFerias" : ";NomeOrdem;DataInicialFerias";
     rows.SetIndexFieldNames(index);
     switch (FpQuebraPagina) {
       case Level::kNone:
