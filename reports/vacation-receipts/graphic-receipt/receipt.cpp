@@ -1,0 +1,313 @@
+#include "reports/vacation-receipts/graphic-receipt/receipt.h"
+
+#include "host/baselib/environment.h"
+#include "reports/common/selection.h"
+#include "reports/vacation-receipts/graphic-receipt/sections.h"
+
+namespace {
+
+constexpr int kTeacherBySplitEvents = 1;
+constexpr int kTeacherByLessonType = 2;
+constexpr int kCalculated = 1;  // ReciboFerias.OrigemCalculo
+
+// The teacher rows of the vacation receipts, with the lesson type's name.
+constexpr char kCalculoProfSql[] = R"(
+  select C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEvento, C.CodigoProfTipoAula, C.BaseEvento, C.ReferEvento,
+    C.ValorEvento, C.DataInicial, C.DataInicialFerias, TA.DescrProfTipoAula
+  from CalculoProf C
+  join Evento E on E.CodigoEvento = C.CodigoEvento
+  join ProfTipoAula TA on TA.CodigoEmpresa = C.CodigoEmpresa and TA.CodigoProfTipoAula = C.CodigoProfTipoAula
+  where C.ValorEvento > 0 and C.SeqReciboFerias = :pSeq %s
+  order by 1, 2, 3, 4)";
+
+// A teacher's lesson types in force on a date, with the rate of the latest salary row of each: of the greatest date
+// up to then, and of that date's greatest sequence.
+constexpr char kFuncContratoProfSql[] = R"(
+  select C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoProfTipoAula, TA.DescrProfTipoAula, FSP.ValorAula
+  from FuncContratoProf C
+  join ProfTipoAula TA on TA.CodigoEmpresa = C.CodigoEmpresa and TA.CodigoProfTipoAula = C.CodigoProfTipoAula
+  join FuncSalarioProf FSP on FSP.CodigoEmpresa = C.CodigoEmpresa and FSP.CodigoFuncContr = C.CodigoFuncContr
+    and FSP.CodigoProfTipoAula = C.CodigoProfTipoAula
+    and FSP.DataInicial = (select max(S.DataInicial) from FuncSalarioProf S
+                           where S.CodigoEmpresa = FSP.CodigoEmpresa and S.CodigoFuncContr = FSP.CodigoFuncContr
+                             and S.CodigoProfTipoAula = FSP.CodigoProfTipoAula and S.DataInicial <= :pData)
+    and coalesce(FSP.SeqFuncSalario, 0) = (select coalesce(max(S.SeqFuncSalario), 0) from FuncSalarioProf S
+                           where S.CodigoEmpresa = FSP.CodigoEmpresa and S.CodigoFuncContr = FSP.CodigoFuncContr
+                             and S.CodigoProfTipoAula = FSP.CodigoProfTipoAula and S.DataInicial = FSP.DataInicial)
+  where (C.DataFinal >= :pData or C.DataFinal is null) and C.DataInicial <= :pData %s
+  group by C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoProfTipoAula, TA.DescrProfTipoAula, FSP.ValorAula
+  order by C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoProfTipoAula)";
+
+}  // namespace
+
+VacationReceipt::VacationReceipt(TkolReport& report, const ReceiptDesign& design)
+    : TkolBaseDll(report), design_(design) {
+  // The vacation's own receipt is also printed by the vacation simulation, which chooses the origin itself.
+  if (design_.kind == ReceiptKind::kVacation) Params().EdVisibleField("pOrigemCalculo", false);
+}
+
+void VacationReceipt::ImprimirInterno() {
+  TDataSet& rows = DataSet();
+  if (design_.kind == ReceiptKind::kVacation) {
+    rows.SetFiltered(false);
+    if (EhExecutorJobs()) {
+      rows.SetFilter("ORIGEMCALCULO = " + std::to_string(kCalculated));
+      rows.SetFiltered(true);
+    }
+  }
+  CarregarPosicoesCampos();
+  AplicarSimulacao();
+  AbrirConsultasRecibo();
+  if (!design_.pensions_per_event) AbrirPensaoJudicialUmaVez();
+  rows.First();
+  total_rec_ = static_cast<long>(rows.RecordCount()) * quant_copia_;
+  if (professor_ == kTeacherByLessonType && !func_contrato_prof_.IsEmpty())
+    total_rec_ *= func_contrato_prof_.RecordCount();
+  try {
+    dados_bancarios_ = Param("pDadosBancarios").GetAsString() == "1";
+    Param("R0").SetAsString("");
+  } catch (const Exception&) {
+    dados_bancarios_ = false;
+  }
+  horas_para_dia_ = std::make_unique<TnHorasParaDia>(Col("DataInicial").AsDateTime());
+  if (professor_ == kTeacherByLessonType)
+    ImprimirRecibosProfessor();
+  else
+    ImprimirRecibos();
+  SetValues("pDataInicial", data_inicial_x_);
+  SetValues("pDataInicialFerias", data_inicial_ferias_x_);
+  SetValues("pDataFinalFerias", data_final_ferias_x_);
+}
+
+void VacationReceipt::CarregarPosicoesCampos() {
+  data_inicial_x_ = RepParam("pDataInicial");
+  data_inicial_ferias_x_ = RepParam("pDataInicialFerias");
+  data_final_ferias_x_ = RepParam("pDataFinalFerias");
+  periodo_fer_ = RepParam("pPeriodoFer");
+  // A count below one prints one copy.
+  quant_copia_ = std::max(1, StrToIntDef(RepParam("pQuantCopia"), 1));
+  n_itens_ = std::max(1, StrToIntDef(RepParam("pNItens"), 23));
+  exibir_ref_dias_ = StrToIntDef(RepParam("pHoraDia"), 1) == 2;
+  pensao_judicial_ = StrToIntDef(RepParam("pPensaoJudicial"), 0);
+  if (design_.kind == ReceiptKind::kInstalment) {
+    // These options must hold integers: a blank or a letter stops the print before anything is read.
+    imprime_abono_ = StrToInt(RepParam("pImprimeAbono")) == 1;
+    StrToInt(RepParam("pTipoSalarioBase"));
+    plano_saude_ = StrToInt(RepParam("pPlanoSaude"));
+    StrToInt(RepParam("pExibirDataRetorno"));
+    local_data_ = StrToInt(RepParam("pImpLocalData"));
+    pensao_judicial_ = StrToInt(RepParam("pPensaoJudicial"));
+  } else {
+    imprime_abono_ = Variant(RepParam("pImprimeAbono")).AsInteger() == 1;
+    plano_saude_ = StrToIntDef(RepParam("pPlanoSaude"), 0);
+    local_data_ = StrToIntDef(RepParam("pImpLocalData"), -1);
+  }
+  if (design_.teacher_modes) {
+    professor_ = StrToIntDef(RepParam("pProfessor"), 0);
+    detalhar_valor_hora_ = Param("pDetalharValorHora").GetAsInteger() == 1;
+    ordenar_ = Param("oStep_1").GetAsInteger();
+  }
+  TDataSet& rows = DataSet();
+  for (const char* column :
+       {"Grupo", "CodigoEmpresa", "CodigoFuncContr", "DataInicial", "DataFinal", "DataInicialFerias",
+        "DataFinalFerias", "DiasFerias", "DiasAbono", "DataAbono", "CodigoEvento", "TipoEvento", "CodigoEstrut",
+        "ValorEvento", "ReferEvento", "ReferEvento_1", "HoraCent", "CodigoProced", "TipoQuebraCaixa",
+        "CodigoTipoContr", "CodigoSind", "NomeFunc", "DiasFaltas", "ClassifOrgan", "FormaCalculo", "DescrEvento"})
+    rows.FieldByName(column);
+  rows.FieldByName(design_.kind == ReceiptKind::kVacation ? "Nome" : "SeqReciboFerias");
+  if (!rows.FindField("FolhaHoraDia") || !rows.FindField("TipoSalario")) exibir_ref_dias_ = false;
+}
+
+void VacationReceipt::AbrirConsultasRecibo() {
+  const std::string companies = FilterInterval("C.CodigoEmpresa", SelectedCompanies(Params()));
+  evento_emp_.CarregaCursorEventoEmp(FilterInterval("CODIGOEMPRESA", SelectedCompanies(Params())));
+  condicao_ = ContractCondition(Params(), "C");
+  if (!design_.teacher_modes) return;
+  if (professor_ > 0) {
+    calculo_prof_ = ExecutarSQL(Format(kCalculoProfSql, std::string(design_.teacher_structures) + condicao_),
+                                {design_.sequence});
+    calculo_prof_.SetIndexFieldNames(
+        professor_ == kTeacherByLessonType
+            ? "CodigoEmpresa;CodigoFuncContr;CodigoEvento;DataInicial;DataInicialFerias;CodigoProfTipoAula"
+            : "CodigoEmpresa;CodigoFuncContr;CodigoEvento;DataInicial;DataInicialFerias;DescrProfTipoAula");
+    for (auto& row : calculo_prof_.Rows())
+      teacher_receipts_.emplace(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
+                                row["DataInicial"].AsDateTime().Days(), row["DataInicialFerias"].AsDateTime().Days());
+  }
+  func_contrato_prof_ = ExecutarSQL(Format(kFuncContratoProfSql, condicao_), {Col("DataInicialFerias")});
+  func_contrato_prof_.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula");
+}
+
+bool VacationReceipt::Simulacao() const { return RepParam("pSimulacao") == "1"; }
+
+void VacationReceipt::AplicarSimulacao() {
+  LabelByName("etqSimulacao").SetEnabled(Simulacao());
+  LabelByName("Memorando1").SetEnabled(!Simulacao());
+  LabelByName("Etiqueta38").SetEnabled(false);
+}
+
+bool VacationReceipt::Cancelou() {
+  cancelled_ = cancelled_ || RepShowProgress(rec_atual_, total_rec_);
+  return cancelled_;
+}
+
+int VacationReceipt::UltimaLinhaDoRecibo(int first) {
+  TDataSet& rows = DataSet();
+  rows.SetRecNo(first);
+  const std::string grupo = Col("Grupo").AsString();
+  int last = first;
+  for (rows.Next(); !rows.Eof() && Col("Grupo").AsString() == grupo; rows.Next()) last = rows.RecNo();
+  return last;
+}
+
+void VacationReceipt::ImprimirRecibos() {
+  TDataSet& rows = DataSet();
+  for (int first = 1; first <= rows.RecordCount();) {
+    const int last = UltimaLinhaDoRecibo(first);
+    if (!ImprimirRecibo(first, last, /*split_by_lesson=*/true, /*salary_block=*/true)) return;
+    first = last + 1;
+  }
+}
+
+// Each employee once, in the chosen order; each of their receipts a pass per lesson type when it has teacher rows.
+void VacationReceipt::ImprimirRecibosProfessor() {
+  TDataSet& rows = DataSet();
+  TDataSet employees = CloneCDS(rows);
+  if (ordenar_ == 0) employees.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;DataInicialFerias");
+  if (ordenar_ == 1) employees.SetIndexFieldNames("CodigoEmpresa;NomeFunc;DataInicialFerias");
+  rows.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Grupo");
+  std::set<std::pair<int, int>> printed;
+  for (auto& employee : employees.Rows()) {
+    const int company = employee["CodigoEmpresa"].AsInteger();
+    const int contract = employee["CodigoFuncContr"].AsInteger();
+    if (!printed.emplace(company, contract).second) continue;
+    rows.SetRange({company, contract});
+    for (int first = 1; first <= rows.RecordCount() && !cancelled_;) {
+      const int last = UltimaLinhaDoRecibo(first);
+      rows.SetRecNo(first);
+      if (TemCalculoProfessor()) {
+        func_contrato_prof_.SetRange({company, contract});
+        for (int copy = 0; copy < quant_copia_ && !cancelled_; ++copy) ImprimirReciboTipoAula(first, last);
+        func_contrato_prof_.CancelRange();
+      } else {
+        ImprimirRecibo(first, last, /*split_by_lesson=*/false, /*salary_block=*/false);
+      }
+      first = last + 1;
+    }
+    rows.CancelRange();
+    if (cancelled_) break;
+  }
+  rows.SetIndexFieldNames("");
+}
+
+bool VacationReceipt::ImprimirRecibo(int first, int last, bool split_by_lesson, bool salary_block) {
+  TDataSet& rows = DataSet();
+  for (int copy = 0; copy < quant_copia_; ++copy) {
+    grupo_.clear();
+    imprime_cabecalho_ = true;
+    for (rows.SetRecNo(first);; rows.Next()) {
+      ImprimirLinha(split_by_lesson);
+      if (Cancelou()) return false;
+      SetValues("pAssFunc", nome_func_);
+      if (rows.RecNo() == last) break;
+    }
+    if (salary_block) ImprimirSalarioBaseProfessor();
+    FinalizarRecibo();
+  }
+  return true;
+}
+
+// One copy of a teacher's receipt: its rows once for each lesson type, then its totals.
+bool VacationReceipt::ImprimirReciboTipoAula(int first, int last) {
+  TDataSet& rows = DataSet();
+  grupo_.clear();
+  imprime_cabecalho_ = true;
+  for (auto& lesson_type : func_contrato_prof_.Rows()) {
+    (void)lesson_type;
+    for (rows.SetRecNo(first);; rows.Next()) {
+      ImprimirCabecalhoRecibo();
+      ImprimirTituloTipoAula(rows.RecNo() == first);
+      const int event = Col("CodigoEvento").AsInteger();
+      if (event < kFirstTotalEvent) {
+        PrepararEvento();
+        ImprimirEventoProfessor();
+        ImprimirPlanoSaude();
+        ImprimirPensaoJudicial();
+      } else {
+        SomarTotalEventoProfessor();
+      }
+      if (Cancelou()) return false;
+      if (rows.RecNo() == last) break;
+    }
+    ImprimirTotalTipoAula();
+  }
+  ImprimirTotaisRecibo();
+  SetValues("pAssFunc", nome_func_);
+  FinalizarRecibo();
+  return true;
+}
+
+void VacationReceipt::ImprimirLinha(bool split_by_lesson) {
+  ImprimirCabecalhoRecibo();
+  const int event = Col("CodigoEvento").AsInteger();
+  if (event < kFirstTotalEvent) {
+    PrepararEvento();
+    if (split_by_lesson && TemCalculoProfessor() && evento_emp_.PermiteRateio(Col("CodigoEmpresa").AsInteger(), event))
+      ImprimirEventoProfessor();
+    else
+      ImprimirEvento();
+    ImprimirPlanoSaude();
+    ImprimirPensaoJudicial();
+  } else if (professor_ == 0 || !TemCalculoProfessor()) {
+    GuardarTotalEvento(event, Col("ValorEvento").AsFloat());
+  } else if (event >= kNetPayEvent && event <= kTotalDeductionsEvent && total_imprimir_ < 4) {
+    ++total_imprimir_;
+    SomarTotalEventoProfessor();
+  }
+  ImprimirTotaisRecibo();
+}
+
+void VacationReceipt::PrepararEvento() {
+  const int type = Col("TipoEvento").AsInteger();
+  proventos_ = type == 1 || type == 2 || type == 5;
+  descontos_ = type == 3 || type == 6;
+  AplicarSimulacao();
+  const std::string structure = Col("CodigoEstrut").AsString();
+  const bool detailed = EhPlanoSaude(structure) || EhPensaoJudicial(structure);
+  LabelByName("Referencia").SetEnabled(!detailed);
+  LabelByName("Proventos").SetEnabled(proventos_ && !detailed);
+  LabelByName("Desconto").SetEnabled(descontos_ && !detailed);
+  SetValues("RCodigoEvento", Col("CodigoEvento").AsString());
+  SetValues("RDescrEvento", Col("DescrEvento").AsString());
+  SetValues("RValorEvento", FormatAmount(Col("ValorEvento").AsFloat()));
+}
+
+// On the receipt's last row: blank lines up to the page's count, the footer, and a new page.
+void VacationReceipt::FinalizarRecibo() {
+  for (int line = count_ + 1; line <= n_itens_; ++line) RepPrintSection(kBlankLine);
+  SetValues("RBanco", dados_bancarios_ ? banco_ : "");
+  RepPrintSection(kFooter);
+  total_imprimir_ = 0;
+  tot_proventos1_ = tot_proventos2_ = tot_desconto_ = tot_liquido_ = 0;
+  RepEndOfPage();
+  imprime_cabecalho_ = true;
+}
+
+// A receipt longer than its page: the page closes with masked totals and the next repeats the header.
+void VacationReceipt::ImprimirContinuacao() {
+  LabelByName("etqSimulacao").SetEnabled(Simulacao());
+  LabelByName("Memorando1").SetEnabled(false);
+  LabelByName("Etiqueta38").SetEnabled(true);
+  for (const char* name : {"TotProventos", "TotDesconto", "TotLiquido"}) RepObjCaption(name, kMaskedTotal);
+  for (const char* name : {"pTotLiquido", "pTotProventos", "pTotDesconto"}) SetValues(name, kMaskedTotal);
+  if (Simulacao()) {
+    SetValues("RTitulo", kContinued);
+    RepPrintSection(kDaysNotCountedTitle);
+  } else {
+    SetValues("RBanco", dados_bancarios_ ? banco_ : "");
+    RepPrintSection(kFooter);
+  }
+  RepEndOfPage();
+  RepPrintSection(kHeader);
+  RepPrintSection(kColumnHeadings);
+}
