@@ -8,11 +8,18 @@
 namespace {
 
 // What earlier receipts of the same accrual year paid, in days of rest and days sold.
-constexpr char kDiasPagosSql[] = R"(
-  select cast(sum(DiasFerias + DiasAbono) as numeric(8, 2)) as DiasPagos
-  from ReciboFerias
-  where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr and DataInicial = :pDataInicial
-    and DataInicialFerias < :pDataInicialFerias and SeqReciboFerias = 1)";
+constexpr char kDiasPagosSql[] =
+    "select CAST(SUM(DIASFERIAS + DIASABONO) AS NUMERIC(8,2)) DiasPagos from RECIBOFERIAS where CODIGOEMPRESA = "
+    ":CODIGOEMPRESA and CODIGOFUNCCONTR = :CODIGOFUNCCONTR and DATAINICIAL = :DATAINICIAL and DATAINICIALFERIAS < "
+    ":DATAINICIALFERIAS and SEQRECIBOFERIAS = 1 ";
+constexpr char kDiasPagosUncastSql[] =
+    "select SUM(DIASFERIAS + DIASABONO) DiasPagos from RECIBOFERIAS where CODIGOEMPRESA = :CODIGOEMPRESA and "
+    "CODIGOFUNCCONTR = :CODIGOFUNCCONTR and DATAINICIAL = :DATAINICIAL and DATAINICIALFERIAS < :DATAINICIALFERIAS and "
+    "SEQRECIBOFERIAS = 1 ";
+constexpr char kDiasPagosParcelaSql[] =
+    "SELECT SUM(DIASFERIAS + DIASABONO) DIASPAGOS   FROM RECIBOFERIAS  WHERE CODIGOEMPRESA = :CodigoEmpresa    AND "
+    "CODIGOFUNCCONTR = :CodigoFuncContr    AND DATAINICIAL = :DataInicial    AND DATAINICIALFERIAS < "
+    ":DataInicialFerias    AND SEQRECIBOFERIAS = 1 ";
 
 constexpr char kDiasDesconsiderarSql[] = R"(
   select Data from ReciboFeriasDiasDescon
@@ -79,13 +86,12 @@ void VacationReceipt::ImprimirCabecalhoRecibo() {
   LabelByName("Step_1.DataRetornoFerias").SetEnabled(shows_return);
   grupo_ = Col("Grupo").AsString();
 
-  const VariantArray receipt{Col("CodigoEmpresa"), Col("CodigoFuncContr"), Col("DataInicial"),
-                             Col("DataInicialFerias"), kNominalSalaryEvent};
+  const VariantArray receipt{Col("CodigoEmpresa"), Col("CodigoFuncContr"), Col("DataInicial"), Col("DataInicialFerias"),
+                             kNominalSalaryEvent};
   CarregarSQL(salario_base_rows_, design_.salary_base_statement, receipt);
   salario_base_ = salario_base_rows_["SalarioBase"].AsFloat();
   if (RepParam("pTipoSalarioBase") == "2") {
-    CarregarSQL(func_salario_, "FuncSalario03",
-                {Col("CodigoEmpresa"), Col("CodigoFuncContr"), Col("DataFinalFerias")});
+    CarregarSQL(func_salario_, "FuncSalario03", {Col("CodigoEmpresa"), Col("CodigoFuncContr"), Col("DataFinalFerias")});
     if (!func_salario_.IsEmpty() && func_salario_["TipoSalario"].AsInteger() == static_cast<int>(SalaryType::kHourly))
       salario_base_ = func_salario_["ValorSal"].AsFloat();
   }
@@ -127,7 +133,10 @@ double VacationReceipt::CalcularDiasDireito() {
   const TnDiasAfastamento to_rest =
       DiasAfastamento(company, contract, accrual_start, Col("DataFinalFerias").AsDateTime());
   double days = twelfths(to_rest.DiasFaltas, to_rest.DiasServMilit) * multiplier * entitlement / divisor;
-  CarregarSQL(dias_pagos_, kDiasPagosSql,
+  const char* dias_pagos_sql = design_.kind == ReceiptKind::kVacation        ? kDiasPagosSql
+                               : design_.kind == ReceiptKind::kDeferredThird ? kDiasPagosUncastSql
+                                                                             : kDiasPagosParcelaSql;
+  CarregarSQL(dias_pagos_, dias_pagos_sql,
               {Col("CodigoEmpresa"), Col("CodigoFuncContr"), Col("DataInicial"), Col("DataInicialFerias")});
   if (absences == 0) days = entitlement * twelfths(0, year.DiasServMilit);
   days = std::max(0.0, days - dias_pagos_["DiasPagos"].AsFloat());
@@ -193,7 +202,8 @@ void VacationReceipt::ImprimirPeriodos() {
   LabelByName("Etiqueta50").SetEnabled(true);
   const int whole_days = static_cast<int>(std::ceil(sold_days - 1e-9));
   const TDateTime first_sold = Col("DataAbono").AsDateTime();
-  SetValues("pDataAbono", whole_days > 0 ? DateToStr(first_sold) + " à " + DateToStr(first_sold + (whole_days - 1)) : "");
+  SetValues("pDataAbono",
+            whole_days > 0 ? DateToStr(first_sold) + " à " + DateToStr(first_sold + (whole_days - 1)) : "");
   if (Variant(rest_days).AsInteger() <= 0) return;
   // The days sold are cut out of the span: from its start when they open it, else from its end.
   const TDateTime rest_start = Col("DataInicialFerias").AsDateTime();

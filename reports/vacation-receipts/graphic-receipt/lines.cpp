@@ -14,12 +14,25 @@ constexpr int kPlanByHolder = 3;
 constexpr int kPlanByBeneficiary = 4;
 constexpr int kHolder = 1;  // TipoBeneficiario
 
+constexpr char kBold[] = "fsBold";
+
 // A health-plan event's expense type, TipoDespesa of its charges, by its structure.
 int TipoDespesa(std::string_view structure) {
   static constexpr std::array<std::pair<std::string_view, int>, 14> kTypes{{
-      {"97.09.01", 1}, {"97.09.04", 1}, {"97.09.07", 1}, {"97.09.10", 1}, {"97.09.02", 2}, {"97.09.05", 2},
-      {"97.09.08", 2}, {"97.09.11", 2}, {"97.09.03", 3}, {"97.09.06", 3}, {"97.09.09", 3}, {"97.09.12", 3},
-      {"97.09.13", 4}, {"97.09.14", 5},
+      {"97.09.01", 1},
+      {"97.09.04", 1},
+      {"97.09.07", 1},
+      {"97.09.10", 1},
+      {"97.09.02", 2},
+      {"97.09.05", 2},
+      {"97.09.08", 2},
+      {"97.09.11", 2},
+      {"97.09.03", 3},
+      {"97.09.06", 3},
+      {"97.09.09", 3},
+      {"97.09.12", 3},
+      {"97.09.13", 4},
+      {"97.09.14", 5},
   }};
   for (const auto& [code, type] : kTypes)
     if (code == structure) return type;
@@ -60,8 +73,8 @@ void VacationReceipt::ContarLinhaDetalhe() {
   RepPrintSection(kDetailLine);
 }
 
-void VacationReceipt::DestacarObjeto(std::string_view name, bool bold) {
-  LabelByName(name).SetFontStyle({.bold = bold});
+void VacationReceipt::DestacarObjeto(std::string_view name, std::string_view style) {
+  LabelByName(name).SetFontStyle({.bold = style == kBold});
 }
 
 // --- Plain and teacher lines
@@ -74,9 +87,9 @@ void VacationReceipt::ImprimirEvento() {
 }
 
 bool VacationReceipt::TemCalculoProfessor() const {
-  return professor_ > 0 &&
-         teacher_receipts_.contains({Col("CodigoEmpresa").AsInteger(), Col("CodigoFuncContr").AsInteger(),
-                                     Col("DataInicial").AsDateTime().Days(), Col("DataInicialFerias").AsDateTime().Days()});
+  return professor_ > 0 && teacher_receipts_.contains(
+                               {Col("CodigoEmpresa").AsInteger(), Col("CodigoFuncContr").AsInteger(),
+                                Col("DataInicial").AsDateTime().Days(), Col("DataInicialFerias").AsDateTime().Days()});
 }
 
 void VacationReceipt::FiltrarCalculoProf() {
@@ -103,19 +116,18 @@ void VacationReceipt::ImprimirEventoProfessor() {
   if (by_event) {
     SetValues("RValorEvento", "");
     SetValues("RReferEvento", "");
-    DestacarObjeto("R0", true);
-    DestacarObjeto("R1", true);
+    DestacarObjeto("R0", kBold);
+    DestacarObjeto("R1", kBold);
     ContarLinhaEvento();
-    DestacarObjeto("R0", false);
-    DestacarObjeto("R1", false);
+    DestacarObjeto("R0", "");
+    DestacarObjeto("R1", "");
   }
   for (auto& teacher_row : calculo_prof_.Rows()) {
     if (by_event) {
       SetValues("RCodigoEvento", teacher_row["CodigoProfTipoAula"].AsString());
       SetValues("RDescrEvento", teacher_row["DescrProfTipoAula"].AsString());
       if (Col("FormaCalculo").AsInteger() == kPaidByLesson) {
-        func_contrato_prof_.SetRange(
-            {Col("CodigoEmpresa"), Col("CodigoFuncContr"), teacher_row["CodigoProfTipoAula"]});
+        func_contrato_prof_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), teacher_row["CodigoProfTipoAula"]});
         SetValues("RCodigoEvento", "");
         SetValues("RDescrEvento", DescricaoTipoAula());
         func_contrato_prof_.CancelRange();
@@ -155,20 +167,19 @@ void VacationReceipt::ImprimirTotalTipoAula() {
 
 void VacationReceipt::ImprimirTituloTipoAula(bool first_row) {
   if (professor_ != kTeacherByLessonType || func_contrato_prof_.IsEmpty() || !first_row) return;
-  DestacarObjeto("R0", true);
-  DestacarObjeto("R1", true);
+  DestacarObjeto("R0", kBold);
+  DestacarObjeto("R1", kBold);
   SetValues("RCodigoEvento", "");
-  SetValues("RDescrEvento",
-            Col("FormaCalculo").AsInteger() == kPaidByLesson
-                ? DescricaoTipoAula()
-                : func_contrato_prof_["CodigoProfTipoAula"].AsString() + " " +
-                      func_contrato_prof_["DescrProfTipoAula"].AsString());
+  SetValues("RDescrEvento", Col("FormaCalculo").AsInteger() == kPaidByLesson
+                                ? DescricaoTipoAula()
+                                : func_contrato_prof_["CodigoProfTipoAula"].AsString() + " " +
+                                      func_contrato_prof_["DescrProfTipoAula"].AsString());
   SetValues("RValorEvento", "");
   SetValues("RReferEvento", "");
   ++count_;
   RepPrintSection(kEventLine);
-  DestacarObjeto("R0", false);
-  DestacarObjeto("R1", false);
+  DestacarObjeto("R0", "");
+  DestacarObjeto("R1", "");
   ++count_;
 }
 
@@ -181,11 +192,11 @@ void VacationReceipt::ImprimirSalarioBaseProfessor() {
     LabelByName("Referencia").SetEnabled(false);
     LabelByName("Proventos").SetEnabled(false);
     LabelByName("Desconto").SetEnabled(false);
-    DestacarObjeto("R0", true);
-    DestacarObjeto("R1", true);
+    DestacarObjeto("R0", kBold);
+    DestacarObjeto("R1", kBold);
     RepPrintSection(kEventLine);
-    DestacarObjeto("R0", false);
-    DestacarObjeto("R1", false);
+    DestacarObjeto("R0", "");
+    DestacarObjeto("R1", "");
     ++count_;
     for (auto& lesson_type : func_contrato_prof_.Rows()) {
       (void)lesson_type;
@@ -226,8 +237,8 @@ void VacationReceipt::ImprimirPensaoJudicial() {
     key.push_back(Col("DataInicialFerias").AsString());
     key.push_back(Col("SeqReciboFerias").AsInteger() + design_.pension_sequence_offset);
   }
-  const bool earning = Col("TipoEvento").AsInteger() == 1 || Col("TipoEvento").AsInteger() == 2 ||
-                       Col("TipoEvento").AsInteger() == 5;
+  const bool earning =
+      Col("TipoEvento").AsInteger() == 1 || Col("TipoEvento").AsInteger() == 2 || Col("TipoEvento").AsInteger() == 5;
   pensao_rows_.SetRange(key);
   for (auto& beneficiary : pensao_rows_.Rows()) {
     LimparColunas();

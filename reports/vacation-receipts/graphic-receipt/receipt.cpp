@@ -1,5 +1,7 @@
 #include "reports/vacation-receipts/graphic-receipt/receipt.h"
 
+#include <limits>
+
 #include "host/baselib/environment.h"
 #include "reports/common/selection.h"
 #include "reports/vacation-receipts/graphic-receipt/sections.h"
@@ -8,35 +10,40 @@ namespace {
 
 constexpr int kTeacherBySplitEvents = 1;
 constexpr int kTeacherByLessonType = 2;
-constexpr int kCalculated = 1;  // ReciboFerias.OrigemCalculo
+constexpr char kCalculados[] = "ORIGEMCALCULO=1";
 
-// The teacher rows of the vacation receipts, with the lesson type's name.
-constexpr char kCalculoProfSql[] = R"(
-  select C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEvento, C.CodigoProfTipoAula, C.BaseEvento, C.ReferEvento,
-    C.ValorEvento, C.DataInicial, C.DataInicialFerias, TA.DescrProfTipoAula
-  from CalculoProf C
-  join Evento E on E.CodigoEvento = C.CodigoEvento
-  join ProfTipoAula TA on TA.CodigoEmpresa = C.CodigoEmpresa and TA.CodigoProfTipoAula = C.CodigoProfTipoAula
-  where C.ValorEvento > 0 and C.SeqReciboFerias = :pSeq %s
-  order by 1, 2, 3, 4)";
+// The teacher rows of the vacation's own receipts, with the lesson type's name.
+constexpr char kCalculoProfSql[] =
+    "select C.CODIGOEMPRESA , C.CodigoFuncContr , C.CODIGOEVENTO , C.CODIGOPROFTIPOAULA , C.BASEEVENTO , "
+    "C.REFEREVENTO , C.VALOREVENTO , C.DataInicial , C.DataInicialFerias , TA.DESCRPROFTIPOAULA from CALCULOPROF C "
+    "join PROFTIPOAULA TA on TA.CODIGOEMPRESA = C.CODIGOEMPRESA and TA.CODIGOPROFTIPOAULA = C.CODIGOPROFTIPOAULA "
+    "left join Periodocalculo PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo "
+    "where C.VALOREVENTO > 0 and C.SEQRECIBOFERIAS = 1  %s order by 1, 2, 3, 4";
 
-// A teacher's lesson types in force on a date, with the rate of the latest salary row of each: of the greatest date
-// up to then, and of that date's greatest sequence.
-constexpr char kFuncContratoProfSql[] = R"(
-  select C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoProfTipoAula, TA.DescrProfTipoAula, FSP.ValorAula
-  from FuncContratoProf C
-  join ProfTipoAula TA on TA.CodigoEmpresa = C.CodigoEmpresa and TA.CodigoProfTipoAula = C.CodigoProfTipoAula
-  join FuncSalarioProf FSP on FSP.CodigoEmpresa = C.CodigoEmpresa and FSP.CodigoFuncContr = C.CodigoFuncContr
-    and FSP.CodigoProfTipoAula = C.CodigoProfTipoAula
-    and FSP.DataInicial = (select max(S.DataInicial) from FuncSalarioProf S
-                           where S.CodigoEmpresa = FSP.CodigoEmpresa and S.CodigoFuncContr = FSP.CodigoFuncContr
-                             and S.CodigoProfTipoAula = FSP.CodigoProfTipoAula and S.DataInicial <= :pData)
-    and coalesce(FSP.SeqFuncSalario, 0) = (select coalesce(max(S.SeqFuncSalario), 0) from FuncSalarioProf S
-                           where S.CodigoEmpresa = FSP.CodigoEmpresa and S.CodigoFuncContr = FSP.CodigoFuncContr
-                             and S.CodigoProfTipoAula = FSP.CodigoProfTipoAula and S.DataInicial = FSP.DataInicial)
-  where (C.DataFinal >= :pData or C.DataFinal is null) and C.DataInicial <= :pData %s
-  group by C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoProfTipoAula, TA.DescrProfTipoAula, FSP.ValorAula
-  order by C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoProfTipoAula)";
+// Those of the receipts of a third paid apart: of its own events only.
+constexpr char kCalculoProfTerceiroSql[] =
+    "select C.CODIGOEMPRESA , C.CodigoFuncContr , C.CODIGOEVENTO , C.CODIGOPROFTIPOAULA , C.BASEEVENTO , "
+    "C.REFEREVENTO , C.VALOREVENTO , C.DataInicial , C.DataInicialFerias , TA.DESCRPROFTIPOAULA from CALCULOPROF C "
+    "inner join evento E on E.CODIGOEVENTO = C.CODIGOEVENTO join PROFTIPOAULA TA on TA.CODIGOEMPRESA = "
+    "C.CODIGOEMPRESA and TA.CODIGOPROFTIPOAULA = C.CODIGOPROFTIPOAULA left join Periodocalculo PC on PC.CodigoEmpresa "
+    "= C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo where C.VALOREVENTO > 0 and C.SEQRECIBOFERIAS = 2 "
+    "and E.CODIGOESTRUT in ('03.01.50.01', '03.02.50.01', '98.02.03', '98.03.02')  %s order by 1, 2, 3, 4";
+
+// A teacher's lesson types in force on a date, each with the rate of its latest salary row: of the greatest date up
+// to then, and of that date's greatest sequence. Both dates are the first receipt's vacation start.
+constexpr char kFuncContratoProfSql[] =
+    "select C.CODIGOEMPRESA , C.CODIGOFUNCCONTR , C.CODIGOPROFTIPOAULA , TA.DESCRPROFTIPOAULA , FSP.ValorAula FROM "
+    "FUNCCONTRATOPROF C JOIN PROFTIPOAULA TA ON TA.CodigoEmpresa = C.CodigoEmpresa AND TA.CODIGOPROFTIPOAULA = "
+    "C.CODIGOPROFTIPOAULA Join FuncSalarioProf FSP on FSP.CodigoEmpresa = C.CodigoEmpresa And FSP.CodigoFuncContr = "
+    "C.CodigoFuncContr And FSP.CodigoProfTipoAula = C.CodigoProfTipoAula And FSP.DataInicial = (Select "
+    "Max(FSPs.DataInicial) From FuncSalarioProf FSPs Where FSPs.CodigoEmpresa = FSP.CodigoEmpresa And "
+    "FSPs.CodigoFuncContr = FSP.CodigoFuncContr And FSPs.CodigoProfTipoAula = FSP.CodigoProfTipoAula And "
+    "FSPs.DataInicial <= :DataInicial  ) And FSP.SeqFuncSalario = (Select Max(FSPs.SeqFuncSalario) From "
+    "FuncSalarioProf FSPs Where FSPs.CodigoEmpresa = FSP.CodigoEmpresa And FSPs.CodigoFuncContr = FSP.CodigoFuncContr "
+    "And FSPs.CodigoProfTipoAula = FSP.CodigoProfTipoAula And FSPs.DataInicial = FSP.DataInicial   ) WHERE "
+    "((C.DataFinal >= :DataInicial or C.DataFinal is null) and C.DataInicial <= :DataFinal )  %sGroup By "
+    "C.CODIGOEMPRESA , C.CODIGOFUNCCONTR , C.CODIGOPROFTIPOAULA , TA.DESCRPROFTIPOAULA , FSP.ValorAula order by "
+    "C.CODIGOEMPRESA , C.CODIGOFUNCCONTR , C.CODIGOPROFTIPOAULA ";
 
 }  // namespace
 
@@ -51,7 +58,7 @@ void VacationReceipt::ImprimirInterno() {
   if (design_.kind == ReceiptKind::kVacation) {
     rows.SetFiltered(false);
     if (EhExecutorJobs()) {
-      rows.SetFilter("ORIGEMCALCULO = " + std::to_string(kCalculated));
+      rows.SetFilter(kCalculados);
       rows.SetFiltered(true);
     }
   }
@@ -91,14 +98,14 @@ void VacationReceipt::CarregarPosicoesCampos() {
   pensao_judicial_ = StrToIntDef(RepParam("pPensaoJudicial"), 0);
   if (design_.kind == ReceiptKind::kInstalment) {
     // These options must hold integers: a blank or a letter stops the print before anything is read.
-    imprime_abono_ = StrToInt(RepParam("pImprimeAbono")) == 1;
-    StrToInt(RepParam("pTipoSalarioBase"));
-    plano_saude_ = StrToInt(RepParam("pPlanoSaude"));
-    StrToInt(RepParam("pExibirDataRetorno"));
-    local_data_ = StrToInt(RepParam("pImpLocalData"));
-    pensao_judicial_ = StrToInt(RepParam("pPensaoJudicial"));
+    imprime_abono_ = OpcaoInteira("pImprimeAbono", /*blank_is_zero=*/false) == 1;
+    OpcaoInteira("pTipoSalarioBase", false);
+    plano_saude_ = OpcaoInteira("pPlanoSaude", false);
+    OpcaoInteira("pExibirDataRetorno", false);
+    local_data_ = OpcaoInteira("pImpLocalData", false);
+    pensao_judicial_ = OpcaoInteira("pPensaoJudicial", false);
   } else {
-    imprime_abono_ = Variant(RepParam("pImprimeAbono")).AsInteger() == 1;
+    imprime_abono_ = OpcaoInteira("pImprimeAbono", /*blank_is_zero=*/true) == 1;
     plano_saude_ = StrToIntDef(RepParam("pPlanoSaude"), 0);
     local_data_ = StrToIntDef(RepParam("pImpLocalData"), -1);
   }
@@ -109,10 +116,11 @@ void VacationReceipt::CarregarPosicoesCampos() {
   }
   TDataSet& rows = DataSet();
   for (const char* column :
-       {"Grupo", "CodigoEmpresa", "CodigoFuncContr", "DataInicial", "DataFinal", "DataInicialFerias",
-        "DataFinalFerias", "DiasFerias", "DiasAbono", "DataAbono", "CodigoEvento", "TipoEvento", "CodigoEstrut",
-        "ValorEvento", "ReferEvento", "ReferEvento_1", "HoraCent", "CodigoProced", "TipoQuebraCaixa",
-        "CodigoTipoContr", "CodigoSind", "NomeFunc", "DiasFaltas", "ClassifOrgan", "FormaCalculo", "DescrEvento"})
+       {"Grupo",           "CodigoEmpresa",   "CodigoFuncContr", "DataInicial",   "DataFinal",    "DataInicialFerias",
+        "DataFinalFerias", "DiasFerias",      "DiasAbono",       "DataAbono",     "CodigoEvento", "TipoEvento",
+        "CodigoEstrut",    "ValorEvento",     "ReferEvento",     "ReferEvento_1", "HoraCent",     "CodigoProced",
+        "TipoQuebraCaixa", "CodigoTipoContr", "CodigoSind",      "NomeFunc",      "DiasFaltas",   "ClassifOrgan",
+        "FormaCalculo",    "DescrEvento"})
     rows.FieldByName(column);
   rows.FieldByName(design_.kind == ReceiptKind::kVacation ? "Nome" : "SeqReciboFerias");
   if (!rows.FindField("FolhaHoraDia") || !rows.FindField("TipoSalario")) exibir_ref_dias_ = false;
@@ -124,8 +132,8 @@ void VacationReceipt::AbrirConsultasRecibo() {
   condicao_ = ContractCondition(Params(), "C");
   if (!design_.teacher_modes) return;
   if (professor_ > 0) {
-    calculo_prof_ = ExecutarSQL(Format(kCalculoProfSql, std::string(design_.teacher_structures) + condicao_),
-                                {design_.sequence});
+    calculo_prof_ = ExecutarSQL(
+        Format(design_.kind == ReceiptKind::kDeferredThird ? kCalculoProfTerceiroSql : kCalculoProfSql, condicao_));
     calculo_prof_.SetIndexFieldNames(
         professor_ == kTeacherByLessonType
             ? "CodigoEmpresa;CodigoFuncContr;CodigoEvento;DataInicial;DataInicialFerias;CodigoProfTipoAula"
@@ -134,8 +142,19 @@ void VacationReceipt::AbrirConsultasRecibo() {
       teacher_receipts_.emplace(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
                                 row["DataInicial"].AsDateTime().Days(), row["DataInicialFerias"].AsDateTime().Days());
   }
-  func_contrato_prof_ = ExecutarSQL(Format(kFuncContratoProfSql, condicao_), {Col("DataInicialFerias")});
+  func_contrato_prof_ =
+      ExecutarSQL(Format(kFuncContratoProfSql, condicao_), {Col("DataInicialFerias"), Col("DataInicialFerias")});
   func_contrato_prof_.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoProfTipoAula");
+}
+
+int VacationReceipt::OpcaoInteira(std::string_view name, bool blank_is_zero) const {
+  const std::string text = Trim(RepParam(name));
+  if (text.empty() && blank_is_zero) return 0;
+  const int fallback = std::numeric_limits<int>::min();
+  const int value = StrToIntDef(text, fallback);
+  if (value == fallback)
+    throw Exception("O parâmetro " + std::string(name) + " deve ser um número inteiro: '" + text + "'.");
+  return value;
 }
 
 bool VacationReceipt::Simulacao() const { return RepParam("pSimulacao") == "1"; }

@@ -34,7 +34,6 @@ struct ReceiptDesign {
   bool employer_share = true;  // An earning health-plan event shows the employer's share, and skips rows without one.
   std::string_view salary_base_statement = "FeriasEvento03";
   std::string_view signature_column = "Nome";
-  std::string_view teacher_structures;  // A condition on the teacher rows' events, beginning with "and".
 };
 
 class VacationReceipt : public TkolBaseDll {
@@ -60,6 +59,8 @@ class VacationReceipt : public TkolBaseDll {
   void ImprimirContinuacao();
   void AplicarSimulacao();
   bool Simulacao() const;
+  // An option's integer; anything else stops the print with a message that names it.
+  int OpcaoInteira(std::string_view name, bool blank_is_zero) const;
   bool Cancelou();
 
   // --- Header
@@ -82,7 +83,8 @@ class VacationReceipt : public TkolBaseDll {
   std::string TextoReferencia(double reference);
   void ContarLinhaEvento();
   void ContarLinhaDetalhe();
-  void DestacarObjeto(std::string_view name, bool bold);
+  // A layout object's font style: "fsBold", or "" for the plain one.
+  void DestacarObjeto(std::string_view name, std::string_view style);
 
   // --- Pension and health-plan lines
   bool EhPensaoJudicial(std::string_view structure) const;

@@ -74,7 +74,8 @@ std::string VacationReceipt::Declaracao(const std::string& net, const std::strin
     case ReceiptKind::kInstalment:
       return "Recebi da empresa " + company + ", a importância líquida de R$ " + net + ", (" + words + ")," +
              " correspondente ao pagamento líquido da parcela " + "00" + Col("SeqReciboFerias").AsString() + "/" +
-             "00" + Col("TotalRegistro").AsString() + " das Férias, acima detalhada, gozadas de acordo com a descrição" +
+             "00" + Col("TotalRegistro").AsString() +
+             " das Férias, acima detalhada, gozadas de acordo com a descrição" +
              " acima e correspondente aviso de férias. Para clareza e documento," +
              " firmo o presente recibo dando plena e geral quitação desta parcela.";
     case ReceiptKind::kVacation:
