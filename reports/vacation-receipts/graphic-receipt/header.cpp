@@ -27,6 +27,11 @@ constexpr char kDiasDesconsiderarSql[] = R"(
     and DataInicialFerias = :pDataInicialFerias and coalesce(SeqReciboFerias, 1) = :pSeq
   order by Data)";
 
+// An instalment lists those recorded on the second sequence, whichever instalment it is.
+constexpr char kDiasDesconsiderarParcelaSql[] =
+    "SELECT DATA   FROM RECIBOFERIASDIASDESCON  WHERE CODIGOEMPRESA = :CODIGOEMPRESA    AND CODIGOFUNCCONTR = "
+    ":CODIGOFUNCCONTR    AND DATAINICIALFERIAS = :DATAINICIALFERIAS    AND SEQRECIBOFERIAS = 2  ORDER BY 1";
+
 constexpr int kDatesPerLine = 7;
 constexpr double kDaysPerMonth = 30.41666667;  // A day count of the day-proportional contracts, as months.
 
@@ -220,8 +225,11 @@ void VacationReceipt::ImprimirPeriodos() {
 
 void VacationReceipt::ImprimirDiasDesconsiderar() {
   if (Trim(RepParam("pDiaDesconsiderar")) != "1") return;
-  TDataSet dates = ExecutarSQL(kDiasDesconsiderarSql, {Col("CodigoEmpresa"), Col("CodigoFuncContr"),
-                                                       Col("DataInicialFerias"), design_.sequence});
+  TDataSet dates = design_.kind == ReceiptKind::kInstalment
+                       ? ExecutarSQL(kDiasDesconsiderarParcelaSql,
+                                     {Col("CodigoEmpresa"), Col("CodigoFuncContr"), Col("DataInicialFerias")})
+                       : ExecutarSQL(kDiasDesconsiderarSql, {Col("CodigoEmpresa"), Col("CodigoFuncContr"),
+                                                             Col("DataInicialFerias"), design_.sequence});
   if (dates.IsEmpty()) return;
   SetValues("RTitulo", "Dias não considerados como férias:");
   RepPrintSection(kDaysNotCountedTitle);

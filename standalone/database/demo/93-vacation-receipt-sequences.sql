@@ -24,7 +24,8 @@ INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInici
                           DataFinalFerias, TipoRecibo, DiasFerias, DiasAbono, DataAbono, DiasDobroFerias, PagaUmTerco,
                           PagaAdto13, DataAviso, DataPgto, DataRetornoFerias)
 SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicial, R.DataInicialFerias, L.Seq, R.DataFinalFerias, R.TipoRecibo,
-       R.DiasFerias, R.DiasAbono, R.DataAbono, R.DiasDobroFerias, L.Shape = 'third-apart', R.PagaAdto13, R.DataAviso,
+       R.DiasFerias, R.DiasAbono, R.DataAbono, R.DiasDobroFerias, iif(L.Shape = 'third-apart', 1, R.PagaUmTerco),
+       R.PagaAdto13, R.DataAviso,
        iif(L.Shape = 'third-apart', date(R.DataFinalFerias, 'start of month', '+1 month', '-1 day'),
            date(R.DataPgto, ((L.Seq - 2) * 10) || ' days')),
        R.DataRetornoFerias
