@@ -132,6 +132,7 @@ void VacationReceipt::ImprimirEventoProfessor() {
         SetValues("RDescrEvento", DescricaoTipoAula());
         func_contrato_prof_.CancelRange();
       }
+      ++count_;  // A lesson type's line takes two of the page's lines.
     }
     const double value = teacher_row["ValorEvento"].AsFloat();
     SetValues("RValorEvento", FormatAmount(value));
@@ -189,9 +190,6 @@ void VacationReceipt::ImprimirSalarioBaseProfessor() {
   if (!func_contrato_prof_.IsEmpty()) {
     for (const char* name : {"RValorEvento", "RReferEvento", "RCodigoEvento"}) SetValues(name, "");
     SetValues("RDescrEvento", "Salário Base Professor");
-    LabelByName("Referencia").SetEnabled(false);
-    LabelByName("Proventos").SetEnabled(false);
-    LabelByName("Desconto").SetEnabled(false);
     DestacarObjeto("R0", kBold);
     DestacarObjeto("R1", kBold);
     RepPrintSection(kEventLine);
