@@ -17,6 +17,7 @@ struct Source {
 
 const Source kSources[] = {
     {"rptVacationReceipt", 12, "TotLiquido"},
+    {"rptVacationReceiptGraphic", 11, "TotLiquido"},
     {"rptVacationNetPay", 8, "pValor"},
 };
 

@@ -115,7 +115,14 @@ double VacationReceipt::CalcularDiasDireito() {
   const int contract = Col("CodigoFuncContr").AsInteger();
   const TDateTime accrual_start = Col("DataInicial").AsDateTime();
   const TDateTime accrual_end = Col("DataFinal").AsDateTime();
-  const TnDiasAfastamento year = DiasAfastamento(company, contract, accrual_start, accrual_end);
+  const TDateTime rest_end = Col("DataFinalFerias").AsDateTime();
+  const TnDiasAfastamento to_rest = DiasAfastamento(company, contract, accrual_start, rest_end);
+  // No day away up to the end of the rest is none within the accrual year either.
+  const bool nothing_away = to_rest.DiasAfast == 0 && to_rest.DiasServMilit == 0 && to_rest.DiasLicMatern == 0 &&
+                            to_rest.DiasLicRem == 0 && to_rest.DiasFaltas == 0;
+  const TnDiasAfastamento year = nothing_away && rest_end >= accrual_end
+                                     ? TnDiasAfastamento{}
+                                     : DiasAfastamento(company, contract, accrual_start, accrual_end);
   const int absences = year.DiasFaltas;
   SetValues("pDiasFaltas", absences);
   const TnDiasDireitoFerias right = DiasDirFerias(company, contract, absences, accrual_start);
@@ -123,11 +130,25 @@ double VacationReceipt::CalcularDiasDireito() {
   const double divisor = right.MaxDiasFerias;
   const double multiplier = right.DiasDireito;
 
-  CarregarSQL(convencao_, "Convencao01", {Col("CodigoSind"), Col("DataInicialFerias")});
-  CarregarSQL(tipo_contrato_, "TipoContrato03", {Col("CodigoTipoContr")});
-  const int control = convencao_["ContrPerAquis"].AsInteger();
-  const int threshold = convencao_["DiasAvoFerias"].AsInteger();
-  const bool by_day = tipo_contrato_["ProporcCalculoFeriasDia"].AsString() == "1";
+  const auto convention_key =
+      std::make_pair(Col("CodigoSind").AsString(), Col("DataInicialFerias").AsDateTime().Days());
+  auto convention = convencoes_.find(convention_key);
+  if (convention == convencoes_.end()) {
+    const TDataSet rows = ExecutarSQL("Convencao01", {Col("CodigoSind"), Col("DataInicialFerias")});
+    convention =
+        convencoes_
+            .emplace(convention_key, std::pair{rows["ContrPerAquis"].AsInteger(), rows["DiasAvoFerias"].AsInteger()})
+            .first;
+  }
+  const auto [control, threshold] = convention->second;
+  const int contract_type = Col("CodigoTipoContr").AsInteger();
+  auto proportional = proporcional_por_dia_.find(contract_type);
+  if (proportional == proporcional_por_dia_.end()) {
+    const TDataSet rows = ExecutarSQL("TipoContrato03", {contract_type});
+    proportional =
+        proporcional_por_dia_.emplace(contract_type, rows["ProporcCalculoFeriasDia"].AsString() == "1").first;
+  }
+  const bool by_day = proportional->second;
   // A day count is turned into months before it is used as twelfths.
   const auto twelfths = [&](int absence_days, int military_days) {
     const double answer = CalcularAvosFerias(accrual_start, accrual_end, control, threshold, company, contract, by_day,
@@ -135,8 +156,6 @@ double VacationReceipt::CalcularDiasDireito() {
     return by_day ? answer / kDaysPerMonth : answer;
   };
 
-  const TnDiasAfastamento to_rest =
-      DiasAfastamento(company, contract, accrual_start, Col("DataFinalFerias").AsDateTime());
   double days = twelfths(to_rest.DiasFaltas, to_rest.DiasServMilit) * multiplier * entitlement / divisor;
   const char* dias_pagos_sql = design_.kind == ReceiptKind::kVacation        ? kDiasPagosSql
                                : design_.kind == ReceiptKind::kDeferredThird ? kDiasPagosUncastSql

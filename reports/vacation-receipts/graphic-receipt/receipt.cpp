@@ -63,6 +63,13 @@ void VacationReceipt::ImprimirInterno() {
     }
   }
   CarregarPosicoesCampos();
+  simulacao_ = RepParam("pSimulacao") == "1";
+  etq_simulacao_ = &LabelByName("etqSimulacao");
+  memorando_ = &LabelByName("Memorando1");
+  etiqueta38_ = &LabelByName("Etiqueta38");
+  referencia_ = &LabelByName("Referencia");
+  proventos_label_ = &LabelByName("Proventos");
+  desconto_label_ = &LabelByName("Desconto");
   AplicarSimulacao();
   AbrirConsultasRecibo();
   if (!design_.pensions_per_event) AbrirPensaoJudicialUmaVez();
@@ -157,12 +164,12 @@ int VacationReceipt::OpcaoInteira(std::string_view name, bool blank_is_zero) con
   return value;
 }
 
-bool VacationReceipt::Simulacao() const { return RepParam("pSimulacao") == "1"; }
+bool VacationReceipt::Simulacao() const { return simulacao_; }
 
 void VacationReceipt::AplicarSimulacao() {
-  LabelByName("etqSimulacao").SetEnabled(Simulacao());
-  LabelByName("Memorando1").SetEnabled(!Simulacao());
-  LabelByName("Etiqueta38").SetEnabled(false);
+  etq_simulacao_->SetEnabled(Simulacao());
+  memorando_->SetEnabled(!Simulacao());
+  etiqueta38_->SetEnabled(false);
 }
 
 bool VacationReceipt::Cancelou() {
@@ -293,9 +300,9 @@ void VacationReceipt::PrepararEvento() {
   AplicarSimulacao();
   const std::string structure = Col("CodigoEstrut").AsString();
   const bool detailed = EhPlanoSaude(structure) || EhPensaoJudicial(structure);
-  LabelByName("Referencia").SetEnabled(!detailed);
-  LabelByName("Proventos").SetEnabled(proventos_ && !detailed);
-  LabelByName("Desconto").SetEnabled(descontos_ && !detailed);
+  referencia_->SetEnabled(!detailed);
+  proventos_label_->SetEnabled(proventos_ && !detailed);
+  desconto_label_->SetEnabled(descontos_ && !detailed);
   SetValues("RCodigoEvento", Col("CodigoEvento").AsString());
   SetValues("RDescrEvento", Col("DescrEvento").AsString());
   SetValues("RValorEvento", FormatAmount(Col("ValorEvento").AsFloat()));
@@ -314,9 +321,9 @@ void VacationReceipt::FinalizarRecibo() {
 
 // A receipt longer than its page: the page closes with masked totals and the next repeats the header.
 void VacationReceipt::ImprimirContinuacao() {
-  LabelByName("etqSimulacao").SetEnabled(Simulacao());
-  LabelByName("Memorando1").SetEnabled(false);
-  LabelByName("Etiqueta38").SetEnabled(true);
+  etq_simulacao_->SetEnabled(Simulacao());
+  memorando_->SetEnabled(false);
+  etiqueta38_->SetEnabled(true);
   for (const char* name : {"TotProventos", "TotDesconto", "TotLiquido"}) RepObjCaption(name, kMaskedTotal);
   for (const char* name : {"pTotLiquido", "pTotProventos", "pTotDesconto"}) SetValues(name, kMaskedTotal);
   if (Simulacao()) {

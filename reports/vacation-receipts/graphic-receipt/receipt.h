@@ -4,6 +4,7 @@
 // receipt of a third paid apart and the receipt of an instalment, each with the design of its kind.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -141,8 +142,22 @@ class VacationReceipt : public TkolBaseDll {
   long rec_atual_ = 0;
   long total_rec_ = 0;
 
+  // The labels that change on every line.
+  TkevLabel* etq_simulacao_ = nullptr;
+  TkevLabel* memorando_ = nullptr;
+  TkevLabel* etiqueta38_ = nullptr;
+  TkevLabel* referencia_ = nullptr;
+  TkevLabel* proventos_label_ = nullptr;
+  TkevLabel* desconto_label_ = nullptr;
+  bool simulacao_ = false;
+  std::string declaracao_key_;  // What the declaration last written was made of.
+
   // Side rows
-  TDataSet convencao_, tipo_contrato_, dias_pagos_, salario_base_rows_, func_salario_;
+  TDataSet dias_pagos_, salario_base_rows_, func_salario_;
+  // The union conventions and kinds of contract read so far: (ContrPerAquis, DiasAvoFerias) by union and date, the
+  // day-proportional switch by kind.
+  std::map<std::pair<std::string, double>, std::pair<int, int>> convencoes_;
+  std::map<int, bool> proporcional_por_dia_;
   TDataSet plano_saude_rows_, pensao_rows_;
   TDataSet calculo_prof_, func_contrato_prof_;
   std::set<std::tuple<int, int, double, double>> teacher_receipts_;

@@ -94,12 +94,20 @@ void VacationReceipt::ImprimirTotaisRecibo() {
   RepObjCaption("TotDesconto", deductions);
   RepObjCaption("TotLiquido", net);
   if (TkevParamItem* item = ParamUnCheck("pValorLiquido")) item->SetAsString(net);
-  const std::string words = AnsiLowerCase(ValorPorExtenso(tot_liquido_, "real", "reais"));
-  RepObjCaption("Memorando1", Declaracao(FormatAmount(tot_liquido_), words));
   SetValues("pTotProventos", earnings);
   SetValues("pTotDesconto", deductions);
   SetValues("pTotLiquido", net);
-  SetValues("pTotLiquidoExtenso", words);
+  // The declaration is written again only when what it says changes.
+  const std::string key = net + "|" + Col("NomeEmpresa").AsString() + "|" + Col("CodigoTipoContr").AsString() +
+                          (design_.kind == ReceiptKind::kInstalment
+                               ? "|" + Col("SeqReciboFerias").AsString() + "|" + Col("TotalRegistro").AsString()
+                               : "");
+  if (key != declaracao_key_) {
+    declaracao_key_ = key;
+    const std::string words = AnsiLowerCase(ValorPorExtenso(tot_liquido_, "real", "reais"));
+    memorando_->SetCaption(Declaracao(FormatAmount(tot_liquido_), words));
+    SetValues("pTotLiquidoExtenso", words);
+  }
   ++rec_atual_;
   nome_func_ = Col(design_.signature_column).AsString();
   switch (local_data_) {
