@@ -120,7 +120,6 @@ class VacationReceipt : public TkolBaseDll {
   int ordenar_ = 0;
   bool dados_bancarios_ = false;
   int local_data_ = 0;
-  bool local_data_set_ = true;
   std::string data_inicial_x_, data_inicial_ferias_x_, data_final_ferias_x_;
   std::string periodo_fer_;  // pPeriodoFer as the print found it.
   std::string condicao_;     // The companies and contracts, on the alias C.

@@ -1,6 +1,7 @@
 #include "host/payrollbaselib/masks.h"
 #include "reports/vacation-receipts/graphic-receipt/receipt.h"
 #include "reports/vacation-receipts/graphic-receipt/sections.h"
+#include "reports/vacation-receipts/place-and-date/place_and_date.h"
 
 namespace {
 
@@ -19,16 +20,7 @@ constexpr char kThirdDeclaration[] =
     "Constitucional da concessão de Férias acima detalhada, diferido nos termos do Art. 7° da MPV 1.046. Para clareza "
     "e documento, firmo o presente recibo dando plena e geral quitação.";
 
-// pImpLocalData
-constexpr int kBlankPlaceAndDate = 0;
-constexpr int kPlaceAndDate = 1;
-constexpr int kPlaceOnly = 2;
-
 std::string Money(double amount) { return TrimLeft(nFormatStr(kAmountMask, amount)); }
-
-std::string LongDate(TDateTime date) {
-  return std::to_string(DayOf(date)) + " de " + MonthName(date) + " de " + std::to_string(YearOf(date));
-}
 
 }  // namespace
 
@@ -110,19 +102,6 @@ void VacationReceipt::ImprimirTotaisRecibo() {
   }
   ++rec_atual_;
   nome_func_ = Col(design_.signature_column).AsString();
-  switch (local_data_) {
-    case kBlankPlaceAndDate:
-      RepObjCaption("EtqNomeCidade", "____________________________");
-      RepObjCaption("EtqDataPgto", " ,____/____/_______. ");
-      break;
-    case kPlaceAndDate:
-      RepObjCaption("EtqNomeCidade", Col("Nomemunic").AsString());
-      RepObjCaption("EtqDataPgto", ", " + LongDate(Col("DataPgto").AsDateTime()));
-      break;
-    case kPlaceOnly:
-      RepObjCaption("EtqNomeCidade", Col("Nomemunic").AsString());
-      RepObjCaption("EtqDataPgto", " ,____/____/_______.");
-      break;
-    default: break;
-  }
+  SetPlaceAndDate(*this, PlaceAndDateOf(std::to_string(local_data_)), Col("Nomemunic").AsString(),
+                  Col("DataPgto").AsDateTime());
 }
