@@ -1,5 +1,8 @@
 #include "reports/hr-documents/disciplinary/disciplinary_letters.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 constexpr int kLetterHeader = 8;
@@ -28,7 +31,7 @@ void DisciplinaryLetters::ImprimirInterno() {
     if (letter_per_note || LetterKey(note) != previous_key) {
       RepPrintSection(kLetterHeader);
       if (letter_per_note) {
-        PrintNote(note);
+        PrintNote(note, /*continues_fact=*/false);
       } else {
         PrintNotesOfDay(notes_by_day);
       }
@@ -40,15 +43,21 @@ void DisciplinaryLetters::ImprimirInterno() {
   }
 }
 
-// A letter tells all that happened that day, also what was noted under another code.
+// A letter tells all that happened that day, also what was noted under another code. A fact may take several rows
+// of one code, one after the other: those after the first go on with its text, under its heading.
 void DisciplinaryLetters::PrintNotesOfDay(TDataSet& notes) const {
   notes.SetRange(EmployeeAndDay(DataSet()));
-  for (const TDataSet& note : notes.Rows()) PrintNote(note);
+  std::optional<int> previous_code;
+  for (const TDataSet& note : notes.Rows()) {
+    const int code = note["CodigoAnot"].AsInteger();
+    PrintNote(note, std::exchange(previous_code, code) == code);
+  }
 }
 
-void DisciplinaryLetters::PrintNote(const TDataSet& note) const {
+void DisciplinaryLetters::PrintNote(const TDataSet& note, bool continues_fact) const {
   Param("pCodigoAnotacao").SetAsString(note["CodigoAnot"].AsString());
   Param("pDescrAnot").SetAsString(note["DescrAnot"].AsString());
   Param("pObserv").SetAsString(note["Observ"].AsString());
+  SetValues("pContinuacao", continues_fact ? "1" : "0");
   RepPrintSection(kNoteLine);
 }

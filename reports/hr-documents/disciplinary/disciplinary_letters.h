@@ -14,5 +14,5 @@ class DisciplinaryLetters : public TkolBaseDll {
 
  private:
   void PrintNotesOfDay(TDataSet& notes) const;
-  void PrintNote(const TDataSet& note) const;
+  void PrintNote(const TDataSet& note, bool continues_fact) const;
 };
