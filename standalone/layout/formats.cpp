@@ -53,6 +53,39 @@ void ShowDocument(Variant& value, auto show) {
   value = digits.find_first_not_of('0') == std::string::npos ? std::string() : show(digits);
 }
 
+// Words of a number that counts something feminine, such as hours: "uma", "duas", "duzentas".
+std::string Feminine(const std::string& words) {
+  std::string feminine;
+  for (const std::string& word : StrToStrArray(words, " ")) {
+    std::string changed = word == "um" ? "uma" : word == "dois" ? "duas" : word;
+    if (changed.ends_with("entos")) changed.replace(changed.size() - 2, 1, "a");
+    feminine += (feminine.empty() ? "" : " ") + changed;
+  }
+  return feminine;
+}
+
+std::string CountOf(long count, std::string_view singular, std::string_view plural, bool feminine) {
+  const std::string words = ValorPorExtenso(static_cast<double>(count), "", "");
+  return (feminine ? Feminine(words) : words) + " " + std::string(count == 1 ? singular : plural);
+}
+
+// 2640 minutes: "44 (quarenta e quatro) horas"; 2200: "36 horas e 40 minutos (trinta e seis horas e quarenta minutos)".
+std::string HoursInWords(double minutes) {
+  const long total = std::lround(minutes);
+  const long hours = total / 60;
+  const long rest = total % 60;
+  const auto figure = [](long count, std::string_view singular, std::string_view plural) {
+    return IntToStr(count) + " " + std::string(count == 1 ? singular : plural);
+  };
+  if (rest == 0) {
+    return IntToStr(hours) + " (" + Feminine(ValorPorExtenso(static_cast<double>(hours), "", "")) + ") " +
+           (hours == 1 ? "hora" : "horas");
+  }
+  if (hours == 0) return IntToStr(rest) + " (" + ValorPorExtenso(static_cast<double>(rest), "", "") + ") minutos";
+  return figure(hours, "hora", "horas") + " e " + figure(rest, "minuto", "minutos") + " (" +
+         CountOf(hours, "hora", "horas", true) + " e " + CountOf(rest, "minuto", "minutos", false) + ")";
+}
+
 std::string Inscription(const std::string& digits) {
   if (digits.size() <= kCpfDigits) return FormatarInscrFederal(TnTipoInscricao::Cpf, digits);
   return FormatarInscrFederal(digits.size() == kCeiDigits ? TnTipoInscricao::Cei : TnTipoInscricao::Cnpj, digits);
@@ -84,6 +117,10 @@ struct FormatTable {
   }
   static void NumberWords(F, Variant& value) {
     ShowNumber(value, [](double number) { return ValorPorExtenso(number, "", ""); });
+  }
+  static void HourWords(F, Variant& value) {
+    ShowNumber(value,
+               [](double minutes) { return minutes < 0 ? FormatTime(minutes, "0", "0") : HoursInWords(minutes); });
   }
   static void BlankZero(F, Variant& value) {
     if (NumberOf(value) == 0.0) value = Variant();
@@ -153,6 +190,7 @@ struct FormatTable {
       {"cep", Role::kFigure, Argument::kNone, Cep},
       {"words", Role::kFigure, Argument::kNone, Words},
       {"numberwords", Role::kFigure, Argument::kNone, NumberWords},
+      {"hourwords", Role::kFigure, Argument::kNone, HourWords},
       {"blankzero", Role::kValue, Argument::kNone, BlankZero},
       {"map", Role::kValue, Argument::kPairs, Map},
       {"choice", Role::kChoice, Argument::kNone, Keep},

@@ -37,14 +37,51 @@ struct LineBreak {
   bool hard;         // the text itself breaks here
 };
 
-// Ends the line that starts at `start` at a blank, or inside a word that is wider than the line.
+constexpr std::string_view kCurrencySigns[] = {"R$", "US$", "$", "€", "£"};
+// What may follow a number, which the line keeps with it.
+constexpr std::string_view kUnits[] = {"%",    "h",      "hora",    "horas",    "minuto", "minutos", "dia",
+                                       "dias", "semana", "semanas", "mês",      "meses",  "ano",     "anos",
+                                       "real", "reais",  "centavo", "centavos", "vez",    "vezes"};
+
+bool IsNumber(std::string_view word) {
+  return !word.empty() && word.find_first_not_of("0123456789.,:") == std::string_view::npos &&
+         std::isdigit(static_cast<unsigned char>(word.front()));
+}
+
+// Whether a line must not end at the blank at `blank`: after a currency sign, or between a number and its unit or
+// the words that spell it out.
+bool JoinsWords(std::string_view text, std::size_t blank) {
+  const std::size_t previous_blank = text.rfind(' ', blank - 1);
+  const std::size_t before_start = previous_blank == std::string_view::npos ? 0 : previous_blank + 1;
+  const std::string_view before = text.substr(before_start, blank - before_start);
+  const std::size_t after_start = text.find_first_not_of(' ', blank);
+  if (before.empty() || after_start == std::string_view::npos) return false;
+  if (std::ranges::find(kCurrencySigns, before) != std::end(kCurrencySigns)) return true;
+  if (!IsNumber(before)) return false;
+  std::string_view after = text.substr(after_start, text.find(' ', after_start) - after_start);
+  if (after.starts_with('(')) return true;
+  after = after.substr(0, after.find_last_not_of(".,;:)") + 1);
+  return std::ranges::find(kUnits, after) != std::end(kUnits);
+}
+
+// Ends the line that starts at `start` at a blank, or inside a word that is wider than the line. A currency sign, a
+// number and its unit stay on one line where the line can hold them.
 LineBreak FindLineBreak(std::string_view text, std::size_t start, int width) {
   const std::size_t stop = std::min(text.find('\n', start), text.size());
   const std::string_view rest = WithoutTrailingBlanks(text.substr(start, stop - start));
   const std::size_t limit = SkipCharacters(rest, 0, width);
   if (limit == rest.size()) return {start + limit, stop + 1, true};
-  const std::size_t blank = rest.rfind(' ', limit);
-  const bool has_word = blank != std::string_view::npos && rest.find_first_not_of(' ') < blank;
+  const std::size_t first_word = rest.find_first_not_of(' ');
+  std::size_t blank = rest.rfind(' ', limit);
+  for (std::size_t candidate = blank; candidate != std::string_view::npos && candidate > first_word;) {
+    if (!JoinsWords(rest, candidate)) {
+      blank = candidate;
+      break;
+    }
+    const std::size_t word_end = rest.find_last_not_of(' ', candidate);
+    candidate = word_end == std::string_view::npos ? word_end : rest.rfind(' ', word_end);
+  }
+  const bool has_word = blank != std::string_view::npos && first_word < blank;
   const std::size_t end = has_word ? WithoutTrailingBlanks(rest.substr(0, blank)).size() : limit;
   return {start + end, start + rest.find_first_not_of(' ', end), false};
 }

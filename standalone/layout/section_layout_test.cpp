@@ -91,6 +91,12 @@ TEST(SectionLayout, Formats) {
       {"zeros(4)", Variant(), ""},
       {"words", 2.5, "dois reais e cinquenta centavos"},
       {"numberwords", "30", "trinta"},
+      {"hourwords", 2640, "44 (quarenta e quatro) horas"},
+      {"hourwords", 1320, "22 (vinte e duas) horas"},
+      {"hourwords", 60, "1 (uma) hora"},
+      {"hourwords", 30, "30 (trinta) minutos"},
+      {"hourwords", 2200, "36 horas e 40 minutos (trinta e seis horas e quarenta minutos)"},
+      {"hourwords", 12061, "201 horas e 1 minuto (duzentas e uma horas e um minuto)"},
       {"amount|blankzero", 0.004, ""},
       {"blankzero|amount", 0, ""},
       {"choice|upper", "2", "CHOICE 2"},
@@ -168,6 +174,12 @@ TEST(SectionLayout, Paragraphs) {
       {"{.wrap}a {a}", {{"a", "1234567890123456789012"}}, "a/12345678901234567890/12"},
       {"│ {.wrap}um dois três quatro{.right} │", {}, "│ um dois três     │/│ quatro           │"},
       {"{.wrap}{a}", {}, ""},
+      // A currency sign, a number and its unit stay together, unless nothing else would fit on the line.
+      {"{.wrap}o valor é de R$ 1.234,56", {}, "o valor é de/R$ 1.234,56"},
+      {"{.wrap}a jornada é de 44 horas", {}, "a jornada é de/44 horas"},
+      {"{.wrap}a jornada é de 44 (quarenta)", {}, "a jornada é de/44 (quarenta)"},
+      {"{.wrap}a jornada é de 44 anões", {}, "a jornada é de 44/anões"},
+      {"{.wrap}R$ 123456789012345678", {}, "R$/123456789012345678"},
   });
 }
 
