@@ -105,3 +105,19 @@ HAVING abs(sum(Amount)) > 0.001;
 SELECT 'a calculated contract lacks a history row', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr
 FROM VFuncionarioCalculo
 WHERE NomeFunc || NomeEstab || DescrOrgan || DescrCargo || ValorSal || DescrEscala || NumeroCTPS || NomeSind IS NULL;
+
+-- An intermittent call pays a twelfth of its hours, rest and allowances as proportional vacation, a third of that, and
+-- a twelfth as proportional 13th salary; and the 13th bears INSS of its own.
+WITH Call AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, CodigoConvocacao, Compet,
+         round(total(ValorEvento) FILTER (WHERE CodigoEstrut GLOB '01.*'), 2) AS Pay,
+         total(ValorEvento) FILTER (WHERE CodigoEstrut = '05.13.01.02') AS Vacation,
+         total(ValorEvento) FILTER (WHERE CodigoEstrut = '05.13.50.02') AS Third,
+         total(ValorEvento) FILTER (WHERE CodigoEstrut GLOB '05.12.*') AS Thirteenth,
+         count(*) FILTER (WHERE CodigoEstrut = '98.02.04') AS ThirteenthInss
+  FROM IntermitenteEvento JOIN Evento USING (CodigoEvento)
+  GROUP BY 1, 2, 3, 4)
+SELECT 'an intermittent call lacks its proportional vacation or 13th', *
+FROM Call
+WHERE Pay > 0 AND (abs(Vacation - round(Pay / 12, 2)) > 0.001 OR abs(Third - round(Vacation / 3, 2)) > 0.001
+                   OR abs(Thirteenth - round(Pay / 12, 2)) > 0.001 OR ThirteenthInss <> 1);
