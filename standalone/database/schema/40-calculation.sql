@@ -16,6 +16,9 @@ CREATE TABLE Evento (
   IncideINSS INTEGER DEFAULT 0,  -- 1 adds to the INSS base, -1 is taken from it
   IncideIRRF INTEGER DEFAULT 0,  -- likewise for income tax
   IncideFGTS INTEGER DEFAULT 0,  -- likewise for FGTS
+  -- 1: its monthly results enter the averages that vacations, notice and the 13th salary pay. One whose reference is
+  -- in minutes is averaged as hours, valued at the current hourly rate plus ValorCalculo per cent
+  IncideMedia INTEGER DEFAULT 0,
   PRIMARY KEY (CodigoEvento)
 ) WITHOUT ROWID;
 

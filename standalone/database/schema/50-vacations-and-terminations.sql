@@ -86,6 +86,10 @@ CREATE TABLE FeriasEvDcto (
 CREATE TABLE CausaRescisao (
   CodigoCausa INTEGER NOT NULL,
   DescrCausa VARCHAR(60),
+  -- what the law pays for it: 1 dismissal without just cause (also an indirect one), 2 resignation, 3 dismissal with
+  -- just cause, 4 end of a fixed term, 5 early end of a fixed term by the employer (art. 479), 6 by the employee
+  -- (art. 480), 7 agreement (art. 484-A)
+  TipoCausa INTEGER,
   PRIMARY KEY (CodigoCausa)
 ) WITHOUT ROWID;
 

@@ -1,0 +1,178 @@
+#include "host/payrollcalclib/averages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/calculation_parts.h"
+#include "standalone/payroll/calculation/windows.h"
+
+namespace standalone::payroll {
+
+std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last) {
+  std::vector<Average> averages;
+  first = StartOfTheMonth(first);
+  last = StartOfTheMonth(last);
+  if (last < first) return averages;
+  TDataSet rows = ExecutarSQL(
+      "select E.CodigoEvento, E.DescrEvento, E.ReferEvento as Kind, E.ValorCalculo, P.Compet, "
+      "sum(C.ReferEvento) as Refer, sum(C.ValorEvento) as Valor "
+      "from PeriodoCalculo P join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa "
+      "and C.CodigoPerCalculo = P.CodigoPerCalculo join Evento E on E.CodigoEvento = C.CodigoEvento "
+      "where P.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 1 "
+      "and P.Compet between :pInicio and :pFim and E.IncideMedia = 1 "
+      "group by E.CodigoEvento, P.Compet order by E.CodigoEvento, P.Compet",
+      {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
+  const TDateTime service_end = contract.dismissal.IsZero() ? kMaxDate : contract.dismissal;
+  for (auto& row : rows.Rows()) {
+    const int event = row["CodigoEvento"].AsInteger();
+    if (averages.empty() || averages.back().event != event) {
+      Average& average = averages.emplace_back();
+      average.event = event;
+      average.description = row["DescrEvento"].AsString();
+      average.hours = row["Kind"].AsInteger() == 1;
+      average.percent = row["ValorCalculo"].AsFloat();
+      average.first = first;
+      average.last = last;
+      for (TDateTime month = first; month <= last; month = IncMonth(month)) {
+        average.months.push_back(
+            {.competence = month, .counted = CountsAsTwelfth(month, contract.admission, service_end)});
+      }
+    }
+    Average& average = averages.back();
+    const TDateTime month = row["Compet"].AsDateTime();
+    for (MonthOfAverage& figure : average.months) {
+      if (figure.competence == month) figure.value = average.hours ? row["Refer"].AsFloat() : row["Valor"].AsFloat();
+    }
+  }
+  for (Average& average : averages) {
+    for (const MonthOfAverage& figure : average.months) {
+      if (!figure.counted) continue;
+      ++average.divisor;
+      average.sum += figure.value;
+    }
+    average.quantity = Dividir(average.sum, average.divisor);
+    // Hours are averaged as hours and paid at the current rate with their extra.
+    average.value = average.hours ? RoundValor(average.quantity / 60 * HourValue(contract, average.percent))
+                                  : RoundValor(average.quantity);
+  }
+  return averages;
+}
+
+double HourValue(const Contract& contract, double percent) { return contract.hourly_rate * (1 + percent / 100); }
+
+}  // namespace standalone::payroll
+
+// --- The query's results.
+
+namespace {
+
+using standalone::payroll::Average;
+using standalone::payroll::Contract;
+
+std::string HoursText(double minutes, const std::string& hora_cent, bool round) {
+  if (StrToBoolDef(hora_cent, false)) {
+    return FormatFloat("#,##0.00", round ? RoundValor(minutes / 60) : minutes / 60);
+  }
+  const auto whole = static_cast<long long>(std::llround(minutes));
+  return Format("%d:%.2d", whole / 60, whole % 60);
+}
+
+void AddOptions(standalone::payroll::Rule rule, const std::vector<Average>& averages, const Contract& contract,
+                TDateTime accrual_start, const standalone::payroll::RuleEvents& events,
+                std::map<int, std::shared_ptr<TListaMediaCalculo>>& results) {
+  const auto& paid_by = events.Of(rule);
+  auto& list = results[paid_by.code];
+  if (!list) list = std::make_shared<TListaMediaCalculo>();
+  for (const Average& average : averages) {
+    auto option = std::make_unique<TnMediaCalculo>();
+    option->MesesMedia = static_cast<int>(average.months.size());
+    option->Divisor = average.divisor;
+    option->DataPerAquisicao = accrual_start;
+    option->DataInicial = average.first;
+    option->DataFinal = EndOfTheMonth(average.last);
+    option->EventoOrigem = average.event;
+    option->EventoMedia = paid_by.code;
+    option->DescrEventoMedia = paid_by.description;
+    option->ValorEventoMedia = average.value;
+    option->ValorHora = average.hours ? RoundValor(standalone::payroll::HourValue(contract, average.percent)) : 0;
+    option->Texto1 = average.description;
+    option->Texto2 = Format("Divisor: %d", average.divisor);
+    for (const auto& month : average.months) {
+      std::unique_ptr<TnMediaCompetencia> figure =
+          average.hours ? std::make_unique<TnMediaCompetencia>() : std::make_unique<TnMediaCompetenciaValor>();
+      figure->Utilizada = month.counted;
+      figure->ValorOriginal = month.value;
+      figure->ValorCorrigido = month.value;
+      figure->Competencia = month.competence;
+      if (month.value != 0) ++option->Quantidade;
+      option->Competencias.push_back(std::move(figure));
+    }
+    option->Formula.push_back(
+        Format("%s / %d = %s",
+               average.hours ? HoursText(average.sum, "False", false).c_str() : FormatAmount(average.sum).c_str(),
+               average.divisor, FormatAmount(average.value).c_str()));
+    list->push_back(std::move(option));
+  }
+}
+
+std::mutex hashes_mutex;
+
+}  // namespace
+
+std::string TnMediaCompetencia::TextoOriginal(const std::string& hora_cent, bool round) const {
+  return HoursText(ValorOriginal, hora_cent, round);
+}
+std::string TnMediaCompetencia::TextoCorrigido(const std::string& hora_cent, bool round) const {
+  return HoursText(ValorCorrigido, hora_cent, round);
+}
+std::string TnMediaCompetenciaValor::TextoOriginal(const std::string&, bool) const {
+  return FormatAmount(ValorOriginal);
+}
+std::string TnMediaCompetenciaValor::TextoCorrigido(const std::string&, bool) const {
+  return FormatAmount(ValorCorrigido);
+}
+
+std::string TnMediaCalculo::GetTipoMediaHoraExtFMT() const {
+  const bool value = !Competencias.empty() && dynamic_cast<TnMediaCompetenciaValor*>(Competencias.front().get());
+  return value ? "Valor" : "Horas";
+}
+
+int TKeyMediaComparer::GetHashCode(const Chave& key) const {
+  static std::map<Chave, int> hashes;
+  const std::lock_guard lock(hashes_mutex);
+  const auto [found, added] = hashes.try_emplace(key, -static_cast<int>(hashes.size()) - 1);
+  return found->second;
+}
+
+void TpyxOConsultaMedia::Executar() {
+  using namespace standalone::payroll;
+  results_ = std::make_unique<std::map<int, std::shared_ptr<TListaMediaCalculo>>>();
+  const RuleEvents events;
+  TDataSet contracts = ExecutarSQL("select CodigoEmpresa, CodigoFuncContr from FuncContrato where 1 = 1" +
+                                   FilterInterval("CodigoEmpresa", Empresas) +
+                                   FilterInterval("CodigoFuncContr", Funcionarios) + " order by 1, 2");
+  for (auto& row : contracts.Rows()) {
+    const int company = row["CodigoEmpresa"].AsInteger();
+    const int code = row["CodigoFuncContr"].AsInteger();
+    std::map<int, std::shared_ptr<TListaMediaCalculo>> mine;
+    for (const AveragesWindow& window : WindowsOf(company, code, *this)) {
+      const Contract contract = LoadContract(company, code, window.salary_date);
+      AddOptions(window.hours_rule, window.Hours(contract), contract, window.accrual_start, events, mine);
+      AddOptions(window.values_rule, window.Values(contract), contract, window.accrual_start, events, mine);
+    }
+    TKeyMediaComparer comparer;
+    comparer.SetCodigoEmpresa(company);
+    comparer.SetCodigoFuncContr(code);
+    for (auto& [event, list] : mine) {
+      if (list->empty()) continue;
+      comparer.SetCodigoEvento(event);
+      (*results_)[comparer.GetHashCode(comparer.RetornaRecordChave())] = list;
+      (*results_)[event] = list;
+    }
+  }
+}

@@ -1,0 +1,394 @@
+#include "standalone/payroll/calculation/calculation_parts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/errors.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+
+namespace standalone::payroll {
+namespace {
+
+// Each rule, the structure of its event and where the law makes it taxable: INSS, income tax, FGTS.
+constexpr std::array kRules = {
+    RuleInfo{Rule::kVacationPay, "03.02.01.01", "Férias", true, true, true},
+    RuleInfo{Rule::kVacationHoursAverage, "03.02.11.01", "Média de horas nas férias", true, true, true},
+    RuleInfo{Rule::kVacationValueAverage, "03.02.07.01", "Média de valores nas férias", true, true, true},
+    RuleInfo{Rule::kVacationThird, "03.02.50.01", "1/3 de férias", true, true, true},
+    RuleInfo{Rule::kVacationDouble, "03.02.08.01", "Férias em dobro", false, true, false},
+    RuleInfo{Rule::kVacationDoubleThird, "03.02.50.02", "1/3 de férias em dobro", false, true, false},
+    RuleInfo{Rule::kAllowancePay, "03.01.01.01", "Abono pecuniário", false, false, false},
+    RuleInfo{Rule::kAllowanceHoursAverage, "03.01.11.01", "Média de horas no abono", false, false, false},
+    RuleInfo{Rule::kAllowanceValueAverage, "03.01.07.01", "Média de valores no abono", false, false, false},
+    RuleInfo{Rule::kAllowanceThird, "03.01.50.01", "1/3 do abono pecuniário", false, false, false},
+    RuleInfo{Rule::kVacationInss, "98.02.03", "INSS sobre férias", false, false, false},
+    RuleInfo{Rule::kVacationIrrf, "98.03.02", "IRRF sobre férias", false, false, false},
+    RuleInfo{Rule::kSalaryBalance, "05.01.01.01", "Saldo de salário", true, true, true},
+    RuleInfo{Rule::kNotice, "05.02.01.01", "Aviso prévio indenizado", false, false, true},
+    RuleInfo{Rule::kNoticeAverage, "05.02.07.01", "Médias sobre aviso prévio indenizado", false, false, true},
+    RuleInfo{Rule::kThirteenth, "05.12.01.01", "13º salário proporcional", true, true, true},
+    RuleInfo{Rule::kThirteenthOfNotice, "05.12.02.01", "13º salário sobre aviso prévio", true, true, true},
+    RuleInfo{Rule::kThirteenthAverage, "05.12.07.01", "Médias sobre 13º salário", true, true, true},
+    RuleInfo{Rule::kDueVacation, "05.10.01.01", "Férias vencidas", false, false, false},
+    RuleInfo{Rule::kDueVacationAverage, "05.10.07.01", "Médias sobre férias vencidas", false, false, false},
+    RuleInfo{Rule::kDueVacationThird, "05.10.50.01", "1/3 de férias vencidas", false, false, false},
+    RuleInfo{Rule::kDueVacationDouble, "05.11.01.01", "Férias vencidas em dobro", false, false, false},
+    RuleInfo{Rule::kDueVacationDoubleThird, "05.11.50.01", "1/3 de férias vencidas em dobro", false, false, false},
+    RuleInfo{Rule::kProportionalVacation, "05.13.01.01", "Férias proporcionais", false, false, false},
+    RuleInfo{Rule::kProportionalVacationAverage, "05.13.07.01", "Médias sobre férias proporcionais", false, false,
+             false},
+    RuleInfo{Rule::kProportionalVacationThird, "05.13.50.01", "1/3 de férias proporcionais", false, false, false},
+    RuleInfo{Rule::kFixedTermIndemnity, "05.20.01.01", "Indenização do art. 479 da CLT", false, false, false},
+    RuleInfo{Rule::kFixedTermDeduction, "97.05.01", "Desconto do art. 480 da CLT", false, false, false},
+    RuleInfo{Rule::kUnworkedNotice, "97.05.02", "Aviso prévio não cumprido", false, false, false},
+    RuleInfo{Rule::kThirteenthAdvanceDeduction, "97.03.02", "Adiantamento de 13º salário descontado", false, false,
+             false},
+    RuleInfo{Rule::kInss, "98.02.01", "INSS", false, false, false},
+    RuleInfo{Rule::kIrrf, "98.03.01", "IRRF", false, false, false},
+    RuleInfo{Rule::kThirteenthInss, "98.02.04", "INSS sobre 13º salário", false, false, false},
+    RuleInfo{Rule::kThirteenthIrrf, "98.03.03", "IRRF sobre 13º salário", false, false, false},
+    RuleInfo{Rule::kFgts, "98.01.01", "FGTS", false, false, false},
+    RuleInfo{Rule::kThirteenthFgts, "98.01.04", "FGTS sobre 13º salário", false, false, false},
+    RuleInfo{Rule::kFgtsFine, "98.01.10", "Multa rescisória do FGTS", false, false, false},
+    RuleInfo{Rule::kThirteenthAdvance, "04.01.01.01", "Adiantamento de 13º salário", true, true, true},
+    RuleInfo{Rule::kThirteenthFinal, "04.02.01.01", "13º salário", true, true, true},
+    RuleInfo{Rule::kThirteenthFinalAverage, "04.02.07.01", "Médias sobre 13º salário", true, true, true},
+};
+
+constexpr int kMinutesPerHour = 60;
+constexpr int kDaysOfTwelfth = 15;
+
+}  // namespace
+
+const RuleInfo& InfoOf(Rule rule) { return *std::ranges::find(kRules, rule, &RuleInfo::rule); }
+
+RuleEvents::RuleEvents() {
+  TDataSet rows = ExecutarSQL(
+      "select CodigoEstrut, min(CodigoEvento) as CodigoEvento from Evento where CodigoEvento < 5000 "
+      "group by CodigoEstrut");
+  for (auto& row : rows.Rows()) {
+    EventOfRule& event = by_structure_[row["CodigoEstrut"].AsString()];
+    event.code = row["CodigoEvento"].AsInteger();
+  }
+  TDataSet details = ExecutarSQL("select CodigoEvento, DescrEvento, TipoEvento from Evento");
+  for (auto& [structure, event] : by_structure_) {
+    if (!details.Locate("CodigoEvento", {event.code})) continue;
+    event.description = details["DescrEvento"].AsString();
+    event.type = details["TipoEvento"].AsInteger();
+  }
+}
+
+const EventOfRule& RuleEvents::Of(Rule rule) const {
+  const RuleInfo& info = InfoOf(rule);
+  const auto found = by_structure_.find(info.structure);
+  if (found == by_structure_.end()) {
+    throw Exception(Format("Não há evento de estrutura %s (%s) no cadastro de eventos.", info.structure, info.name));
+  }
+  return found->second;
+}
+
+double Totals::Net() const { return RoundValor(earnings + advantages - deductions); }
+
+Totals TotalsOf(const std::vector<Line>& lines, const RuleEvents& events) {
+  Totals totals;
+  for (const Line& line : lines) {
+    switch (events.Of(line.rule).type) {
+      case 1: totals.earnings += line.value; break;
+      case 2: totals.advantages += line.value; break;
+      case 3: totals.deductions += line.value; break;
+      default: break;
+    }
+  }
+  totals.earnings = RoundValor(totals.earnings);
+  totals.advantages = RoundValor(totals.advantages);
+  totals.deductions = RoundValor(totals.deductions);
+  return totals;
+}
+
+double LessonRate::MonthlyPay() const { return RoundValor(monthly_minutes * rate / kMinutesPerHour); }
+
+std::string Contract::Who() const {
+  return Format("o empregado %d - %s, da empresa %d", contract, name.c_str(), company);
+}
+
+double Contract::FgtsRate() const {
+  if (contract_type == "04" || contract_type == "05" || contract_type == "11") return 0;
+  return contract_type == "07" ? 2 : 8;
+}
+
+void Missing(const Contract& contract, std::string_view what) {
+  throw Exception("Não foi possível calcular " + contract.Who() + ": " + std::string(what));
+}
+
+Contract LoadContract(int company, int code, TDateTime date) {
+  Contract contract{.company = company, .contract = code};
+  TDataSet row = ExecutarSQL(
+      "select P.NomeFunc, C.DataAdm, C.DataDem, C.DataFimContr, T.TipoContr, T.CodigoTabINSS "
+      "from FuncContrato C join FuncPessoa P using (CodigoFuncPessoa) "
+      "left join TipoContrato T using (CodigoTipoContr) "
+      "where C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato",
+      {company, code});
+  if (row.IsEmpty()) {
+    throw Exception(
+        Format("Não foi possível calcular o empregado %d da empresa %d: ele não está cadastrado.", code, company));
+  }
+  contract.name = row["NomeFunc"].AsString();
+  contract.admission = row["DataAdm"].AsDateTime();
+  contract.dismissal = row["DataDem"].AsDateTime();
+  contract.fixed_term_end = row["DataFimContr"].AsDateTime();
+  contract.contract_type = row["TipoContr"].AsString();
+  contract.inss_table = row["CodigoTabINSS"].AsInteger();
+  if (contract.admission.IsZero()) Missing(contract, "falta a data de admissão.");
+  const TDateTime on = std::max(date, contract.admission);
+
+  TDataSet salary = ExecutarSQL(
+      "select TipoSalario, ValorSal from FuncSalario where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato "
+      "and DataInicial <= :pData order by DataInicial desc, Seq desc limit 1",
+      {company, code, on});
+  TDataSet schedule = ExecutarSQL(
+      "select E.CargaHorMensal from FuncEscala F join Escala E using (CodigoEscala) "
+      "where F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and F.DataInicial <= :pData "
+      "order by F.DataInicial desc limit 1",
+      {company, code, on});
+  contract.monthly_minutes = schedule["CargaHorMensal"].AsFloat();
+  TDataSet lessons = ExecutarSQL(
+      "select C.CodigoProfTipoAula, (C.QtdeHoraDiurna + C.QtdeHoraNoturna) * (C.IndiceSemanal + C.IndiceDSR) "
+      "as Minutos, (select S.ValorAula from FuncSalarioProf S where S.CodigoEmpresa = C.CodigoEmpresa "
+      "and S.CodigoFuncContr = C.CodigoFuncContr and S.CodigoProfTipoAula = C.CodigoProfTipoAula "
+      "and S.DataInicial <= :pData order by S.DataInicial desc, S.SeqFuncSalario desc limit 1) as ValorAula "
+      "from FuncContratoProf C where C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato "
+      "and C.DataInicial <= :pData and (C.DataFinal is null or C.DataFinal >= :pData) "
+      "order by C.CodigoProfTipoAula",
+      {{"pEmpresa", company}, {"pContrato", code}, {"pData", on}});
+  for (auto& lesson : lessons.Rows()) {
+    if (lesson["ValorAula"].IsNull()) {
+      Missing(contract, Format("falta o valor da aula do tipo %d em %s.", lesson["CodigoProfTipoAula"].AsInteger(),
+                               DateToStr(on).c_str()));
+    }
+    contract.lessons.push_back({.lesson_type = lesson["CodigoProfTipoAula"].AsInteger(),
+                                .rate = lesson["ValorAula"].AsFloat(),
+                                .monthly_minutes = std::round(lesson["Minutos"].AsFloat())});
+  }
+
+  if (salary.IsEmpty() && contract.lessons.empty()) {
+    Missing(contract, "não há salário em vigor em " + DateToStr(on) + ".");
+  }
+  contract.salary_type = salary["TipoSalario"].AsInteger();
+  contract.rate = salary["ValorSal"].AsFloat();
+  switch (contract.salary_type) {
+    case 4: contract.monthly_salary = RoundValor(contract.rate * 30); break;
+    case 5:
+      if (contract.monthly_minutes <= 0) Missing(contract, "falta a escala, de que sai a carga horária mensal.");
+      contract.monthly_salary = RoundValor(contract.rate * contract.monthly_minutes / kMinutesPerHour);
+      break;
+    case 3: contract.monthly_salary = 0; break;
+    default: contract.monthly_salary = contract.rate; break;
+  }
+  for (const LessonRate& lesson : contract.lessons) contract.monthly_salary += lesson.MonthlyPay();
+  contract.monthly_salary = RoundValor(contract.monthly_salary);
+  if (contract.monthly_salary <= 0) Missing(contract, "o salário em vigor em " + DateToStr(on) + " é zero.");
+  contract.hourly_rate = contract.salary_type == 5
+                             ? contract.rate
+                             : Dividir(contract.monthly_salary * kMinutesPerHour, contract.monthly_minutes);
+
+  contract.union_code = PegarValorCampo("FuncSindicato", "CodigoSind",
+                                        "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = "
+                                        "(select max(DataInicial) from FuncSindicato where CodigoEmpresa = :pEmpresa "
+                                        "and CodigoFuncContr = :pContrato and DataInicial <= :pData)",
+                                        {company, code, on})
+                            .AsInteger();
+  return contract;
+}
+
+int IncomeTaxDependants(int company, int contract, TDateTime date) {
+  return PegarQtdRegistro("DependPerIR",
+                          "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial <= :pData "
+                          "and (DataFinal is null or DataFinal >= :pData)",
+                          {company, contract, date});
+}
+
+double Inss(const Contract& contract, TDateTime competence, double base) {
+  if (contract.inss_table == 0 || base <= 0) return 0;
+  TDataSet brackets = ExecutarSQL(
+      "select LimiteAte, Aliquota from FaixaINSS where CodigoTabINSS = :pTabela and DataInicial = "
+      "(select max(DataInicial) from FaixaINSS where CodigoTabINSS = :pTabela and DataInicial <= :pData) "
+      "order by LimiteDe",
+      {contract.inss_table, EndOfTheMonth(competence)});
+  if (brackets.IsEmpty()) {
+    Missing(contract, "não há tabela de INSS em vigor em " + FormatDateTime("mm/yyyy", competence) + ".");
+  }
+  double contribution = 0;
+  double floor = 0;
+  for (auto& bracket : brackets.Rows()) {
+    const double top = bracket["LimiteAte"].AsFloat();
+    if (base > floor) contribution += (std::min(base, top) - floor) * bracket["Aliquota"].AsFloat() / 100;
+    floor = top;
+  }
+  return RoundValor(contribution);
+}
+
+IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, double inss, int dependants,
+               IncomeTaxKind kind) {
+  IncomeTax result;
+  if (taxable <= 0) return result;
+  TDataSet table = ExecutarSQL(
+      "select * from TabelaIRRF where DataInicial = (select max(DataInicial) from TabelaIRRF where DataInicial <= "
+      ":pData)",
+      {payment});
+  TDataSet brackets = ExecutarSQL(
+      "select LimiteDe, LimiteAte, Aliquota, Deduzir from FaixaIRRF where TipoAliquota = 1 and DataInicial = "
+      "(select max(DataInicial) from FaixaIRRF where TipoAliquota = 1 and DataInicial <= :pData) order by LimiteDe",
+      {payment});
+  if (table.IsEmpty() || brackets.IsEmpty()) {
+    Missing(contract, "não há tabela de IRRF em vigor em " + DateToStr(payment) + ".");
+  }
+  const double legal = inss + dependants * table["DeducaoDependente"].AsFloat();
+  const double simplified = kind == IncomeTaxKind::kMonthly ? table["DescontoSimplificado"].AsFloat() : 0;
+  result.base = std::max(0.0, RoundValor(taxable - std::max(legal, simplified)));
+  for (auto& bracket : brackets.Rows()) {
+    if (result.base >= bracket["LimiteDe"].AsFloat()) {
+      result.rate = bracket["Aliquota"].AsFloat();
+      result.tax = RoundValor(result.base * result.rate / 100 - bracket["Deduzir"].AsFloat());
+    }
+  }
+  result.tax = std::max(0.0, result.tax);
+  // The reduction of the tax on lower incomes, on the income before deductions.
+  const double whole_up_to = table["ReducaoIntegralAte"].AsFloat();
+  if (whole_up_to > 0 && (kind == IncomeTaxKind::kMonthly || table["ReducaoNo13"].AsInteger() == 1)) {
+    double reduction = 0;
+    if (taxable <= whole_up_to) {
+      reduction = std::min(result.tax, table["ReducaoMaxima"].AsFloat());
+    } else if (taxable <= table["ReducaoAte"].AsFloat()) {
+      reduction = RoundValor(table["ReducaoParcela"].AsFloat() - table["ReducaoFator"].AsFloat() * taxable);
+    }
+    result.tax = std::max(0.0, RoundValor(result.tax - std::max(0.0, reduction)));
+  }
+  return result;
+}
+
+bool CountsAsTwelfth(TDateTime month, TDateTime from, TDateTime to) {
+  const TDateTime first = std::max(StartOfTheMonth(month), DateOf(from));
+  const TDateTime last = std::min(DateOf(EndOfTheMonth(month)), DateOf(to));
+  return last - first + 1 >= kDaysOfTwelfth;
+}
+
+AverageSums SumOf(const std::vector<Average>& averages) {
+  AverageSums sums;
+  for (const Average& average : averages) {
+    if (average.hours) {
+      sums.hours += average.quantity;
+      sums.hours_value += average.value;
+    } else {
+      sums.values += average.value;
+    }
+  }
+  sums.hours_value = RoundValor(sums.hours_value);
+  sums.values = RoundValor(sums.values);
+  return sums;
+}
+
+int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {
+  // Unjustified absences: whole days away, and hours missed counted in days of the schedule.
+  TDataSet absences = ExecutarSQL(
+      "select DataAfast, coalesce(DataTermino, DataAfast) as DataTermino, QtdeHoraFalta from Afastamento "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and CodigoSit = 99 "
+      "and DataAfast <= :pFim and coalesce(DataTermino, DataAfast) >= :pInicio",
+      {{"pEmpresa", contract.company},
+       {"pContrato", contract.contract},
+       {"pInicio", accrual_start},
+       {"pFim", accrual_end}});
+  const double daily_minutes = Dividir(contract.monthly_minutes, 30);
+  double days = 0;
+  for (auto& absence : absences.Rows()) {
+    const double minutes = absence["QtdeHoraFalta"].AsFloat();
+    if (minutes > 0 && daily_minutes > 0) {
+      days += minutes / daily_minutes;
+    } else {
+      const TDateTime first = std::max(absence["DataAfast"].AsDateTime(), accrual_start);
+      const TDateTime last = std::min(absence["DataTermino"].AsDateTime(), accrual_end);
+      days += last - first + 1;
+    }
+  }
+  const int whole = static_cast<int>(std::floor(days + 1e-9));
+  if (whole <= 5) return 30;
+  if (whole <= 14) return 24;
+  if (whole <= 23) return 18;
+  if (whole <= 32) return 12;
+  return 0;
+}
+
+}  // namespace standalone::payroll
+
+namespace standalone::payroll {
+
+double TopInssRate(const Contract& contract, TDateTime competence, double base) {
+  return PegarValorCampo("FaixaINSS", "Aliquota",
+                         "CodigoTabINSS = :pTabela and DataInicial = (select max(DataInicial) from FaixaINSS "
+                         "where CodigoTabINSS = :pTabela and DataInicial <= :pData) and LimiteDe <= :pBase "
+                         "order by LimiteDe desc limit 1",
+                         {contract.inss_table, EndOfTheMonth(competence), base})
+      .AsFloat();
+}
+
+void Calculated::Add(Rule rule, double value, double refer, double base) {
+  value = RoundValor(value);
+  if (value == 0) return;
+  for (Line& line : lines) {
+    if (line.rule != rule) continue;
+    line.value = RoundValor(line.value + value);
+    line.refer += refer;
+    line.base = RoundValor(line.base + base);
+    return;
+  }
+  lines.push_back({.rule = rule, .value = value, .refer = refer, .base = base});
+}
+
+void Calculated::AddTax(Rule rule, const IncomeTax& tax) {
+  if (tax.base <= 0) return;
+  lines.push_back({.rule = rule, .value = tax.tax, .refer = tax.rate, .base = tax.base});
+}
+
+double Calculated::Sum(std::initializer_list<Rule> rules) const {
+  double sum = 0;
+  for (const Line& line : lines) {
+    if (std::ranges::find(rules, line.rule) != rules.end()) sum += line.value;
+  }
+  return RoundValor(sum);
+}
+
+double Calculated::InssBase() const {
+  double sum = 0;
+  for (const Line& line : lines) sum += InfoOf(line.rule).inss ? line.value : 0;
+  return RoundValor(sum);
+}
+
+double Calculated::IrrfBase() const {
+  double sum = 0;
+  for (const Line& line : lines) sum += InfoOf(line.rule).irrf ? line.value : 0;
+  return RoundValor(sum);
+}
+
+double Calculated::FgtsBase() const {
+  double sum = 0;
+  for (const Line& line : lines) sum += InfoOf(line.rule).fgts ? line.value : 0;
+  return RoundValor(sum);
+}
+
+double PayPieces::Monthly() const {
+  double monthly = salary + averages.Total();
+  for (const LessonRate& lesson : lessons) monthly += lesson.MonthlyPay();
+  return RoundValor(monthly);
+}
+
+PayPieces PiecesOf(const Contract& contract, const std::vector<Average>& averages) {
+  PayPieces pieces{.lessons = contract.lessons, .averages = SumOf(averages)};
+  double lessons = 0;
+  for (const LessonRate& lesson : contract.lessons) lessons += lesson.MonthlyPay();
+  pieces.salary = RoundValor(contract.monthly_salary - lessons);
+  return pieces;
+}
+
+}  // namespace standalone::payroll

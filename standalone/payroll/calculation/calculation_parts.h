@@ -1,0 +1,250 @@
+// What the vacation, termination and 13th-salary calculations share: the rules that name their events, the contract
+// as it stands on a date, the tax tables and the averages of stored monthly results.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/rtl/datetime.h"
+
+namespace standalone::payroll {
+
+// --- The lines that a calculation writes. Each rule is one event of the catalogue, found by its structure code; its
+// incidences are the law's and do not depend on how the monthly payroll adds the event up.
+enum class Rule {
+  kVacationPay,
+  kVacationHoursAverage,
+  kVacationValueAverage,
+  kVacationThird,
+  kVacationDouble,
+  kVacationDoubleThird,
+  kAllowancePay,
+  kAllowanceHoursAverage,
+  kAllowanceValueAverage,
+  kAllowanceThird,
+  kVacationInss,
+  kVacationIrrf,
+  kSalaryBalance,
+  kNotice,
+  kNoticeAverage,
+  kThirteenth,
+  kThirteenthOfNotice,
+  kThirteenthAverage,
+  kDueVacation,
+  kDueVacationAverage,
+  kDueVacationThird,
+  kDueVacationDouble,
+  kDueVacationDoubleThird,
+  kProportionalVacation,
+  kProportionalVacationAverage,
+  kProportionalVacationThird,
+  kFixedTermIndemnity,
+  kFixedTermDeduction,
+  kUnworkedNotice,
+  kThirteenthAdvanceDeduction,
+  kInss,
+  kIrrf,
+  kThirteenthInss,
+  kThirteenthIrrf,
+  kFgts,
+  kThirteenthFgts,
+  kFgtsFine,
+  kThirteenthAdvance,
+  kThirteenthFinal,
+  kThirteenthFinalAverage,
+};
+
+struct RuleInfo {
+  Rule rule;
+  const char* structure;  // Evento.CodigoEstrut
+  const char* name;       // What the clerk is told is missing.
+  bool inss;
+  bool irrf;
+  bool fgts;
+};
+const RuleInfo& InfoOf(Rule rule);
+
+struct EventOfRule {
+  int code = 0;
+  std::string description;
+  int type = 1;  // Evento.TipoEvento
+};
+
+// The catalogue's events of the rules, read once.
+class RuleEvents {
+ public:
+  RuleEvents();
+  // Raises, naming the structure, when the catalogue has no event of it.
+  const EventOfRule& Of(Rule rule) const;
+
+ private:
+  std::map<std::string, EventOfRule, std::less<>> by_structure_;
+};
+
+struct Line {
+  Rule rule;
+  double value = 0;
+  double refer = 0;
+  double base = 0;
+};
+
+// The totals 5020 to 5023 of some lines, by the type of their events.
+struct Totals {
+  double earnings = 0;    // type 1
+  double advantages = 0;  // type 2
+  double deductions = 0;  // type 3
+  double Net() const;
+};
+Totals TotalsOf(const std::vector<Line>& lines, const RuleEvents& events);
+
+// --- The contract on a date.
+struct LessonRate {
+  int lesson_type = 0;
+  double rate = 0;             // per hour
+  double monthly_minutes = 0;  // the weekly load times the weeks paid, rest included
+  double MonthlyPay() const;
+};
+
+struct Contract {
+  int company = 0;
+  int contract = 0;
+  std::string name;
+  TDateTime admission;
+  TDateTime dismissal;  // zero while it runs
+  TDateTime fixed_term_end;
+  std::string contract_type;  // TipoContr: "07" apprentice, "04" director, "05" intern...
+  int inss_table = 0;         // 0: no INSS
+  int salary_type = 1;
+  double rate = 0;             // ValorSal
+  double monthly_minutes = 0;  // the schedule's
+  double monthly_salary = 0;   // the month's fixed pay, lessons included
+  double hourly_rate = 0;
+  std::vector<LessonRate> lessons;
+  int union_code = 0;
+
+  // "o empregado 7 - Ana, da empresa 1"
+  std::string Who() const;
+  double FgtsRate() const;  // per cent; 0 for those without FGTS
+};
+
+// Raises, naming the employee, when the contract or its salary is missing.
+Contract LoadContract(int company, int contract, TDateTime date);
+
+// The dependants counted for income tax on the date.
+int IncomeTaxDependants(int company, int contract, TDateTime date);
+
+// --- Taxes, by the stored tables in force.
+// The employee's INSS on a base: each bracket's slice at its rate up to the ceiling, summed and rounded once. Raises
+// when no table is in force in that month.
+double Inss(const Contract& contract, TDateTime competence, double base);
+
+// The rate of the bracket that a base reaches, for the INSS line's reference.
+double TopInssRate(const Contract& contract, TDateTime competence, double base);
+
+enum class IncomeTaxKind { kMonthly, kThirteenth };
+struct IncomeTax {
+  double base = 0;
+  double rate = 0;
+  double tax = 0;
+};
+// The income tax on taxable pay paid on `payment`: legal deductions (INSS, dependants) or, in monthly incidence, the
+// simplified discount when larger; then the reduction on the taxable income, when the table has one.
+IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, double inss, int dependants,
+               IncomeTaxKind kind);
+
+// --- Averages of the events that enter them, over the stored monthly results.
+struct MonthOfAverage {
+  TDateTime competence;
+  double value = 0;  // minutes for hours, else money
+  bool counted = false;
+};
+
+struct Average {
+  int event = 0;
+  std::string description;
+  bool hours = false;
+  double percent = 0;  // the extra on an hour, from the event's ValorCalculo
+  TDateTime first;
+  TDateTime last;
+  int divisor = 0;
+  std::vector<MonthOfAverage> months;
+  double sum = 0;
+  double quantity = 0;  // sum / divisor: minutes a month for hours
+  double value = 0;     // a month's average pay, rounded to the cent
+};
+
+// One average per event that enters averages and was paid in the months from `first` to `last` (competences), with
+// the hours valued at `hourly_rate`. A month counts, in the sum and in the divisor, when the employee was in service
+// for 15 of its days or more.
+std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last);
+
+// An hour with its extra per cent, at the contract's rate.
+double HourValue(const Contract& contract, double percent);
+
+// The sums of the hour averages and of the value averages.
+struct AverageSums {
+  double hours = 0;  // minutes, for the reference
+  double hours_value = 0;
+  double values = 0;
+  double Total() const { return hours_value + values; }
+};
+AverageSums SumOf(const std::vector<Average>& averages);
+
+// Whether a month counts as a twelfth: 15 days or more from `from` to `to` within it.
+bool CountsAsTwelfth(TDateTime month, TDateTime from, TDateTime to);
+
+// --- Vacation entitlement by the unjustified absences of an accrual period (30, 24, 18, 12 or 0 days).
+int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end);
+
+// --- Writing.
+// Text for an error: "Não foi possível calcular ... de <who>: <what>".
+[[noreturn]] void Missing(const Contract& contract, std::string_view what);
+
+}  // namespace standalone::payroll
+
+namespace standalone::payroll {
+
+// A teacher's lines by lesson type.
+struct LessonLine {
+  Rule rule;
+  int lesson_type = 0;
+  double value = 0;
+  double refer = 0;
+  double base = 0;
+};
+
+// One contract's calculation, before it is stored.
+struct Calculated {
+  Contract contract;
+  std::vector<Line> lines;
+  std::vector<LessonLine> lessons;
+  std::vector<std::pair<Rule, Average>> averages;  // what each average line was made of
+  int dependants = 0;
+  double twelfths = 0;  // of the 13th salary
+  double days = 0;      // of rest
+  TDateTime accrual_start;
+  TDateTime rest_start;
+
+  // A line of no value is left out.
+  void Add(Rule rule, double value, double refer = 0, double base = 0);
+  // An income-tax line, kept also when nothing is due on its base, so that the base is shown.
+  void AddTax(Rule rule, const IncomeTax& tax);
+  double Sum(std::initializer_list<Rule> rules) const;
+  // The sums of the lines that the law taxes.
+  double InssBase() const;
+  double IrrfBase() const;
+  double FgtsBase() const;
+};
+
+// Salary and averages of a month, split into the pieces that are paid by the day and rounded apart.
+struct PayPieces {
+  double salary = 0;  // the fixed part, lessons left out
+  std::vector<LessonRate> lessons;
+  AverageSums averages;
+  double Monthly() const;
+};
+PayPieces PiecesOf(const Contract& contract, const std::vector<Average>& averages);
+
+}  // namespace standalone::payroll

@@ -1,0 +1,287 @@
+#include "host/payrollcalclib/payroll_calculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/calculations.h"
+
+namespace standalone::payroll {
+namespace {
+
+constexpr int kNet = 5020;
+constexpr int kEarnings = 5021;
+constexpr int kAdvantages = 5022;
+constexpr int kDeductions = 5023;
+constexpr int kWholeSalary = 5002;
+
+struct StoredRow {
+  int event = 0;
+  double value = 0;
+  double refer = 0;
+  double base = 0;
+};
+
+// The rows of a calculation, one per event, with the totals.
+std::vector<StoredRow> RowsOf(const Calculated& result, const RuleEvents& events) {
+  std::map<int, StoredRow> by_event;
+  for (const Line& line : result.lines) {
+    StoredRow& row = by_event[events.Of(line.rule).code];
+    row.event = events.Of(line.rule).code;
+    row.value = RoundValor(row.value + line.value);
+    row.refer += line.refer;
+    row.base = RoundValor(row.base + line.base);
+  }
+  std::vector<StoredRow> rows;
+  for (const auto& [event, row] : by_event) rows.push_back(row);
+  const Totals totals = TotalsOf(result.lines, events);
+  rows.push_back({kNet, totals.Net(), 0, static_cast<double>(result.dependants)});
+  rows.push_back({kEarnings, totals.earnings});
+  rows.push_back({kAdvantages, totals.advantages});
+  rows.push_back({kDeductions, totals.deductions});
+  return rows;
+}
+
+void StoreVacation(const VacationReceipt& receipt, const Calculated& result, const RuleEvents& events) {
+  const VariantArray key{receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence};
+  ExecutarSQLDireto(
+      "delete from FeriasEvento where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 "
+      "and DataInicialFerias = :3 and SeqReciboFerias = :4",
+      key);
+  ExecutarSQLDireto(
+      "delete from CalculoProf where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 "
+      "and DataInicialFerias = :3 and SeqReciboFerias = :4 and CodigoPerCalculo is null",
+      key);
+  for (const StoredRow& row : RowsOf(result, events)) {
+    ExecutarSQLDireto(
+        "insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, "
+        "CodigoEvento, ValorEvento, ReferEvento, BaseEvento) values (:0, :1, :2, :3, :4, :5, :6, :7, :8)",
+        {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence, row.event,
+         row.value, row.refer, row.base});
+  }
+  for (const LessonLine& line : result.lessons) {
+    ExecutarSQLDireto(
+        "insert into CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, ValorEvento, "
+        "ReferEvento, DataInicial, DataInicialFerias, SeqReciboFerias) values (:0, :1, :2, :3, :4, :5, :6, :7, :8)",
+        {receipt.company, receipt.contract, events.Of(line.rule).code, line.lesson_type, line.value, line.refer,
+         receipt.accrual_start, receipt.first_day, receipt.sequence});
+  }
+}
+
+void StoreTermination(const Termination& termination, const Calculated& result, const RuleEvents& events) {
+  ExecutarSQLDireto(
+      "delete from RescisaoEvento where CodigoEmpresa = :0 and CodigoFuncContr = :1 and Complementar = :2",
+      {termination.company, termination.contract, termination.complementary});
+  for (const StoredRow& row : RowsOf(result, events)) {
+    ExecutarSQLDireto(
+        "insert into RescisaoEvento (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento, ValorEvento, "
+        "ReferEvento, BaseEvento) values (:0, :1, :2, :3, :4, :5, :6)",
+        {termination.company, termination.contract, termination.complementary, row.event, row.value, row.refer,
+         row.base});
+  }
+}
+
+void StoreThirteenth(const ThirteenthPeriod& period, const Calculated& result, const RuleEvents& events) {
+  const Contract& contract = result.contract;
+  const VariantArray key{period.company, period.period, contract.contract};
+  ExecutarSQLDireto(
+      "delete from CalculoEvento where CodigoEmpresa = :0 and CodigoPerCalculo = :1 and "
+      "CodigoFuncContr = :2",
+      key);
+  ExecutarSQLDireto(
+      "delete from FuncPerCalculo where CodigoEmpresa = :0 and CodigoPerCalculo = :1 and "
+      "CodigoFuncContr = :2",
+      key);
+  ExecutarSQLDireto(
+      "insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, DataLocal, DataCargo, "
+      "DataSalario, CodigoSind, DataPgtoFolha, DependIR) select :0, :1, :2, "
+      "(select max(DataTransf) from FuncLocal where CodigoEmpresa = :0 and CodigoFuncContr = :2 and DataTransf <= :3), "
+      "(select max(DataInicial) from FuncCargo where CodigoEmpresa = :0 and CodigoFuncContr = :2 "
+      "and DataInicial <= :3), "
+      "(select max(DataInicial) from FuncSalario where CodigoEmpresa = :0 and CodigoFuncContr = :2 "
+      "and DataInicial <= :3), :4, :5, :6",
+      {period.company, period.period, contract.contract, period.last_day, contract.union_code, period.payment,
+       result.dependants});
+  std::vector<StoredRow> rows = RowsOf(result, events);
+  rows.push_back({kWholeSalary, contract.monthly_salary, contract.monthly_minutes, contract.rate});
+  for (const StoredRow& row : rows) {
+    ExecutarSQLDireto(
+        "insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, "
+        "ReferEvento, BaseEvento) values (:0, :1, :2, :3, :4, :5, :6)",
+        {period.company, period.period, contract.contract, row.event, row.value, row.refer, row.base});
+  }
+}
+
+// --- The inquiries' datasets.
+
+void CreateInquiries(TDataSet& employees, TDataSet& events, TDataSet& averages) {
+  employees.CreateDataSet({{"CodigoEmpresa", FieldType::Integer},
+                           {"CodigoFuncContr", FieldType::Integer},
+                           {"NomeFunc", FieldType::Text},
+                           {"DataInicial", FieldType::Date},
+                           {"DataInicialFerias", FieldType::Date},
+                           {"DiasFerias", FieldType::Float},
+                           {"Avos13", FieldType::Float},
+                           {"Liquido", FieldType::Float}});
+  events.CreateDataSet({{"CodigoEmpresa", FieldType::Integer},
+                        {"CodigoFuncContr", FieldType::Integer},
+                        {"CodigoEvento", FieldType::Integer},
+                        {"NomeEvento", FieldType::Text},
+                        {"BaseEvento", FieldType::Float},
+                        {"ReferEvento", FieldType::Float},
+                        {"ValorEvento", FieldType::Float},
+                        {"Meses", FieldType::Integer},
+                        {"Maior", FieldType::Text},
+                        {"Divisor", FieldType::Integer},
+                        {"CompetIni", FieldType::Date},
+                        {"CompetFin", FieldType::Date},
+                        {"TipoHoraExtra", FieldType::Text}});
+  averages.CreateDataSet({{"CodigoEmpresa", FieldType::Integer},
+                          {"CodigoFuncContr", FieldType::Integer},
+                          {"CodigoEvento", FieldType::Integer},
+                          {"CodigoEventoUtil", FieldType::Integer},
+                          {"DescrEvento", FieldType::Text},
+                          {"Utilizado", FieldType::Text},
+                          {"CompetUtil", FieldType::Date},
+                          {"ReferEvento", FieldType::Text},
+                          {"ReferAcres", FieldType::Text},
+                          {"ValorEvento", FieldType::Integer},
+                          {"ReferenciaEvento", FieldType::Integer}});
+}
+
+std::string HoursOf(double minutes) {
+  const auto whole = static_cast<long long>(std::llround(minutes));
+  return Format("%d:%.2d", whole / 60, whole % 60);
+}
+
+void AddToInquiries(const Calculated& result, const RuleEvents& events, TDataSet& employees, TDataSet& rows,
+                    TDataSet& averages) {
+  const Contract& contract = result.contract;
+  const std::vector<StoredRow> stored = RowsOf(result, events);
+  employees.InsertRecord({contract.company, contract.contract, contract.name, result.accrual_start, result.rest_start,
+                          result.days, result.twelfths, stored[stored.size() - 4].value});
+  for (const StoredRow& row : stored) {
+    if (row.event >= kNet) continue;
+    const std::string description =
+        PegarValorCampo("Evento", "DescrEvento", "CodigoEvento = :0", {row.event}).AsString();
+    // The averaging behind an average line: its months and divisor.
+    int months = 0;
+    int divisor = 0;
+    TDateTime first;
+    TDateTime last;
+    std::string kind;
+    for (const auto& [rule, average] : result.averages) {
+      if (events.Of(rule).code != row.event) continue;
+      months = std::max(months, static_cast<int>(average.months.size()));
+      divisor = std::max(divisor, average.divisor);
+      first = first.IsZero() ? average.first : std::min(first, average.first);
+      last = std::max(last, average.last);
+      kind = average.hours ? "Horas" : "Valor";
+    }
+    rows.InsertRecord({contract.company, contract.contract, row.event, description, row.base, row.refer, row.value,
+                       months, "Não", divisor, first, last, kind});
+  }
+  for (const auto& [rule, average] : result.averages) {
+    for (const MonthOfAverage& month : average.months) {
+      const double raised = average.hours ? month.value * (1 + average.percent / 100) : month.value;
+      averages.InsertRecord({contract.company, contract.contract, events.Of(rule).code, average.event,
+                             average.description, month.counted ? "Sim" : "Não", month.competence,
+                             average.hours ? HoursOf(month.value) : FormatAmount(month.value),
+                             average.hours ? HoursOf(raised) : FormatAmount(raised),
+                             static_cast<int>(std::llround(raised)), static_cast<int>(std::llround(month.value))});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace standalone::payroll
+
+using namespace standalone::payroll;
+
+TCalculoFolha::TCalculoFolha() = default;
+TCalculoFolha::~TCalculoFolha() = default;
+
+void TCalculoFolha::ExecutarCalculo() {
+  messages_.LimparTodosOsAvisos();
+  CreateInquiries(employees_, events_, averages_);
+  const std::string selection =
+      FilterInterval("CodigoEmpresa", companies_) + FilterInterval("CodigoFuncContr", contracts_);
+  TTransaction transaction;
+  const RuleEvents events;
+  const auto done = [&](const Calculated& result) { AddToInquiries(result, events, employees_, events_, averages_); };
+
+  if (kind_ == kCalculoFerias || kind_ == kCalculoFeriasColetivas) {
+    TDataSet receipts = ExecutarSQL(
+        "select CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias from ReciboFerias "
+        "where (:pInicio is null or DataInicialFerias = :pInicio) and SeqReciboFerias = :pSeq" +
+            selection + " order by 1, 2, 4",
+        {{"pInicio", first_.IsZero() ? Variant() : Variant(first_)}, {"pSeq", receipt_sequence_}});
+    if (receipts.IsEmpty()) throw Exception("Não há recibo de férias a calcular na seleção.");
+    for (auto& row : receipts.Rows()) {
+      const VacationReceipt receipt{.company = row["CodigoEmpresa"].AsInteger(),
+                                    .contract = row["CodigoFuncContr"].AsInteger(),
+                                    .accrual_start = row["DataInicial"].AsDateTime(),
+                                    .first_day = row["DataInicialFerias"].AsDateTime(),
+                                    .sequence = row["SeqReciboFerias"].AsInteger()};
+      const Calculated result = CalculateVacation(receipt, messages_);
+      StoreVacation(receipt, result, events);
+      done(result);
+    }
+  } else if (kind_ == kCalculoRescisao) {
+    TDataSet terminations =
+        ExecutarSQL("select CodigoEmpresa, CodigoFuncContr from Rescisao where Complementar = :pComplementar" +
+                        selection + " order by 1, 2",
+                    {complementary_});
+    if (terminations.IsEmpty()) throw Exception("Não há rescisão a calcular na seleção.");
+    for (auto& row : terminations.Rows()) {
+      const Termination termination{.company = row["CodigoEmpresa"].AsInteger(),
+                                    .contract = row["CodigoFuncContr"].AsInteger(),
+                                    .complementary = complementary_};
+      const Calculated result = CalculateTermination(termination, messages_);
+      StoreTermination(termination, result, events);
+      done(result);
+    }
+  } else if (kind_ == kCalculoAdiantamento13 || kind_ == kCalculo13Salario) {
+    TDataSet periods = ExecutarSQL(
+        "select CodigoEmpresa, CodigoPerCalculo, Compet, DataFinalFolha, DataPgto from PeriodoCalculo "
+        "where CodigoTipoCalc = :pTipo and (:pPeriodo = 0 or CodigoPerCalculo = :pPeriodo) "
+        "and (:pPeriodo <> 0 or Compet = :pCompet)" +
+            FilterInterval("CodigoEmpresa", companies_) + " order by 1, 2",
+        {{"pTipo", static_cast<int>(kind_)},
+         {"pPeriodo", period_},
+         {"pCompet", StartOfTheMonth(competence_.IsZero() ? first_ : competence_)}});
+    if (periods.IsEmpty()) {
+      throw Exception(Format("Não há período de cálculo do %s na competência %s.",
+                             kind_ == kCalculoAdiantamento13 ? "adiantamento do 13º salário" : "13º salário",
+                             FormatDateTime("mm/yyyy", competence_).c_str()));
+    }
+    for (auto& period_row : periods.Rows()) {
+      const ThirteenthPeriod period{.company = period_row["CodigoEmpresa"].AsInteger(),
+                                    .period = period_row["CodigoPerCalculo"].AsInteger(),
+                                    .advance = kind_ == kCalculoAdiantamento13,
+                                    .competence = period_row["Compet"].AsDateTime(),
+                                    .last_day = period_row["DataFinalFolha"].AsDateTime(),
+                                    .payment = period_row["DataPgto"].AsDateTime()};
+      // Employees who are still in service at the period's end; those who leave get their 13th on termination.
+      TDataSet contracts = ExecutarSQL(
+          "select C.CodigoFuncContr from FuncContrato C left join TipoContrato T using (CodigoTipoContr) "
+          "where C.CodigoEmpresa = :pEmpresa and C.DataAdm <= :pFim and (C.DataDem is null or C.DataDem > :pFim) "
+          "and coalesce(T.TipoContr, '01') not in ('04', '05', '09', '11')" +
+              FilterInterval("C.CodigoFuncContr", contracts_) + " order by 1",
+          {{"pEmpresa", period.company}, {"pFim", period.last_day}});
+      for (auto& contract : contracts.Rows()) {
+        const Calculated result = CalculateThirteenth(period, contract["CodigoFuncContr"].AsInteger(), messages_);
+        if (result.twelfths <= 0) continue;
+        StoreThirteenth(period, result, events);
+        done(result);
+      }
+    }
+  } else {
+    throw Exception(Format("O cálculo de tipo %d não é feito por este sistema.", static_cast<int>(kind_)));
+  }
+  transaction.Commit();
+}

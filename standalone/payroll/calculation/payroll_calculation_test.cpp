@@ -1,0 +1,558 @@
+// The calculations of vacations, terminations and the 13th salary, each case worked by hand from the labour-law rules
+// and the tax tables of its year. Amounts are rounded to the cent on each line; a third is its lines' sum / 3.
+#include "host/payrollcalclib/payroll_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "host/baselib/sql.h"
+#include "host/payrollcalclib/averages.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/calculations.h"
+#include "tests/support/databases.h"
+
+namespace {
+
+// The events that the calculations write, by their structures; and the tax tables of 2024 to 2026.
+constexpr const char* kCatalogue = R"(
+  insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+    (50, 'Comissões', 1, '01.01.13.01', 0, 3),
+    (70, 'Férias', 1, '03.02.01.01', 0, 2), (71, 'Média de Horas nas Férias', 1, '03.02.11.01', 23, 1),
+    (72, '1/3 de Férias', 1, '03.02.50.01', 0, 3), (73, 'Média de Valores nas Férias', 1, '03.02.07.01', 24, 6),
+    (74, 'Férias em Dobro', 1, '03.02.08.01', 0, 2), (75, '1/3 de Férias em Dobro', 1, '03.02.50.02', 0, 3),
+    (76, 'Abono Pecuniário', 1, '03.01.01.01', 0, 2), (77, 'Média de Horas no Abono', 1, '03.01.11.01', 23, 1),
+    (78, 'Média de Valores no Abono', 1, '03.01.07.01', 24, 6), (79, '1/3 do Abono', 1, '03.01.50.01', 0, 3),
+    (80, '13º Salário Proporcional', 1, '05.12.01.01', 0, 6), (81, '13º sobre Aviso', 1, '05.12.02.01', 0, 6),
+    (82, 'Férias Proporcionais', 1, '05.13.01.01', 0, 6), (83, 'Médias sobre 13º', 1, '05.12.07.01', 25, 6),
+    (84, '1/3 de Férias Proporcionais', 1, '05.13.50.01', 0, 3),
+    (85, 'Médias sobre Férias Proporcionais', 1, '05.13.07.01', 89, 6),
+    (86, 'Saldo de Salário', 1, '05.01.01.01', 0, 2), (87, 'Aviso Prévio Indenizado', 1, '05.02.01.01', 0, 2),
+    (88, 'Médias sobre Aviso', 1, '05.02.07.01', 48, 2), (90, 'Férias Vencidas', 1, '05.10.01.01', 0, 2),
+    (91, 'Médias sobre Férias Vencidas', 1, '05.10.07.01', 92, 2),
+    (92, '1/3 de Férias Vencidas', 1, '05.10.50.01', 0, 3),
+    (93, 'Férias Vencidas em Dobro', 1, '05.11.01.01', 0, 2),
+    (94, '1/3 de Férias Vencidas em Dobro', 1, '05.11.50.01', 0, 3),
+    (96, 'Indenização art. 479', 1, '05.20.01.01', 0, 2), (100, 'Adiantamento 13º', 1, '04.01.01.01', 0, 6),
+    (101, '13º Salário', 1, '04.02.01.01', 0, 6), (102, 'Médias sobre 13º Salário', 1, '04.02.07.01', 26, 6),
+    (212, 'Adiantamento de 13º', 3, '97.03.02', 0, 3), (214, 'Desconto art. 480', 3, '97.05.01', 0, 2),
+    (216, 'Aviso não Cumprido', 3, '97.05.02', 0, 2), (902, 'INSS sobre Férias', 3, '98.02.03', 0, 5),
+    (904, 'INSS sobre 13º', 3, '98.02.04', 0, 5), (912, 'IRRF sobre Férias', 3, '98.03.02', 0, 5),
+    (914, 'IRRF sobre 13º', 3, '98.03.03', 0, 5), (924, 'FGTS sobre 13º', 4, '98.01.04', 82, 5),
+    (926, 'Multa do FGTS', 4, '98.01.10', 0, 5);
+  update Evento set IncideMedia = 1, ValorCalculo = 50 where CodigoEvento = 30;
+  update Evento set IncideMedia = 1 where CodigoEvento = 50;
+  insert into TabelaINSS (CodigoTabINSS, DescrTabINSS) values (1, 'Empregados');
+  update TipoContrato set CodigoTabINSS = 1 where CodigoTipoContr = 1;
+  insert into FaixaINSS (CodigoTabINSS, DataInicial, LimiteDe, LimiteAte, Aliquota) values
+    (1, '2025-01-01', 0, 1518.00, 7.5), (1, '2025-01-01', 1518.01, 2793.88, 9),
+    (1, '2025-01-01', 2793.89, 4190.83, 12), (1, '2025-01-01', 4190.84, 8157.41, 14),
+    (1, '2026-01-01', 0, 1621.00, 7.5), (1, '2026-01-01', 1621.01, 2902.84, 9),
+    (1, '2026-01-01', 2902.85, 4354.27, 12), (1, '2026-01-01', 4354.28, 8475.55, 14);
+  insert into TabelaIRRF (DataInicial, DeducaoDependente, DescontoSimplificado, ReducaoIntegralAte, ReducaoMaxima,
+                          ReducaoAte, ReducaoParcela, ReducaoFator) values
+    ('2024-02-01', 189.59, 564.80, 0, 0, 0, 0, 0), ('2025-05-01', 189.59, 607.20, 0, 0, 0, 0, 0),
+    ('2026-01-01', 189.59, 607.20, 5000, 312.89, 7350, 978.62, 0.133145);
+  insert into FaixaIRRF (DataInicial, TipoAliquota, LimiteDe, LimiteAte, Aliquota, Deduzir) values
+    ('2024-02-01', 1, 0, 2259.20, 0, 0), ('2024-02-01', 1, 2259.21, 2826.65, 7.5, 169.44),
+    ('2024-02-01', 1, 2826.66, 3751.05, 15, 381.44), ('2024-02-01', 1, 3751.06, 4664.68, 22.5, 662.77),
+    ('2024-02-01', 1, 4664.69, 9999999, 27.5, 896.00),
+    ('2025-05-01', 1, 0, 2428.80, 0, 0), ('2025-05-01', 1, 2428.81, 2826.65, 7.5, 182.16),
+    ('2025-05-01', 1, 2826.66, 3751.05, 15, 394.16), ('2025-05-01', 1, 3751.06, 4664.68, 22.5, 675.49),
+    ('2025-05-01', 1, 4664.69, 9999999, 27.5, 908.73);
+  insert into CausaRescisao (CodigoCausa, DescrCausa, TipoCausa) values
+    (1, 'Sem justa causa', 1), (2, 'Pedido de demissão', 2), (3, 'Justa causa', 3), (4, 'Fim do prazo', 4),
+    (5, 'Art. 479', 5), (6, 'Art. 480', 6), (7, 'Acordo', 7);
+  -- Monthly payrolls from January 2025 to December 2026, for averages.
+  with recursive Month(N, Compet) as (select 0, '2025-01-01' union all
+                                      select N + 1, date(Compet, '+1 month') from Month where N < 23)
+  insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                              DataFinalFolha, DataPgto)
+  select 1, 1000 + N, 1, Compet, Compet, date(Compet, '+1 month', '-1 day'), date(Compet, '+1 month', '+4 days')
+  from Month;
+)";
+
+class Calculation : public testing::Test {
+ protected:
+  Calculation() { database_.ExecuteScript(kCatalogue); }
+
+  void Run(char kind, TDateTime first = {}) {
+    calculation_.SetTipoCalculo(kind);
+    calculation_.SetDataInicial(first);
+    calculation_.SetEmpresas("1");
+    calculation_.SetFuncionarios("7");
+    calculation_.ExecutarCalculo();
+  }
+
+  // "event value/reference" of each stored row, by event.
+  static std::map<int, std::string> Stored(const std::string& table, const std::string& where = "1 = 1") {
+    std::map<int, std::string> rows;
+    TDataSet stored = ExecutarSQL("select CodigoEvento, ValorEvento, ReferEvento from " + table + " where " + where);
+    for (auto& row : stored.Rows()) {
+      std::string text = FormatAmount(row["ValorEvento"].AsFloat());
+      if (row["ReferEvento"].AsFloat() != 0) text += "/" + FloatToStr(row["ReferEvento"].AsFloat());
+      rows[row["CodigoEvento"].AsInteger()] = text;
+    }
+    return rows;
+  }
+
+  standalone::Connection database_ = tests::FixtureDatabase();
+  TCalculoFolha calculation_;
+};
+
+// --- Terminations
+
+class TerminationOf3000 : public Calculation {
+ protected:
+  TerminationOf3000() {
+    database_.ExecuteScript(R"(
+      insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 3000, '2022-03-01');
+      insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal, SitPeriodo, DiasJaPagos) values
+        (1, 7, '2022-03-01', '2023-02-28', 2, 30), (1, 7, '2023-03-01', '2024-02-29', 2, 30),
+        (1, 7, '2024-03-01', '2025-02-28', 1, 0), (1, 7, '2025-03-01', '2026-02-28', 1, 0))");
+  }
+
+  void Terminate(int cause, int notice, const std::string& date = "2025-06-10", int fgts_balance = 8468) {
+    database_.ExecuteScript(Format(
+        "update FuncContrato set DataDem = '%s'; insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, "
+        "DataPgtoResc, CodigoCausa, AvisoPrevio, SaldoFGTS) values (1, 7, '%s', '2025-06-17', %d, %d, %d)",
+        date.c_str(), date.c_str(), cause, notice, fgts_balance));
+    Run(kCalculoRescisao);
+  }
+};
+
+// The worked termination: 3.000,00 a month from 01/03/2022, dismissed without just cause on 10/06/2025, notice
+// indemnified, paid 17/06/2025, no dependants, FGTS deposits of 8.468,00 before it.
+TEST_F(TerminationOf3000, WithoutJustCauseWithIndemnifiedNotice) {
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento"),
+            (std::map<int, std::string>{
+                {86, "1.000,00/10"},                       // 10 days of 100,00
+                {87, "3.900,00/39"},                       // 30 + 3 x 3 years, to 19/07
+                {80, "1.250,00/5"},                        // January to May; June has 10 days
+                {81, "500,00/2"},                          // June whole and 19 days of July, by the notice
+                {90, "3.000,00/30"},                       // 01/03/2024 to 28/02/2025, in concession
+                {92, "1.000,00"},     {82, "1.250,00/5"},  // 01/03/2025 to 19/07/2025: 4 months, 19 days
+                {84, "416,67"},       {900, "75,00/7,5"},  // 7,5 % of 1.000,00
+                {904, "134,73/9"},                         // 113,85 + 9 % x (1.750,00 - 1.518,00) = 20,88
+                {910, "0,00"},                             // 1.000,00 - 607,20 is below the first bracket
+                {914, "0,00"},                             // 1.750,00 - 134,73 likewise
+                {920, "392,00/8"},                         // 8 % x (1.000,00 + 3.900,00)
+                {924, "140,00/8"},                         // 8 % x 1.750,00
+                {926, "3.600,00/40"},                      // 40 % x (8.468,00 + 392,00 + 140,00)
+                {5020, "12.106,94"},  {5021, "12.316,67"}, {5022, "0,00"}, {5023, "209,73"},
+            }));
+}
+
+struct CauseCase {
+  const char* name;
+  int cause;
+  int notice;
+  const char* date;
+  std::map<int, std::string> expected;
+};
+
+class EachCause : public TerminationOf3000, public testing::WithParamInterface<CauseCase> {};
+
+TEST_P(EachCause, PaysWhatItsCauseGives) {
+  const CauseCase& c = GetParam();
+  const bool fixed_term = c.cause >= 4 && c.cause <= 6;
+  if (fixed_term) {
+    // A fixed-term contract of 90 days from 01/03/2025, with no accrual year stored.
+    database_.ExecuteScript(
+        "delete from PeriodoAquis; update FuncContrato set DataAdm = '2025-03-01', DataFimContr = '2025-05-29'; "
+        "update FuncSalario set DataInicial = '2025-03-01'");
+  }
+  Terminate(c.cause, c.notice, c.date, fixed_term ? 0 : 8468);
+  std::map<int, std::string> stored = Stored("RescisaoEvento");
+  for (int zero : {910, 914, 5022}) stored.erase(zero);  // no tax below the first bracket; no advantages
+  EXPECT_EQ(stored, c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EachCause,
+    testing::Values(
+        // Resignation, notice worked: no notice pay, June's 10 days are no twelfth; 01/03 to 10/06 is 3/12.
+        CauseCase{"resignation",
+                  2,
+                  1,
+                  "2025-06-10",
+                  {{86, "1.000,00/10"},
+                   {80, "1.250,00/5"},
+                   {90, "3.000,00/30"},
+                   {92, "1.000,00"},
+                   {82, "750,00/3"},
+                   {84, "250,00"},
+                   {900, "75,00/7,5"},
+                   {904, "93,75/7,5"},  // 7,5 % of 1.250,00
+                   {920, "80,00/8"},
+                   {924, "100,00/8"},
+                   {5020, "7.081,25"},  // 7.250,00 - 168,75
+                   {5021, "7.250,00"},
+                   {5023, "168,75"}}},
+        // Resignation without the notice worked: 30 days of 100,00 are deducted, and no tax base falls.
+        CauseCase{"resignation, notice not worked",
+                  2,
+                  2,
+                  "2025-06-10",
+                  {{86, "1.000,00/10"},
+                   {80, "1.250,00/5"},
+                   {90, "3.000,00/30"},
+                   {92, "1.000,00"},
+                   {82, "750,00/3"},
+                   {84, "250,00"},
+                   {216, "3.000,00/30"},
+                   {900, "75,00/7,5"},
+                   {904, "93,75/7,5"},
+                   {920, "80,00/8"},
+                   {924, "100,00/8"},
+                   {5020, "4.081,25"},
+                   {5021, "7.250,00"},
+                   {5023, "3.168,75"}}},
+        // Just cause: the balance and the vacation due, nothing in proportion.
+        CauseCase{"just cause",
+                  3,
+                  0,
+                  "2025-06-10",
+                  {{86, "1.000,00/10"},
+                   {90, "3.000,00/30"},
+                   {92, "1.000,00"},
+                   {900, "75,00/7,5"},
+                   {920, "80,00/8"},
+                   {5020, "4.925,00"},
+                   {5021, "5.000,00"},
+                   {5023, "75,00"}}},
+        // Agreement: half of 39 days paid (1.950,00), 19 whole days projected to 29/06, so June is a twelfth and
+        // 01/03 to 29/06 (3 months, 29 days) gives 4/12 of vacation; FGTS fine 20 %.
+        CauseCase{"agreement",
+                  7,
+                  2,
+                  "2025-06-10",
+                  {{86, "1.000,00/10"},
+                   {87, "1.950,00/19,5"},
+                   {80, "1.250,00/5"},
+                   {81, "250,00/1"},
+                   {90, "3.000,00/30"},
+                   {92, "1.000,00"},
+                   {82, "1.000,00/4"},
+                   {84, "333,33"},
+                   {900, "75,00/7,5"},
+                   {904, "112,50/7,5"},  // 7,5 % of 1.500,00
+                   {920, "236,00/8"},    // 8 % x 2.950,00
+                   {924, "120,00/8"},
+                   {926, "1.764,80/20"},  // 20 % x (8.468,00 + 236,00 + 120,00)
+                   {5020, "9.595,83"},
+                   {5021, "9.783,33"},
+                   {5023, "187,50"}}},
+        // End of a 90-day term on 29/05/2025: 29 days of May; March to May are 3 twelfths of each.
+        CauseCase{"end of fixed term",
+                  4,
+                  0,
+                  "2025-05-29",
+                  {{86, "2.900,00/29"},
+                   {80, "750,00/3"},
+                   {82, "750,00/3"},
+                   {84, "250,00"},
+                   {900, "241,41/12"},  // 113,85 + 114,8292 + 12 % x (2.900,00 - 2.793,88) = 12,7344
+                   {904, "56,25/7,5"},
+                   {920, "232,00/8"},
+                   {924, "60,00/8"},
+                   {5020, "4.352,34"},  // 4.650,00 - 297,66
+                   {5021, "4.650,00"},
+                   {5023, "297,66"}}},
+        // The employer ends it on 30/04: April is a whole month; 29 days were left, half paid (art. 479).
+        CauseCase{"early end by the employer",
+                  5,
+                  0,
+                  "2025-04-30",
+                  {{86, "3.000,00/30"},
+                   {80, "500,00/2"},
+                   {82, "500,00/2"},
+                   {84, "166,67"},
+                   {96, "1.450,00/29"},  // 29 x 100,00 / 2
+                   {900, "253,41/12"},   // 113,85 + 114,8292 + 12 % x 206,12 = 24,7344
+                   {904, "37,50/7,5"},
+                   {920, "240,00/8"},
+                   {924, "40,00/8"},
+                   {926, "112,00/40"},  // 40 % x (0 + 240,00 + 40,00): no balance stored before
+                   {5020, "5.325,76"},
+                   {5021, "5.616,67"},
+                   {5023, "290,91"}}},
+        // The employee ends it: the same half is deducted (art. 480), and there is no fine.
+        CauseCase{"early end by the employee",
+                  6,
+                  0,
+                  "2025-04-30",
+                  {{86, "3.000,00/30"},
+                   {80, "500,00/2"},
+                   {82, "500,00/2"},
+                   {84, "166,67"},
+                   {214, "1.450,00/29"},
+                   {900, "253,41/12"},
+                   {904, "37,50/7,5"},
+                   {920, "240,00/8"},
+                   {924, "40,00/8"},
+                   {5020, "2.425,76"},
+                   {5021, "4.166,67"},
+                   {5023, "1.740,91"}}}),
+    [](const testing::TestParamInfo<CauseCase>& info) {
+      return "cause" + std::to_string(info.param.cause) + "notice" + std::to_string(info.param.notice);
+    });
+
+TEST_F(TerminationOf3000, ADateBeforeTheHireIsRefusedAndNothingIsStored) {
+  EXPECT_THROW(
+      {
+        try {
+          Terminate(1, 2, "2022-02-10");
+        } catch (const Exception& error) {
+          EXPECT_STREQ(error.what(),
+                       "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: a data da rescisão, "
+                       "10/02/2022, é anterior à admissão, 01/03/2022.");
+          throw;
+        }
+      },
+      Exception);
+  EXPECT_TRUE(Stored("RescisaoEvento").empty());
+}
+
+// Notice days: 30 and 3 a full year, at most 90, unless the union's table (or that of union 9999) says otherwise.
+TEST(NoticeDays, LegalDefaultAndUnionTables) {
+  const standalone::Connection database = tests::FixtureDatabase();
+  standalone::payroll::Contract contract{.union_code = 1};
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 9), 57);
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 20), 90);
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 25), 90);
+  ExecutarSQLDireto("insert into SindAviso (CodigoSind, TipoAviso, AnosTrab, Dias) values (9999, 1, 0, 33)");
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 25), 33);
+  ExecutarSQLDireto(
+      "insert into SindAviso (CodigoSind, TipoAviso, AnosTrab, Dias) values (1, 1, 0, 30), (1, 1, 5, 45), "
+      "(1, 1, 10, 60), (1, 2, 0, 20)");
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 4), 30);
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 7), 45);
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 25), 60);
+}
+
+// --- Vacations
+
+class Vacation : public Calculation {
+ protected:
+  void Receipt(const std::string& accrual_start, const std::string& first, const std::string& last, int days,
+               int allowance, const std::string& allowance_day, const std::string& payment) {
+    database_.ExecuteScript(Format(
+        "insert or ignore into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values "
+        "(1, 7, '%s', date('%s', '+1 year', '-1 day')); "
+        "insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, "
+        "DiasFerias, DiasAbono, DataAbono, DataPgto) values (1, 7, '%s', '%s', '%s', %d, %d, nullif('%s', ''), '%s')",
+        accrual_start.c_str(), accrual_start.c_str(), accrual_start.c_str(), first.c_str(), last.c_str(), days,
+        allowance, allowance_day.c_str(), payment.c_str()));
+  }
+};
+
+// The worked vacation: 5.500,00 for 220 hours (25,00 an hour), 18 overtime hours at 50 % in each month of the
+// accrual year 01/03/2025 to 28/02/2026; 10 days sold, rest 04/08 to 23/08/2026, paid 31/07/2026.
+TEST_F(Vacation, WithCashAllowanceAndAnAverageOfHours) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 5500);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
+                               ReferEvento)
+    select 1, CodigoPerCalculo, 7, 30, 675, 1080 from PeriodoCalculo
+    where CodigoEmpresa = 1 and Compet between '2025-03-01' and '2026-02-01')");
+  Receipt("2025-03-01", "2026-08-04", "2026-09-02", 20, 10, "2026-08-24", "2026-07-31");
+  Run(kCalculoFerias);
+  // Average: 216 h / 12 = 18 h x 37,50 = 675,00 a month. IRRF: 5.488,89 - 607,20 (more than 569,96) = 4.881,69,
+  // 27,5 % - 908,73 = 433,73, less 978,62 - 0,133145 x 5.488,89 = 247,80.
+  EXPECT_EQ(Stored("FeriasEvento"), (std::map<int, std::string>{
+                                        {70, "3.666,67/20"},  // 5.500,00 / 30 x 20
+                                        {71, "450,00/720"},   // 675,00 / 30 x 20: 12 hours
+                                        {72, "1.372,22"},     // 4.116,67 / 3
+                                        {76, "1.833,33/10"},
+                                        {77, "225,00/360"},
+                                        {79, "686,11"},        // 2.058,33 / 3
+                                        {902, "569,96/14"},    // 121,575 + 115,3656 + 174,1716 + 158,8468
+                                        {912, "185,93/27,5"},  // 433,73 - 247,80
+                                        {5020, "7.477,44"},
+                                        {5021, "8.233,33"},
+                                        {5022, "0,00"},
+                                        {5023, "755,89"},
+                                    }));
+  // The averages query shows the same average, under its event and under the contract's key.
+  TpyxOConsultaMedia query;
+  query.TipoCalculo = 50;
+  query.DataInicial = EncodeDate(2026, 8, 4);
+  query.Empresas = "1";
+  query.Funcionarios = "7";
+  query.Executar();
+  const TResultadosMedia results = query.TakeResultados();
+  TKeyMediaComparer key;
+  key.SetCodigoEmpresa(1);
+  key.SetCodigoFuncContr(7);
+  key.SetCodigoEvento(71);
+  ASSERT_TRUE(results->contains(71));
+  EXPECT_EQ(results->at(71), results->at(key.GetHashCode(key.RetornaRecordChave())));
+  const TnMediaCalculo& option = *results->at(71)->front();
+  EXPECT_EQ(option.EventoOrigem, 30);
+  EXPECT_EQ(option.Divisor, 12);
+  EXPECT_EQ(option.Competencias.size(), 12u);
+  EXPECT_DOUBLE_EQ(option.ValorEventoMedia, 675);
+  EXPECT_DOUBLE_EQ(option.ValorHora, 37.5);
+  EXPECT_EQ(option.Competencias.front()->TextoOriginal("False", true), "18:00");
+  EXPECT_EQ(option.GetTipoMediaHoraExtFMT(), "Horas");
+}
+
+TEST_F(Vacation, ADependantLowersTheIncomeTax) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 5500);
+    insert into DependPerIR (CodigoEmpresa, CodigoFuncContr, CodigoDepend, DataInicial) values (1, 7, 1, '2020-01-06');
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
+                               ReferEvento)
+    select 1, CodigoPerCalculo, 7, 30, 675, 1080 from PeriodoCalculo
+    where CodigoEmpresa = 1 and Compet between '2025-03-01' and '2026-02-01')");
+  Receipt("2025-03-01", "2026-08-04", "2026-09-02", 20, 10, "2026-08-24", "2026-07-31");
+  Run(kCalculoFerias);
+  // 5.488,89 - (569,96 + 189,59) = 4.729,34: 27,5 % - 908,73 = 391,84, less 247,80.
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 912"), (std::map<int, std::string>{{912, "144,04/27,5"}}));
+}
+
+// 3.000,00 a month; accrual year 01/03/2023 to 29/02/2024, so the concession ends on 28/02/2025. Twenty days from
+// 19/02/2025: ten in February, ten in March after the concession, paid in double. Paid 17/02/2025, under the tables
+// of February 2024.
+TEST_F(Vacation, DaysAfterTheConcessionAreDoubledAndEachMonthHasItsOwnInss) {
+  database_.ExecuteScript("insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 3000, '2022-03-01')");
+  Receipt("2023-03-01", "2025-02-19", "2025-03-10", 20, 0, "", "2025-02-17");
+  Run(kCalculoFerias);
+  // IRRF: 2.000,00 + 666,66 + 1.000,00 + 333,33 = 3.999,99 - 564,80 (more than 200,00) = 3.435,19 at 15 % - 381,44.
+  EXPECT_EQ(Stored("FeriasEvento"), (std::map<int, std::string>{
+                                        {70, "2.000,00/20"},  // 1.000,00 in each month
+                                        {72, "666,66"},       // 333,33 in each month
+                                        {74, "1.000,00/10"},  // the ten days after the concession, again
+                                        {75, "333,33"},
+                                        {902, "200,00/7,5"},  // 7,5 % of 1.333,33 in February, and in March
+                                        {912, "133,84/15"},
+                                        {5020, "3.666,15"},
+                                        {5021, "3.999,99"},
+                                        {5022, "0,00"},
+                                        {5023, "333,84"},
+                                    }));
+}
+
+// 20,00 an hour on a schedule of 220 hours: 4.400,00 a month. Thirty days in July 2026, paid 29/06/2026.
+TEST_F(Vacation, AnHourlyContractIsPaidItsMonthOfHours) {
+  database_.ExecuteScript("insert into Hire (CodigoFuncContr, ValorSal, TipoSalario) values (7, 20, 5)");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  Run(kCalculoFerias);
+  // INSS on 5.866,67: 121,575 + 115,3656 + 174,1716 + 14 % x 1.512,40 = 211,736. IRRF: 5.866,67 - 622,85 = 5.243,82,
+  // 27,5 % - 908,73 = 533,32, less 978,62 - 0,133145 x 5.866,67 = 197,50.
+  EXPECT_EQ(Stored("FeriasEvento"), (std::map<int, std::string>{
+                                        {70, "4.400,00/30"},
+                                        {72, "1.466,67"},
+                                        {902, "622,85/14"},
+                                        {912, "335,82/27,5"},
+                                        {5020, "4.908,00"},
+                                        {5021, "5.866,67"},
+                                        {5022, "0,00"},
+                                        {5023, "958,67"},
+                                    }));
+}
+
+// A teacher of two lesson types: 10 hours a week at 40,00 and 5 at 50,00, paid 4,5 weeks and 0,75 of rest a month:
+// 3.150 minutes = 2.100,00 and 1.575 minutes = 1.312,50. Thirty days in July 2026.
+TEST_F(Vacation, ATeacherIsPaidByLessonType) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, TipoSalario, FormaCalculo) values (7, 0, 3, 2);
+    insert into FuncContratoProf (CodigoEmpresa, CodigoFuncContr, CodigoProfTipoAula, DataInicial, QtdeHoraDiurna)
+    values (1, 7, 1, '2020-01-06', 600), (1, 7, 2, '2020-01-06', 300);
+    insert into FuncSalarioProf (CodigoEmpresa, CodigoFuncContr, CodigoProfTipoAula, DataInicial, ValorAula)
+    values (1, 7, 1, '2020-01-06', 40), (1, 7, 2, '2020-01-06', 50))");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  Run(kCalculoFerias);
+  // INSS on 4.550,00: 121,575 + 115,3656 + 174,1716 + 14 % x 195,73 = 438,51. IRRF: 4.550,00 - 607,20 = 3.942,80,
+  // 22,5 % - 675,49 = 211,64, all reduced since the income is under 5.000,00.
+  EXPECT_EQ(Stored("FeriasEvento"), (std::map<int, std::string>{
+                                        {70, "3.412,50/30"},
+                                        {72, "1.137,50"},
+                                        {902, "438,51/14"},
+                                        {912, "0,00/22,5"},
+                                        {5020, "4.111,49"},
+                                        {5021, "4.550,00"},
+                                        {5022, "0,00"},
+                                        {5023, "438,51"},
+                                    }));
+  EXPECT_EQ(Stored("CalculoProf", "CodigoProfTipoAula = 1"), (std::map<int, std::string>{{70, "2.100,00/30"}}));
+  EXPECT_EQ(Stored("CalculoProf", "CodigoProfTipoAula = 2"), (std::map<int, std::string>{{70, "1.312,50/30"}}));
+}
+
+TEST_F(Vacation, BadInputNamesTheEmployeeAndStoresNothing) {
+  const auto error_of = [this]() -> std::string {
+    try {
+      Run(kCalculoFerias);
+    } catch (const Exception& error) {
+      return error.what();
+    }
+    return "";
+  };
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 3000);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit)
+    values (1, 7, '2025-04-07', '2025-04-13', 99))");
+  // Seven unjustified days leave 24 days.
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  EXPECT_EQ(error_of(),
+            "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: as férias de 30 dias passam do "
+            "direito que resta do período aquisitivo de 06/01/2025, 24 dias.");
+  database_.ExecuteScript("update ReciboFerias set DiasFerias = 24; delete from FaixaINSS");
+  EXPECT_EQ(error_of(),
+            "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: não há tabela de INSS em vigor em "
+            "07/2026.");
+  database_.ExecuteScript("delete from PeriodoAquis");
+  EXPECT_EQ(error_of(),
+            "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: não há período aquisitivo que "
+            "comece em 06/01/2025.");
+  database_.ExecuteScript("delete from FuncSalario");
+  EXPECT_EQ(error_of(),
+            "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: não há salário em vigor em "
+            "01/07/2026.");
+  EXPECT_TRUE(Stored("FeriasEvento").empty());
+}
+
+// --- The 13th salary
+
+// 2.000,00 a month and commissions of 300,00 in every month of 2026 but March: a value average of 3.000,00 / 11.
+TEST_F(Calculation, ThirteenthAfterItsAdvance) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2000);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 50, 300 from PeriodoCalculo
+    where CodigoEmpresa = 1 and Compet between '2026-01-01' and '2026-11-01' and Compet <> '2026-03-01';
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2020, 20, '2026-11-01', '2026-11-01', '2026-11-30', '2026-11-20'),
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 11, 1));
+  Run(kCalculoAdiantamento13);
+  // Half of October's salary, with no tax but FGTS.
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento < 5002"),
+            (std::map<int, std::string>{{100, "1.000,00/11"}, {924, "80,00/8"}}));
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  // INSS on 2.272,73: 121,575 + 9 % x 651,73 = 180,2307. IRRF: 2.272,73 - 180,23 is below the first bracket.
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021"), (std::map<int, std::string>{
+                                                                    {101, "2.000,00/12"},
+                                                                    {102, "272,73/12"},
+                                                                    {212, "1.000,00"},
+                                                                    {904, "180,23/9"},
+                                                                    {914, "0,00"},
+                                                                    {924, "101,82/8"},  // 8 % x 1.272,73
+                                                                    {5002, "2.000,00/13200"},
+                                                                    {5020, "1.092,50"},
+                                                                    {5021, "2.272,73"},
+                                                                    {5022, "0,00"},
+                                                                    {5023, "1.180,23"},
+                                                                }));
+  EXPECT_EQ(calculation_.CurFunc().RecordCount(), 1);
+  EXPECT_EQ(calculation_.CurFunc()["Avos13"].AsFloat(), 12);
+  EXPECT_EQ(calculation_.CurEvMed().RecordCount(), 11);  // January to November
+}
+
+}  // namespace

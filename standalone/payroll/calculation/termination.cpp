@@ -1,0 +1,294 @@
+#include <algorithm>
+#include <cmath>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/calculations.h"
+#include "standalone/payroll/calculation/windows.h"
+
+namespace standalone::payroll {
+namespace {
+
+constexpr double kDaysOfMonth = 30;
+constexpr int kMonthsOfConcession = 12;
+constexpr int kUnionOfFallback = 9999;
+constexpr int kLegalNoticeDays = 30;
+constexpr int kNoticeDaysPerYear = 3;
+constexpr int kMostNoticeDays = 90;
+constexpr int kResignationNoticeDays = 30;
+
+// CausaRescisao.TipoCausa
+enum class Cause {
+  kWithoutJustCause = 1,  // also an indirect dismissal
+  kResignation = 2,
+  kJustCause = 3,
+  kEndOfFixedTerm = 4,
+  kEarlyEndByEmployer = 5,  // art. 479
+  kEarlyEndByEmployee = 6,  // art. 480
+  kAgreement = 7,           // art. 484-A
+};
+
+// Rescisao.AvisoPrevio
+constexpr int kNoticeIndemnified = 2;
+constexpr int kNoticePartlyWorked = 4;
+
+// What the law leaves to a setting: under an agreement, the half notice is projected (not the whole).
+constexpr bool kAgreementProjectsHalfNotice = true;
+
+struct TerminationRow {
+  TDateTime date;
+  TDateTime payment;
+  Cause cause = Cause::kWithoutJustCause;
+  int notice_kind = 0;
+  int indemnified_days = 0;
+  int worked_days = 0;
+  int unworked_days = 0;
+  double fgts_balance = 0;
+};
+
+TerminationRow ReadTermination(const Termination& termination) {
+  TDataSet row = ExecutarSQL(
+      "select R.*, C.TipoCausa from Rescisao R left join CausaRescisao C using (CodigoCausa) "
+      "where R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato and R.Complementar = :pComplementar",
+      {termination.company, termination.contract, termination.complementary});
+  if (row.IsEmpty()) {
+    throw Exception(Format("Não foi possível calcular o empregado %d da empresa %d: não há rescisão cadastrada.",
+                           termination.contract, termination.company));
+  }
+  TerminationRow result{.date = row["DataResc"].AsDateTime(),
+                        .payment = row["DataPgtoResc"].AsDateTime(),
+                        .notice_kind = row["AvisoPrevio"].AsInteger(),
+                        .indemnified_days = row["DiasAvInden"].AsInteger(),
+                        .worked_days = row["DiasAvisoTrab"].AsInteger(),
+                        .unworked_days = row["DiasAvReavido"].AsInteger(),
+                        .fgts_balance = row["SaldoFGTS"].AsFloat()};
+  const int cause = row["TipoCausa"].AsInteger();
+  if (cause < 1 || cause > 7) {
+    throw Exception(
+        Format("Não foi possível calcular o empregado %d da empresa %d: a causa %d da rescisão não diz "
+               "de que tipo é (CausaRescisao.TipoCausa).",
+               termination.contract, termination.company, row["CodigoCausa"].AsInteger()));
+  }
+  result.cause = static_cast<Cause>(cause);
+  return result;
+}
+
+// The twelfths of the 13th salary: months of the year with 15 days of service or more, up to `until`.
+int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
+  const TDateTime from = std::max(DateOf(contract.admission), StartOfTheYear(until));
+  int twelfths = 0;
+  for (TDateTime month = StartOfTheYear(until); month <= until; month = IncMonth(month)) {
+    twelfths += CountsAsTwelfth(month, from, until) ? 1 : 0;
+  }
+  return twelfths;
+}
+
+// The twelfths of vacation: whole months from the accrual start day, and a last fraction of 15 days or more.
+int VacationTwelfths(TDateTime start, TDateTime until) {
+  int months = std::max(0, TimeStampDiff(kIntervalMonth, start, until + 1));
+  if (until + 1 - IncMonth(start, months) >= 15) ++months;
+  return std::min(12, months);
+}
+
+double AdvancePaidInYear(const Contract& contract, TDateTime date, const RuleEvents& events) {
+  return PegarValorCampo("CalculoEvento C join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)",
+                         "total(C.ValorEvento)",
+                         "C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 20 "
+                         "and P.Compet between :pInicio and :pData and C.CodigoEvento = :pEvento",
+                         {contract.company, contract.contract, StartOfTheYear(date), date,
+                          events.Of(Rule::kThirteenthAdvance).code})
+      .AsFloat();
+}
+
+void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay, Rule average,
+                      Rule third) {
+  const double salary = RoundValor(pieces.Monthly() - pieces.averages.Total());
+  const double value = RoundValor(salary / kDaysOfMonth * days);
+  const double averages = RoundValor(pieces.averages.Total() / kDaysOfMonth * days);
+  result.Add(pay, value, refer, salary);
+  result.Add(average, averages, refer, pieces.averages.Total());
+  result.Add(third, RoundValor((value + averages) / 3), 0, RoundValor(value + averages));
+}
+
+}  // namespace
+
+int NoticeDays(const Contract& contract, int years) {
+  const auto table = [years](int union_code) {
+    TDataSet rows = ExecutarSQL(
+        "select AnosTrab, Dias from SindAviso where CodigoSind = :pSindicato and TipoAviso = 1 order by AnosTrab",
+        {union_code});
+    if (rows.IsEmpty()) return 0;
+    int days = kLegalNoticeDays;
+    for (auto& row : rows.Rows()) {
+      if (row["AnosTrab"].AsInteger() <= years) days = row["Dias"].AsInteger();
+    }
+    return days;
+  };
+  int days = table(contract.union_code);
+  if (days == 0) days = table(kUnionOfFallback);
+  if (days == 0) days = std::min(kMostNoticeDays, kLegalNoticeDays + kNoticeDaysPerYear * years);
+  return days;
+}
+
+Calculated CalculateTermination(const Termination& termination, TnAviso& messages) {
+  const TerminationRow row = ReadTermination(termination);
+  const RuleEvents events;
+  Calculated result;
+  if (row.date.IsZero()) {
+    result.contract = LoadContract(termination.company, termination.contract, Date());
+    Missing(result.contract, "falta a data da rescisão.");
+  }
+  result.contract = LoadContract(termination.company, termination.contract, row.date);
+  const Contract& contract = result.contract;
+  if (row.date < DateOf(contract.admission)) {
+    Missing(contract, "a data da rescisão, " + DateToStr(row.date) + ", é anterior à admissão, " +
+                          DateToStr(contract.admission) + ".");
+  }
+  const TDateTime payment = row.payment.IsZero() ? row.date + 10 : row.payment;
+  const int years = std::max(0, TimeStampDiff(kIntervalYear, contract.admission, row.date));
+  const bool just_cause = row.cause == Cause::kJustCause;
+
+  // Balance of salary: the days worked in the month, a whole month being 30.
+  const TDateTime month_start = std::max(StartOfTheMonth(row.date), DateOf(contract.admission));
+  double balance_days = row.date - month_start + 1;
+  if (DayOf(month_start) == 1 && row.date == DateOf(EndOfTheMonth(row.date))) balance_days = kDaysOfMonth;
+  balance_days = std::min(balance_days, kDaysOfMonth);
+  result.Add(Rule::kSalaryBalance, RoundValor(contract.monthly_salary / kDaysOfMonth * balance_days), balance_days,
+             contract.monthly_salary);
+
+  // Notice indemnified by the employer, and the days by which it projects the contract's end.
+  double notice_paid = 0;
+  int projected = 0;
+  const bool employer_notice = row.cause == Cause::kWithoutJustCause || row.cause == Cause::kAgreement;
+  if (employer_notice && (row.notice_kind == kNoticeIndemnified || row.notice_kind == kNoticePartlyWorked)) {
+    int days = row.indemnified_days;
+    if (days <= 0) {
+      days = NoticeDays(contract, years) - (row.notice_kind == kNoticePartlyWorked ? row.worked_days : 0);
+    }
+    days = std::max(0, days);
+    notice_paid = days;
+    projected = days;
+    if (row.cause == Cause::kAgreement) {
+      notice_paid = days / 2.0;
+      projected = kAgreementProjectsHalfNotice ? days / 2 : days;
+    }
+  }
+  const TDateTime projected_end = row.date + projected;
+  if (notice_paid > 0) {
+    const std::vector<Average> averages = NoticeWindow(row.date).All(contract);
+    const PayPieces pieces = PiecesOf(contract, averages);
+    result.Add(Rule::kNotice, RoundValor(contract.monthly_salary / kDaysOfMonth * notice_paid), notice_paid,
+               contract.monthly_salary);
+    result.Add(Rule::kNoticeAverage, RoundValor(pieces.averages.Total() / kDaysOfMonth * notice_paid), notice_paid,
+               pieces.averages.Total());
+    for (const Average& average : averages) result.averages.emplace_back(Rule::kNoticeAverage, average);
+  }
+
+  // 13th salary in proportion, the twelfths that the notice adds apart.
+  if (!just_cause) {
+    const TDateTime until = std::min(projected_end, DateOf(EndOfTheYear(row.date)));
+    const int worked = ThirteenthTwelfths(contract, row.date);
+    const int all = ThirteenthTwelfths(contract, until);
+    result.twelfths = all;
+    const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthAverage, row.date).All(contract);
+    const PayPieces pieces = PiecesOf(contract, averages);
+    result.Add(Rule::kThirteenth, RoundValor(contract.monthly_salary / 12 * worked), worked, contract.monthly_salary);
+    result.Add(Rule::kThirteenthOfNotice, RoundValor(contract.monthly_salary / 12 * (all - worked)), all - worked,
+               contract.monthly_salary);
+    result.Add(Rule::kThirteenthAverage, RoundValor(pieces.averages.Total() / 12 * all), all, pieces.averages.Total());
+    for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthAverage, average);
+  }
+  const double advance = AdvancePaidInYear(contract, row.date, events);
+  if (advance > 0) result.Add(Rule::kThirteenthAdvanceDeduction, advance, 0, advance);
+
+  // Vacations: each complete year not taken, and the running one in proportion.
+  for (const AccrualPeriod& period : OpenAccrualPeriods(contract, row.date)) {
+    const bool due = period.end < row.date;
+    if (!due && just_cause) continue;
+    const int entitlement = VacationEntitlement(contract, period.start, std::min(period.end, row.date));
+    const Rule average_rule = due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage;
+    const std::vector<Average> averages =
+        VacationWindow(average_rule, average_rule, period.start, period.end, row.date + 1).All(contract);
+    const PayPieces pieces = PiecesOf(contract, averages);
+    for (const Average& average : averages) result.averages.emplace_back(average_rule, average);
+    if (due) {
+      const double days = entitlement - period.days_taken;
+      if (days <= 0) continue;
+      AddVacationLines(result, pieces, days, days, Rule::kDueVacation, Rule::kDueVacationAverage,
+                       Rule::kDueVacationThird);
+      const TDateTime concession_end = IncMonth(period.end + 1, kMonthsOfConcession) - 1;
+      if (concession_end < row.date) {
+        AddVacationLines(result, pieces, days, days, Rule::kDueVacationDouble, Rule::kDueVacationDouble,
+                         Rule::kDueVacationDoubleThird);
+      }
+    } else {
+      const int twelfths = VacationTwelfths(period.start, projected_end);
+      const double days = std::max(0.0, entitlement / 12.0 * twelfths - period.days_taken);
+      AddVacationLines(result, pieces, days, twelfths, Rule::kProportionalVacation, Rule::kProportionalVacationAverage,
+                       Rule::kProportionalVacationThird);
+    }
+  }
+
+  // The early end of a fixed-term contract: half the pay of the days left.
+  if (row.cause == Cause::kEarlyEndByEmployer || row.cause == Cause::kEarlyEndByEmployee) {
+    if (contract.fixed_term_end.IsZero()) Missing(contract, "falta a data do fim do contrato a prazo.");
+    const double left = std::max(0.0, DateOf(contract.fixed_term_end) - row.date);
+    const double half = RoundValor(contract.monthly_salary / kDaysOfMonth * left / 2);
+    result.Add(row.cause == Cause::kEarlyEndByEmployer ? Rule::kFixedTermIndemnity : Rule::kFixedTermDeduction, half,
+               left, contract.monthly_salary);
+  }
+  // A resignation whose notice is not worked: the employee pays the days.
+  if (row.cause == Cause::kResignation && row.notice_kind == kNoticeIndemnified) {
+    const int days = row.unworked_days > 0 ? row.unworked_days : kResignationNoticeDays;
+    result.Add(Rule::kUnworkedNotice, RoundValor(contract.monthly_salary / kDaysOfMonth * days), days,
+               contract.monthly_salary);
+  }
+  // The employee's debts take at most one month's pay.
+  const double debts = result.Sum({Rule::kUnworkedNotice, Rule::kFixedTermDeduction});
+  if (debts > contract.monthly_salary) {
+    double room = contract.monthly_salary;
+    for (Line& line : result.lines) {
+      if (line.rule != Rule::kUnworkedNotice && line.rule != Rule::kFixedTermDeduction) continue;
+      line.value = RoundValor(std::min(line.value, room));
+      room = RoundValor(room - line.value);
+    }
+    messages.AddAviso("Os descontos do empregado foram limitados a um mês de salário (art. 477, § 5º, da CLT).",
+                      contract.company, contract.contract);
+  }
+
+  // Taxes: the balance in the month's competence, the 13th apart.
+  const double month_base = result.Sum({Rule::kSalaryBalance});
+  const double thirteenth = result.Sum({Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthAverage});
+  const double inss = Inss(contract, row.date, month_base);
+  const double thirteenth_inss = Inss(contract, row.date, thirteenth);
+  result.Add(Rule::kInss, inss, TopInssRate(contract, row.date, month_base), month_base);
+  result.Add(Rule::kThirteenthInss, thirteenth_inss, TopInssRate(contract, row.date, thirteenth), thirteenth);
+  result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
+  const IncomeTax tax = Irrf(contract, payment, month_base, inss, result.dependants, IncomeTaxKind::kMonthly);
+  result.AddTax(Rule::kIrrf, tax);
+  const IncomeTax thirteenth_tax =
+      Irrf(contract, payment, thirteenth, thirteenth_inss, result.dependants, IncomeTaxKind::kThirteenth);
+  result.AddTax(Rule::kThirteenthIrrf, thirteenth_tax);
+
+  const double rate = contract.FgtsRate();
+  const double fgts_base = result.Sum({Rule::kSalaryBalance, Rule::kNotice, Rule::kNoticeAverage});
+  const double fgts = RoundValor(fgts_base * rate / 100);
+  const double thirteenth_fgts = RoundValor(thirteenth * rate / 100);
+  result.Add(Rule::kFgts, fgts, rate, fgts_base);
+  result.Add(Rule::kThirteenthFgts, thirteenth_fgts, rate, thirteenth);
+  const double fine_rate = row.cause == Cause::kWithoutJustCause || row.cause == Cause::kEarlyEndByEmployer ? 40
+                           : row.cause == Cause::kAgreement                                                 ? 20
+                                                                                                            : 0;
+  if (fine_rate > 0 && rate > 0) {
+    const double deposits = RoundValor(row.fgts_balance + fgts + thirteenth_fgts);
+    result.Add(Rule::kFgtsFine, RoundValor(deposits * fine_rate / 100), fine_rate, deposits);
+    if (row.fgts_balance <= 0) {
+      messages.AddAviso("A multa do FGTS considera só os depósitos desta rescisão: falta o saldo do FGTS.",
+                        contract.company, contract.contract);
+    }
+  }
+  return result;
+}
+
+}  // namespace standalone::payroll

@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/calculations.h"
+#include "standalone/payroll/calculation/windows.h"
+
+namespace standalone::payroll {
+namespace {
+
+// What the law leaves to a setting: the 13th takes the legal deductions, not the simplified discount.
+constexpr IncomeTaxKind kThirteenthIncomeTax = IncomeTaxKind::kThirteenth;
+
+int TwelfthsOfYear(const Contract& contract, TDateTime year_end) {
+  const TDateTime until = contract.dismissal.IsZero() ? year_end : std::min(year_end, DateOf(contract.dismissal));
+  const TDateTime from = std::max(DateOf(contract.admission), StartOfTheYear(year_end));
+  int twelfths = 0;
+  for (TDateTime month = StartOfTheYear(year_end); month <= until; month = IncMonth(month)) {
+    twelfths += CountsAsTwelfth(month, from, until) ? 1 : 0;
+  }
+  return twelfths;
+}
+
+}  // namespace
+
+Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, TnAviso& /*messages*/) {
+  const TDateTime payment = period.payment.IsZero() ? period.last_day : period.payment;
+  Calculated result;
+  const double rate_of_fgts = [&] {
+    if (period.advance) {
+      // Half of the previous month's fixed salary, whatever the twelfths.
+      result.contract = LoadContract(period.company, code, StartOfTheMonth(payment) - 1);
+      result.twelfths = TwelfthsOfYear(result.contract, std::min(DateOf(EndOfTheYear(payment)), period.last_day));
+      result.Add(Rule::kThirteenthAdvance, RoundValor(result.contract.monthly_salary / 2), result.twelfths,
+                 result.contract.monthly_salary);
+    } else {
+      result.contract = LoadContract(period.company, code, period.last_day);
+      const Contract& contract = result.contract;
+      const TDateTime year_end = DateOf(EndOfTheYear(period.competence));
+      result.twelfths = TwelfthsOfYear(contract, year_end);
+      const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthFinalAverage, year_end).All(contract);
+      const PayPieces pieces = PiecesOf(contract, averages);
+      for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthFinalAverage, average);
+      result.Add(Rule::kThirteenthFinal, RoundValor(contract.monthly_salary / 12 * result.twelfths), result.twelfths,
+                 contract.monthly_salary);
+      result.Add(Rule::kThirteenthFinalAverage, RoundValor(pieces.averages.Total() / 12 * result.twelfths),
+                 result.twelfths, pieces.averages.Total());
+    }
+    return result.contract.FgtsRate();
+  }();
+  const Contract& contract = result.contract;
+  const RuleEvents events;
+  if (period.advance) {
+    const double advance = result.Sum({Rule::kThirteenthAdvance});
+    result.Add(Rule::kThirteenthFgts, RoundValor(advance * rate_of_fgts / 100), rate_of_fgts, advance);
+  } else {
+    const double thirteenth = result.Sum({Rule::kThirteenthFinal, Rule::kThirteenthFinalAverage});
+    const double advance =
+        PegarValorCampo("CalculoEvento C join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)",
+                        "total(C.ValorEvento)",
+                        "C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 20 "
+                        "and P.Compet between :pInicio and :pFim and C.CodigoEvento = :pEvento",
+                        {contract.company, contract.contract, StartOfTheYear(period.competence),
+                         DateOf(EndOfTheYear(period.competence)), events.Of(Rule::kThirteenthAdvance).code})
+            .AsFloat();
+    result.Add(Rule::kThirteenthAdvanceDeduction, advance, 0, advance);
+    // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds.
+    const double inss = Inss(contract, period.competence, thirteenth);
+    result.Add(Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, thirteenth), thirteenth);
+    result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
+    const IncomeTax tax = Irrf(contract, payment, thirteenth, inss, result.dependants, kThirteenthIncomeTax);
+    result.AddTax(Rule::kThirteenthIrrf, tax);
+    const double fgts_base = std::max(0.0, RoundValor(thirteenth - advance));
+    result.Add(Rule::kThirteenthFgts, RoundValor(fgts_base * rate_of_fgts / 100), rate_of_fgts, fgts_base);
+  }
+  return result;
+}
+
+}  // namespace standalone::payroll

@@ -1,0 +1,214 @@
+#include <algorithm>
+#include <cmath>
+
+#include "host/baselib/sql.h"
+#include "host/payrollbaselib/vacation_days.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/calculations.h"
+#include "standalone/payroll/calculation/windows.h"
+
+namespace standalone::payroll {
+namespace {
+
+constexpr double kDaysOfMonth = 30;
+constexpr int kMonthsOfConcession = 12;
+
+struct ReceiptRow {
+  TDateTime last_day;
+  double rest_days = 0;
+  double allowance_days = 0;
+  TDateTime allowance_start;
+  TDateTime payment;
+  std::vector<TDateTime> disregarded;
+};
+
+ReceiptRow ReadReceipt(const Contract& contract, const VacationReceipt& receipt) {
+  TDataSet row = ExecutarSQL(
+      "select DataFinalFerias, DiasFerias, DiasAbono, DataAbono, DataPgto from ReciboFerias "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pPeriodo "
+      "and DataInicialFerias = :pInicio and SeqReciboFerias = :pSeq",
+      {contract.company, contract.contract, receipt.accrual_start, receipt.first_day, receipt.sequence});
+  if (row.IsEmpty()) Missing(contract, "não há recibo de férias de " + DateToStr(receipt.first_day) + ".");
+  ReceiptRow result{.last_day = row["DataFinalFerias"].AsDateTime(),
+                    .rest_days = row["DiasFerias"].AsFloat(),
+                    .allowance_days = row["DiasAbono"].AsFloat(),
+                    .allowance_start = row["DataAbono"].AsDateTime(),
+                    .payment = row["DataPgto"].AsDateTime()};
+  if (result.payment.IsZero()) result.payment = receipt.first_day - 2;
+  if (result.rest_days + result.allowance_days <= 0) Missing(contract, "o recibo de férias não tem dias.");
+  TDataSet days = ExecutarSQL(
+      "select Data from ReciboFeriasDiasDescon where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato "
+      "and DataInicialFerias = :pInicio order by Data",
+      {contract.company, contract.contract, receipt.first_day});
+  for (auto& day : days.Rows()) result.disregarded.push_back(day["Data"].AsDateTime());
+  return result;
+}
+
+// Days of other receipts of the same accrual year.
+double DaysOfOtherReceipts(const VacationReceipt& receipt) {
+  return PegarValorCampo(
+             "ReciboFerias", "total(DiasFerias + DiasAbono)",
+             "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pPeriodo "
+             "and not (DataInicialFerias = :pInicio and SeqReciboFerias = :pSeq)",
+             {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence})
+      .AsFloat();
+}
+
+// The salary pieces and averages of `days` days, each rounded, and the third of their sum.
+struct DayPay {
+  double salary = 0;
+  double hours = 0;
+  double values = 0;
+  double third = 0;
+  std::vector<std::pair<int, double>> lessons;  // lesson type, pay
+  double Sum() const { return salary + hours + values; }
+};
+
+DayPay PayOfDays(const PayPieces& pieces, double days) {
+  DayPay pay;
+  pay.salary = RoundValor(pieces.salary / kDaysOfMonth * days);
+  for (const LessonRate& lesson : pieces.lessons) {
+    const double value = RoundValor(lesson.MonthlyPay() / kDaysOfMonth * days);
+    pay.lessons.emplace_back(lesson.lesson_type, value);
+    pay.salary += value;
+  }
+  pay.salary = RoundValor(pay.salary);
+  pay.hours = RoundValor(pieces.averages.hours_value / kDaysOfMonth * days);
+  pay.values = RoundValor(pieces.averages.values / kDaysOfMonth * days);
+  pay.third = RoundValor(pay.Sum() / 3);
+  return pay;
+}
+
+void AddLessons(Calculated& result, Rule rule, const DayPay& pay, double days) {
+  for (const auto& [type, value] : pay.lessons) {
+    const auto same = std::ranges::find_if(
+        result.lessons, [&](const LessonLine& line) { return line.rule == rule && line.lesson_type == type; });
+    if (same != result.lessons.end()) {
+      same->value = RoundValor(same->value + value);
+      same->refer += days;
+    } else {
+      result.lessons.push_back({.rule = rule, .lesson_type = type, .value = value, .refer = days});
+    }
+  }
+}
+
+}  // namespace
+
+Calculated CalculateVacation(const VacationReceipt& receipt, TnAviso& messages) {
+  Calculated result{.contract = LoadContract(receipt.company, receipt.contract, receipt.first_day)};
+  const Contract& contract = result.contract;
+  result.accrual_start = receipt.accrual_start;
+  const ReceiptRow row = ReadReceipt(contract, receipt);
+
+  TDataSet period = ExecutarSQL(
+      "select DataFinal from PeriodoAquis where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato "
+      "and DataInicial = :pPeriodo",
+      {contract.company, contract.contract, receipt.accrual_start});
+  if (period.IsEmpty()) {
+    Missing(contract, "não há período aquisitivo que comece em " + DateToStr(receipt.accrual_start) + ".");
+  }
+  const TDateTime accrual_end =
+      period["DataFinal"].IsNull() ? IncYear(receipt.accrual_start, 1) - 1 : period["DataFinal"].AsDateTime();
+
+  // What the accrual year entitles to, less what other receipts took.
+  const int entitlement = VacationEntitlement(contract, receipt.accrual_start, accrual_end);
+  const double left = entitlement - DaysOfOtherReceipts(receipt);
+  if (row.rest_days + row.allowance_days > left + 1e-9) {
+    Missing(contract, Format("as férias de %s dias passam do direito que resta do período aquisitivo de %s, %s dias.",
+                             FloatToStr(row.rest_days + row.allowance_days).c_str(),
+                             DateToStr(receipt.accrual_start).c_str(), FloatToStr(std::max(0.0, left)).c_str()));
+  }
+  if (row.allowance_days > entitlement / 3.0 + 1e-9) {
+    Missing(contract, Format("o abono de %s dias passa de um terço do direito de %d dias.",
+                             FloatToStr(row.allowance_days).c_str(), entitlement));
+  }
+  if (entitlement < 30) {
+    messages.AddAviso(Format("Direito de %d dias de férias, pelas faltas do período aquisitivo.", entitlement),
+                      contract.company, contract.contract);
+  }
+
+  // The days of rest: after the allowance when it comes first.
+  const bool allowance_first = row.allowance_days > 0 && row.allowance_start == receipt.first_day;
+  result.rest_start = allowance_first ? receipt.first_day + row.allowance_days : receipt.first_day;
+  const TDateTime rest_end =
+      row.allowance_days > 0 && !allowance_first ? row.last_day - row.allowance_days : row.last_day;
+  const TControleFerias rest{.DataInicialFerias = result.rest_start,
+                             .DataFinalFerias = rest_end,
+                             .DiasFerias = row.rest_days,
+                             .DataDesconsiderar = row.disregarded};
+  result.days = row.rest_days;
+
+  const AveragesWindow window = VacationWindow(Rule::kVacationHoursAverage, Rule::kVacationValueAverage,
+                                               receipt.accrual_start, accrual_end, receipt.first_day);
+  const std::vector<Average> averages = window.All(contract);
+  const PayPieces pieces = PiecesOf(contract, averages);
+  for (const Average& average : averages) {
+    result.averages.emplace_back(average.hours ? Rule::kVacationHoursAverage : Rule::kVacationValueAverage, average);
+  }
+
+  // Each month of rest is paid for its own days; INSS is withheld on each month's part in its competence.
+  double inss = 0;
+  double inss_base = 0;
+  double inss_rate = 0;
+  DayPay total;
+  for (TDateTime month = StartOfTheMonth(result.rest_start); month <= rest_end; month = IncMonth(month)) {
+    const double days = rest.DiasNoPeriodo(month, DateOf(EndOfTheMonth(month)));
+    if (days <= 0) continue;
+    const DayPay part = PayOfDays(pieces, days);
+    total.salary += part.salary;
+    total.hours += part.hours;
+    total.values += part.values;
+    total.third += part.third;
+    AddLessons(result, Rule::kVacationPay, part, days);
+    const double base = RoundValor(part.Sum() + part.third);
+    inss_base += base;
+    inss += Inss(contract, month, base);
+    inss_rate = std::max(inss_rate, TopInssRate(contract, month, base));
+  }
+  result.Add(Rule::kVacationPay, RoundValor(total.salary), row.rest_days, pieces.Monthly() - pieces.averages.Total());
+  if (total.hours > 0) {
+    result.Add(Rule::kVacationHoursAverage, RoundValor(total.hours),
+               std::round(pieces.averages.hours * row.rest_days / kDaysOfMonth), pieces.averages.hours_value);
+  }
+  if (total.values > 0) result.Add(Rule::kVacationValueAverage, RoundValor(total.values), 0, pieces.averages.values);
+  result.Add(Rule::kVacationThird, RoundValor(total.third), 0, RoundValor(total.Sum()));
+
+  // Days of rest after the concession period are paid again, pay and third.
+  const TDateTime concession_end = IncMonth(accrual_end + 1, kMonthsOfConcession) - 1;
+  const double doubled = rest.DiasNoPeriodo(concession_end + 1, rest_end);
+  if (doubled > 0) {
+    const DayPay extra = PayOfDays(pieces, doubled);
+    AddLessons(result, Rule::kVacationDouble, extra, doubled);
+    result.Add(Rule::kVacationDouble, RoundValor(extra.Sum()), doubled, pieces.Monthly());
+    result.Add(Rule::kVacationDoubleThird, extra.third, 0, RoundValor(extra.Sum()));
+    messages.AddAviso(Format("%s dias de férias depois do período concessivo, que terminou em %s, pagos em dobro.",
+                             FloatToStr(doubled).c_str(), DateToStr(concession_end).c_str()),
+                      contract.company, contract.contract);
+  }
+
+  // The cash allowance: the same pay for the days sold, free of taxes.
+  if (row.allowance_days > 0) {
+    const DayPay sold = PayOfDays(pieces, row.allowance_days);
+    AddLessons(result, Rule::kAllowancePay, sold, row.allowance_days);
+    result.Add(Rule::kAllowancePay, sold.salary, row.allowance_days, pieces.Monthly() - pieces.averages.Total());
+    if (sold.hours > 0) {
+      result.Add(Rule::kAllowanceHoursAverage, sold.hours,
+                 std::round(pieces.averages.hours * row.allowance_days / kDaysOfMonth), pieces.averages.hours_value);
+    }
+    if (sold.values > 0) result.Add(Rule::kAllowanceValueAverage, sold.values, 0, pieces.averages.values);
+    result.Add(Rule::kAllowanceThird, sold.third, 0, RoundValor(sold.Sum()));
+  }
+
+  inss = RoundValor(inss);
+  result.Add(Rule::kVacationInss, inss, inss_rate, inss_base);
+
+  // Income tax: its own calculation in the month of payment.
+  result.dependants = IncomeTaxDependants(contract.company, contract.contract, row.payment);
+  const IncomeTax tax =
+      Irrf(contract, row.payment, result.IrrfBase(), inss, result.dependants, IncomeTaxKind::kMonthly);
+  result.AddTax(Rule::kVacationIrrf, tax);
+  return result;
+}
+
+}  // namespace standalone::payroll

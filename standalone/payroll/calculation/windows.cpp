@@ -1,0 +1,153 @@
+#include "standalone/payroll/calculation/windows.h"
+
+#include <algorithm>
+
+#include "host/baselib/sql.h"
+
+namespace standalone::payroll {
+namespace {
+
+constexpr int kLastMonthOfThirteenth = 11;
+
+std::vector<Average> Only(std::vector<Average> averages, bool hours) {
+  std::erase_if(averages, [hours](const Average& average) { return average.hours != hours; });
+  return averages;
+}
+
+}  // namespace
+
+std::vector<Average> AveragesWindow::Hours(const Contract& contract) const {
+  return Only(AveragesOf(contract, hours_first, hours_last), true);
+}
+
+std::vector<Average> AveragesWindow::Values(const Contract& contract) const {
+  return Only(AveragesOf(contract, values_first, values_last), false);
+}
+
+std::vector<Average> AveragesWindow::All(const Contract& contract) const {
+  std::vector<Average> all = Hours(contract);
+  for (Average& average : Values(contract)) all.push_back(std::move(average));
+  return all;
+}
+
+AveragesWindow VacationWindow(Rule rule_of_hours, Rule rule_of_values, TDateTime accrual_start, TDateTime accrual_end,
+                              TDateTime rest_start) {
+  const TDateTime rest_month = StartOfTheMonth(rest_start);
+  return {.hours_rule = rule_of_hours,
+          .values_rule = rule_of_values,
+          .accrual_start = accrual_start,
+          .salary_date = rest_start,
+          .hours_first = accrual_start,
+          .hours_last = std::min(accrual_end, rest_start - 1),
+          .values_first = IncMonth(rest_month, -12),
+          .values_last = IncMonth(rest_month, -1)};
+}
+
+AveragesWindow NoticeWindow(TDateTime termination) {
+  const TDateTime month = StartOfTheMonth(termination);
+  return {.hours_rule = Rule::kNoticeAverage,
+          .values_rule = Rule::kNoticeAverage,
+          .salary_date = termination,
+          .hours_first = IncMonth(month, -12),
+          .hours_last = IncMonth(month, -1),
+          .values_first = IncMonth(month, -12),
+          .values_last = IncMonth(month, -1)};
+}
+
+AveragesWindow ThirteenthWindow(Rule rule, TDateTime until) {
+  const TDateTime january = StartOfTheYear(until);
+  const TDateTime last = std::min(IncMonth(StartOfTheMonth(until), -1), IncMonth(january, kLastMonthOfThirteenth - 1));
+  return {.hours_rule = rule,
+          .values_rule = rule,
+          .salary_date = until,
+          .hours_first = january,
+          .hours_last = last,
+          .values_first = january,
+          .values_last = last};
+}
+
+std::vector<AccrualPeriod> OpenAccrualPeriods(const Contract& contract, TDateTime until) {
+  std::vector<AccrualPeriod> periods;
+  TDataSet rows = ExecutarSQL(
+      "select DataInicial, DataFinal, DiasJaPagos + DiasAbono as Taken from PeriodoAquis "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SitPeriodo = 1 "
+      "and DataInicial <= :pData order by DataInicial",
+      {contract.company, contract.contract, until});
+  for (auto& row : rows.Rows()) {
+    periods.push_back({.start = row["DataInicial"].AsDateTime(),
+                       .end = row["DataFinal"].AsDateTime(),
+                       .days_taken = row["Taken"].AsFloat()});
+  }
+  const bool any_stored = PegarTemRegistro("PeriodoAquis", "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato",
+                                           {contract.company, contract.contract});
+  if (!any_stored) {
+    const int years = TimeStampDiff(kIntervalYear, contract.admission, until);
+    const TDateTime start = IncYear(contract.admission, std::max(0, years));
+    periods.push_back({.start = start, .end = IncYear(start, 1) - 1});
+  }
+  for (AccrualPeriod& period : periods) {
+    if (period.end.IsZero()) period.end = IncYear(period.start, 1) - 1;
+  }
+  return periods;
+}
+
+std::vector<AveragesWindow> WindowsOf(int company, int code, const TpyxOConsultaMedia& query) {
+  std::vector<AveragesWindow> windows;
+  switch (query.TipoCalculo) {
+    case 50:
+    case 52: {
+      const Variant accrual =
+          PegarValorCampo("ReciboFerias", "max(DataInicial)",
+                          "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicialFerias = :pData",
+                          {company, code, query.DataInicial});
+      TDataSet period = ExecutarSQL(
+          "select DataInicial, DataFinal from PeriodoAquis where CodigoEmpresa = :pEmpresa "
+          "and CodigoFuncContr = :pContrato and DataInicial = :pData",
+          {company, code, accrual.IsNull() ? Variant(query.DataInicial) : accrual});
+      if (period.IsEmpty()) return windows;
+      const TDateTime start = period["DataInicial"].AsDateTime();
+      const TDateTime end = period["DataFinal"].IsNull() ? IncYear(start, 1) - 1 : period["DataFinal"].AsDateTime();
+      windows.push_back(
+          VacationWindow(Rule::kVacationHoursAverage, Rule::kVacationValueAverage, start, end, query.DataInicial));
+      break;
+    }
+    case 60:
+    case 61: {
+      TDateTime termination = query.DataFinal;
+      if (termination.IsZero()) {
+        termination = PegarValorCampo("Rescisao", "DataResc",
+                                      "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and Complementar = "
+                                      ":pComplementar",
+                                      {company, code, query.Complementar})
+                          .AsDateTime();
+      }
+      if (termination.IsZero()) return windows;
+      windows.push_back(NoticeWindow(termination));
+      windows.push_back(ThirteenthWindow(Rule::kThirteenthAverage, termination));
+      const Contract contract = LoadContract(company, code, termination);
+      for (const AccrualPeriod& period : OpenAccrualPeriods(contract, termination)) {
+        const bool due = period.end < termination;
+        windows.push_back(VacationWindow(due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage,
+                                         due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage,
+                                         period.start, period.end, termination + 1));
+      }
+      break;
+    }
+    case 20: break;
+    case 21: windows.push_back(ThirteenthWindow(Rule::kThirteenthFinalAverage, EndOfTheYear(query.Competencia))); break;
+    default: {
+      const TDateTime month = StartOfTheMonth(query.Competencia);
+      windows.push_back({.hours_rule = Rule::kThirteenthFinalAverage,
+                         .values_rule = Rule::kThirteenthFinalAverage,
+                         .salary_date = EndOfTheMonth(month),
+                         .hours_first = IncMonth(month, -12),
+                         .hours_last = IncMonth(month, -1),
+                         .values_first = IncMonth(month, -12),
+                         .values_last = IncMonth(month, -1)});
+      break;
+    }
+  }
+  return windows;
+}
+
+}  // namespace standalone::payroll

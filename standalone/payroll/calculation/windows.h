@@ -1,0 +1,51 @@
+// The months whose stored results each average takes, by the kind of calculation.
+#pragma once
+
+#include <vector>
+
+#include "host/payrollcalclib/averages.h"
+#include "standalone/payroll/calculation/calculation_parts.h"
+
+namespace standalone::payroll {
+
+// Averages of hours and of values, each over its own months and paid by its own rule.
+struct AveragesWindow {
+  Rule hours_rule;
+  Rule values_rule;
+  TDateTime accrual_start;  // a vacation's accrual year; zero for the others
+  TDateTime salary_date;    // the day of the salary that values the hours
+  TDateTime hours_first, hours_last;
+  TDateTime values_first, values_last;
+
+  std::vector<Average> Hours(const Contract& contract) const;
+  std::vector<Average> Values(const Contract& contract) const;
+  std::vector<Average> All(const Contract& contract) const;
+};
+
+// Vacation: the accrual year for hours, the 12 months before the rest for values.
+AveragesWindow VacationWindow(Rule rule_of_hours, Rule rule_of_values, TDateTime accrual_start, TDateTime accrual_end,
+                              TDateTime rest_start);
+// Notice: the 12 months before the month of the termination.
+AveragesWindow NoticeWindow(TDateTime termination);
+// 13th salary: from January to the month before `until`, at most November.
+AveragesWindow ThirteenthWindow(Rule rule, TDateTime until);
+
+// The windows that the averages query shows for one contract.
+std::vector<AveragesWindow> WindowsOf(int company, int contract, const TpyxOConsultaMedia& query);
+
+}  // namespace standalone::payroll
+
+namespace standalone::payroll {
+
+// An accrual year not yet fully taken.
+struct AccrualPeriod {
+  TDateTime start;
+  TDateTime end;
+  double days_taken = 0;  // rest and allowance already paid
+};
+
+// The contract's open accrual years that began by `until`, oldest first. Without stored ones, the year that runs
+// from the last anniversary of the hire.
+std::vector<AccrualPeriod> OpenAccrualPeriods(const Contract& contract, TDateTime until);
+
+}  // namespace standalone::payroll
