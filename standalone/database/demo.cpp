@@ -7,6 +7,7 @@
 #include "standalone/database/type_guards.h"
 #include "standalone/files.h"
 #include "standalone/folders.h"
+#include "standalone/payroll/calculation/demo_calculation.h"
 
 namespace standalone {
 namespace {
@@ -42,6 +43,21 @@ void RemoveOutdatedDemos(const std::filesystem::path& current) {
   }
 }
 
+// What the host calculates itself, after the script of that name has made its input.
+struct CalculatedStep {
+  const char* after_script;
+  void (*calculate)();
+};
+constexpr CalculatedStep kCalculatedSteps[] = {
+    {"51-vacation-and-termination-input.sql", payroll::CalculateDemoVacationsAndTerminations},
+};
+
+void RunCalculatedSteps(const std::filesystem::path& script) {
+  for (const CalculatedStep& step : kCalculatedSteps) {
+    if (script.filename() == step.after_script) step.calculate();
+  }
+}
+
 }  // namespace
 
 void FillDemo(Connection& connection, int employees) {
@@ -50,6 +66,7 @@ void FillDemo(Connection& connection, int employees) {
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
     try {
       connection.ExecuteScript(ReadFile(script));
+      RunCalculatedSteps(script);
     } catch (const EDatabaseError& error) {
       throw EDatabaseError(script.filename().string() + ": " + error.what());
     }

@@ -1,26 +1,25 @@
--- What a vacation or a termination adds to the payslip of its month.
+-- What a vacation or a termination adds to the payslip of its month: the lines that the host calculated for its
+-- receipt or its termination, except those that the month pays or taxes itself.
 
+DELETE FROM CalculoEvento;
+
+-- The pay of the days of rest, their averages and their third. A demo rest lies within one month.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
-SELECT Payslip, 70, round(Salary * A.Days / 30, 2), A.Days, Salary
-FROM DemoAway A
-JOIN DemoPayslip USING (Payslip)
-WHERE CodigoSit = 2;
+SELECT Payslip, CodigoEvento, F.ValorEvento, F.ReferEvento, F.BaseEvento
+FROM FeriasEvento F
+JOIN Evento USING (CodigoEvento)
+JOIN DemoPayslip P ON P.CodigoEmpresa = F.CodigoEmpresa AND P.CodigoFuncContr = F.CodigoFuncContr
+                  AND P.Compet = date(F.DataInicialFerias, 'start of month')
+WHERE CodigoEstrut GLOB '03.02.*';
 
--- Twelfths of the 13th salary and of the running accrual year; fifteen days count as a month.
-WITH Leaver AS (
-  SELECT Payslip, P.Salary,
-         min(12, round((julianday(DataDem) - julianday(max(DataAdm, date(DataDem, 'start of year'))) + 1) / 30.4))
-           AS YearTwelfths,
-         min(12, round((julianday(DataDem) - julianday(A.DataInicial) + 1) / 30.4)) AS VacationTwelfths
-  FROM DemoEmployee
-  JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
-  JOIN DemoPayslip P USING (CodigoEmpresa, CodigoFuncContr)
-  WHERE SitPeriodo = 3 AND Compet = date(DataDem, 'start of month'))
+-- The 13th salary, the notice and the vacations that a termination settles, and what it deducts; the balance of
+-- salary is the month's own pay.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
-SELECT Payslip, 80, round(Salary * YearTwelfths / 12, 2), YearTwelfths, Salary FROM Leaver WHERE YearTwelfths > 0
-UNION ALL
-SELECT Payslip, 82, round(Salary * VacationTwelfths / 12, 2), VacationTwelfths, Salary
-FROM Leaver WHERE VacationTwelfths > 0;
-
-INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
-SELECT Payslip, iif(CodigoEvento = 70, 72, 84), round(Valor / 3, 2), Valor FROM DemoLine WHERE CodigoEvento IN (70, 82);
+SELECT Payslip, CodigoEvento, E.ValorEvento, E.ReferEvento, E.BaseEvento
+FROM RescisaoEvento E
+JOIN Evento USING (CodigoEvento)
+JOIN Rescisao R USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+JOIN DemoPayslip P ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr
+                  AND P.CodigoPerCalculo = R.CodigoPerCalculo
+WHERE CodigoEstrut GLOB '05.1[0-3].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
+   OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut = '97.03.02';

@@ -35,6 +35,27 @@ CROSS JOIN DemoCeiling C ON C.CodigoTabINSS = P.CodigoTabINSS AND C.DataInicial 
 CROSS JOIN FaixaINSS F ON F.CodigoTabINSS = C.CodigoTabINSS AND F.DataInicial = C.DataInicial
 WHERE Inss > 0 AND min(Inss, Ceiling) BETWEEN LimiteDe AND LimiteAte;
 
+-- A vacation's and a termination's INSS and income tax are those that their own calculation withheld.
+CREATE TEMP TABLE DemoWithheld AS
+SELECT Payslip, F.CodigoEvento, F.ValorEvento, F.ReferEvento, F.BaseEvento
+FROM FeriasEvento F
+JOIN Evento USING (CodigoEvento)
+JOIN DemoPayslip P ON P.CodigoEmpresa = F.CodigoEmpresa AND P.CodigoFuncContr = F.CodigoFuncContr
+                  AND P.Compet = date(F.DataInicialFerias, 'start of month')
+WHERE CodigoEstrut IN ('98.02.03', '98.03.02')
+UNION ALL
+SELECT Payslip, E.CodigoEvento, E.ValorEvento, E.ReferEvento, E.BaseEvento
+FROM RescisaoEvento E
+JOIN Evento USING (CodigoEvento)
+JOIN Rescisao R USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+JOIN DemoPayslip P ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr
+                  AND P.CodigoPerCalculo = R.CodigoPerCalculo
+WHERE CodigoEstrut IN ('98.02.04', '98.03.03');
+
+UPDATE DemoLine AS L SET Valor = W.ValorEvento, Refer = W.ReferEvento, Base = W.BaseEvento
+FROM DemoWithheld W
+WHERE W.Payslip = L.Payslip AND W.CodigoEvento = L.CodigoEvento;
+
 -- The month's INSS base includes the vacation, so what its receipt withheld is not withheld again.
 UPDATE DemoLine AS L
 SET Valor = round(Valor - (SELECT total(Valor) FROM DemoLine WHERE Payslip = L.Payslip AND CodigoEvento = 902), 2)
@@ -53,6 +74,10 @@ INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, IrrfEvent, max(0, round(Base * Aliquota / 100 - Deduzir, 2)), Aliquota, Base
 FROM Taxed
 CROSS JOIN FaixaIRRF ON DataInicial = IrrfSince AND TipoAliquota = 1 AND Base BETWEEN LimiteDe AND LimiteAte;
+
+UPDATE DemoLine AS L SET Valor = W.ValorEvento, Refer = W.ReferEvento, Base = W.BaseEvento
+FROM DemoWithheld W
+WHERE W.Payslip = L.Payslip AND W.CodigoEvento = L.CodigoEvento;
 
 WITH Deposit AS NOT MATERIALIZED (
   SELECT Payslip, Fgts, Thirteenth, iif(Kind = 'apprentice', 2, 8) AS Rate

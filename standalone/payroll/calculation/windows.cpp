@@ -70,7 +70,7 @@ std::vector<AccrualPeriod> OpenAccrualPeriods(const Contract& contract, TDateTim
   std::vector<AccrualPeriod> periods;
   TDataSet rows = ExecutarSQL(
       "select DataInicial, DataFinal, DiasJaPagos + DiasAbono as Taken from PeriodoAquis "
-      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SitPeriodo = 1 "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SitPeriodo in (1, 3) "
       "and DataInicial <= :pData order by DataInicial",
       {contract.company, contract.contract, until});
   for (auto& row : rows.Rows()) {

@@ -1,0 +1,9 @@
+// The demo's vacation receipts and terminations, calculated as a clerk's would be.
+#pragma once
+
+namespace standalone::payroll {
+
+// Calculates every stored receipt and termination, averaging the monthly results stored so far.
+void CalculateDemoVacationsAndTerminations();
+
+}  // namespace standalone::payroll
