@@ -50,6 +50,7 @@ struct CalculatedStep {
 };
 constexpr CalculatedStep kCalculatedSteps[] = {
     {"51-vacation-and-termination-input.sql", payroll::CalculateDemoVacationsAndTerminations},
+    {"99-thirteenth-salary.sql", payroll::CalculateDemoThirteenth},
 };
 
 void RunCalculatedSteps(const std::filesystem::path& script) {

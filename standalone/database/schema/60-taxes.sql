@@ -32,15 +32,6 @@ CREATE TABLE FaixaSalFam (
 CREATE TABLE TabelaIRRF (
   DataInicial DATE NOT NULL,
   DeducaoDependente REAL DEFAULT 0,
-  DescontoSimplificado REAL DEFAULT 0,  -- replaces the legal deductions of monthly pay when larger; 0 for none
-  -- The reduction of the tax on taxable income R: up to ReducaoIntegralAte the whole tax, at most ReducaoMaxima; up to
-  -- ReducaoAte, ReducaoParcela - ReducaoFator x R; above, none. 0 in ReducaoIntegralAte for no reduction
-  ReducaoIntegralAte REAL DEFAULT 0,
-  ReducaoMaxima REAL DEFAULT 0,
-  ReducaoAte REAL DEFAULT 0,
-  ReducaoParcela REAL DEFAULT 0,
-  ReducaoFator REAL DEFAULT 0,
-  ReducaoNo13 INTEGER DEFAULT 1,  -- 1: the 13th salary has the reduction too
   PRIMARY KEY (DataInicial)
 ) WITHOUT ROWID;
 

@@ -238,6 +238,10 @@ IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, doub
       "select * from TabelaIRRF where DataInicial = (select max(DataInicial) from TabelaIRRF where DataInicial <= "
       ":pData)",
       {payment});
+  TDataSet discounts = ExecutarSQL(
+      "select * from DescontoIRRF where DataInicial = (select max(DataInicial) from DescontoIRRF where DataInicial "
+      "<= :pData)",
+      {payment});
   TDataSet brackets = ExecutarSQL(
       "select LimiteDe, LimiteAte, Aliquota, Deduzir from FaixaIRRF where TipoAliquota = 1 and DataInicial = "
       "(select max(DataInicial) from FaixaIRRF where TipoAliquota = 1 and DataInicial <= :pData) order by LimiteDe",
@@ -246,7 +250,7 @@ IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, doub
     Missing(contract, "não há tabela de IRRF em vigor em " + DateToStr(payment) + ".");
   }
   const double legal = inss + dependants * table["DeducaoDependente"].AsFloat();
-  const double simplified = kind == IncomeTaxKind::kMonthly ? table["DescontoSimplificado"].AsFloat() : 0;
+  const double simplified = kind == IncomeTaxKind::kMonthly ? discounts["DescontoSimplificado"].AsFloat() : 0;
   result.base = std::max(0.0, RoundValor(taxable - std::max(legal, simplified)));
   for (auto& bracket : brackets.Rows()) {
     if (result.base >= bracket["LimiteDe"].AsFloat()) {
@@ -256,13 +260,13 @@ IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, doub
   }
   result.tax = std::max(0.0, result.tax);
   // The reduction of the tax on lower incomes, on the income before deductions.
-  const double whole_up_to = table["ReducaoIntegralAte"].AsFloat();
-  if (whole_up_to > 0 && (kind == IncomeTaxKind::kMonthly || table["ReducaoNo13"].AsInteger() == 1)) {
+  const double whole_up_to = discounts["ReducaoIntegralAte"].AsFloat();
+  if (whole_up_to > 0 && (kind == IncomeTaxKind::kMonthly || discounts["ReducaoNo13"].AsInteger() == 1)) {
     double reduction = 0;
     if (taxable <= whole_up_to) {
-      reduction = std::min(result.tax, table["ReducaoMaxima"].AsFloat());
-    } else if (taxable <= table["ReducaoAte"].AsFloat()) {
-      reduction = RoundValor(table["ReducaoParcela"].AsFloat() - table["ReducaoFator"].AsFloat() * taxable);
+      reduction = std::min(result.tax, discounts["ReducaoMaxima"].AsFloat());
+    } else if (taxable <= discounts["ReducaoAte"].AsFloat()) {
+      reduction = RoundValor(discounts["ReducaoParcela"].AsFloat() - discounts["ReducaoFator"].AsFloat() * taxable);
     }
     result.tax = std::max(0.0, RoundValor(result.tax - std::max(0.0, reduction)));
   }

@@ -19,3 +19,18 @@ void CalculateDemoVacationsAndTerminations() {
 }
 
 }  // namespace standalone::payroll
+
+namespace standalone::payroll {
+
+void CalculateDemoThirteenth() {
+  TDataSet months = ExecutarSQL(
+      "select distinct CodigoTipoCalc, Compet from PeriodoCalculo where CodigoTipoCalc in (20, 21) order by 2, 1");
+  for (auto& month : months.Rows()) {
+    TCalculoFolha thirteenth;
+    thirteenth.SetTipoCalculo(static_cast<char>(month["CodigoTipoCalc"].AsInteger()));
+    thirteenth.SetCompetencia(month["Compet"].AsDateTime());
+    thirteenth.ExecutarCalculo();
+  }
+}
+
+}  // namespace standalone::payroll

@@ -7,3 +7,10 @@ namespace standalone::payroll {
 void CalculateDemoVacationsAndTerminations();
 
 }  // namespace standalone::payroll
+
+namespace standalone::payroll {
+
+// Calculates the 13th salary's advance and final payment in the periods of those kinds.
+void CalculateDemoThirteenth();
+
+}  // namespace standalone::payroll

@@ -51,10 +51,12 @@ constexpr const char* kCatalogue = R"(
     (1, '2025-01-01', 2793.89, 4190.83, 12), (1, '2025-01-01', 4190.84, 8157.41, 14),
     (1, '2026-01-01', 0, 1621.00, 7.5), (1, '2026-01-01', 1621.01, 2902.84, 9),
     (1, '2026-01-01', 2902.85, 4354.27, 12), (1, '2026-01-01', 4354.28, 8475.55, 14);
-  insert into TabelaIRRF (DataInicial, DeducaoDependente, DescontoSimplificado, ReducaoIntegralAte, ReducaoMaxima,
-                          ReducaoAte, ReducaoParcela, ReducaoFator) values
-    ('2024-02-01', 189.59, 564.80, 0, 0, 0, 0, 0), ('2025-05-01', 189.59, 607.20, 0, 0, 0, 0, 0),
-    ('2026-01-01', 189.59, 607.20, 5000, 312.89, 7350, 978.62, 0.133145);
+  insert into TabelaIRRF (DataInicial, DeducaoDependente) values
+    ('2024-02-01', 189.59), ('2025-05-01', 189.59), ('2026-01-01', 189.59);
+  insert into DescontoIRRF (DataInicial, DescontoSimplificado, ReducaoIntegralAte, ReducaoMaxima, ReducaoAte,
+                            ReducaoParcela, ReducaoFator) values
+    ('2024-02-01', 564.80, 0, 0, 0, 0, 0), ('2025-05-01', 607.20, 0, 0, 0, 0, 0),
+    ('2026-01-01', 607.20, 5000, 312.89, 7350, 978.62, 0.133145);
   insert into FaixaIRRF (DataInicial, TipoAliquota, LimiteDe, LimiteAte, Aliquota, Deduzir) values
     ('2024-02-01', 1, 0, 2259.20, 0, 0), ('2024-02-01', 1, 2259.21, 2826.65, 7.5, 169.44),
     ('2024-02-01', 1, 2826.66, 3751.05, 15, 381.44), ('2024-02-01', 1, 3751.06, 4664.68, 22.5, 662.77),
