@@ -13,3 +13,7 @@ target_link_libraries(payrollhost PRIVATE PkgConfig::HOST_LIBRARIES ${CMAKE_DL_L
 find_sources(cli_sources standalone/cli)
 add_executable(payroll-reports ${cli_sources})
 target_link_libraries(payroll-reports PRIVATE payrollhost)
+
+# Times the host's payroll calculation for bench/run.
+add_executable(bench-calculation bench/calculation.cpp)
+target_link_libraries(bench-calculation PRIVATE payrollhost)

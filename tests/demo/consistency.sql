@@ -74,10 +74,11 @@ FROM Detail
 LEFT JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 WHERE abs(Amount - coalesce(ValorEvento, 0)) > 0.001;
 
+-- The 13th salary's own periods are collected in the guide of its competence 13, which the demo does not make.
 WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
   SELECT CodigoEmpresa, Compet, ValorEvento
   FROM CalculoEvento JOIN Evento USING (CodigoEvento) JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-  WHERE CodigoEstrut GLOB '98.02.*'
+  WHERE CodigoEstrut GLOB '98.02.*' AND CodigoTipoCalc NOT IN (20, 21)
   UNION ALL
   SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9057
   UNION ALL

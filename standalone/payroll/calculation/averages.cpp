@@ -21,7 +21,7 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
   TDataSet rows = ExecutarSQL(
       "select E.CodigoEvento, E.DescrEvento, E.ReferEvento as Kind, E.ValorCalculo, P.Compet, "
       "sum(C.ReferEvento) as Refer, sum(C.ValorEvento) as Valor "
-      "from PeriodoCalculo P join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa "
+      "from PeriodoCalculo P cross join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa "
       "and C.CodigoPerCalculo = P.CodigoPerCalculo join Evento E on E.CodigoEvento = C.CodigoEvento "
       "where P.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 1 "
       "and P.Compet between :pInicio and :pFim and E.IncideMedia = 1 "

@@ -74,11 +74,20 @@ RuleEvents::RuleEvents() {
     event.code = row["CodigoEvento"].AsInteger();
   }
   TDataSet details = ExecutarSQL("select CodigoEvento, DescrEvento, TipoEvento from Evento");
-  for (auto& [structure, event] : by_structure_) {
-    if (!details.Locate("CodigoEvento", {event.code})) continue;
-    event.description = details["DescrEvento"].AsString();
-    event.type = details["TipoEvento"].AsInteger();
+  std::map<int, int> types;
+  for (auto& row : details.Rows()) {
+    descriptions_[row["CodigoEvento"].AsInteger()] = row["DescrEvento"].AsString();
+    types[row["CodigoEvento"].AsInteger()] = row["TipoEvento"].AsInteger();
   }
+  for (auto& [structure, event] : by_structure_) {
+    event.description = descriptions_[event.code];
+    event.type = types[event.code];
+  }
+}
+
+std::string RuleEvents::DescriptionOf(int code) const {
+  const auto found = descriptions_.find(code);
+  return found == descriptions_.end() ? std::string() : found->second;
 }
 
 const EventOfRule& RuleEvents::Of(Rule rule) const {
@@ -210,63 +219,138 @@ int IncomeTaxDependants(int company, int contract, TDateTime date) {
                           {company, contract, date});
 }
 
-double Inss(const Contract& contract, TDateTime competence, double base) {
-  if (contract.inss_table == 0 || base <= 0) return 0;
-  TDataSet brackets = ExecutarSQL(
-      "select LimiteAte, Aliquota from FaixaINSS where CodigoTabINSS = :pTabela and DataInicial = "
-      "(select max(DataInicial) from FaixaINSS where CodigoTabINSS = :pTabela and DataInicial <= :pData) "
-      "order by LimiteDe",
-      {contract.inss_table, EndOfTheMonth(competence)});
-  if (brackets.IsEmpty()) {
-    Missing(contract, "não há tabela de INSS em vigor em " + FormatDateTime("mm/yyyy", competence) + ".");
-  }
-  double contribution = 0;
-  double floor = 0;
-  for (auto& bracket : brackets.Rows()) {
-    const double top = bracket["LimiteAte"].AsFloat();
-    if (base > floor) contribution += (std::min(base, top) - floor) * bracket["Aliquota"].AsFloat() / 100;
-    floor = top;
-  }
-  return RoundValor(contribution);
+namespace {
+
+struct InssBracket {
+  double top = 0;
+  double rate = 0;
+};
+
+struct IncomeTaxTable {
+  bool found = false;
+  double per_dependant = 0;
+  double simplified = 0;
+  double whole_reduction_up_to = 0;
+  double most_reduction = 0;
+  double reduction_up_to = 0;
+  double reduction_constant = 0;
+  double reduction_factor = 0;
+  bool thirteenth_reduced = true;
+  struct Bracket {
+    double from = 0;
+    double rate = 0;
+    double deduction = 0;
+  };
+  std::vector<Bracket> brackets;
+};
+
+// The tables in force, read once per calculation.
+struct TaxTables {
+  std::map<std::pair<int, double>, std::vector<InssBracket>> inss;
+  std::map<double, IncomeTaxTable> income_tax;
+};
+TaxTables& Tables() {
+  static TaxTables tables;
+  return tables;
 }
 
-IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, double inss, int dependants,
-               IncomeTaxKind kind) {
-  IncomeTax result;
-  if (taxable <= 0) return result;
-  TDataSet table = ExecutarSQL(
-      "select * from TabelaIRRF where DataInicial = (select max(DataInicial) from TabelaIRRF where DataInicial <= "
-      ":pData)",
+const std::vector<InssBracket>& InssBrackets(int table, TDateTime competence) {
+  const TDateTime month_end = DateOf(EndOfTheMonth(competence));
+  auto [found, added] = Tables().inss.try_emplace({table, month_end.Days()});
+  if (added) {
+    TDataSet rows = ExecutarSQL(
+        "select LimiteAte, Aliquota from FaixaINSS where CodigoTabINSS = :pTabela and DataInicial = "
+        "(select max(DataInicial) from FaixaINSS where CodigoTabINSS = :pTabela and DataInicial <= :pData) "
+        "order by LimiteDe",
+        {table, month_end});
+    for (auto& row : rows.Rows()) found->second.push_back({row["LimiteAte"].AsFloat(), row["Aliquota"].AsFloat()});
+  }
+  return found->second;
+}
+
+const IncomeTaxTable& IncomeTaxTableOn(TDateTime payment) {
+  auto [found, added] = Tables().income_tax.try_emplace(DateOf(payment).Days());
+  IncomeTaxTable& table = found->second;
+  if (!added) return table;
+  TDataSet base = ExecutarSQL(
+      "select DeducaoDependente from TabelaIRRF where DataInicial = (select max(DataInicial) from TabelaIRRF "
+      "where DataInicial <= :pData)",
       {payment});
   TDataSet discounts = ExecutarSQL(
       "select * from DescontoIRRF where DataInicial = (select max(DataInicial) from DescontoIRRF where DataInicial "
       "<= :pData)",
       {payment});
   TDataSet brackets = ExecutarSQL(
-      "select LimiteDe, LimiteAte, Aliquota, Deduzir from FaixaIRRF where TipoAliquota = 1 and DataInicial = "
+      "select LimiteDe, Aliquota, Deduzir from FaixaIRRF where TipoAliquota = 1 and DataInicial = "
       "(select max(DataInicial) from FaixaIRRF where TipoAliquota = 1 and DataInicial <= :pData) order by LimiteDe",
       {payment});
-  if (table.IsEmpty() || brackets.IsEmpty()) {
-    Missing(contract, "não há tabela de IRRF em vigor em " + DateToStr(payment) + ".");
+  table.found = !base.IsEmpty() && !brackets.IsEmpty();
+  table.per_dependant = base["DeducaoDependente"].AsFloat();
+  table.simplified = discounts["DescontoSimplificado"].AsFloat();
+  table.whole_reduction_up_to = discounts["ReducaoIntegralAte"].AsFloat();
+  table.most_reduction = discounts["ReducaoMaxima"].AsFloat();
+  table.reduction_up_to = discounts["ReducaoAte"].AsFloat();
+  table.reduction_constant = discounts["ReducaoParcela"].AsFloat();
+  table.reduction_factor = discounts["ReducaoFator"].AsFloat();
+  table.thirteenth_reduced = discounts.IsEmpty() || discounts["ReducaoNo13"].AsInteger() == 1;
+  for (auto& row : brackets.Rows()) {
+    table.brackets.push_back({row["LimiteDe"].AsFloat(), row["Aliquota"].AsFloat(), row["Deduzir"].AsFloat()});
   }
-  const double legal = inss + dependants * table["DeducaoDependente"].AsFloat();
-  const double simplified = kind == IncomeTaxKind::kMonthly ? discounts["DescontoSimplificado"].AsFloat() : 0;
+  return table;
+}
+
+}  // namespace
+
+void ForgetTaxTables() { Tables() = {}; }
+
+double Inss(const Contract& contract, TDateTime competence, double base) {
+  if (contract.inss_table == 0 || base <= 0) return 0;
+  const std::vector<InssBracket>& brackets = InssBrackets(contract.inss_table, competence);
+  if (brackets.empty()) {
+    Missing(contract, "não há tabela de INSS em vigor em " + FormatDateTime("mm/yyyy", competence) + ".");
+  }
+  double contribution = 0;
+  double floor = 0;
+  for (const InssBracket& bracket : brackets) {
+    if (base > floor) contribution += (std::min(base, bracket.top) - floor) * bracket.rate / 100;
+    floor = bracket.top;
+  }
+  return RoundValor(contribution);
+}
+
+double TopInssRate(const Contract& contract, TDateTime competence, double base) {
+  if (contract.inss_table == 0 || base <= 0) return 0;
+  double rate = 0;
+  double floor = 0;
+  for (const InssBracket& bracket : InssBrackets(contract.inss_table, competence)) {
+    if (base > floor) rate = bracket.rate;
+    floor = bracket.top;
+  }
+  return rate;
+}
+
+IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, double inss, int dependants,
+               IncomeTaxKind kind) {
+  IncomeTax result;
+  if (taxable <= 0) return result;
+  const IncomeTaxTable& table = IncomeTaxTableOn(payment);
+  if (!table.found) Missing(contract, "não há tabela de IRRF em vigor em " + DateToStr(payment) + ".");
+  const double legal = inss + dependants * table.per_dependant;
+  const double simplified = kind == IncomeTaxKind::kMonthly ? table.simplified : 0;
   result.base = std::max(0.0, RoundValor(taxable - std::max(legal, simplified)));
-  for (auto& bracket : brackets.Rows()) {
-    if (result.base >= bracket["LimiteDe"].AsFloat()) {
-      result.rate = bracket["Aliquota"].AsFloat();
-      result.tax = RoundValor(result.base * result.rate / 100 - bracket["Deduzir"].AsFloat());
-    }
+  for (const IncomeTaxTable::Bracket& bracket : table.brackets) {
+    if (result.base < bracket.from) break;
+    result.rate = bracket.rate;
+    result.tax = RoundValor(result.base * bracket.rate / 100 - bracket.deduction);
   }
   result.tax = std::max(0.0, result.tax);
   // The reduction of the tax on lower incomes, on the income before deductions.
-  const double whole_up_to = discounts["ReducaoIntegralAte"].AsFloat();
-  if (whole_up_to > 0 && (kind == IncomeTaxKind::kMonthly || discounts["ReducaoNo13"].AsInteger() == 1)) {
+  if (table.whole_reduction_up_to > 0 && (kind == IncomeTaxKind::kMonthly || table.thirteenth_reduced)) {
     double reduction = 0;
-    if (taxable <= whole_up_to) {
-      reduction = std::min(result.tax, discounts["ReducaoMaxima"].AsFloat());
-    } else if (taxable <= discounts["ReducaoAte"].AsFloat()) {
-      reduction = RoundValor(discounts["ReducaoParcela"].AsFloat() - discounts["ReducaoFator"].AsFloat() * taxable);
+    if (taxable <= table.whole_reduction_up_to) {
+      reduction = std::min(result.tax, table.most_reduction);
+    } else if (taxable <= table.reduction_up_to) {
+      reduction = RoundValor(table.reduction_constant - table.reduction_factor * taxable);
     }
     result.tax = std::max(0.0, RoundValor(result.tax - std::max(0.0, reduction)));
   }
@@ -327,15 +411,6 @@ int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDate
 }  // namespace standalone::payroll
 
 namespace standalone::payroll {
-
-double TopInssRate(const Contract& contract, TDateTime competence, double base) {
-  return PegarValorCampo("FaixaINSS", "Aliquota",
-                         "CodigoTabINSS = :pTabela and DataInicial = (select max(DataInicial) from FaixaINSS "
-                         "where CodigoTabINSS = :pTabela and DataInicial <= :pData) and LimiteDe <= :pBase "
-                         "order by LimiteDe desc limit 1",
-                         {contract.inss_table, EndOfTheMonth(competence), base})
-      .AsFloat();
-}
 
 void Calculated::Add(Rule rule, double value, double refer, double base) {
   value = RoundValor(value);

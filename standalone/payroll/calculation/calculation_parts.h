@@ -78,9 +78,12 @@ class RuleEvents {
   RuleEvents();
   // Raises, naming the structure, when the catalogue has no event of it.
   const EventOfRule& Of(Rule rule) const;
+  // The description of any event of the catalogue.
+  std::string DescriptionOf(int code) const;
 
  private:
   std::map<std::string, EventOfRule, std::less<>> by_structure_;
+  std::map<int, std::string> descriptions_;
 };
 
 struct Line {
@@ -135,7 +138,9 @@ Contract LoadContract(int company, int contract, TDateTime date);
 // The dependants counted for income tax on the date.
 int IncomeTaxDependants(int company, int contract, TDateTime date);
 
-// --- Taxes, by the stored tables in force.
+// --- Taxes, by the stored tables in force. They are read once, until ForgetTaxTables.
+void ForgetTaxTables();
+
 // The employee's INSS on a base: each bracket's slice at its rate up to the ceiling, summed and rounded once. Raises
 // when no table is in force in that month.
 double Inss(const Contract& contract, TDateTime competence, double base);

@@ -85,17 +85,17 @@ void StoreTermination(const Termination& termination, const Calculated& result, 
   }
 }
 
+// A period's earlier results of the selected contracts.
+void ForgetThirteenth(const ThirteenthPeriod& period, const std::string& contracts) {
+  for (const char* table : {"CalculoEvento", "FuncPerCalculo"}) {
+    ExecutarSQLDireto(std::string("delete from ") + table + " where CodigoEmpresa = :0 and CodigoPerCalculo = :1" +
+                          FilterInterval("CodigoFuncContr", contracts),
+                      {period.company, period.period});
+  }
+}
+
 void StoreThirteenth(const ThirteenthPeriod& period, const Calculated& result, const RuleEvents& events) {
   const Contract& contract = result.contract;
-  const VariantArray key{period.company, period.period, contract.contract};
-  ExecutarSQLDireto(
-      "delete from CalculoEvento where CodigoEmpresa = :0 and CodigoPerCalculo = :1 and "
-      "CodigoFuncContr = :2",
-      key);
-  ExecutarSQLDireto(
-      "delete from FuncPerCalculo where CodigoEmpresa = :0 and CodigoPerCalculo = :1 and "
-      "CodigoFuncContr = :2",
-      key);
   ExecutarSQLDireto(
       "insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, DataLocal, DataCargo, "
       "DataSalario, CodigoSind, DataPgtoFolha, DependIR) select :0, :1, :2, "
@@ -166,8 +166,7 @@ void AddToInquiries(const Calculated& result, const RuleEvents& events, TDataSet
                           result.days, result.twelfths, stored[stored.size() - 4].value});
   for (const StoredRow& row : stored) {
     if (row.event >= kNet) continue;
-    const std::string description =
-        PegarValorCampo("Evento", "DescrEvento", "CodigoEvento = :0", {row.event}).AsString();
+    const std::string description = events.DescriptionOf(row.event);
     // The averaging behind an average line: its months and divisor.
     int months = 0;
     int divisor = 0;
@@ -207,6 +206,7 @@ TCalculoFolha::~TCalculoFolha() = default;
 
 void TCalculoFolha::ExecutarCalculo() {
   messages_.LimparTodosOsAvisos();
+  ForgetTaxTables();
   CreateInquiries(employees_, events_, averages_);
   const std::string selection =
       FilterInterval("CodigoEmpresa", companies_) + FilterInterval("CodigoFuncContr", contracts_);
@@ -227,7 +227,7 @@ void TCalculoFolha::ExecutarCalculo() {
                                     .accrual_start = row["DataInicial"].AsDateTime(),
                                     .first_day = row["DataInicialFerias"].AsDateTime(),
                                     .sequence = row["SeqReciboFerias"].AsInteger()};
-      const Calculated result = CalculateVacation(receipt, messages_);
+      const Calculated result = CalculateVacation(receipt, events, messages_);
       StoreVacation(receipt, result, events);
       done(result);
     }
@@ -241,7 +241,7 @@ void TCalculoFolha::ExecutarCalculo() {
       const Termination termination{.company = row["CodigoEmpresa"].AsInteger(),
                                     .contract = row["CodigoFuncContr"].AsInteger(),
                                     .complementary = complementary_};
-      const Calculated result = CalculateTermination(termination, messages_);
+      const Calculated result = CalculateTermination(termination, events, messages_);
       StoreTermination(termination, result, events);
       done(result);
     }
@@ -266,6 +266,7 @@ void TCalculoFolha::ExecutarCalculo() {
                                     .competence = period_row["Compet"].AsDateTime(),
                                     .last_day = period_row["DataFinalFolha"].AsDateTime(),
                                     .payment = period_row["DataPgto"].AsDateTime()};
+      ForgetThirteenth(period, contracts_);
       // Employees who are still in service at the period's end; those who leave get their 13th on termination.
       TDataSet contracts = ExecutarSQL(
           "select C.CodigoFuncContr from FuncContrato C left join TipoContrato T using (CodigoTipoContr) "
@@ -274,7 +275,8 @@ void TCalculoFolha::ExecutarCalculo() {
               FilterInterval("C.CodigoFuncContr", contracts_) + " order by 1",
           {{"pEmpresa", period.company}, {"pFim", period.last_day}});
       for (auto& contract : contracts.Rows()) {
-        const Calculated result = CalculateThirteenth(period, contract["CodigoFuncContr"].AsInteger(), messages_);
+        const Calculated result =
+            CalculateThirteenth(period, contract["CodigoFuncContr"].AsInteger(), events, messages_);
         if (result.twelfths <= 0) continue;
         StoreThirteenth(period, result, events);
         done(result);

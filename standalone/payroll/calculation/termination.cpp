@@ -92,7 +92,7 @@ int VacationTwelfths(TDateTime start, TDateTime until) {
 }
 
 double AdvancePaidInYear(const Contract& contract, TDateTime date, const RuleEvents& events) {
-  return PegarValorCampo("CalculoEvento C join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)",
+  return PegarValorCampo("PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo)",
                          "total(C.ValorEvento)",
                          "C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 20 "
                          "and P.Compet between :pInicio and :pData and C.CodigoEvento = :pEvento",
@@ -131,9 +131,8 @@ int NoticeDays(const Contract& contract, int years) {
   return days;
 }
 
-Calculated CalculateTermination(const Termination& termination, TnAviso& messages) {
+Calculated CalculateTermination(const Termination& termination, const RuleEvents& events, TnAviso& messages) {
   const TerminationRow row = ReadTermination(termination);
-  const RuleEvents events;
   Calculated result;
   if (row.date.IsZero()) {
     result.contract = LoadContract(termination.company, termination.contract, Date());

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "host/baselib/sql.h"
+#include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "standalone/payroll/calculation/calculations.h"
 #include "standalone/payroll/calculation/windows.h"
@@ -23,7 +24,7 @@ int TwelfthsOfYear(const Contract& contract, TDateTime year_end) {
 
 }  // namespace
 
-Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, TnAviso& /*messages*/) {
+Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const RuleEvents& events, TnAviso& messages) {
   const TDateTime payment = period.payment.IsZero() ? period.last_day : period.payment;
   Calculated result;
   const double rate_of_fgts = [&] {
@@ -49,27 +50,33 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, TnAviso
     return result.contract.FgtsRate();
   }();
   const Contract& contract = result.contract;
-  const RuleEvents events;
   if (period.advance) {
     const double advance = result.Sum({Rule::kThirteenthAdvance});
     result.Add(Rule::kThirteenthFgts, RoundValor(advance * rate_of_fgts / 100), rate_of_fgts, advance);
   } else {
     const double thirteenth = result.Sum({Rule::kThirteenthFinal, Rule::kThirteenthFinalAverage});
     const double advance =
-        PegarValorCampo("CalculoEvento C join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)",
+        PegarValorCampo("PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo)",
                         "total(C.ValorEvento)",
                         "C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 20 "
                         "and P.Compet between :pInicio and :pFim and C.CodigoEvento = :pEvento",
                         {contract.company, contract.contract, StartOfTheYear(period.competence),
                          DateOf(EndOfTheYear(period.competence)), events.Of(Rule::kThirteenthAdvance).code})
             .AsFloat();
-    result.Add(Rule::kThirteenthAdvanceDeduction, advance, 0, advance);
     // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds.
     const double inss = Inss(contract, period.competence, thirteenth);
     result.Add(Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, thirteenth), thirteenth);
     result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
     const IncomeTax tax = Irrf(contract, payment, thirteenth, inss, result.dependants, kThirteenthIncomeTax);
     result.AddTax(Rule::kThirteenthIrrf, tax);
+    // An advance larger than the net 13th (a hire of the year) is deducted up to it; the rest is left to deduct.
+    const double room = std::max(0.0, RoundValor(thirteenth - inss - tax.tax));
+    result.Add(Rule::kThirteenthAdvanceDeduction, std::min(advance, room), 0, advance);
+    if (advance > room) {
+      messages.AddAviso(Format("O adiantamento do 13º salário, %s, passa do 13º líquido; ficam %s por descontar.",
+                               FormatAmount(advance).c_str(), FormatAmount(RoundValor(advance - room)).c_str()),
+                        contract.company, contract.contract);
+    }
     const double fgts_base = std::max(0.0, RoundValor(thirteenth - advance));
     result.Add(Rule::kThirteenthFgts, RoundValor(fgts_base * rate_of_fgts / 100), rate_of_fgts, fgts_base);
   }

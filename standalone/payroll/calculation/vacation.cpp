@@ -95,7 +95,7 @@ void AddLessons(Calculated& result, Rule rule, const DayPay& pay, double days) {
 
 }  // namespace
 
-Calculated CalculateVacation(const VacationReceipt& receipt, TnAviso& messages) {
+Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& /*events*/, TnAviso& messages) {
   Calculated result{.contract = LoadContract(receipt.company, receipt.contract, receipt.first_day)};
   const Contract& contract = result.contract;
   result.accrual_start = receipt.accrual_start;

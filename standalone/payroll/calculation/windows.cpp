@@ -25,6 +25,7 @@ std::vector<Average> AveragesWindow::Values(const Contract& contract) const {
 }
 
 std::vector<Average> AveragesWindow::All(const Contract& contract) const {
+  if (hours_first == values_first && hours_last == values_last) return AveragesOf(contract, hours_first, hours_last);
   std::vector<Average> all = Hours(contract);
   for (Average& average : Values(contract)) all.push_back(std::move(average));
   return all;

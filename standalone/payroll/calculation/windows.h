@@ -44,8 +44,8 @@ struct AccrualPeriod {
   double days_taken = 0;  // rest and allowance already paid
 };
 
-// The contract's accrual years that are open, or settled by its termination, and began by `until`, oldest first. Without stored ones, the year that runs
-// from the last anniversary of the hire.
+// The contract's accrual years that are open, or settled by its termination, and began by `until`, oldest first.
+// Without stored ones, the year that runs from the last anniversary of the hire.
 std::vector<AccrualPeriod> OpenAccrualPeriods(const Contract& contract, TDateTime until);
 
 }  // namespace standalone::payroll
