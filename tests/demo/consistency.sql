@@ -17,8 +17,12 @@ FROM CalculoEvento
 WHERE ValorEvento IS NULL OR ValorEvento < 0 OR abs(ValorEvento - round(ValorEvento, 2)) > 0.00001
    OR CodigoEvento NOT IN (SELECT CodigoEvento FROM Evento);
 
--- The month's contribution is split between its own line and the vacation's.
-WITH Slip AS (
+-- The month's contribution is split between its own line and the vacation's. Each bracket takes its rate of the slice
+-- of the pay within it.
+WITH Slice AS (
+  SELECT *, coalesce(lag(LimiteAte) OVER (PARTITION BY CodigoTabINSS, DataInicial ORDER BY LimiteDe), 0) AS Floor
+  FROM FaixaINSS),
+Slip AS (
   SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, round(total(ValorEvento * IncideINSS), 2) AS Pay,
          total(ValorEvento * (CodigoEstrut IN ('98.02.01', '98.02.03'))) AS Withheld
   FROM CalculoEvento JOIN Evento USING (CodigoEvento)
@@ -29,9 +33,10 @@ JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
 JOIN TipoContrato T USING (CodigoTipoContr)
 WHERE abs(Withheld - coalesce((
-  SELECT min(Pay, LimiteAte) * Aliquota / 100 - Deduzir FROM FaixaINSS
-  WHERE CodigoTabINSS = T.CodigoTabINSS AND DataInicial <= Compet AND LimiteDe <= Pay
-  ORDER BY DataInicial DESC, LimiteDe DESC LIMIT 1), 0)) > 0.0051;
+  SELECT round(sum((min(Pay, LimiteAte) - Floor) * Aliquota / 100), 2) FROM Slice
+  WHERE CodigoTabINSS = T.CodigoTabINSS AND Floor < Pay
+    AND DataInicial = (SELECT max(DataInicial) FROM FaixaINSS
+                       WHERE CodigoTabINSS = T.CodigoTabINSS AND DataInicial <= Compet)), 0)) > 0.0051;
 
 SELECT 'income tax does not follow the brackets', C.*
 FROM CalculoEvento C

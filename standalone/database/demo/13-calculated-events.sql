@@ -1,27 +1,23 @@
 -- The events that the host's calculation of vacations, terminations and the 13th salary writes, found by their
--- structures, and the events whose monthly results it averages.
+-- structures, besides those of 12-events.sql, and the events whose monthly results it averages.
 
 INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento,
                     IncideINSS, IncideIRRF, IncideFGTS) VALUES
   (71, 'Média de Horas nas Férias', 1, '03.02.11.01', 23, 1, 1, 0, 1),
   (73, 'Média de Valores nas Férias', 1, '03.02.07.01', 24, 6, 1, 0, 1),
-  (74, 'Férias em Dobro', 1, '03.02.08.01', 0, 2, 0, 0, 0),
-  (75, '1/3 de Férias em Dobro', 1, '03.02.50.02', 0, 3, 0, 0, 0),
-  (76, 'Abono Pecuniário', 1, '03.01.01.01', 0, 2, 0, 0, 0),
-  (77, 'Média de Horas no Abono', 1, '03.01.11.01', 23, 1, 0, 0, 0),
-  (78, 'Média de Valores no Abono', 1, '03.01.07.01', 24, 6, 0, 0, 0),
-  (79, '1/3 do Abono Pecuniário', 1, '03.01.50.01', 0, 3, 0, 0, 0),
+  (78, 'Média de Horas no Abono', 1, '03.03.11.01', 23, 1, 0, 0, 0),
+  (79, 'Média de Valores no Abono', 1, '03.03.07.01', 24, 6, 0, 0, 0),
   (81, '13º Salário sobre Aviso Prévio', 1, '05.12.02.01', 0, 6, 0, 0, 0),
   (83, 'Médias sobre 13º Salário Proporcional', 1, '05.12.07.01', 25, 6, 0, 0, 0),
   (85, 'Médias sobre Férias Proporcionais', 1, '05.13.07.01', 89, 6, 0, 0, 0),
-  (86, 'Saldo de Salário', 1, '05.01.01.01', 0, 2, 1, 1, 1),
+  (89, 'Saldo de Salário', 1, '05.01.01.01', 0, 2, 1, 1, 1),
   (87, 'Aviso Prévio Indenizado', 1, '05.02.01.01', 0, 2, 0, 0, 1),
   (88, 'Médias sobre Aviso Prévio', 1, '05.02.07.01', 48, 2, 0, 0, 1),
   (90, 'Férias Vencidas', 1, '05.10.01.01', 0, 2, 0, 0, 0),
   (91, 'Médias sobre Férias Vencidas', 1, '05.10.07.01', 92, 2, 0, 0, 0),
   (92, '1/3 de Férias Vencidas', 1, '05.10.50.01', 0, 3, 0, 0, 0),
-  (93, 'Férias Vencidas em Dobro', 1, '05.11.01.01', 0, 2, 0, 0, 0),
-  (94, '1/3 de Férias Vencidas em Dobro', 1, '05.11.50.01', 0, 3, 0, 0, 0),
+  (93, 'Férias Vencidas em Dobro', 1, '05.10.02.01', 0, 2, 0, 0, 0),
+  (94, '1/3 de Férias Vencidas em Dobro', 1, '05.10.50.02', 0, 3, 0, 0, 0),
   (96, 'Indenização do Art. 479 da CLT', 1, '05.20.01.01', 0, 2, 0, 0, 0),
   (100, 'Adiantamento de 13º Salário', 1, '04.01.01.01', 0, 6, 0, 0, 0),
   (101, '13º Salário', 1, '04.02.01.01', 0, 6, 0, 0, 0),

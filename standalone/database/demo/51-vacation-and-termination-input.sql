@@ -9,3 +9,7 @@ FROM DemoLine
 JOIN DemoPayslip USING (Payslip)
 JOIN Evento USING (CodigoEvento)
 WHERE IncideMedia = 1;
+
+-- The payslip of a vacation's month repeats the averages of its receipt too.
+INSERT OR IGNORE INTO DemoVacationEvent
+SELECT CodigoEvento FROM Evento WHERE CodigoEstrut IN ('03.02.11.01', '03.02.07.01', '03.03.11.01', '03.03.07.01');

@@ -3,14 +3,15 @@
 
 DELETE FROM CalculoEvento;
 
--- The pay of the days of rest, their averages and their third. A demo rest lies within one month.
+-- The pay of the days of rest and of those sold, with their averages and thirds, and the 13th salary's advance. A
+-- demo rest lies within one month. Its pension and taxes follow from these lines later, as the month's do.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, CodigoEvento, F.ValorEvento, F.ReferEvento, F.BaseEvento
 FROM FeriasEvento F
 JOIN Evento USING (CodigoEvento)
 JOIN DemoPayslip P ON P.CodigoEmpresa = F.CodigoEmpresa AND P.CodigoFuncContr = F.CodigoFuncContr
                   AND P.Compet = date(F.DataInicialFerias, 'start of month')
-WHERE CodigoEstrut GLOB '03.02.*';
+WHERE F.SeqReciboFerias = 1 AND (CodigoEstrut GLOB '03.*' OR CodigoEstrut = '05.11.01.01');
 
 -- The 13th salary, the notice and the vacations that a termination settles, and what it deducts; the balance of
 -- salary is the month's own pay.

@@ -26,14 +26,23 @@ SELECT Payslip, 904, 914, Thirteenth, Thirteenth FROM DemoBase WHERE Thirteenth 
 CREATE TEMP TABLE DemoCeiling AS
 SELECT CodigoTabINSS, DataInicial, max(LimiteAte) AS Ceiling FROM FaixaINSS GROUP BY 1, 2;
 
+-- Each bracket takes its rate of the slice of the base that lies within it, up to the ceiling; the slices are summed
+-- and rounded once.
+CREATE TEMP VIEW DemoInssSlice AS
+SELECT CodigoTabINSS, DataInicial, Aliquota, LimiteAte AS Top,
+       coalesce(lag(LimiteAte) OVER (PARTITION BY CodigoTabINSS, DataInicial ORDER BY LimiteDe), 0) AS Floor
+FROM FaixaINSS;
+
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
-SELECT T.Payslip, InssEvent, round(min(Inss, Ceiling) * Aliquota / 100 - Deduzir, 2), Aliquota, min(Inss, Ceiling)
+SELECT T.Payslip, InssEvent, round(sum((min(Inss, S.Top) - S.Floor) * S.Aliquota / 100), 2), max(S.Aliquota),
+       min(Inss, Ceiling)
 FROM DemoTaxable T
 CROSS JOIN DemoPayslip P ON P.Payslip = T.Payslip
 CROSS JOIN DemoMonth M ON M.Month = P.Month
 CROSS JOIN DemoCeiling C ON C.CodigoTabINSS = P.CodigoTabINSS AND C.DataInicial = M.InssSince
-CROSS JOIN FaixaINSS F ON F.CodigoTabINSS = C.CodigoTabINSS AND F.DataInicial = C.DataInicial
-WHERE Inss > 0 AND min(Inss, Ceiling) BETWEEN LimiteDe AND LimiteAte;
+CROSS JOIN DemoInssSlice S ON S.CodigoTabINSS = C.CodigoTabINSS AND S.DataInicial = C.DataInicial
+WHERE Inss > 0 AND S.Floor < Inss
+GROUP BY T.Payslip, InssEvent;
 
 -- A vacation's and a termination's INSS and income tax are those that their own calculation withheld.
 CREATE TEMP TABLE DemoWithheld AS

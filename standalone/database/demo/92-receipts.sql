@@ -1,4 +1,4 @@
--- The receipts of vacations, terminations and intermittent calls, which repeat lines of their month's payslip.
+-- What the payslips repeat of vacation receipts, and the receipts of intermittent calls.
 
 INSERT INTO FeriasEvDcto (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, DataInicialFerias,
                           ValorEvento)
@@ -9,27 +9,29 @@ CROSS JOIN DemoLine USING (Payslip)
 WHERE Compet = date(DataInicialFerias, 'start of month') AND SeqReciboFerias = 1
   AND CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent);
 
-INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, ValorEvento,
-                          ReferEvento, BaseEvento)
+-- The host calculated each receipt; what the payslip adds to it is the health plan of its month, when the receipt
+-- carries it, and the totals follow.
+INSERT OR IGNORE INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento,
+                                    ValorEvento, ReferEvento, BaseEvento)
 SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, C.ValorEvento, ReferEvento,
        BaseEvento
 FROM FeriasEvDcto
 CROSS JOIN ReciboFerias USING (CodigoEmpresa, CodigoFuncContr, DataInicialFerias)
 CROSS JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento);
 
-WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1))
-INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, ValorEvento)
-SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, Code,
-       round(sum(ValorEvento * iif(TipoEvento = 3, Deducted, Earned)), 2)
-FROM FeriasEvento
-JOIN Evento USING (CodigoEvento)
-CROSS JOIN Total
-GROUP BY 1, 2, 3, 4, 5;
-
-INSERT INTO RescisaoEvento (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento, BaseEvento)
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento, BaseEvento
-FROM Rescisao
-CROSS JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
+WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1)),
+Summed AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, Code,
+         round(total(ValorEvento * iif(TipoEvento = 3, Deducted, Earned) * (TipoEvento IN (1, 2, 3))), 2) AS Amount
+  FROM FeriasEvento
+  JOIN Evento USING (CodigoEvento)
+  CROSS JOIN Total
+  WHERE CodigoEvento < 5000
+  GROUP BY 1, 2, 3, 4, 5, 6)
+UPDATE FeriasEvento AS F SET ValorEvento = S.Amount
+FROM Summed S
+WHERE S.CodigoEmpresa = F.CodigoEmpresa AND S.CodigoFuncContr = F.CodigoFuncContr AND S.DataInicial = F.DataInicial
+  AND S.DataInicialFerias = F.DataInicialFerias AND S.SeqReciboFerias = F.SeqReciboFerias AND S.Code = F.CodigoEvento;
 
 -- One call a month, Monday to Friday, numbered as the month.
 INSERT INTO Convocacao (CodigoEmpresa, CodigoConvocacao, DescrConvocacao, DataInicial, DataFinal)

@@ -62,14 +62,15 @@ WHERE L.Shape = 'third-apart' AND F.SeqReciboFerias = 1 AND E.CodigoEstrut GLOB 
 GROUP BY 1, 2, 3, 4;
 
 CREATE TEMP TABLE DemoTaxAlone AS
-SELECT A.*, round(min(A.Inss, C.Ceiling) * F.Aliquota / 100 - F.Deduzir, 2) AS InssAlone, min(A.Inss, C.Ceiling)
+SELECT A.*, round(sum((min(A.Inss, S.Top) - S.Floor) * S.Aliquota / 100), 2) AS InssAlone, min(A.Inss, C.Ceiling)
   AS InssBase
 FROM DemoPayAlone A
 CROSS JOIN DemoPayslip P USING (Payslip)
 CROSS JOIN DemoMonth M ON M.Month = P.Month
 CROSS JOIN DemoCeiling C ON C.CodigoTabINSS = P.CodigoTabINSS AND C.DataInicial = M.InssSince
-CROSS JOIN FaixaINSS F ON F.CodigoTabINSS = C.CodigoTabINSS AND F.DataInicial = C.DataInicial
-WHERE min(A.Inss, C.Ceiling) BETWEEN F.LimiteDe AND F.LimiteAte;
+CROSS JOIN DemoInssSlice S ON S.CodigoTabINSS = C.CodigoTabINSS AND S.DataInicial = C.DataInicial
+WHERE S.Floor < A.Inss
+GROUP BY A.Payslip;
 
 ALTER TABLE DemoTaxAlone ADD COLUMN IrrfBase REAL;
 ALTER TABLE DemoTaxAlone ADD COLUMN IrrfAlone REAL;
@@ -125,7 +126,11 @@ FROM DemoVacationPayslip V
 JOIN DemoPayslip P USING (Payslip)
 JOIN CalculoProf CP ON CP.CodigoEmpresa = P.CodigoEmpresa AND CP.CodigoFuncContr = P.CodigoFuncContr
   AND CP.CodigoPerCalculo = P.CodigoPerCalculo
-WHERE CP.CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent);
+WHERE CP.CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent)
+  AND NOT EXISTS (SELECT 1 FROM CalculoProf X  -- what the receipt's calculation split by lesson type itself
+                  WHERE X.CodigoEmpresa = CP.CodigoEmpresa AND X.CodigoFuncContr = CP.CodigoFuncContr
+                    AND X.CodigoEvento = CP.CodigoEvento AND X.CodigoProfTipoAula = CP.CodigoProfTipoAula
+                    AND X.DataInicialFerias = V.DataInicialFerias AND X.SeqReciboFerias = 1);
 
 WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1))
 INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, ValorEvento, DataInicial,

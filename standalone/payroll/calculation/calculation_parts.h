@@ -24,6 +24,8 @@ enum class Rule {
   kAllowanceHoursAverage,
   kAllowanceValueAverage,
   kAllowanceThird,
+  kVacationThirteenthAdvance,
+  kVacationAlimony,
   kVacationInss,
   kVacationIrrf,
   kSalaryBalance,

@@ -22,9 +22,9 @@ constexpr const char* kCatalogue = R"(
     (50, 'Comissões', 1, '01.01.13.01', 0, 3),
     (70, 'Férias', 1, '03.02.01.01', 0, 2), (71, 'Média de Horas nas Férias', 1, '03.02.11.01', 23, 1),
     (72, '1/3 de Férias', 1, '03.02.50.01', 0, 3), (73, 'Média de Valores nas Férias', 1, '03.02.07.01', 24, 6),
-    (74, 'Férias em Dobro', 1, '03.02.08.01', 0, 2), (75, '1/3 de Férias em Dobro', 1, '03.02.50.02', 0, 3),
-    (76, 'Abono Pecuniário', 1, '03.01.01.01', 0, 2), (77, 'Média de Horas no Abono', 1, '03.01.11.01', 23, 1),
-    (78, 'Média de Valores no Abono', 1, '03.01.07.01', 24, 6), (79, '1/3 do Abono', 1, '03.01.50.01', 0, 3),
+    (74, 'Férias em Dobro', 1, '03.02.02.01', 0, 2), (75, '1/3 de Férias em Dobro', 1, '03.02.50.02', 0, 3),
+    (76, 'Abono Pecuniário', 1, '03.03.01.01', 0, 2), (77, 'Média de Horas no Abono', 1, '03.03.11.01', 23, 1),
+    (78, 'Média de Valores no Abono', 1, '03.03.07.01', 24, 6), (79, '1/3 do Abono', 1, '03.03.50.01', 0, 3),
     (80, '13º Salário Proporcional', 1, '05.12.01.01', 0, 6), (81, '13º sobre Aviso', 1, '05.12.02.01', 0, 6),
     (82, 'Férias Proporcionais', 1, '05.13.01.01', 0, 6), (83, 'Médias sobre 13º', 1, '05.12.07.01', 25, 6),
     (84, '1/3 de Férias Proporcionais', 1, '05.13.50.01', 0, 3),
@@ -33,8 +33,8 @@ constexpr const char* kCatalogue = R"(
     (88, 'Médias sobre Aviso', 1, '05.02.07.01', 48, 2), (90, 'Férias Vencidas', 1, '05.10.01.01', 0, 2),
     (91, 'Médias sobre Férias Vencidas', 1, '05.10.07.01', 92, 2),
     (92, '1/3 de Férias Vencidas', 1, '05.10.50.01', 0, 3),
-    (93, 'Férias Vencidas em Dobro', 1, '05.11.01.01', 0, 2),
-    (94, '1/3 de Férias Vencidas em Dobro', 1, '05.11.50.01', 0, 3),
+    (93, 'Férias Vencidas em Dobro', 1, '05.10.02.01', 0, 2),
+    (94, '1/3 de Férias Vencidas em Dobro', 1, '05.10.50.02', 0, 3),
     (96, 'Indenização art. 479', 1, '05.20.01.01', 0, 2), (100, 'Adiantamento 13º', 1, '04.01.01.01', 0, 6),
     (101, '13º Salário', 1, '04.02.01.01', 0, 6), (102, 'Médias sobre 13º Salário', 1, '04.02.07.01', 26, 6),
     (212, 'Adiantamento de 13º', 3, '97.03.02', 0, 3), (214, 'Desconto art. 480', 3, '97.05.01', 0, 2),
@@ -357,6 +357,8 @@ class Vacation : public Calculation {
 TEST_F(Vacation, WithCashAllowanceAndAnAverageOfHours) {
   database_.ExecuteScript(R"(
     insert into Hire (CodigoFuncContr, ValorSal) values (7, 5500);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
     insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
                                ReferEvento)
     select 1, CodigoPerCalculo, 7, 30, 675, 1080 from PeriodoCalculo
@@ -407,6 +409,8 @@ TEST_F(Vacation, ADependantLowersTheIncomeTax) {
   database_.ExecuteScript(R"(
     insert into Hire (CodigoFuncContr, ValorSal) values (7, 5500);
     insert into DependPerIR (CodigoEmpresa, CodigoFuncContr, CodigoDepend, DataInicial) values (1, 7, 1, '2020-01-06');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
     insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
                                ReferEvento)
     select 1, CodigoPerCalculo, 7, 30, 675, 1080 from PeriodoCalculo
@@ -524,6 +528,8 @@ TEST_F(Vacation, BadInputNamesTheEmployeeAndStoresNothing) {
 TEST_F(Calculation, ThirteenthAfterItsAdvance) {
   database_.ExecuteScript(R"(
     insert into Hire (CodigoFuncContr, ValorSal) values (7, 2000);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
     insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
     select 1, CodigoPerCalculo, 7, 50, 300 from PeriodoCalculo
     where CodigoEmpresa = 1 and Compet between '2026-01-01' and '2026-11-01' and Compet <> '2026-03-01';

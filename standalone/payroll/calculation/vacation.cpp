@@ -16,6 +16,8 @@ constexpr int kMonthsOfConcession = 12;
 
 struct ReceiptRow {
   TDateTime last_day;
+  double doubled_days = 0;  // as the receipt says; 0 to count them here
+  bool thirteenth_advance = false;
   double rest_days = 0;
   double allowance_days = 0;
   TDateTime allowance_start;
@@ -25,12 +27,15 @@ struct ReceiptRow {
 
 ReceiptRow ReadReceipt(const Contract& contract, const VacationReceipt& receipt) {
   TDataSet row = ExecutarSQL(
-      "select DataFinalFerias, DiasFerias, DiasAbono, DataAbono, DataPgto from ReciboFerias "
+      "select DataFinalFerias, DiasFerias, DiasAbono, DataAbono, DataPgto, DiasDobroFerias, PagaAdto13 "
+      "from ReciboFerias "
       "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pPeriodo "
       "and DataInicialFerias = :pInicio and SeqReciboFerias = :pSeq",
       {contract.company, contract.contract, receipt.accrual_start, receipt.first_day, receipt.sequence});
   if (row.IsEmpty()) Missing(contract, "não há recibo de férias de " + DateToStr(receipt.first_day) + ".");
   ReceiptRow result{.last_day = row["DataFinalFerias"].AsDateTime(),
+                    .doubled_days = row["DiasDobroFerias"].AsFloat(),
+                    .thirteenth_advance = row["PagaAdto13"].AsInteger() == 1,
                     .rest_days = row["DiasFerias"].AsFloat(),
                     .allowance_days = row["DiasAbono"].AsFloat(),
                     .allowance_start = row["DataAbono"].AsDateTime(),
@@ -176,7 +181,7 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& /
 
   // Days of rest after the concession period are paid again, pay and third.
   const TDateTime concession_end = IncMonth(accrual_end + 1, kMonthsOfConcession) - 1;
-  const double doubled = rest.DiasNoPeriodo(concession_end + 1, rest_end);
+  const double doubled = row.doubled_days > 0 ? row.doubled_days : rest.DiasNoPeriodo(concession_end + 1, rest_end);
   if (doubled > 0) {
     const DayPay extra = PayOfDays(pieces, doubled);
     AddLessons(result, Rule::kVacationDouble, extra, doubled);
@@ -200,13 +205,34 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& /
     result.Add(Rule::kAllowanceThird, sold.third, 0, RoundValor(sold.Sum()));
   }
 
+  // The 13th salary's advance, when asked with the vacation: half the previous month's fixed salary.
+  if (row.thirteenth_advance) {
+    const Contract before = LoadContract(contract.company, contract.contract, StartOfTheMonth(receipt.first_day) - 1);
+    result.Add(Rule::kVacationThirteenthAdvance, RoundValor(before.monthly_salary / 2), 0, before.monthly_salary);
+  }
+
   inss = RoundValor(inss);
   result.Add(Rule::kVacationInss, inss, inss_rate, inss_base);
 
+  // Court-ordered alimony of a share of the pay takes that share of every line of the vacation.
+  const double vacation_pay =
+      result.Sum({Rule::kVacationPay, Rule::kVacationHoursAverage, Rule::kVacationValueAverage, Rule::kVacationThird,
+                  Rule::kVacationDouble, Rule::kVacationDoubleThird, Rule::kAllowancePay, Rule::kAllowanceHoursAverage,
+                  Rule::kAllowanceValueAverage, Rule::kAllowanceThird});
+  TDataSet pensions = ExecutarSQL(
+      "select PercValor from PensaoJud where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato "
+      "and TipoPgto = 1 and (DataFinal is null or DataFinal >= :pData) order by CodigoBenef",
+      {contract.company, contract.contract, row.payment});
+  for (auto& pension : pensions.Rows()) {
+    result.Add(Rule::kVacationAlimony, RoundValor(vacation_pay * pension["PercValor"].AsFloat() / 100), 0,
+               vacation_pay);
+  }
+  const double alimony = result.Sum({Rule::kVacationAlimony});
+
   // Income tax: its own calculation in the month of payment.
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, row.payment);
-  const IncomeTax tax =
-      Irrf(contract, row.payment, result.IrrfBase(), inss, result.dependants, IncomeTaxKind::kMonthly);
+  const IncomeTax tax = Irrf(contract, row.payment, RoundValor(result.IrrfBase() - alimony), inss, result.dependants,
+                             IncomeTaxKind::kMonthly);
   result.AddTax(Rule::kVacationIrrf, tax);
   return result;
 }
