@@ -163,55 +163,66 @@ bool SameStatement(const std::string& expected, const std::string& found) {
   return expected == found || NormalizedSql(expected) == NormalizedSql(found);
 }
 
+// Text in which a blank stays only between two characters that would otherwise join into one word.
+class Normalized {
+ public:
+  void Blank() { blank_ = true; }
+  void Put(std::string_view piece) {
+    if (piece.empty()) return;
+    if (blank_ && !text_.empty() && InWord(text_.back()) && InWord(piece.front())) text_ += ' ';
+    blank_ = false;
+    text_ += piece;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  static bool InWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c < 0; }
+
+  std::string text_;
+  bool blank_ = false;
+};
+
+// The closing quote of the quoted text or name that starts at `at`, or the end. A doubled quote stands for itself.
+std::size_t ClosingQuote(std::string_view sql, std::size_t at) {
+  const char close = sql[at] == '[' ? ']' : sql[at];
+  for (std::size_t end = at + 1; end < sql.size(); ++end) {
+    if (sql[end] != close) continue;
+    if (close == ']' || end + 1 == sql.size() || sql[end + 1] != close) return end;
+    ++end;
+  }
+  return sql.size();
+}
+
 }  // namespace
 
 std::string NormalizedSql(std::string_view sql) {
-  std::string text;
-  bool blank = false;
-  const auto put = [&](char c) {
-    // A blank stays only between two characters that would otherwise join into one word.
-    const auto word = [](char x) { return std::isalnum(static_cast<unsigned char>(x)) || x == '_' || x < 0; };
-    if (blank && !text.empty() && word(text.back()) && word(c)) text += ' ';
-    blank = false;
-    text += c;
-  };
+  Normalized text;
   for (std::size_t at = 0; at < sql.size(); ++at) {
     const char c = sql[at];
-    if (c == '-' && at + 1 < sql.size() && sql[at + 1] == '-') {
+    const char next = at + 1 < sql.size() ? sql[at + 1] : '\0';
+    if (c == '-' && next == '-') {
       at = std::min(sql.find('\n', at), sql.size());
-      blank = true;
-    } else if (c == '/' && at + 1 < sql.size() && sql[at + 1] == '*') {
+      text.Blank();
+    } else if (c == '/' && next == '*') {
       at = std::min(sql.find("*/", at + 2), sql.size()) + 1;
-      blank = true;
+      text.Blank();
     } else if (std::isspace(static_cast<unsigned char>(c))) {
-      blank = true;
-    } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
-      // Quoted text keeps its case and blanks; a doubled quote stands for itself.
-      const char close = c == '[' ? ']' : c;
-      std::size_t end = at + 1;
-      for (; end < sql.size(); ++end) {
-        if (sql[end] != close) continue;
-        if (close != ']' && end + 1 < sql.size() && sql[end + 1] == close) {
-          ++end;
-          continue;
-        }
-        break;
-      }
-      std::string quoted(sql.substr(at, end + 1 - at));
+      text.Blank();
+    } else if (c == '\'') {
+      // A text keeps its case and blanks.
+      const std::size_t close = ClosingQuote(sql, at);
+      text.Put(sql.substr(at, close + 1 - at));
+      at = close;
+    } else if (c == '"' || c == '`' || c == '[') {
       // A quoted name is a name, in any case.
-      if (c != '\'') quoted = Lower(quoted.substr(1, quoted.size() - 2));
-      for (std::size_t i = 0; i < quoted.size(); ++i) {
-        if (i == 0)
-          put(quoted[0]);
-        else
-          text += quoted[i];
-      }
-      at = end;
+      const std::size_t close = ClosingQuote(sql, at);
+      text.Put(Lower(sql.substr(at + 1, close - at - 1)));
+      at = close;
     } else {
-      put(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+      text.Put(Lower(sql.substr(at, 1)));
     }
   }
-  return text;
+  return text.Text();
 }
 
 void RequireTrustedSchema(sqlite3* database, const std::string& file) {

@@ -151,6 +151,10 @@ TEST(NormalizedSql, IgnoresCaseCommentsAndBlanksButNotQuotedText) {
   EXPECT_NE(standalone::NormalizedSql("default 'Sim'"), standalone::NormalizedSql("default 'sim'"));
   EXPECT_NE(standalone::NormalizedSql("a integer"), standalone::NormalizedSql("ainteger"));
   EXPECT_NE(standalone::NormalizedSql("default '-- not a comment'"), standalone::NormalizedSql("default ''"));
+  // Another tool's statement may end anywhere.
+  EXPECT_EQ(standalone::NormalizedSql("x '--"), "x'--");
+  EXPECT_EQ(standalone::NormalizedSql("[A"), "a");
+  EXPECT_EQ(standalone::NormalizedSql("\"") + standalone::NormalizedSql("/*"), "");
 }
 
 }  // namespace
