@@ -5,8 +5,8 @@
 
 INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento,
                     IncideINSS, IncideIRRF, IncideFGTS) VALUES
-  (88, 'Férias Proporcionais - Intermitente', 1, '05.13.01.02', 0, 6, 1, 1, 1),
-  (89, '1/3 de Férias Proporcionais - Intermitente', 1, '05.13.50.02', 0, 3, 1, 1, 1);
+  (97, 'Férias Proporcionais - Intermitente', 1, '05.13.01.02', 0, 6, 1, 1, 1),
+  (98, '1/3 de Férias Proporcionais - Intermitente', 1, '05.13.50.02', 0, 3, 1, 1, 1);
 
 CREATE TEMP TABLE DemoCallPay AS
 SELECT Payslip, round(sum(Valor), 2) AS Pay, round(sum(Valor) / 12, 2) AS Twelfth
@@ -17,8 +17,8 @@ WHERE Kind = 'intermittent' AND CodigoEstrut GLOB '01.*'
 GROUP BY Payslip;
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
-SELECT Payslip, 88, Twelfth, 1, Pay FROM DemoCallPay
+SELECT Payslip, 97, Twelfth, 1, Pay FROM DemoCallPay
 UNION ALL
-SELECT Payslip, 89, round(Twelfth / 3, 2), 0, Twelfth FROM DemoCallPay
+SELECT Payslip, 98, round(Twelfth / 3, 2), 0, Twelfth FROM DemoCallPay
 UNION ALL
 SELECT Payslip, 80, Twelfth, 1, Pay FROM DemoCallPay;
