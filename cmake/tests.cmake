@@ -29,7 +29,8 @@ add_dependencies(test-agreement rptPayslip rptIntermittentPayslip rptPayslipBack
   rptPayrollCalculationListing rptPayrollCalculationComplete rptPayrollCalculationSummary rptNetPayListing
   rptNetPayDifference rptSalaryAdjustmentSimulation rptSalaryChanges)
 add_dependencies(test-lifecycle rptPayrollCalculationListing)
-add_dependencies(test-command-line payroll-reports rptEmployeeList rptSalaryAdjustmentSimulation rptSalaryChanges)
+add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
+  rptSalaryChanges)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 add_dependencies(test-engine rptPayslipBack)
 target_link_libraries(test-runner PRIVATE case-runner)

@@ -125,3 +125,19 @@ class TTransaction {
 
 // Commits every open level.
 void CommitAll();
+
+// The transaction of a simulation, which writes what it simulates so that reports can print it, and takes all of it
+// back. It first commits the open levels, then waits until no other connection writes to the database and takes it
+// for writing, so that simulations of one database run one after the other. A database that may only be read is
+// refused with a message that names it. Its writes are never committed: CommitAll within it commits only the levels
+// inside, and it rolls back at the end of the scope, as does a print that is stopped.
+class TSimulationTransaction {
+ public:
+  TSimulationTransaction();
+  TSimulationTransaction(const TSimulationTransaction&) = delete;
+  TSimulationTransaction& operator=(const TSimulationTransaction&) = delete;
+  ~TSimulationTransaction();
+
+ private:
+  std::uint64_t level_;
+};

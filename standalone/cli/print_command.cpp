@@ -25,23 +25,28 @@ class Destination {
  public:
   explicit Destination(const fs::path& file) : file_(file) {
     if (file.empty()) return;
-    const bool exists = fs::exists(file);
-    if (!exists || fs::is_regular_file(file)) pending_.emplace(exists ? fs::canonical(file) : file);
-    stream_.open(pending_ ? pending_->Path() : file, std::ios::binary);
+    if (!fs::exists(file) || fs::is_regular_file(file)) {
+      pending_.emplace(fs::is_symlink(file) ? fs::canonical(file) : file);  // replaces what a link points to
+    } else {
+      stream_.open(file, std::ios::binary);
+    }
     RaiseIfFailed();
   }
 
-  std::ostream& Stream() { return file_.empty() ? std::cout : stream_; }
+  std::ostream& Stream() {
+    if (pending_) return pending_->Stream();
+    return file_.empty() ? std::cout : stream_;
+  }
 
-  void RaiseIfFailed() const {
-    if (!stream_) throw Exception("Não foi possível gravar o arquivo " + file_.string() + ".");
+  void RaiseIfFailed() {
+    if (!file_.empty() && !Stream()) throw Exception("Não foi possível gravar o arquivo " + file_.string() + ".");
   }
 
   void Complete() {
     if (file_.empty()) return;
+    if (pending_) return pending_->ReplaceTarget();
     stream_.close();
     RaiseIfFailed();
-    if (pending_) pending_->ReplaceTarget();
   }
 
  private:
@@ -137,6 +142,7 @@ ExitStatus PrintCommand(const PrintOptions& options) {
   Destination destination(options.output);
   CatchInterrupts();
   connection.InterruptWhen(Interrupted);
+  Connection::NoticeWaitsWith([] { std::cerr << "Aguardando o fim de outra gravação no banco de dados...\n"; });
 
   const PrintResult result =
       PrintWithProgress(report, job, *MakeOutput(format, destination.Stream()), options.output.empty());
@@ -144,6 +150,7 @@ ExitStatus PrintCommand(const PrintOptions& options) {
   // What a report says of the statement or the section at which it was stopped is no failure of its own.
   if (Interrupted()) {
     std::cerr << "Impressão cancelada.\n";
+    EndIfTerminated();
     return kCancelled;
   }
   EndIfPipeClosed();

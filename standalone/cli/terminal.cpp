@@ -15,7 +15,7 @@ namespace {
 constexpr std::chrono::milliseconds kUpdateInterval{300};
 constexpr char kEraseLine[] = "\r\033[K";
 
-volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t interrupted = 0;  // the signal that asked the print to stop
 volatile std::sig_atomic_t pipe_closed = 0;
 
 void EndBySignal(int number) {
@@ -26,7 +26,7 @@ void EndBySignal(int number) {
 
 void OnInterrupt(int number) {
   if (interrupted) EndBySignal(number);
-  interrupted = 1;
+  interrupted = number;
 }
 
 // A signal that the caller chose to ignore, as nohup does, stays ignored.
@@ -42,11 +42,15 @@ void CleanUpOnSignals() {
 }
 
 void CatchInterrupts() {
-  Handle(SIGINT, OnInterrupt);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) Handle(number, OnInterrupt);
   Handle(SIGPIPE, [](int) { pipe_closed = 1; });
 }
 
 bool Interrupted() { return interrupted != 0; }
+
+void EndIfTerminated() {
+  if (interrupted && interrupted != SIGINT) EndBySignal(interrupted);
+}
 
 void EndIfPipeClosed() {
   if (pipe_closed) EndBySignal(SIGPIPE);

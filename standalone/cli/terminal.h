@@ -8,10 +8,12 @@ namespace standalone {
 // A signal that ends the program first removes the file being written.
 void CleanUpOnSignals();
 
-// From now on the first Ctrl-C only asks the print to stop, and a closed pipe is a failed write, so that the print can
-// roll back what it has simulated. A second Ctrl-C ends the program at once.
+// From now on the first Ctrl-C, SIGTERM or SIGHUP only asks the print to stop, and a closed pipe is a failed write, so
+// that the print can roll back what it has simulated. A second signal ends the program at once.
 void CatchInterrupts();
 bool Interrupted();
+// Ends the program by the signal that stopped the print, unless that was Ctrl-C, as its sender expects.
+void EndIfTerminated();
 // Ends the program silently, as any command does whose reader has gone.
 void EndIfPipeClosed();
 

@@ -75,7 +75,10 @@ void Connection::InterruptWhen(bool (*interrupted)()) {
   constexpr int kStepsBetweenChecks = 10'000;
   const auto check = [](void* ask) -> int { return reinterpret_cast<bool (*)()>(ask)(); };
   sqlite3_progress_handler(Handle(), kStepsBetweenChecks, check, reinterpret_cast<void*>(interrupted));
+  database_->InterruptWhen(interrupted);
 }
+
+void Connection::NoticeWaitsWith(void (*notice)()) { Database::NoticeWaitsWith(notice); }
 
 void Connection::SetKind(int kind) { database_->CurrentSettings().kind = kind; }
 sqlite3* Connection::Handle() const { return database_->Handle(); }

@@ -33,7 +33,10 @@ class Connection {
   // Discards the transaction levels that a print has left open on the newest connection, if there is one.
   static void RollBackOpenLevels();
   // From now on a statement that takes a while fails as soon as `interrupted` answers true.
+  // It also stops a simulation's wait for another connection's writing.
   void InterruptWhen(bool (*interrupted)());
+  // `notice` is called once when a simulation has waited a while for another connection's writing.
+  static void NoticeWaitsWith(void (*notice)());
 
   // Sets what PegarTipoCon answers.
   void SetKind(int kind);

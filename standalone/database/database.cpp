@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
@@ -13,6 +16,11 @@ namespace {
 
 constexpr std::size_t kCachedStatements = 256;
 constexpr int kBusyMilliseconds = 5000;
+// A simulation waits for another to end, however long that takes; it says so once it has waited this long.
+constexpr auto kWaitBeforeNotice = std::chrono::seconds(1);
+constexpr auto kWaitStep = std::chrono::milliseconds(20);
+
+void (*wait_notice)() = nullptr;
 
 // Mapped pages and the cache, which is also the room for sorting, both count towards a print's memory.
 constexpr char kPragmas[] = "pragma case_sensitive_like = on; pragma mmap_size = 33554432; pragma cache_size = -24576;";
@@ -87,6 +95,72 @@ void Database::EndAllLevels(Outcome outcome) {
   if (!levels_.empty()) EndLevelsFrom(0, outcome);
 }
 
+void Database::NoticeWaitsWith(void (*notice)()) { wait_notice = notice; }
+
+std::string Database::FileName() const {
+  const char* file = sqlite3_db_filename(Handle(), "main");
+  return file && *file ? file : ":memory:";
+}
+
+// Taking the write lock first, rather than upgrading a read, lets SQLite wait for the lock instead of failing at once.
+void Database::BeginWriting() {
+  struct Wait {
+    bool (*interrupted)();
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    bool noticed = false;
+  } wait{interrupted_};
+  const auto keep_waiting = [](void* data, int) -> int {
+    auto& wait = *static_cast<Wait*>(data);
+    if (wait.interrupted && wait.interrupted()) return 0;
+    if (!wait.noticed && std::chrono::steady_clock::now() - wait.start >= kWaitBeforeNotice && wait_notice) {
+      wait.noticed = true;
+      wait_notice();
+    }
+    std::this_thread::sleep_for(kWaitStep);
+    return 1;
+  };
+  sqlite3_busy_handler(Handle(), keep_waiting, &wait);
+  const int result = sqlite3_exec(Handle(), "begin immediate", nullptr, nullptr, nullptr);
+  sqlite3_busy_timeout(Handle(), kBusyMilliseconds);
+  if (result != SQLITE_OK) {
+    throw EDatabaseError("O banco de dados " + FileName() + " está ocupado e não pôde ser reservado para a simulação.");
+  }
+}
+
+// Rewriting a stored value as it stands shows, before anything is simulated, whether the file and its journal can be
+// written.
+void Database::RequireWritable(bool began) {
+  const std::string read_only =
+      "A simulação grava no banco de dados e depois desfaz o que gravou, mas " + FileName() + " só pode ser lido.";
+  if (sqlite3_db_readonly(Handle(), "main") == 1) throw EDatabaseError(read_only);
+  int version = 0;
+  const auto keep = [](void* version, int, char** values, char**) {
+    *static_cast<int*>(version) = std::atoi(values[0]);
+    return 0;
+  };
+  const std::string rewrite = "pragma main.user_version = ";
+  if (sqlite3_exec(Handle(), "pragma main.user_version", keep, &version, nullptr) != SQLITE_OK ||
+      sqlite3_exec(Handle(), (rewrite + std::to_string(version)).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const int failure = sqlite3_errcode(Handle());
+    if (began) sqlite3_exec(Handle(), "rollback", nullptr, nullptr, nullptr);
+    if (failure == SQLITE_READONLY || failure == SQLITE_CANTOPEN || failure == SQLITE_PERM) {
+      throw EDatabaseError(read_only);
+    }
+    throw EDatabaseError("O banco de dados " + FileName() + " não pôde ser gravado para a simulação.");
+  }
+}
+
+std::uint64_t Database::StartSimulation() {
+  EndAllLevels(Outcome::Commit);
+  const bool begins = sqlite3_get_autocommit(Handle());
+  if (begins && sqlite3_db_readonly(Handle(), "main") != 1) BeginWriting();
+  RequireWritable(begins);
+  const std::uint64_t level = StartLevel();
+  levelsBeganTransaction_ = begins;
+  simulating_ = true;
+  return level;
+}
+
 // Once SQLite has rolled the open levels back by itself, whatever a simulation went on to write would stay for good.
 void Database::RequireLevelsIntact() const {
   if (!levels_.empty() && sqlite3_get_autocommit(Handle())) {
@@ -97,14 +171,21 @@ void Database::RequireLevelsIntact() const {
 void Database::EndLevelsFrom(std::size_t depth, Outcome outcome) {
   // Some failures, a full disk among them, make SQLite roll everything back by itself. A commit then raises.
   const bool alreadyRolledBack = sqlite3_get_autocommit(Handle());
+  if (outcome == Outcome::Commit && depth == 0 && simulating_) {
+    if (levels_.size() > 1) ExecuteScript("release level_1");
+    levels_.resize(1);
+    return;
+  }
   if (outcome == Outcome::Commit) {
     ExecuteScript(Format("release level_%d", depth));
+    if (depth == 0 && levelsBeganTransaction_ && !sqlite3_get_autocommit(Handle())) ExecuteScript("commit");
   } else if (!alreadyRolledBack) {
     // Releasing the savepoint that began the transaction would be a commit, which writes to the file even when empty.
     const bool wholeTransaction = depth == 0 && levelsBeganTransaction_;
     ExecuteScript(wholeTransaction ? "rollback" : Format("rollback to level_%0:d; release level_%0:d", depth));
   }
   levels_.resize(depth);
+  if (depth == 0) simulating_ = false;
 }
 
 }  // namespace standalone

@@ -31,6 +31,12 @@ class Database {
   std::uint64_t StartLevel();
   static void EndLevel(std::uint64_t level, Outcome outcome);
   void EndAllLevels(Outcome outcome);
+  // Commits every level, then begins a simulation's transaction, which no commit ends, and answers its level.
+  std::uint64_t StartSimulation();
+
+  // What a wait for another connection's writing consults: whether to give up, and whom to tell that it waits.
+  void InterruptWhen(bool (*interrupted)()) { interrupted_ = interrupted; }
+  static void NoticeWaitsWith(void (*notice)());
 
   struct Settings {
     int kind = 2;
@@ -45,6 +51,9 @@ class Database {
   };
 
   void RequireLevelsIntact() const;
+  void BeginWriting();
+  void RequireWritable(bool began);
+  std::string FileName() const;
   void EndLevelsFrom(std::size_t depth, Outcome outcome);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
@@ -52,6 +61,8 @@ class Database {
   std::unordered_map<std::string_view, std::list<CachedStatement>::iterator> statementsByText_;
   std::vector<std::uint64_t> levels_;  // The outermost first.
   bool levelsBeganTransaction_ = false;
+  bool simulating_ = false;  // the outermost level is a simulation's
+  bool (*interrupted_)() = nullptr;
   Settings settings_;
 };
 

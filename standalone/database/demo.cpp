@@ -14,7 +14,7 @@ namespace {
 
 // Answers false when the file exists by the time that it is ready.
 bool WriteDatabase(const std::filesystem::path& file, int employees) {
-  PendingFile pending(file);
+  PendingFile pending(file, PendingFile::Access::kByName);
   try {
     Connection connection = Connection::CreateFile(pending.Path());
     // An unfinished file is thrown away, so it needs no journal on disk.

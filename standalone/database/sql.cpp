@@ -154,3 +154,13 @@ TTransaction::~TTransaction() {
 void TTransaction::Commit() { Database::EndLevel(level_, Database::Outcome::Commit); }
 void TTransaction::RollBack() { Database::EndLevel(level_, Database::Outcome::RollBack); }
 void CommitAll() { Database::Current().EndAllLevels(Database::Outcome::Commit); }
+
+TSimulationTransaction::TSimulationTransaction() : level_(Database::Current().StartSimulation()) {}
+
+TSimulationTransaction::~TSimulationTransaction() {
+  try {
+    Database::EndLevel(level_, Database::Outcome::RollBack);
+  } catch (const EDatabaseError&) {
+    // As for any level: the end of the print tries again, and closing the connection discards it.
+  }
+}

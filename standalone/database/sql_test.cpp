@@ -210,6 +210,25 @@ TEST_F(Sql, AnOuterRollbackDiscardsInnerCommits) {
   EXPECT_EQ(StoredNames(), "Ana;Bia");
 }
 
+TEST_F(Sql, ASimulationCommitsWhatWasOpenAndKeepsNothingOfItsOwn) {
+  TTransaction earlier;
+  ExecutarSQLDireto("delete from Func where Empresa = 2");
+  {
+    const TSimulationTransaction simulation;
+    ExecutarSQLDireto("update Func set Nome = upper(Nome)");
+    {
+      TTransaction inner;
+      ExecutarSQLDireto("delete from Func where Codigo = 2");
+      inner.Commit();
+    }
+    CommitAll();
+    EXPECT_EQ(StoredNames(), "ANA");
+  }
+  EXPECT_EQ(StoredNames(), "Ana;Bia");
+  earlier.RollBack();
+  EXPECT_EQ(StoredNames(), "Ana;Bia");
+}
+
 TEST_F(Sql, NothingIsWrittenInATransactionThatAFailureHasRolledBack) {
   {
     const TTransaction simulation;

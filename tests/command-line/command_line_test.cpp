@@ -1,10 +1,14 @@
 // Runs the program as a user would, in a scratch folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "host/rtl/errors.h"
 #include "host/rtl/text.h"
@@ -30,11 +34,23 @@ class CommandLine : public testing::Test {
 
   // `before` is what the shell reads ahead of the program's name.
   Outcome Run(const std::string& arguments, const std::string& before = "") const {
-    const fs::path program = standalone::BuildFolder() / "bin" / "payroll-reports";
-    const std::string command =
-        "cd '" + work_.string() + "' && { " + before + " '" + program.string() + "' " + arguments + "; }";
+    return Shell(before + " " + Program() + " " + arguments);
+  }
+
+  Outcome Shell(const std::string& script) const {
+    const std::string command = "cd '" + work_.string() + "' && { " + script + "; }";
     const int status = std::system((command + " >../out 2>../err").c_str());
     return {WEXITSTATUS(status), ReadFile(scratch_ / "out"), ReadFile(scratch_ / "err")};
+  }
+
+  static std::string Program() { return "'" + (standalone::BuildFolder() / "bin" / "payroll-reports").string() + "'"; }
+
+  // What runs the program as a user who may not write the files of others, if there is one: root may write any file.
+  std::optional<std::string> Unprivileged() const {
+    if (getuid() != 0) return "";
+    const std::string nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    if (Run("--help", nobody).status != 0) return std::nullopt;
+    return nobody;
   }
 
   std::set<std::string> Files() const {
@@ -121,12 +137,83 @@ TEST_F(CommandLine, BadInputGivesOneLineAndTouchesNoFile) {
   EXPECT_TRUE(ReadFile(work_ / "payroll.db") == database);
 }
 
-TEST_F(CommandLine, AFileThatIsPrintedAgainStaysPrivate) {
-  std::ofstream(work_ / "list.txt") << "earlier print";
-  const fs::perms owner_only = fs::perms::owner_read | fs::perms::owner_write;
-  fs::permissions(work_ / "list.txt", owner_only);
-  EXPECT_EQ(Run("print rptEmployeeList -o list.txt").status, 0);
-  EXPECT_EQ(fs::status(work_ / "list.txt").permissions(), owner_only);
+TEST_F(CommandLine, AFileThatIsPrintedAgainKeepsItsMode) {
+  using enum fs::perms;
+  for (const fs::perms mode : {owner_read | owner_write, owner_read | group_read | others_read, owner_all}) {
+    std::ofstream(work_ / "list.txt") << "earlier print";
+    fs::permissions(work_ / "list.txt", mode);
+    EXPECT_EQ(Run("print rptEmployeeList -o list.txt").status, getuid() == 0 || (mode & owner_write) != none ? 0 : 1);
+    EXPECT_EQ(fs::status(work_ / "list.txt").permissions(), mode);
+    EXPECT_EQ(Files(), std::set<std::string>{"list.txt"});
+  }
+}
+
+TEST_F(CommandLine, AFileThatTheUserMayNotWriteIsRefusedAsAShellWould) {
+  const std::optional<std::string> user = Unprivileged();
+  if (!user) GTEST_SKIP() << "root may write any file, and the user nobody may not run the program where it is built";
+  ASSERT_EQ(Run("create-db payroll.db --demo 5").status, 0);
+  std::ofstream(work_ / "kept.txt") << "earlier print";
+  fs::permissions(work_ / "kept.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::create_directory(work_ / "closed");
+  fs::permissions(work_ / "closed", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(work_, fs::perms::all);  // the user may make files here, but not change those of others
+  const std::set<std::string> files = Files();
+  for (const std::string target : {"kept.txt", "closed/new.txt"}) {
+    SCOPED_TRACE(target);
+    ASSERT_NE(Shell(*user + " sh -c ': >" + target + "' 2>/dev/null").status, 0) << "a shell may write it";
+    const Outcome outcome = Run("print rptEmployeeList --db payroll.db -o " + target, *user);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "Não foi possível gravar o arquivo " + target + ": permissão negada.\n");
+    EXPECT_EQ(Files(), files);
+    EXPECT_FALSE(fs::exists(work_ / "closed/new.txt"));
+  }
+  EXPECT_EQ(ReadFile(work_ / "kept.txt"), "earlier print");
+}
+
+// Whatever the moment of the kill, the target is the earlier print or the whole new one, and there is nothing beside.
+TEST_F(CommandLine, AKillAtAnyMomentLeavesTheTargetWholeAndNothingBeside) {
+  ASSERT_EQ(Run("create-db payroll.db --demo 1000").status, 0);
+  const std::string print = "print rptPayslip --db payroll.db -o slips.pdf";
+  ASSERT_EQ(Run(print).status, 0);
+  const auto whole = [&] {
+    const std::string pdf = ReadFile(work_ / "slips.pdf");
+    return pdf.starts_with("%PDF") && pdf.ends_with("%%EOF\n");
+  };
+  ASSERT_TRUE(whole());
+  int replaced = 0;
+  for (const std::string seconds : {"0.02", "0.1", "0.2", "0.3", "0.45", "0.6", "2"}) {
+    for (const bool earlier : {true, false}) {
+      SCOPED_TRACE("killed after " + seconds + " s");
+      if (earlier) std::ofstream(work_ / "slips.pdf") << "earlier print";
+      if (!earlier) fs::remove(work_ / "slips.pdf");
+      Run(print, "timeout -s KILL " + seconds);
+      const std::set<std::string> untouched =
+          earlier ? std::set<std::string>{"payroll.db", "slips.pdf"} : std::set<std::string>{"payroll.db"};
+      if (Files() == untouched && (!earlier || ReadFile(work_ / "slips.pdf") == "earlier print")) continue;
+      EXPECT_EQ(Files(), (std::set<std::string>{"payroll.db", "slips.pdf"}));
+      EXPECT_TRUE(whole());
+      ++replaced;
+    }
+  }
+  EXPECT_GT(replaced, 0) << "no kill came late enough";
+  EXPECT_LT(replaced, 14) << "no kill came early enough";
+}
+
+// A file that a program opens by name is written under a hidden one, and its lock tells whether its writer lives.
+TEST_F(CommandLine, AHiddenFileLeftByAKillGoesAtTheNextWriteOfItsTarget) {
+  ASSERT_NE(Run("create-db payroll.db --demo 2000", "timeout -s KILL 0.5").status, 0);
+  ASSERT_EQ(Files().size(), 1u);
+  const std::string left = *Files().begin();
+  EXPECT_TRUE(left.starts_with(".payroll.db.") && left.ends_with(".partial")) << left;
+
+  std::ofstream(work_ / ".list.txt.alive0.partial") << "still being written";
+  const int alive = open((work_ / ".list.txt.alive0.partial").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(alive, LOCK_EX), 0);
+  std::ofstream(work_ / ".list.txt.dead00.partial") << "abandoned";
+  EXPECT_EQ(Run("create-db payroll.db --demo 1").status, 0);
+  EXPECT_EQ(Run("print rptEmployeeList --db payroll.db -o list.txt").status, 0);
+  close(alive);
+  EXPECT_EQ(Files(), (std::set<std::string>{"payroll.db", "list.txt", ".list.txt.alive0.partial"}));
 }
 
 TEST_F(CommandLine, ACreatedDatabaseRefusesADateThatSqlWouldMisread) {
@@ -145,15 +232,12 @@ TEST_F(CommandLine, ASignalEndsEvenAnEndlessQueryAndLeavesNoFile) {
   const std::string database = ReadFile(work_ / "endless.db");
   const std::string print = "print rptSalaryAdjustmentSimulation --db endless.db -o list.txt";
   const std::tuple<std::string, std::string, int> kCases[] = {
-      {print, "INT", 130}, {print, "HUP", 129}, {"create-db large.db --demo 100000", "INT", 130}};
+      {print, "INT", 130}, {print, "TERM", 143}, {print, "HUP", 129}, {"create-db large.db --demo 100000", "INT", 130}};
   for (const auto& [arguments, signal, status] : kCases) {
     const std::string send = "timeout --foreground --preserve-status -k 30 -s " + signal + " 1 env --default-signal";
     EXPECT_EQ(Run(arguments, send).status, status) << signal << " to " << arguments;
-    // A raise that the signal cut short may leave its journal, which the next connection undoes.
-    standalone::Connection::Open(work_ / "endless.db");
-    std::set<std::string> files = Files();
-    files.erase("endless.db-journal");
-    EXPECT_EQ(files, std::set<std::string>{"endless.db"}) << signal << " to " << arguments;
+    // Rolled back by the program itself: no journal is left for the next connection to undo.
+    EXPECT_EQ(Files(), std::set<std::string>{"endless.db"}) << signal << " to " << arguments;
     EXPECT_TRUE(ReadFile(work_ / "endless.db") == database) << signal << " to " << arguments;
   }
 }
@@ -165,6 +249,45 @@ TEST_F(CommandLine, ASimulationWhoseReaderHasGoneIsRolledBackInSilence) {
   EXPECT_EQ(outcome.out.size(), 1u);
   EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(Files(), std::set<std::string>{"payroll.db"});
+}
+
+TEST_F(CommandLine, ASimulationNeedsADatabaseThatItMayWrite) {
+  const std::optional<std::string> user = Unprivileged();
+  if (!user) GTEST_SKIP() << "root may write any file, and the user nobody may not run the program where it is built";
+  ASSERT_EQ(Run("create-db payroll.db --demo 5").status, 0);
+  fs::permissions(work_ / "payroll.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const Outcome simulation = Run("print rptSalaryAdjustmentSimulation --db payroll.db", *user);
+  EXPECT_EQ(simulation.status, 1);
+  EXPECT_EQ(simulation.err, "A simulação grava no banco de dados e depois desfaz o que gravou, mas " +
+                                fs::canonical(work_ / "payroll.db").string() + " só pode ser lido.\n");
+  EXPECT_EQ(Run("print rptEmployeeList --db payroll.db", *user).status, 0);
+}
+
+// While another connection writes, both simulations wait; then one runs after the other, each on the stored salaries.
+TEST_F(CommandLine, TwoSimulationsOfOneDatabaseRunOneAfterTheOther) {
+  ASSERT_EQ(Run("create-db payroll.db --demo 200").status, 0);
+  const std::string before = ReadFile(work_ / "payroll.db");
+  const std::string simulate = Program() + " print rptSalaryAdjustmentSimulation --db payroll.db --set pPercSalario=10";
+  Outcome both;
+  {
+    auto writer = standalone::Connection::Open(work_ / "payroll.db");
+    writer.ExecuteScript("begin immediate");
+    std::thread start([&] {
+      both = Shell(simulate + " >first.txt 2>first.err & " + simulate +
+                   " >second.txt 2>second.err; second=$?; wait $!; echo $? $second");
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    writer.ExecuteScript("rollback");
+    start.join();
+  }
+  EXPECT_EQ(both.out, "0 0\n");
+  const std::string first = ReadFile(work_ / "first.txt");
+  EXPECT_GT(Pos("Simulação de Alteração de Salários", first), 0);
+  EXPECT_EQ(ReadFile(work_ / "second.txt"), first);
+  for (const char* err : {"first.err", "second.err"}) {
+    EXPECT_EQ(ReadFile(work_ / err), "Aguardando o fim de outra gravação no banco de dados...\n");
+  }
+  EXPECT_TRUE(ReadFile(work_ / "payroll.db") == before);
 }
 
 }  // namespace

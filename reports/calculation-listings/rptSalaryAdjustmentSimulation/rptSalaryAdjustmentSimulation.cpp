@@ -40,8 +40,7 @@ class TrptSalaryAdjustmentSimulation final : public TkolBaseDll {
 };
 
 void TrptSalaryAdjustmentSimulation::ImprimirInterno() {
-  CommitAll();
-  const TTransaction never_committed;
+  const TSimulationTransaction simulation;
   RaiseSalaries();
   PrintSalaryChanges();
 }
