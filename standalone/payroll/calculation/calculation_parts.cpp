@@ -93,13 +93,18 @@ std::string RuleEvents::DescriptionOf(int code) const {
   return found == descriptions_.end() ? std::string() : found->second;
 }
 
+const EventOfRule* RuleEvents::Find(Rule rule) const {
+  const auto found = by_structure_.find(InfoOf(rule).structure);
+  return found == by_structure_.end() ? nullptr : &found->second;
+}
+
 const EventOfRule& RuleEvents::Of(Rule rule) const {
-  const RuleInfo& info = InfoOf(rule);
-  const auto found = by_structure_.find(info.structure);
-  if (found == by_structure_.end()) {
+  const EventOfRule* found = Find(rule);
+  if (found == nullptr) {
+    const RuleInfo& info = InfoOf(rule);
     throw Exception(Format("Não há evento de estrutura %s (%s) no cadastro de eventos.", info.structure, info.name));
   }
-  return found->second;
+  return *found;
 }
 
 double Totals::Net() const { return RoundValor(earnings + advantages - deductions); }
@@ -379,6 +384,28 @@ AverageSums SumOf(const std::vector<Average>& averages) {
   sums.hours_value = RoundValor(sums.hours_value);
   sums.values = RoundValor(sums.values);
   return sums;
+}
+
+double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTime until, const RuleEvents& events) {
+  double paid = PegarValorCampo("PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo)",
+                                "total(C.ValorEvento)",
+                                "C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato "
+                                "and P.CodigoTipoCalc = 20 and P.Compet between :pInicio and :pFim "
+                                "and C.CodigoEvento = :pEvento",
+                                {contract.company, contract.contract, StartOfTheMonth(from), DateOf(until),
+                                 events.Of(Rule::kThirteenthAdvance).code})
+                    .AsFloat();
+  if (const EventOfRule* with_vacation = events.Find(Rule::kVacationThirteenthAdvance)) {
+    paid += PegarValorCampo(
+                "ReciboFerias R cross join FeriasEvento F using (CodigoEmpresa, CodigoFuncContr, "
+                "DataInicial, DataInicialFerias, SeqReciboFerias)",
+                "total(F.ValorEvento)",
+                "R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato "
+                "and R.DataPgto between :pInicio and :pFim and F.CodigoEvento = :pEvento",
+                {contract.company, contract.contract, DateOf(from), DateOf(until), with_vacation->code})
+                .AsFloat();
+  }
+  return RoundValor(paid);
 }
 
 int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {

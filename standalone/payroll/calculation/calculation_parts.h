@@ -80,6 +80,8 @@ class RuleEvents {
   RuleEvents();
   // Raises, naming the structure, when the catalogue has no event of it.
   const EventOfRule& Of(Rule rule) const;
+  // None when the catalogue has no event of it.
+  const EventOfRule* Find(Rule rule) const;
   // The description of any event of the catalogue.
   std::string DescriptionOf(int code) const;
 
@@ -201,6 +203,10 @@ AverageSums SumOf(const std::vector<Average>& averages);
 
 // Whether a month counts as a twelfth: 15 days or more from `from` to `to` within it.
 bool CountsAsTwelfth(TDateTime month, TDateTime from, TDateTime to);
+
+// The 13th salary's advances paid to the contract from `from` to `until`: in a period of the advance, and with a
+// vacation (by the receipt's payment date).
+double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTime until, const RuleEvents& events);
 
 // --- Vacation entitlement by the unjustified absences of an accrual period (30, 24, 18, 12 or 0 days).
 int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end);

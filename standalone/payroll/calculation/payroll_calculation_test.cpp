@@ -563,4 +563,43 @@ TEST_F(Calculation, ThirteenthAfterItsAdvance) {
   EXPECT_EQ(calculation_.CurEvMed().RecordCount(), 11);  // January to November
 }
 
+// 2.000,00 a month; the advance of the 13th is asked with a vacation paid in February, so November pays none and
+// December deducts the one paid then.
+TEST_F(Vacation, AnAdvanceOfTheThirteenthPaidWithTheVacationIsPaidOnce) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2000);
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (89, 'Adiantamento de 13º nas Férias', 1, '05.11.01.01', 0, 6);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2020, 20, '2026-11-01', '2026-11-01', '2026-11-30', '2026-11-20'),
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  Receipt("2025-01-06", "2026-03-02", "2026-03-31", 30, 0, "", "2026-02-27");
+  database_.ExecuteScript("update ReciboFerias set PagaAdto13 = 1");
+  Run(kCalculoFerias);
+  // Half of February's 2.000,00, with the vacation and outside its taxes.
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 89"), (std::map<int, std::string>{{89, "1.000,00"}}));
+  Run(kCalculoFerias);  // calculated again, the receipt's own advance does not count as paid before it
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 89"), (std::map<int, std::string>{{89, "1.000,00"}}));
+
+  calculation_.SetCompetencia(EncodeDate(2026, 11, 1));
+  Run(kCalculoAdiantamento13);
+  EXPECT_TRUE(Stored("CalculoEvento", "CodigoPerCalculo = 2020").empty());
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  // INSS on 2.000,00: 121,575 + 9 % x 379,00 = 155,685. IRRF: 2.000,00 - 155,69 is below the first bracket.
+  // FGTS on what December adds: 8 % x (2.000,00 - 1.000,00).
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento <> 5002"), (std::map<int, std::string>{
+                                                                                             {101, "2.000,00/12"},
+                                                                                             {212, "1.000,00"},
+                                                                                             {904, "155,69/9"},
+                                                                                             {914, "0,00"},
+                                                                                             {924, "80,00/8"},
+                                                                                             {5020, "844,31"},
+                                                                                             {5021, "2.000,00"},
+                                                                                             {5022, "0,00"},
+                                                                                             {5023, "1.155,69"},
+                                                                                         }));
+}
+
 }  // namespace

@@ -91,16 +91,6 @@ int VacationTwelfths(TDateTime start, TDateTime until) {
   return std::min(12, months);
 }
 
-double AdvancePaidInYear(const Contract& contract, TDateTime date, const RuleEvents& events) {
-  return PegarValorCampo("PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo)",
-                         "total(C.ValorEvento)",
-                         "C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 20 "
-                         "and P.Compet between :pInicio and :pData and C.CodigoEvento = :pEvento",
-                         {contract.company, contract.contract, StartOfTheYear(date), date,
-                          events.Of(Rule::kThirteenthAdvance).code})
-      .AsFloat();
-}
-
 void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay, Rule average,
                       Rule third) {
   const double salary = RoundValor(pieces.Monthly() - pieces.averages.Total());
@@ -198,7 +188,7 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     result.Add(Rule::kThirteenthAverage, RoundValor(pieces.averages.Total() / 12 * all), all, pieces.averages.Total());
     for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthAverage, average);
   }
-  const double advance = AdvancePaidInYear(contract, row.date, events);
+  const double advance = ThirteenthAdvancesPaid(contract, StartOfTheYear(row.date), row.date, events);
   if (advance > 0) result.Add(Rule::kThirteenthAdvanceDeduction, advance, 0, advance);
 
   // Vacations: each complete year not taken, and the running one in proportion.

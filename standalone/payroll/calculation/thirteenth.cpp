@@ -31,6 +31,14 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     if (period.advance) {
       // Half of the previous month's fixed salary, whatever the twelfths.
       result.contract = LoadContract(period.company, code, StartOfTheMonth(payment) - 1);
+      // One who was paid the advance with a vacation is paid none now.
+      const double paid = ThirteenthAdvancesPaid(result.contract, StartOfTheYear(payment), payment, events);
+      if (paid > 0) {
+        messages.AddAviso(
+            Format("O adiantamento do 13º salário, %s, já foi pago com as férias.", FormatAmount(paid).c_str()),
+            result.contract.company, result.contract.contract);
+        return result.contract.FgtsRate();
+      }
       result.twelfths = TwelfthsOfYear(result.contract, std::min(DateOf(EndOfTheYear(payment)), period.last_day));
       result.Add(Rule::kThirteenthAdvance, RoundValor(result.contract.monthly_salary / 2), result.twelfths,
                  result.contract.monthly_salary);
@@ -55,14 +63,8 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     result.Add(Rule::kThirteenthFgts, RoundValor(advance * rate_of_fgts / 100), rate_of_fgts, advance);
   } else {
     const double thirteenth = result.Sum({Rule::kThirteenthFinal, Rule::kThirteenthFinalAverage});
-    const double advance =
-        PegarValorCampo("PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo)",
-                        "total(C.ValorEvento)",
-                        "C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 20 "
-                        "and P.Compet between :pInicio and :pFim and C.CodigoEvento = :pEvento",
-                        {contract.company, contract.contract, StartOfTheYear(period.competence),
-                         DateOf(EndOfTheYear(period.competence)), events.Of(Rule::kThirteenthAdvance).code})
-            .AsFloat();
+    const double advance = ThirteenthAdvancesPaid(contract, StartOfTheYear(period.competence),
+                                                  DateOf(EndOfTheYear(period.competence)), events);
     // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds.
     const double inss = Inss(contract, period.competence, thirteenth);
     result.Add(Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, thirteenth), thirteenth);

@@ -60,6 +60,18 @@ double DaysOfOtherReceipts(const VacationReceipt& receipt) {
       .AsFloat();
 }
 
+// The 13th salary's advance that an earlier calculation of this receipt stored.
+double AdvanceOfThisReceipt(const VacationReceipt& receipt, const RuleEvents& events) {
+  const EventOfRule* advance = events.Find(Rule::kVacationThirteenthAdvance);
+  if (advance == nullptr) return 0;
+  return PegarValorCampo("FeriasEvento", "total(ValorEvento)",
+                         "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pPeriodo "
+                         "and DataInicialFerias = :pInicio and SeqReciboFerias = :pSeq and CodigoEvento = :pEvento",
+                         {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence,
+                          advance->code})
+      .AsFloat();
+}
+
 // The salary pieces and averages of `days` days, each rounded, and the third of their sum.
 struct DayPay {
   double salary = 0;
@@ -100,7 +112,7 @@ void AddLessons(Calculated& result, Rule rule, const DayPay& pay, double days) {
 
 }  // namespace
 
-Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& /*events*/, TnAviso& messages) {
+Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& events, TnAviso& messages) {
   Calculated result{.contract = LoadContract(receipt.company, receipt.contract, receipt.first_day)};
   const Contract& contract = result.contract;
   result.accrual_start = receipt.accrual_start;
@@ -207,8 +219,15 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& /
 
   // The 13th salary's advance, when asked with the vacation: half the previous month's fixed salary.
   if (row.thirteenth_advance) {
-    const Contract before = LoadContract(contract.company, contract.contract, StartOfTheMonth(receipt.first_day) - 1);
-    result.Add(Rule::kVacationThirteenthAdvance, RoundValor(before.monthly_salary / 2), 0, before.monthly_salary);
+    const double paid = RoundValor(ThirteenthAdvancesPaid(contract, StartOfTheYear(row.payment), row.payment, events) -
+                                   AdvanceOfThisReceipt(receipt, events));
+    if (paid > 0) {
+      messages.AddAviso(Format("O adiantamento do 13º salário, %s, já foi pago neste ano.", FormatAmount(paid).c_str()),
+                        contract.company, contract.contract);
+    } else {
+      const Contract before = LoadContract(contract.company, contract.contract, StartOfTheMonth(receipt.first_day) - 1);
+      result.Add(Rule::kVacationThirteenthAdvance, RoundValor(before.monthly_salary / 2), 0, before.monthly_salary);
+    }
   }
 
   inss = RoundValor(inss);
