@@ -1,12 +1,17 @@
 // A work schedule in words, for contracts, time cards and notice boards.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <tuple>
 
 // "seg" or "segunda-feira".
 enum class TnNomeDia { kShort = 2, kLong = 4 };
+
+// The name of day `day` (from 0) of a cycle that starts on a Monday: a weekday when the cycle is made of whole weeks,
+// else "1º dia", "2º dia" and so on.
+std::string NomeDiaDoCiclo(std::size_t day, std::size_t days_in_cycle, TnNomeDia names);
 
 // It reads each schedule once, so keep one object for a whole print. A schedule without working hours, or an unknown
 // one, gives "".

@@ -61,6 +61,11 @@ class Builder {
     paper.lines = draft_.lines.value_or(paper.lines);
     definition_.informative_messages = draft_.informative_messages;
     definition_.label_section = draft_.label_section;
+    definition_.label_sheet = draft_.label_sheet;
+    if (definition_.LabelColumns() < kNarrowestLabel) {
+      throw DefinitionError(definition_.file, "label_sheet: the labels would be narrower than " +
+                                                  std::to_string(kNarrowestLabel) + " characters");
+    }
     definition_.creates = draft_.creates;
     definition_.fields = draft_.fields;
     definition_.unshown.insert(draft_.unshown.begin(), draft_.unshown.end());
@@ -156,10 +161,10 @@ class Builder {
     });
   }
 
-  Template MakeTemplate(const DraftText& source, const std::string& part) const {
+  Template MakeTemplate(const DraftText& source, const std::string& part, int columns = 0) const {
     return Blaming(source.file, part, [&] {
       const std::string text = PasteTexts(source.text);
-      const SectionLayout layout(text, definition_.paper.columns);
+      const SectionLayout layout(text, columns > 0 ? columns : definition_.paper.columns);
       for (const Source& named : layout.Sources()) {
         if (named.kind == Source::Kind::kColumn && std::cmp_greater_equal(named.step, definition_.steps.size())) {
           throw Exception("there is no Step_" + std::to_string(named.step + 1));
@@ -172,7 +177,9 @@ class Builder {
   void AddSection(int number, const DraftSection& section) {
     const std::string part = "section " + std::to_string(number);
     if (!section.content) throw DefinitionError(definition_.file, part + " has no text");
-    definition_.sections.emplace(number, SectionDef{MakeTemplate(*section.content, part), section.page_break,
+    // A label takes its part of the sheet's width.
+    const int columns = number == definition_.label_section ? definition_.LabelColumns() : 0;
+    definition_.sections.emplace(number, SectionDef{MakeTemplate(*section.content, part, columns), section.page_break,
                                                     section.enabled, section.group, section.lines_below});
   }
 

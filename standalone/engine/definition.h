@@ -50,12 +50,22 @@ struct SectionDef {
   int lines_below = 0;
 };
 
+// How `RepPrintLabel` lays labels out: `columns` side by side in equal parts of the page's width, and rows of them down
+// the page, `rows` a page at most (0: as many as fit).
+inline constexpr int kNarrowestLabel = 10;
+
+struct LabelSheet {
+  int columns = 1;
+  int rows = 0;
+};
+
 struct Definition {
   std::filesystem::path file;
   std::string title;
   Paper paper;
   bool informative_messages = false;
   int label_section = 0;
+  LabelSheet label_sheet;
   std::vector<std::string> creates;
   std::vector<ParameterDef> parameters;  // in the order of the screen
   std::vector<std::string> fields;       // declared by `fields`; placeholders declare the others
@@ -64,6 +74,8 @@ struct Definition {
   std::map<int, SectionDef> sections;
   NameMap<Template> labels;
 
+  // The width of one label of the sheet.
+  int LabelColumns() const { return paper.columns / label_sheet.columns; }
   // The name of the plug-in, which is that of the definition's folder.
   std::string ReportName() const { return file.parent_path().filename().string(); }
 };

@@ -274,6 +274,21 @@ void ReadSection(const Node& node, DefinitionDraft& draft) {
   }
 }
 
+LabelSheet ReadLabelSheet(const Node& table) {
+  if (!table.IsTable()) table.Fail("expected a table such as { columns = 2, rows = 8 }");
+  LabelSheet sheet;
+  for (const Node& entry : table.Entries()) {
+    if (entry.Key() == "columns") {
+      sheet.columns = entry.Count();
+    } else if (entry.Key() == "rows") {
+      sheet.rows = entry.Count();
+    } else {
+      entry.FailUnknown();
+    }
+  }
+  return sheet;
+}
+
 bool ReadIsLandscape(const Node& node) {
   if (node.String() != "portrait" && node.String() != "landscape") node.Fail("expected \"portrait\" or \"landscape\"");
   return node.String() == "landscape";
@@ -293,6 +308,8 @@ void ReadTopLevelKey(const Node& node, DefinitionDraft& draft) {
     draft.informative_messages = node.Boolean();
   } else if (key == "label_section") {
     draft.label_section = node.Count();
+  } else if (key == "label_sheet") {
+    draft.label_sheet = ReadLabelSheet(node);
   } else if (key == "registered_as") {
     node.Strings();  // The catalogue reads this line by itself.
   } else if (key == "creates") {

@@ -44,6 +44,7 @@ struct DefinitionDraft {
   std::optional<int> lines;
   bool informative_messages = false;
   int label_section = 8;
+  LabelSheet label_sheet;
   std::vector<std::string> creates;
   std::vector<std::string> fields;
   std::vector<std::string> unshown;

@@ -44,9 +44,13 @@ void ScreenAndPrint(Report& report, const Plugin& plugin, const PrintRun& run, P
   CheckRequired(params);
   for (const auto& [name, text] : run.job.forced_values) params.SetValues(name, text);
 
-  if (HasSeparatorOn(params)) return PrintSeparated(*screen_instance, report, run);
-  screen_instance.reset();
-  plugin.imprimir(report.Handle());
+  if (HasSeparatorOn(params)) {
+    PrintSeparated(*screen_instance, report, run);
+  } else {
+    screen_instance.reset();
+    plugin.imprimir(report.Handle());
+  }
+  report.FinishLabels();
 }
 
 void Summarize(const PrintRun& run, const Definition& definition, PrintResult& result) {
@@ -75,6 +79,7 @@ class CreatedReport final : public TnDMReport {
   void Print() override {
     report_.Params().RefreshDefaults();
     plugin_.imprimir(report_.Handle());
+    report_.FinishLabels();
     report_.NoteUnshownFields();
   }
 

@@ -5,6 +5,7 @@
 
 #include "host/baselib/sql.h"
 #include "standalone/dataset/cursor.h"
+#include "standalone/engine/label_row.h"
 
 namespace standalone {
 namespace {
@@ -99,6 +100,7 @@ Report::Section* Report::PageHeader() {
 
 bool Report::RepPrintSection(int section) {
   if (run_.job.refuse_section && run_.job.refuse_section(section)) return false;
+  FinishLabels();
   if (section == kEmptyPage) {
     run_.pager.AddEmptyPage(definition_->paper);
   } else {
@@ -107,7 +109,52 @@ bool Report::RepPrintSection(int section) {
   return true;
 }
 
-void Report::EnginePrintSection(int section) { Print(FindSection(section), false); }
+void Report::EnginePrintSection(int section) {
+  FinishLabels();
+  Print(FindSection(section), false);
+}
+
+// --- Label sheets
+
+void Report::RepPrintLabel() {
+  Section& label = FindSection(definition_->label_section);
+  run_.StopIfInterrupted();
+  if (!label.state.enabled) return;
+  row_labels_.emplace_back();
+  if (run_.output.WantsRecords()) {
+    row_records_.push_back({definition_->ReportName(), label.number, 0});
+    label.content.Render(row_labels_.back(), &row_records_.back());
+  } else {
+    label.content.Render(row_labels_.back(), nullptr);
+  }
+  if (std::cmp_equal(row_labels_.size(), definition_->label_sheet.columns)) PrintLabelRow();
+}
+
+void Report::FinishLabels() {
+  if (!row_labels_.empty()) PrintLabelRow();
+}
+
+void Report::PrintLabelRow() {
+  RenderedSection row;
+  JoinLabels(row_labels_, definition_->LabelColumns(), row);
+  run_.body_sections += static_cast<long>(row_labels_.size());
+  row_labels_.clear();
+  if (run_.pager.NeedsNewPage(definition_->paper, row.LineCount())) {
+    OpenPage();
+    label_rows_on_page_ = 0;
+  }
+  for (SectionRecord& record : row_records_) {
+    record.page = run_.pager.PageNumber();
+    run_.pager.AddRecord(std::move(record));
+  }
+  row_records_.clear();
+  const int added = run_.pager.AddLines(row, 0, false);
+  if (added < row.LineCount()) FlowOn(row, added, false);
+  if (++label_rows_on_page_ == definition_->label_sheet.rows) {
+    run_.pager.MarkPageEnd(true);
+    label_rows_on_page_ = 0;
+  }
+}
 
 bool Report::EngineCanPrintSection(std::initializer_list<TSectionTimes> block) {
   std::int64_t height = 0;

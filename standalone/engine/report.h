@@ -25,7 +25,7 @@ class Report final : public TkolReport {
   using TkolReport::EngineCanPrintSection;
   bool RepPrintSection(int section) override;
   void EnginePrintSection(int section) override;
-  void RepPrintLabel() override { RepPrintSection(definition_->label_section); }
+  void RepPrintLabel() override;
   bool EngineCanPrintSection(std::initializer_list<TSectionTimes> block) override;
 
   void SetCSLIsPageEnd(bool marked) override { run_.pager.MarkPageEnd(marked); }
@@ -53,6 +53,9 @@ class Report final : public TkolReport {
   void ReplaceMainIndex(std::string_view index);
   // The step's SQL with the current values written in.
   std::string StepSql(int step) const;
+  // Prints the labels of a row of the sheet that is not full yet. Any other section does so first, and so does the end
+  // of the print.
+  void FinishLabels();
   // Adds to the run the fields and labels that were written and that the definition neither shows nor excuses.
   void NoteUnshownFields() const;
 
@@ -81,6 +84,7 @@ class Report final : public TkolReport {
   void OpenPage();
   void Emit(Section& section);
   void FlowOn(RenderedSection lines, int first, bool striped);
+  void PrintLabelRow();
 
   std::shared_ptr<const Definition> definition_;
   PrintRun& run_;
@@ -92,6 +96,9 @@ class Report final : public TkolReport {
   bool last_striped_ = true;
   bool separator_print_ = false;
   RenderedSection rendered_;
+  std::vector<RenderedSection> row_labels_;  // of the sheet's row being filled
+  std::vector<SectionRecord> row_records_;
+  int label_rows_on_page_ = 0;
 };
 
 }  // namespace standalone

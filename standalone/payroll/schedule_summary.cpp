@@ -58,11 +58,6 @@ std::vector<std::string> ReadCycle(int schedule, bool list_intervals) {
   return days;
 }
 
-std::string WeekdayName(std::size_t days_after_monday, TnNomeDia names) {
-  const TDateTime monday = EncodeDate(2024, 1, 1);
-  return FormatDateTime(names == TnNomeDia::kShort ? "ddd" : "dddd", monday + days_after_monday);
-}
-
 std::string JoinEqualDays(std::span<const Day> days) {
   std::vector<std::string> runs;
   for (auto first = days.begin(); first != days.end();) {
@@ -78,7 +73,7 @@ std::string CycleText(const std::vector<std::string>& hours, TnNomeDia names) {
   const bool in_weeks = hours.size() % kDaysInWeek == 0;
   std::vector<Day> days;
   for (std::size_t i = 0; i < hours.size(); ++i) {
-    days.push_back({in_weeks ? WeekdayName(i, names) : IntToStr(i + 1) + "º dia", hours[i]});
+    days.push_back({NomeDiaDoCiclo(i, hours.size(), names), hours[i]});
   }
   if (!in_weeks) return TemDados("ciclo de " + IntToStr(days.size()) + " dias: ", JoinEqualDays(days));
   if (days.size() == kDaysInWeek) return JoinEqualDays(days);
@@ -100,6 +95,12 @@ std::string DistinctHours(const std::vector<std::string>& days) {
 }
 
 }  // namespace
+
+std::string NomeDiaDoCiclo(std::size_t day, std::size_t days_in_cycle, TnNomeDia names) {
+  if (days_in_cycle % kDaysInWeek != 0) return IntToStr(day + 1) + "º dia";
+  const TDateTime monday = EncodeDate(2024, 1, 1);
+  return FormatDateTime(names == TnNomeDia::kShort ? "ddd" : "dddd", monday + day % kDaysInWeek);
+}
 
 std::string TnHorarioResumido::Escalas(int schedule, TnNomeDia names, bool list_intervals) {
   const std::tuple key(schedule, names, list_intervals);
