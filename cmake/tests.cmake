@@ -27,7 +27,8 @@ endforeach()
 # These units load plug-ins or run the program.
 add_dependencies(test-agreement rptPayslip rptIntermittentPayslip rptPayslipBack rptPayslipListing
   rptPayrollCalculationListing rptPayrollCalculationComplete rptPayrollCalculationSummary rptNetPayListing
-  rptNetPayDifference rptSalaryAdjustmentSimulation rptSalaryChanges)
+  rptNetPayDifference rptSalaryAdjustmentSimulation rptSalaryChanges rptVacationReceipt rptVacationReceiptGraphic
+  rptVacationNetPay)
 add_dependencies(test-lifecycle rptPayrollCalculationListing)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
   rptSalaryChanges)
