@@ -16,6 +16,9 @@ constexpr int kHolder = 1;  // TipoBeneficiario
 
 constexpr char kBold[] = "fsBold";
 
+// The health-plan charges stored on one receipt sequence; a charge without one belongs to the vacation's own receipt.
+constexpr char kChargesOfReceipt[] = " and coalesce(C.SeqReciboFerias, 1) = :pSeqReciboFerias";
+
 // A health-plan event's expense type, TipoDespesa of its charges, by its structure.
 int TipoDespesa(std::string_view structure) {
   static constexpr std::array<std::pair<std::string_view, int>, 14> kTypes{{
@@ -233,7 +236,7 @@ void VacationReceipt::ImprimirPensaoJudicial() {
     CarregarSQL(pensao_rows_, Format(PegarSQL("PensaoJud04"), condicao_), {start, end, 0, start, end});
   } else {
     key.push_back(Col("DataInicialFerias").AsString());
-    key.push_back(Col("SeqReciboFerias").AsInteger() + design_.pension_sequence_offset);
+    key.push_back(Col("SeqReciboFerias").AsInteger() + design_.stored_sequence_offset);
   }
   const bool earning =
       Col("TipoEvento").AsInteger() == 1 || Col("TipoEvento").AsInteger() == 2 || Col("TipoEvento").AsInteger() == 5;
@@ -252,8 +255,10 @@ void VacationReceipt::ImprimirPlanoSaude() {
   const std::string structure = Col("CodigoEstrut").AsString();
   if (!EhPlanoSaude(structure) || (!proventos_ && !descontos_)) return;
   LimparColunas();
-  CarregarSQL(plano_saude_rows_, Format(PegarSQL("PlanoSaude"), condicao_),
-              {Col("DataInicialFerias"), Col("DataFinalFerias")});
+  // The charges of this receipt only: a vacation's later receipts share its dates but carry charges of their own.
+  CarregarSQL(plano_saude_rows_, Format(PegarSQL("PlanoSaude"), condicao_ + kChargesOfReceipt),
+              {Col("DataInicialFerias"), Col("DataFinalFerias"),
+               Col("SeqReciboFerias").AsInteger() + design_.stored_sequence_offset});
   TDataSet& charges = plano_saude_rows_;
   std::string index = "CodigoEmpresa;CodigoFuncContr;TipoDespesa;DataInicialFerias;DataFinalFerias;CodigoOutEmp";
   if (plano_saude_ == kPlanByHolder) index += ";TipoBeneficiario";

@@ -26,11 +26,11 @@ enum class ReceiptKind {
 // What the kinds of receipt do differently.
 struct ReceiptDesign {
   ReceiptKind kind = ReceiptKind::kVacation;
-  int sequence = 1;                 // The receipt sequence of the teacher rows and of the days not counted.
-  bool teacher_modes = true;        // pProfessor splits events, or walks receipts, by lesson type.
-  bool sets_titles = true;          // The title, the employee caption and the period caption follow the contract type.
-  bool pensions_per_event = true;   // Pensions are read for each event by the vacation's dates, else once per print.
-  int pension_sequence_offset = 0;  // Added to the row's SEQRECIBOFERIAS to find its pension rows.
+  int sequence = 1;                // The receipt sequence of the teacher rows and of the days not counted.
+  bool teacher_modes = true;       // pProfessor splits events, or walks receipts, by lesson type.
+  bool sets_titles = true;         // The title, the employee caption and the period caption follow the contract type.
+  bool pensions_per_event = true;  // Pensions are read for each event by the vacation's dates, else once per print.
+  int stored_sequence_offset = 0;  // Added to SEQRECIBOFERIAS: the receipt that stores its pensions and charges.
   bool pension_code_97_02_10 = true;
   bool employer_share = true;  // An earning health-plan event shows the employer's share, and skips rows without one.
   std::string_view salary_base_statement = "FeriasEvento03";

@@ -11,7 +11,7 @@ class TrptVacationReceipt final : public VacationReceipt {
                                  .teacher_modes = false,
                                  .sets_titles = false,
                                  .pensions_per_event = false,
-                                 .pension_sequence_offset = 1,
+                                 .stored_sequence_offset = 1,
                                  .pension_code_97_02_10 = false,
                                  .employer_share = false,
                                  .salary_base_statement = "FeriasEvento05",
