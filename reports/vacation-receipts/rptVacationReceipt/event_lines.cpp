@@ -180,7 +180,8 @@ void TrptVacationReceipt::ImprimirPlanoSaude() {
   TDataSet& charges = FCurCalculoFuncPlanoSaude;
   std::string index = "CodigoEmpresa;CodigoFuncContr;TipoDespesa;DataInicialFerias;DataFinalFerias;CodigoOutEmp";
   if (layout == kHolderAndDependants) index += ";TipoBeneficiario";
-  if (layout == kByBeneficiary) index += ";Seq";
+  // A beneficiary is the holder (no dependant) or one dependant, whatever the charge's sequence.
+  if (layout == kByBeneficiary) index += ";CodigoDepend;Seq";
   charges.SetIndexFieldNames(index);
   const bool skips_unpaid = FProventos && layout != kFirstHealthPlanLayout;
   charges.SetOnFilterRecord(
@@ -198,7 +199,7 @@ void TrptVacationReceipt::ImprimirPlanoSaude() {
              charges["NomeOutEmp"].AsString();
     });
   } else if (layout == kByBeneficiary) {
-    groups.AddQuebra("Beneficiários", charges["Seq"],
+    groups.AddQuebra("Beneficiários", charges["CodigoDepend"],
                      [&charges] { return charges["Seq"].AsString() + " " + charges["NomeBenef"].AsString(); });
   }
   groups.SetFieldQuebraPagina(charges["CodigoOutEmp"]);
