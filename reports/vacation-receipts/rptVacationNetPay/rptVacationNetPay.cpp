@@ -77,7 +77,8 @@ class TrptVacationNetPay final : public TkolBaseDll {
         Format(kLessonTypeSql,
                TemDados(" Where ", FilterInterval("CodigoEmpresa", companies, ValueKind::Number, Conjunction::None))));
     FCurTipoAula.SetIndexFieldNames("CodigoEmpresa;CodigoProfTipoAula");
-    std::string teacher_condition = FilterInterval("CodigoEmpresa", companies);
+    // The vacation as calculated, which the receipt's net is; the shares of its instalments are its later receipts.
+    std::string teacher_condition = " and CP.SeqReciboFerias = 1 " + FilterInterval("CodigoEmpresa", companies);
     if (!IsBlank(FpDataInicialFerias)) {
       teacher_condition +=
           " And DataInicialFerias >= " + ValorParaSQL(Trim(FpDataInicialFerias), ValueKind::Date) + " ";
