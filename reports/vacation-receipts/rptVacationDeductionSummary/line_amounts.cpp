@@ -4,7 +4,15 @@
 namespace {
 
 constexpr char kAdvanceStructure[] = "04.01.01.01";
+constexpr char kAdvanceOnVacationStructure[] = "05.11.01.01";  // the advance as a vacation receipt pays it
 constexpr int kNetPay = 5020;
+
+// The receipts that make up a vacation's value: its own, and the receipt of a third paid apart. The instalments'
+// receipts are shares of the vacation's own and add nothing to it.
+constexpr char kReceiptsOfTheValue[] =
+    " and (R.SeqReciboFerias = 1 or (R.SeqReciboFerias = 2 and exists (select 1 from ReciboFerias V where "
+    "V.CodigoEmpresa = R.CodigoEmpresa and V.CodigoFuncContr = R.CodigoFuncContr and V.DataInicial = R.DataInicial "
+    "and V.DataInicialFerias = R.DataInicialFerias and V.SeqReciboFerias = 1 and V.PagaUmTerco = 0)))";
 
 // The receipts' net value, for vacations that begin in the year before the competence and end in the payroll's month
 // or later.
@@ -95,10 +103,14 @@ void TrptVacationDeductionSummary::CalcularValores() {
   FValorFotalQuebra += FValoresDetalhe;
 }
 
-// Only the first advance of the contract counts.
+// Only the first advance of the contract counts: the 13th salary's own, else the one that a vacation receipt paid.
 double TrptVacationDeductionSummary::ValorAdiantamento13() {
-  if (!FCurAdiantamento13.FindKey({Column("CodigoEmpresa"), Column("CodigoFuncContr"), kAdvanceStructure})) return 0;
-  return FCurAdiantamento13["ValorEvento"].AsFloat();
+  for (const char* structure : {kAdvanceStructure, kAdvanceOnVacationStructure}) {
+    if (FCurAdiantamento13.FindKey({Column("CodigoEmpresa"), Column("CodigoFuncContr"), structure})) {
+      return FCurAdiantamento13["ValorEvento"].AsFloat();
+    }
+  }
+  return 0;
 }
 
 // What this payroll deducts: the row's amount, or a lesson type's share of it.
@@ -126,7 +138,7 @@ double TrptVacationDeductionSummary::ValorTotalFerias() {
 
 double TrptVacationDeductionSummary::ReceiptsValue() {
   TDataSet& receipts = curFeriasEvento.rows;
-  curFeriasEvento.Load(Format(kReceiptsSql, "and F.CodigoEvento = " + IntToStr(kNetPay)),
+  curFeriasEvento.Load(Format(kReceiptsSql, "and F.CodigoEvento = " + IntToStr(kNetPay) + kReceiptsOfTheValue),
                        {Column("CodigoEmpresa").AsInteger(), IncYear(Column("Compet").AsDateTime(), -1),
                         EndOfTheMonth(Column("DataInicialFolha").AsDateTime())},
                        "CodigoFuncContr");

@@ -93,7 +93,8 @@ void TrptVacationDeductionSummary::CarregarTabelas() {
       {month, EndOfTheMonth(month)});
   FCurRescisao.SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR");
 
-  // The advances of the rows' own contracts and periods: a period for each company of the month.
+  // The advances of the rows' own contracts and periods: a period for each company of the month. A receipt pays the
+  // 13th salary's advance under a structure of its own.
   const auto advances = [&](std::string_view alias, std::string_view contract) {
     return CompanyFilter(std::string(alias) + ".CodigoEmpresa") + ContractFilter(contract);
   };
@@ -104,13 +105,14 @@ void TrptVacationDeductionSummary::CarregarTabelas() {
       "RF.CodigoEmpresa = PC.CodigoEmpresa and RF.CodigoFuncContr = K.CodigoFuncContr join FeriasEvento FE on "
       "FE.CodigoEmpresa = RF.CodigoEmpresa and FE.CodigoFuncContr = RF.CodigoFuncContr and FE.DataInicial = "
       "RF.DataInicial and FE.DataInicialFerias  = RF.DataInicialFerias and FE.SeqReciboFerias = RF.SeqReciboFerias "
-      "join Evento E on E.CodigoEvento = FE.CodigoEvento Where E.CodigoEstrut in ('04.01.01.01', '98.01.04') and "
+      "join Evento E on E.CodigoEvento = FE.CodigoEvento Where E.CodigoEstrut in ('04.01.01.01', '05.11.01.01', "
+      "'98.01.04') and "
       "((RF.DataInicialFerias >= PC.DataInicialFolha) and (RF.DataInicialFerias <= PC.DataFinalFolha)) " +
       advances("PC", "RF.CodigoFuncContr") +
       " union select CE.CodigoEmpresa, CE.CodigoFuncContr, E.CodigoEstrut, CE.ValorEvento from K join CalculoEvento "
       "CE on CE.CodigoEmpresa = K.CodigoEmpresa and CE.CodigoPerCalculo = K.CodigoPerCalculo and CE.CodigoFuncContr "
       "= K.CodigoFuncContr join Evento E on E.CodigoEvento = CE.CodigoEvento Where E.CodigoEstrut in ('04.01.01.01', "
-      "'98.01.04') " +
+      "'05.11.01.01', '98.01.04') " +
       advances("CE", "CE.CodigoFuncContr"));
   FCurAdiantamento13.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;CodigoEstrut");
 
