@@ -11,11 +11,12 @@ TDateTime DateOrZero(std::string_view text) { return StrToDateDef(text, TDateTim
 }  // namespace
 
 void AllowanceLetter::ImprimirInterno() {
-  if (DataSet().IsEmpty()) return;
   FDataInicial = DateOrZero(RepParam("pDataInicial"));
   FDataFinal = DateOrZero(RepParam("pDataFinal"));
-  FMultiplaSelecaoFilial = StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
+  // Checked first: the requests choose their rows by these dates, so a span that ends before it begins has none.
   if (FDataInicial > FDataFinal) throw Exception("A data inicial deve ser inferior a data final.");
+  if (DataSet().IsEmpty()) return;
+  FMultiplaSelecaoFilial = StrToIntDef(RepParam("pCodigoEstab"), 0) == 0;
   const Keys keys{.establishment = DataSet()["CODIGOESTAB"], .company = DataSet()["CODIGOEMPRESA"]};
   if (!HasHeading()) return PrintLetters(keys);
   // The heading outlives the handler that prints it, and both end with the loop.
