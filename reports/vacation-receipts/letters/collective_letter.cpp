@@ -1,5 +1,7 @@
 #include "reports/vacation-receipts/letters/collective_letter.h"
 
+#include <tuple>
+
 #include "host/host.h"
 
 namespace {
@@ -13,8 +15,9 @@ void CollectiveVacationLetter::ImprimirInterno() {
   rows.First();
   const int total = rows.RecordCount();
   const int copies = Param("pCopias").GetAsInteger();
-  int last_company = 0;
-  int last_establishment = 0;
+  // The establishment of the last letter, and the collective vacation that it announced.
+  std::tuple<int, int, int> last_letter{0, 0, 0};
+  const TField vacation = rows.FindField("CodigoFeriasColetivas");
   int done = 0;
   while (!rows.Eof()) {
     if (TkevParamItem* due_date = ParamUnCheck("pDataVencimento")) due_date->SetAsDate(IssueDate());
@@ -22,15 +25,14 @@ void CollectiveVacationLetter::ImprimirInterno() {
       const int sector = Param("pSetor").GetAsInteger();
       if (sector == static_cast<int>(Sector::kEstablishment)) {
         SetValues("pNomeSetor", SectorName(Sector::kEstablishment, Column("NomeEstab").AsString()));
-        // One letter for the adjacent rows of one establishment.
-        const int company = Column("CodigoEmpresa").AsInteger();
-        const int establishment = Column("CodigoEstab").AsInteger();
-        if (company == last_company && establishment == last_establishment) {
+        // One letter for the adjacent rows of one establishment, for each collective vacation that it takes.
+        const std::tuple letter{Column("CodigoEmpresa").AsInteger(), Column("CodigoEstab").AsInteger(),
+                                vacation ? vacation.AsInteger() : 0};
+        if (letter == last_letter) {
           rows.Next();
           continue;
         }
-        last_company = company;
-        last_establishment = establishment;
+        last_letter = letter;
       } else if (sector == static_cast<int>(Sector::kUnit)) {
         SetValues("pNomeSetor", SectorName(Sector::kUnit, Column("DescrOrgan").AsString()));
       }
