@@ -180,8 +180,7 @@ void TrptVacationReceipt::ImprimirPlanoSaude() {
   TDataSet& charges = FCurCalculoFuncPlanoSaude;
   std::string index = "CodigoEmpresa;CodigoFuncContr;TipoDespesa;DataInicialFerias;DataFinalFerias;CodigoOutEmp";
   if (layout == kHolderAndDependants) index += ";TipoBeneficiario";
-  // A beneficiary is the holder (no dependant) or one dependant, whatever the charge's sequence.
-  if (layout == kByBeneficiary) index += ";CodigoDepend;Seq";
+  if (layout == kByBeneficiary) index += ";Seq";
   charges.SetIndexFieldNames(index);
   const bool skips_unpaid = FProventos && layout != kFirstHealthPlanLayout;
   charges.SetOnFilterRecord(
@@ -199,7 +198,7 @@ void TrptVacationReceipt::ImprimirPlanoSaude() {
              charges["NomeOutEmp"].AsString();
     });
   } else if (layout == kByBeneficiary) {
-    groups.AddQuebra("Beneficiários", charges["CodigoDepend"],
+    groups.AddQuebra("Beneficiários", charges["Seq"],
                      [&charges] { return charges["Seq"].AsString() + " " + charges["NomeBenef"].AsString(); });
   }
   groups.SetFieldQuebraPagina(charges["CodigoOutEmp"]);

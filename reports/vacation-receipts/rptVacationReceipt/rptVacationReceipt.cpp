@@ -23,10 +23,11 @@ constexpr const char* kPensionSql =
     "group by CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEstrut, CP.DataInicialFerias, RF.DataFinalFerias, "
     "RF.DataAbono, CP.CodigoBenef, PJ.NomeBenef order by 1, 2, 3, 4";
 
-// The health-plan charges of vacations, for the holder (TipoBeneficiario 1) and each dependant (2).
+// The health-plan charges of vacations, for the holder (TipoBeneficiario 1) and each dependant (2). Seq numbers the
+// beneficiary as the other receipts do: 0 the holder, else the dependant's code.
 constexpr const char* kHealthPlanSql = R"(
 select C.CodigoEmpresa, C.CodigoFuncContr, C.TipoDespesa, C.DataInicialFerias, RF.DataFinalFerias, RF.DataAbono,
-  C.CodigoOutEmp, OE.NomeOutEmp, C.CodigoDepend, C.Seq, C.Valor, C.ValorBenfEmp,
+  C.CodigoOutEmp, OE.NomeOutEmp, C.CodigoDepend, coalesce(C.CodigoDepend, 0) as Seq, C.Valor, C.ValorBenfEmp,
   coalesce(D.NomeDepend, FP.NomeFunc) as NomeBenef, RF.DiasFerias as DiasFerias, RF.DiasAbono as DiasAbono,
   case when C.CodigoDepend is null then 1 else 2 end as TipoBeneficiario
 from CalculoFuncPlanoSaude C
