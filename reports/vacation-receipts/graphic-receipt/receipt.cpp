@@ -211,13 +211,14 @@ void VacationReceipt::ImprimirRecibosProfessor() {
     for (int first = 1; first <= rows.RecordCount() && !cancelled_;) {
       const int last = UltimaLinhaDoRecibo(first);
       rows.SetRecNo(first);
-      if (TemCalculoProfessor()) {
-        func_contrato_prof_.SetRange({company, contract});
-        for (int copy = 0; copy < quant_copia_ && !cancelled_; ++copy) ImprimirReciboTipoAula(first, last);
-        func_contrato_prof_.CancelRange();
-      } else {
-        ImprimirRecibo(first, last, /*split_by_lesson=*/false, /*salary_block=*/false);
-      }
+      // Without teacher rows, or without a lesson type in force on the print's date to walk by, a receipt prints as
+      // any other, with its stored totals.
+      func_contrato_prof_.SetRange({company, contract});
+      const bool by_lesson_type = TemCalculoProfessor() && !func_contrato_prof_.IsEmpty();
+      for (int copy = 0; by_lesson_type && copy < quant_copia_ && !cancelled_; ++copy)
+        ImprimirReciboTipoAula(first, last);
+      func_contrato_prof_.CancelRange();
+      if (!by_lesson_type) ImprimirRecibo(first, last, /*split_by_lesson=*/false, /*salary_block=*/false);
       first = last + 1;
     }
     rows.CancelRange();
@@ -284,7 +285,7 @@ void VacationReceipt::ImprimirLinha(bool split_by_lesson) {
       ImprimirEvento();
     ImprimirPlanoSaude();
     ImprimirPensaoJudicial();
-  } else if (professor_ == 0 || !TemCalculoProfessor()) {
+  } else if (!split_by_lesson || professor_ == 0 || !TemCalculoProfessor()) {
     GuardarTotalEvento(event, Col("ValorEvento").AsFloat());
   } else if (event >= kNetPayEvent && event <= kTotalDeductionsEvent && total_imprimir_ < 4) {
     ++total_imprimir_;
