@@ -33,7 +33,6 @@ constexpr char kDiasDesconsiderarParcelaSql[] =
     ":CODIGOFUNCCONTR    AND DATAINICIALFERIAS = :DATAINICIALFERIAS    AND SEQRECIBOFERIAS = 2  ORDER BY 1";
 
 constexpr int kDatesPerLine = 7;
-constexpr double kDaysPerMonth = 30.41666667;  // A day count of the day-proportional contracts, as months.
 
 // The value cut, or raised, at that many decimal places.
 double AjustarCasasDecimais(double value, int places, bool down) {
@@ -153,7 +152,7 @@ double VacationReceipt::CalcularDiasDireito() {
   const auto twelfths = [&](int absence_days, int military_days) {
     const double answer = CalcularAvosFerias(accrual_start, accrual_end, control, threshold, company, contract, by_day,
                                              absence_days, military_days);
-    return by_day ? answer / kDaysPerMonth : answer;
+    return by_day ? answer / kDiasPorMesFerias : answer;
   };
 
   double days = twelfths(to_rest.DiasFaltas, to_rest.DiasServMilit) * multiplier * entitlement / divisor;
