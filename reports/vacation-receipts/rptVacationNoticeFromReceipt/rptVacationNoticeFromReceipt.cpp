@@ -123,15 +123,23 @@ class TrptVacationNoticeFromReceipt final : public TkolBaseDll {
                       notice_date ? notice_date.AsDateTime() : TDateTime());
   }
 
+  static std::string PaidOnText(const std::string& date) {
+    return "inclusive pelo que deve a V.Sa. no dia " + date + " comparecer a Seção Pessoal";
+  }
+
   void PreparaTextoDataPgto() const {
     if (const TField paid_on = Column("DataPgto"); !paid_on.IsNull()) {
-      SetValues("pTextoDataPgto", "inclusive pelo que deve a V.Sa. no dia " + DateToStr(paid_on.AsDateTime()) +
-                                      " comparecer a Seção Pessoal");
+      SetValues("pTextoDataPgto", PaidOnText(DateToStr(paid_on.AsDateTime())));
       return;
     }
     TDataSet instalments =
         ExecutarSQL(kInstalmentsSql, {Column("CodigoEmpresa").AsInteger(), Column("CodigoFuncContr").AsInteger(),
                                       Column("DatainicialRF").AsDateTime(), Column("DataInicialFerias").AsDateTime()});
+    // A receipt of no known payment date, and no instalments: the date is written by hand.
+    if (instalments.IsEmpty()) {
+      SetValues("pTextoDataPgto", PaidOnText(kBlankDate));
+      return;
+    }
     std::string dates;
     for (auto& instalment : instalments.Rows()) {
       if (!dates.empty()) dates += ", ";
