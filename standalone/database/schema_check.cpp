@@ -152,7 +152,8 @@ std::string Fault(sqlite3* database, const SchemaObject& object, const SchemaObj
     return "tem " + table + " com colunas, tipos ou chave diferentes dos que create-db cria";
   }
   if (object.type == "trigger") {
-    return "tem " + table + " sem as verificações de datas, números, tamanhos e chave que create-db lhe dá";
+    return "tem " + table +
+           " sem as verificações de datas, números, tamanhos, chave e referências que create-db lhe dá";
   }
   if (object.type == "index") return "tem " + table + " sem o índice " + object.name + " que create-db cria";
   return (found ? "tem a visão " : "não tem a visão ") + object.name +
@@ -244,7 +245,8 @@ void RequireTrustedSchema(sqlite3* database, const std::string& file) {
   const auto match = found.find({first.type, Lower(first.name)});
   std::string message =
       "O banco de dados " + file + " " + Fault(database, first, match == found.end() ? nullptr : &match->second);
-  if (tables_at_fault.size() > 1) {
+  if (tables_at_fault.size() == 2) message += " (e há diferenças em outra tabela ou visão)";
+  if (tables_at_fault.size() > 2) {
     message += Format(" (e há diferenças em outras %d tabelas ou visões)", tables_at_fault.size() - 1);
   }
   throw EDatabaseError(message + ". Faça um banco novo com create-db e copie para ele as linhas de cada tabela.");

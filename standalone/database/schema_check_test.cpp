@@ -103,12 +103,13 @@ TEST_F(SchemaCheck, TheGuardsOfAMadeDatabaseRefuseAnOverlongName) {
 }
 
 // The reports join each line to these, and would leave out a line that had lost one of them.
-TEST_F(SchemaCheck, ACalculatedLineKeepsItsEventPeriodAndContract) {
+TEST_F(SchemaCheck, ACalculatedLineKeepsItsEventPeriodContractAndPerson) {
   sqlite3* database = nullptr;
   sqlite3_open(Changed(R"(
     insert into Evento (CodigoEvento, DescrEvento) values (1, 'Horas Normais'), (2, 'Sem uso');
     insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo) values (1, 13), (1, 14);
-    insert into FuncContrato (CodigoEmpresa, CodigoFuncContr) values (1, 7), (1, 8);
+    insert into FuncPessoa (CodigoFuncPessoa) values (70), (71), (72);
+    insert into FuncContrato (CodigoEmpresa, CodigoFuncContr, CodigoFuncPessoa) values (1, 7, 70), (1, 8, 70);
     insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 13, 7);
     insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento) values (1, 13, 7, 1);)")
                    .c_str(),
@@ -127,17 +128,25 @@ TEST_F(SchemaCheck, ACalculatedLineKeepsItsEventPeriodAndContract) {
        "FuncPerCalculo.CodigoPerCalculo: o período não está em PeriodoCalculo"},
       {"insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 14, 9)",
        "FuncPerCalculo.CodigoFuncContr: o contrato não está em FuncContrato"},
+      {"delete from FuncPessoa where CodigoFuncPessoa = 70", "FuncPessoa: a pessoa tem contratos em FuncContrato"},
+      {"update FuncPessoa set CodigoFuncPessoa = 73 where CodigoFuncPessoa = 70", "FuncPessoa: a pessoa tem contratos"},
+      {"insert into FuncContrato (CodigoEmpresa, CodigoFuncContr) values (1, 9)",
+       "FuncContrato.CodigoFuncPessoa: a pessoa não está em FuncPessoa"},
+      {"update FuncContrato set CodigoFuncPessoa = 73 where CodigoFuncContr = 8",
+       "FuncContrato.CodigoFuncPessoa: a pessoa não está em FuncPessoa"},
   };
   for (const auto& [statement, message] : refused) {
     EXPECT_EQ(sqlite3_exec(database, statement, nullptr, nullptr, nullptr), SQLITE_CONSTRAINT) << statement;
     EXPECT_TRUE(std::string_view(sqlite3_errmsg(database)).starts_with(message)) << sqlite3_errmsg(database);
   }
-  // What no line needs may go, and a tool that writes back every column of an event changes no key.
+  // What no line or contract needs may go, and a tool that writes back every column of an event changes no key.
   const char* accepted =
       "update Evento set CodigoEvento = CodigoEvento, DescrEvento = 'Horas' where CodigoEvento = 1;"
       "delete from Evento where CodigoEvento = 2; delete from PeriodoCalculo where CodigoPerCalculo = 14;"
+      "update FuncContrato set CodigoFuncPessoa = 71 where CodigoFuncContr = 8; delete from FuncPessoa where "
+      "CodigoFuncPessoa = 72;"
       "delete from CalculoEvento; delete from FuncPerCalculo; delete from Evento; delete from PeriodoCalculo;"
-      "delete from FuncContrato";
+      "delete from FuncContrato; delete from FuncPessoa";
   EXPECT_EQ(sqlite3_exec(database, accepted, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
   sqlite3_close(database);
 }

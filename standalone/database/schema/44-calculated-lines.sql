@@ -1,7 +1,8 @@
 -- A calculated line belongs to an event and to a contract's calculation in a period, which belongs to the period and
--- to the contract. Reports join them, so a line whose event, period or contract were missing would drop out of the
--- payslips and their totals without a word. These triggers keep each of them while a line or calculation needs it,
--- whichever tool writes: store the events, periods, contracts and calculations first, and delete them last.
+-- to the contract, which belongs to its person. Reports join them, so a line whose event, period or contract were
+-- missing would drop out of the payslips and their totals without a word, and a contract without its person would drop
+-- out of every listing. These triggers keep each of them while a line, calculation or contract needs it, whichever
+-- tool writes: store the people, events, periods, contracts and calculations first, and delete them last.
 
 CREATE TRIGGER CalculoEvento_INSERT_references AFTER INSERT ON CalculoEvento BEGIN SELECT CASE
 WHEN NOT EXISTS (SELECT 1 FROM Evento E WHERE E.CodigoEvento = new.CodigoEvento)
@@ -76,3 +77,20 @@ CREATE TRIGGER FuncContrato_UPDATE_references AFTER UPDATE OF CodigoEmpresa, Cod
 WHEN (old.CodigoEmpresa, old.CodigoFuncContr) IS NOT (new.CodigoEmpresa, new.CodigoFuncContr) AND EXISTS (SELECT 1 FROM FuncPerCalculo C WHERE C.CodigoFuncContr = old.CodigoFuncContr
              AND C.CodigoEmpresa = old.CodigoEmpresa)
 BEGIN SELECT raise(ABORT, 'FuncContrato: o contrato tem cálculos em FuncPerCalculo; mude-os antes'); END;
+
+CREATE TRIGGER FuncContrato_INSERT_references AFTER INSERT ON FuncContrato
+WHEN NOT EXISTS (SELECT 1 FROM FuncPessoa P WHERE P.CodigoFuncPessoa = new.CodigoFuncPessoa)
+BEGIN SELECT raise(ABORT, 'FuncContrato.CodigoFuncPessoa: a pessoa não está em FuncPessoa'); END;
+
+CREATE TRIGGER FuncContrato_UPDATE_person AFTER UPDATE OF CodigoFuncPessoa ON FuncContrato
+WHEN NOT EXISTS (SELECT 1 FROM FuncPessoa P WHERE P.CodigoFuncPessoa = new.CodigoFuncPessoa)
+BEGIN SELECT raise(ABORT, 'FuncContrato.CodigoFuncPessoa: a pessoa não está em FuncPessoa'); END;
+
+CREATE TRIGGER FuncPessoa_DELETE_references BEFORE DELETE ON FuncPessoa
+WHEN EXISTS (SELECT 1 FROM FuncContrato C WHERE C.CodigoFuncPessoa = old.CodigoFuncPessoa)
+BEGIN SELECT raise(ABORT, 'FuncPessoa: a pessoa tem contratos em FuncContrato; apague-os antes'); END;
+
+CREATE TRIGGER FuncPessoa_UPDATE_references AFTER UPDATE OF CodigoFuncPessoa ON FuncPessoa
+WHEN old.CodigoFuncPessoa IS NOT new.CodigoFuncPessoa
+     AND EXISTS (SELECT 1 FROM FuncContrato C WHERE C.CodigoFuncPessoa = old.CodigoFuncPessoa)
+BEGIN SELECT raise(ABORT, 'FuncPessoa: a pessoa tem contratos em FuncContrato; mude-os antes'); END;
