@@ -72,15 +72,20 @@ std::vector<TDateTime> PegarDatasDesconsiderarSindicato(int concession, int unio
                                                         int allowance_days);
 
 // The days over which a vacation's amounts are spread, for a vacation that crosses calculation periods. Only days of
-// rest count: those sold as a cash allowance (abono) are paid apart.
+// rest count: those sold as a cash allowance (abono) are paid apart. A receipt's span holds the days sold too: give
+// its DataAbono and DiasAbono, so that days sold that open the span count for nothing; those that close it lie past
+// DiasFerias.
 //
-//   const TControleFerias vacation{.DataInicialFerias = first, .DataFinalFerias = last, .DiasFerias = 30};
+//   const TControleFerias vacation{.DataInicialFerias = first, .DataFinalFerias = last, .DiasFerias = 20,
+//                                  .DataAbono = sold_from, .DiasAbono = 10};
 //   share = Dividir(amount, vacation.TotalDias()) * vacation.DiasNoPeriodo(period_start, period_end);
 struct TControleFerias {
   TDateTime DataInicialFerias;
   TDateTime DataFinalFerias;
   double DiasFerias = 0;                     // The most days that count; 0 for every day between the two dates.
   std::vector<TDateTime> DataDesconsiderar;  // Holidays within the vacation that are not vacation days.
+  TDateTime DataAbono;                       // The first day sold, if any.
+  double DiasAbono = 0;                      // The days sold; a part of a day takes the whole day.
 
   // 0 when either date is missing.
   double TotalDias() const;

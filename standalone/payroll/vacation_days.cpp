@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "host/baselib/sql.h"
@@ -137,9 +138,17 @@ std::vector<TDateTime> PegarDatasDesconsiderarSindicato(int concession, int unio
 
 namespace {
 
+// The first day of rest: after the days sold, when they open the span.
+TDateTime FirstDayOfRest(const TControleFerias& vacation) {
+  const TDateTime first = DateOf(vacation.DataInicialFerias);
+  const bool sold_first = vacation.DiasAbono > 0 && !vacation.DataAbono.IsZero() && DateOf(vacation.DataAbono) == first;
+  return sold_first ? first + std::ceil(vacation.DiasAbono) : first;
+}
+
 // The vacation days that have passed by the end of that day.
 double DaysUpTo(const TControleFerias& vacation, TDateTime day) {
-  const TDateTime first = DateOf(vacation.DataInicialFerias);
+  if (vacation.DataInicialFerias.IsZero()) return 0;
+  const TDateTime first = FirstDayOfRest(vacation);
   const TDateTime last = DateOf(std::min(day, vacation.DataFinalFerias));
   if (first.IsZero() || last < first) return 0;
   std::vector<TDateTime> left_out;

@@ -20,6 +20,9 @@ TEST(VacationDays, AreSharedBetweenTheMonthsThatTheyCross) {
       {"a holiday, listed twice", {March(22), April(21), 30, {March(29), March(29), April(30)}}, 30, 9, 21},
       {"half a day at the end", {March(25), April(6), 12.5}, 12.5, 7, 5.5},
       {"no count of days", {March(4), March(13)}, 10, 10, 0},
+      {"ten days sold first", {March(22), April(30), 30, {}, March(22), 10}, 30, 0, 30},
+      {"ten days sold last", {March(22), April(30), 30, {}, April(21), 10}, 30, 10, 20},
+      {"half a day sold first takes the day", {March(30), April(15), 16, {}, March(30), 0.5}, 16, 1, 15},
       {"no vacation", {}, 0, 0, 0},
   };
   for (const auto& [name, vacation, total, in_march, in_april] : cases) {
