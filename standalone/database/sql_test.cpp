@@ -280,10 +280,15 @@ TEST_F(Sql, AFieldOutlivesALoadOfAnotherStatement) {
 
 TEST_F(Sql, AFailureIsOneLineThatNamesTheThing) {
   const std::pair<const char*, const char*> cases[] = {
-      {"select *\nfrom Nada", "não há a tabela Nada"},  {"select from", "erro de sintaxe perto de \"from\""},
-      {"select cast(1", "a instrução está incompleta"}, {"select extract(week from 1)", "EXTRACT"},
-      {"select cast('ontem' as date)", "ontem"},        {"select 1; delete from Func", "uma instrução"},
-      {"delete from Func", "não é uma consulta"},       {"../schema/Nada01", "'../schema/Nada01' não encontrada"},
+      {"select *\nfrom Nada", "não há a tabela Nada"},
+      {"select from", "erro de sintaxe perto de \"from\""},
+      {"select cast(1", "a instrução está incompleta"},
+      {"select extract(week from 1)", "EXTRACT"},
+      {"select cast('ontem' as date)", "ontem"},
+      {"select 1; delete from Func", "uma instrução"},
+      {"delete from Func", "não é uma consulta"},
+      {"../schema/Nada01", "'../schema/Nada01' não encontrada"},
+      {"select sum(N) from (select 9223372036854775807 N union all select 1)", "um número inteiro passou do maior"},
   };
   for (const auto& c : cases) ExpectRaises([&] { ExecutarSQL(c.first); }, c.second);
   EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");

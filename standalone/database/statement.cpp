@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "host/corelib/selection.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/text.h"
 #include "standalone/database/dialect.h"
@@ -86,12 +85,13 @@ std::string ErrorCodeInWords(int code) {
 
 namespace {
 
-// What went wrong, with the file when that is at fault rather than the statement.
-std::string LastError(sqlite3* database) {
+// Raises the last failure when the file is at fault rather than the statement.
+void RaiseIfOfTheFile(sqlite3* database) {
   constexpr int kOfTheFile[] = {SQLITE_BUSY,    SQLITE_READONLY, SQLITE_IOERR,
                                 SQLITE_CORRUPT, SQLITE_FULL,     SQLITE_CANTOPEN};
-  const bool ofTheFile = std::ranges::count(kOfTheFile, sqlite3_errcode(database)) > 0;
-  return ErrorInWords(database) + (ofTheFile ? TemDados(" (", sqlite3_db_filename(database, "main"), ")") : "");
+  if (std::ranges::count(kOfTheFile, sqlite3_errcode(database)) == 0) return;
+  throw EDatabaseFileError("Erro no banco de dados " + std::string(sqlite3_db_filename(database, "main")) + ": " +
+                           ErrorInWords(database) + ".");
 }
 
 int BindText(sqlite3_stmt* statement, int number, const std::string& text) {
@@ -152,6 +152,8 @@ Statement::Statement(sqlite3* handle, std::string_view sqlOrName)
       prepared_(nullptr, sqlite3_finalize) {
   try {
     Prepare();
+  } catch (const EDatabaseFileError&) {
+    throw;
   } catch (const EDatabaseError& error) {
     Raise(error.what());
   }
@@ -163,7 +165,8 @@ void Statement::Prepare() {
   sqlite3_stmt* prepared = nullptr;
   const char* rest = nullptr;
   if (sqlite3_prepare_v2(database_, translation.sql.c_str(), -1, &prepared, &rest) != SQLITE_OK) {
-    throw EDatabaseError(LastError(database_));
+    RaiseIfOfTheFile(database_);
+    throw EDatabaseError(ErrorInWords(database_));
   }
   prepared_.reset(prepared);
   if (!prepared || !IsBlank(rest)) throw EDatabaseError("o texto deve conter exatamente uma instrução");
@@ -195,14 +198,14 @@ Statement::Handle Statement::Start(const Bindings& bindings) {
   for (std::size_t i = 0; i < placeholders_.size(); ++i) {
     const Variant* value = ValueFor(bindings, i, placeholders_[i]);
     if (!value) Raise("falta o valor do parâmetro :" + placeholders_[i]);
-    if (Bind(prepared_.get(), static_cast<int>(i) + 1, *value) != SQLITE_OK) Raise(LastError(database_));
+    if (Bind(prepared_.get(), static_cast<int>(i) + 1, *value) != SQLITE_OK) RaiseLast();
   }
   return {prepared_.get(), sqlite3_reset};
 }
 
 bool Statement::Step() {
   const int result = sqlite3_step(prepared_.get());
-  if (result != SQLITE_ROW && result != SQLITE_DONE) Raise(LastError(database_));
+  if (result != SQLITE_ROW && result != SQLITE_DONE) RaiseLast();
   return result == SQLITE_ROW;
 }
 
@@ -214,6 +217,11 @@ const ResultShape& Statement::Shape() {
     shapeGeneration_ = generation;
   }
   return shape_;
+}
+
+void Statement::RaiseLast() const {
+  RaiseIfOfTheFile(database_);
+  Raise(ErrorInWords(database_));
 }
 
 void Statement::Raise(std::string_view reason) const {

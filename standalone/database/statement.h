@@ -18,6 +18,13 @@ std::string ErrorInWords(sqlite3* database);
 // A result code of SQLite, such as that of a failed open.
 std::string ErrorCodeInWords(int code);
 
+// A failure of the database file rather than of a statement, such as damage, a lock or a full disk. Its message names
+// the file and no statement, since no statement is at fault.
+class __attribute__((visibility("default"))) EDatabaseFileError : public EDatabaseError {
+ public:
+  using EDatabaseError::EDatabaseError;
+};
+
 class Statement {
  public:
   Statement(sqlite3* handle, std::string_view sqlOrName);
@@ -35,6 +42,8 @@ class Statement {
   bool Step();
   const ResultShape& Shape();
   [[noreturn]] void Raise(std::string_view reason) const;
+  // Raises SQLite's last failure: of the file, or else of this statement.
+  [[noreturn]] void RaiseLast() const;
 
   sqlite3* database_;
   std::string name_;  // Empty for plain SQL.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/baselib/sql.h"
+#include "standalone/database/statement.h"
 #include "standalone/dataset/cursor.h"
 #include "standalone/engine/label_row.h"
 
@@ -79,6 +80,8 @@ void Report::OpenStep(std::size_t index) {
     CarregarSQL(rows, sql);
     if (!queries_[index].index.empty()) rows.SetIndexFieldNames(queries_[index].index);
     rows.First();
+  } catch (const standalone::EDatabaseFileError&) {
+    throw;
   } catch (const EDatabaseError& error) {
     throw EDatabaseError(DefinitionError(definition_->file, StepName(step) + ": " + error.what()).what());
   }

@@ -1,6 +1,7 @@
 // Runs the program as a user would, in a scratch folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,6 +136,32 @@ TEST_F(CommandLine, BadInputGivesOneLineAndTouchesNoFile) {
   }
   EXPECT_EQ(ReadFile(work_ / "kept.txt"), "earlier print");
   EXPECT_TRUE(ReadFile(work_ / "payroll.db") == database);
+}
+
+// The catalogue is sound, so the file opens; the contracts' first page is not, so the report's first query fails.
+TEST_F(CommandLine, AFileDamagedBeyondItsCatalogueIsNamedWithoutTheStatementThatFoundIt) {
+  ASSERT_EQ(Run("create-db payroll.db --demo 5").status, 0);
+  sqlite3* database = nullptr;
+  sqlite3_open((work_ / "payroll.db").c_str(), &database);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database,
+                     "select rootpage, (select page_size from pragma_page_size) from sqlite_schema "
+                     "where name = 'FuncContrato'",
+                     -1, &statement, nullptr);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  const int page = sqlite3_column_int(statement, 0);
+  const int page_size = sqlite3_column_int(statement, 1);
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  {
+    std::fstream file(work_ / "payroll.db", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(page - 1) * page_size);
+    file << std::string(page_size, 'x');
+  }
+  const Outcome outcome = Run("print rptEmployeeList --db payroll.db");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, "Erro no banco de dados " + (work_ / "payroll.db").string() +
+                             ": o arquivo do banco de dados está danificado.\n");
 }
 
 TEST_F(CommandLine, AFileThatIsPrintedAgainKeepsItsMode) {
