@@ -129,7 +129,7 @@ JOIN CalculoProf CP ON CP.CodigoEmpresa = P.CodigoEmpresa AND CP.CodigoFuncContr
 WHERE CP.CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent)
   AND NOT EXISTS (SELECT 1 FROM CalculoProf X  -- what the receipt's calculation split by lesson type itself
                   WHERE X.CodigoEmpresa = CP.CodigoEmpresa AND X.CodigoFuncContr = CP.CodigoFuncContr
-                    AND X.CodigoEvento = CP.CodigoEvento AND X.CodigoProfTipoAula = CP.CodigoProfTipoAula
+                    AND X.CodigoPerCalculo IS NULL AND X.CodigoEvento = CP.CodigoEvento AND X.CodigoProfTipoAula = CP.CodigoProfTipoAula
                     AND X.DataInicialFerias = V.DataInicialFerias AND X.SeqReciboFerias = 1);
 
 WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1))

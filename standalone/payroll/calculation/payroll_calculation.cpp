@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
@@ -94,27 +97,83 @@ void ForgetThirteenth(const ThirteenthPeriod& period, const std::string& contrac
   }
 }
 
-void StoreThirteenth(const ThirteenthPeriod& period, const Calculated& result, const RuleEvents& events) {
-  const Contract& contract = result.contract;
-  ExecutarSQLDireto(
-      "insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, DataLocal, DataCargo, "
-      "DataSalario, CodigoSind, DataPgtoFolha, DependIR) select :0, :1, :2, "
-      "(select max(DataTransf) from FuncLocal where CodigoEmpresa = :0 and CodigoFuncContr = :2 and DataTransf <= :3), "
-      "(select max(DataInicial) from FuncCargo where CodigoEmpresa = :0 and CodigoFuncContr = :2 "
-      "and DataInicial <= :3), "
-      "(select max(DataInicial) from FuncSalario where CodigoEmpresa = :0 and CodigoFuncContr = :2 "
-      "and DataInicial <= :3), :4, :5, :6",
-      {period.company, period.period, contract.contract, period.last_day, contract.union_code, period.payment,
-       result.dependants});
-  std::vector<StoredRow> rows = RowsOf(result, events);
-  rows.push_back({kWholeSalary, contract.monthly_salary, contract.monthly_minutes, contract.rate});
-  for (const StoredRow& row : rows) {
-    ExecutarSQLDireto(
-        "insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, "
-        "ReferEvento, BaseEvento) values (:0, :1, :2, :3, :4, :5, :6)",
-        {period.company, period.period, contract.contract, row.event, row.value, row.refer, row.base});
+// Rows written many to a statement: inside the calculation's transaction each statement costs far more than a row.
+class Batch {
+ public:
+  // `head` ends where the rows' values follow; `select` is a select list over their columns (column1, column2...),
+  // or empty to insert them as they are.
+  Batch(std::string head, int columns, std::string select = {})
+      : head_(std::move(head)), columns_(columns), select_(std::move(select)) {}
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+  void Add(const VariantArray& row) {
+    values_.insert(values_.end(), row.begin(), row.end());
+    if (values_.size() >= kRowsAtOnce * columns_) Flush();
   }
-}
+
+  void Flush() {
+    if (values_.empty()) return;
+    std::string rows;
+    for (std::size_t value = 0; value < values_.size(); ++value) {
+      rows += value % columns_ == 0 ? (value == 0 ? "(" : "), (") : ", ";
+      rows += ":v" + std::to_string(value);
+    }
+    rows += ")";
+    ExecutarSQLDireto(
+        select_.empty() ? head_ + " values " + rows : head_ + " select " + select_ + " from (values " + rows + ")",
+        values_);
+    values_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kRowsAtOnce = 200;
+  std::string head_;
+  std::size_t columns_;
+  std::string select_;
+  VariantArray values_;
+};
+
+// A period's contracts and their lines, written when the period is done: the contracts first, as the lines need them.
+class ThirteenthStore {
+ public:
+  void Add(const ThirteenthPeriod& period, const Calculated& result, const RuleEvents& events) {
+    const Contract& contract = result.contract;
+    contracts_.Add({period.company, period.period, contract.contract, period.last_day, contract.union_code,
+                    period.payment, result.dependants});
+    std::vector<StoredRow> rows = RowsOf(result, events);
+    rows.push_back({kWholeSalary, contract.monthly_salary, contract.monthly_minutes, contract.rate});
+    for (const StoredRow& row : rows) {
+      lines_.push_back({period.company, period.period, contract.contract, row.event, row.value, row.refer, row.base});
+    }
+  }
+
+  void Flush() {
+    contracts_.Flush();
+    for (const VariantArray& line : std::exchange(lines_, {})) events_.Add(line);
+    events_.Flush();
+  }
+
+ private:
+  // column1 company, column2 period, column3 contract, column4 the period's last day, then the union, the payment
+  // date and the dependants.
+  Batch contracts_{
+      "insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, DataLocal, DataCargo, "
+      "DataSalario, CodigoSind, DataPgtoFolha, DependIR)",
+      7,
+      "column1, column2, column3, "
+      "(select max(DataTransf) from FuncLocal where CodigoEmpresa = column1 and CodigoFuncContr = column3 "
+      "and DataTransf <= column4), "
+      "(select max(DataInicial) from FuncCargo where CodigoEmpresa = column1 and CodigoFuncContr = column3 "
+      "and DataInicial <= column4), "
+      "(select max(DataInicial) from FuncSalario where CodigoEmpresa = column1 and CodigoFuncContr = column3 "
+      "and DataInicial <= column4), column5, column6, column7"};
+  Batch events_{
+      "insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, "
+      "ReferEvento, BaseEvento)",
+      7};
+  std::vector<VariantArray> lines_;
+};
 
 // --- The inquiries' datasets.
 
@@ -274,13 +333,15 @@ void TCalculoFolha::ExecutarCalculo() {
           "and coalesce(T.TipoContr, '01') not in ('04', '05', '09', '11')" +
               FilterInterval("C.CodigoFuncContr", contracts_) + " order by 1",
           {{"pEmpresa", period.company}, {"pFim", period.last_day}});
+      ThirteenthStore store;
       for (auto& contract : contracts.Rows()) {
         const Calculated result =
             CalculateThirteenth(period, contract["CodigoFuncContr"].AsInteger(), events, messages_);
         if (result.twelfths <= 0) continue;
-        StoreThirteenth(period, result, events);
+        store.Add(period, result, events);
         done(result);
       }
+      store.Flush();
     }
   } else {
     throw Exception(Format("O cálculo de tipo %d não é feito por este sistema.", static_cast<int>(kind_)));
