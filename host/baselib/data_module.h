@@ -18,6 +18,9 @@ class TnDataModule {
   TnDataModule(const TnDataModule&) = delete;
   TnDataModule& operator=(const TnDataModule&) = delete;
   virtual ~TnDataModule() = default;
+
+  // CriarDM names the module it makes after the instance that the caller asked for.
+  virtual void SetInstanceName(std::string_view /*instance*/) {}
 };
 
 // A process module: set its parameters, run it as often as needed, read its results.

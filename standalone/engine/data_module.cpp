@@ -40,7 +40,10 @@ TCreated<TnDataModule> CriarDataModule(std::string_view name, std::string_view i
   static NameMap<NameMap<std::weak_ptr<TnDataModule>>> instances;
   std::weak_ptr<TnDataModule>& held = instances[std::string(name)][std::string(instance)];
   TCreated<TnDataModule> module = held.lock();
-  if (!module) held = module = NewModule(std::string(name));
+  if (!module) {
+    held = module = NewModule(std::string(name));
+    module->SetInstanceName(instance);
+  }
   return module;
 }
 
