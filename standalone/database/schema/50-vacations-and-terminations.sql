@@ -107,6 +107,7 @@ CREATE TABLE Rescisao (
   DiasAvInden INTEGER DEFAULT 0,
   DiasAvisoTrab INTEGER DEFAULT 0,
   DiasAvReavido INTEGER DEFAULT 0,  -- days of notice that the employee did not work and pays for
+  InicioContagem INTEGER DEFAULT 0,  -- 1: the notice's days count from the day it is given, 0: from the next
   DiasSaldoSalario REAL DEFAULT 0,
   SaldoFGTS REAL DEFAULT 0,
   CodigoPerCalculo INTEGER,  -- the monthly period that carries its events

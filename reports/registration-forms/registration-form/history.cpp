@@ -1,0 +1,332 @@
+// The history blocks of the registration form, in the order in which they print.
+#include "host/payrollbaselib/vacation_list.h"
+#include "reports/registration-forms/registration-form/registration_form.h"
+
+namespace {
+
+constexpr int kFirstTen = 10;
+constexpr char kAllowanceFormat[] = "##0.00";
+
+// The sections of the portrait form; the landscape form's are two higher.
+struct Block {
+  int header;
+  int detail;
+};
+constexpr Block kSalaryBlock{9, 10};
+constexpr Block kLeaveBlock{11, 12};  // also the stability periods'
+constexpr Block kVacationBlock{13, 14};
+constexpr Block kJobBlock{17, 18};
+constexpr Block kScheduleBlock{19, 20};
+constexpr Block kWorkplaceBlock{21, 22};
+constexpr Block kAllowanceBlock{23, 24};
+constexpr Block kNoteBlock{25, 26};
+constexpr Block kTimetableBlock{27, 28};
+constexpr Block kTerminationBlock{29, 30};
+
+// Horario.TipoHorario
+constexpr int kWorkingDay = 1;
+constexpr const char* kRestKinds[] = {"Folga", "Feriado", "Compensado", "DSR"};  // kinds 2 to 5
+
+std::string FirstTen(const TField& field) { return LeftStr(field.AsString(), kFirstTen); }
+
+std::string TipoSalario(int type) {
+  constexpr const char* kTypes[] = {"Mensal", "Comissão", "Aula", "Diário", "Hora", "Tarefa"};
+  return type >= 1 && type <= static_cast<int>(std::size(kTypes)) ? kTypes[type - 1] : "";
+}
+
+std::string DescricaoDiaSemana(int weekday) {
+  constexpr const char* kDays[] = {"Domingo",      "Segunda-Feira", "Terça-Feira", "Quarta-Feira",
+                                   "Quinta-Feira", "Sexta-Feira",   "Sábado"};
+  return weekday >= 1 && weekday <= 7 ? kDays[weekday - 1] : "";
+}
+
+std::string DescricaoAvisoPrevio(int notice) {
+  constexpr const char* kNotices[] = {"", "Trabalhado", "Indenizado", "Ausência/Dispensa", "Trabalhado Parcial"};
+  return notice >= 0 && notice <= 4 ? kNotices[notice] : "Outros";
+}
+
+std::string AgenteNocivo(int years) {
+  switch (years) {
+    case 0: return "Não exposição a Agente Nocivo";
+    case 15: return "Aposentadoria especial aos 15 anos de serviço";
+    case 20: return "Aposentadoria especial aos 20 anos de serviço";
+    case 25: return "Aposentadoria especial aos 25 anos de serviço";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::string RegistrationForm::StatementOf(int item) const {
+  struct Statements {
+    int item;
+    const char* all;
+    const char* last_two;
+  };
+  static constexpr Statements kStatements[] = {
+      {kSalaries, "FuncSalario05", "FuncSalarioUltimosDoisHistoricos"},
+      {kLeaves, "Afastamento16", "AfastamentoUltimosDoisHistoricos"},
+      {kJobs, "FuncCargo06", "FuncCargoUltimosDoisHistoricos"},
+      {kSchedules, "FuncEscala06", "FuncEscalaUltimosDoisHistoricos"},
+      {kWorkplaces, "FuncLocal07", "FuncLocalUltimosDoisHistoricos"},
+      {kStabilityPeriods, "FuncEstabil05", "FuncEstabilUltimosDoisHistoricos"},
+      {kNotes, "FuncAnotacao02", "FuncAnotacaoUltimosDoisHistoricos"},
+      {kWeeklyTimetable, "FuncEscala07", "FuncEscala07"},
+      {kAllowances, "FuncAdicional03", "FuncAdicionalUltimosDoisHistoricos"},
+  };
+  for (const Statements& statements : kStatements) {
+    if (statements.item == item) return last_two_ ? statements.last_two : statements.all;
+  }
+  throw Exception("O item " + IntToStr(item) + " do histórico não tem consulta.");
+}
+
+void RegistrationForm::ImprimirHistoricos() {
+  const bool teacher = IsTeacher();
+  if (ItemSelecionado(kSalaries)) teacher ? PrintTeacherSalary() : PrintSalaries();
+  if (ItemSelecionado(kLeaves)) PrintLeaves();
+  if (ItemSelecionado(kVacations)) PrintVacations();
+  if (ItemSelecionado(kUnionContributions)) PrintUnionContributions();
+  if (ItemSelecionado(kJobs)) PrintJobs();
+  if (teacher) {
+    if (ItemSelecionado(kWeeklyTimetable)) PrintTeacherWorkload();
+  } else if (ItemSelecionado(kSchedules)) {
+    PrintSchedules();
+  }
+  if (ItemSelecionado(kWorkplaces)) PrintWorkplaces();
+  if (ItemSelecionado(kStabilityPeriods)) PrintStabilityPeriods();
+  if (ItemSelecionado(kAllowances)) PrintAllowances();
+  if (ItemSelecionado(kNotes)) PrintNotes();
+  if (!teacher && ItemSelecionado(kWeeklyTimetable)) PrintWeeklyTimetable();
+  if (ItemSelecionado(kTermination)) PrintTermination();
+}
+
+void RegistrationForm::PrintSalaries() {
+  TDataSet& rows = Slot(kSalaries, StatementOf(kSalaries));
+  if (rows.IsEmpty()) return;
+  CheckFits(Section(kSalaryBlock.header));
+  RepPrintSection(Section(kSalaryBlock.header));
+  double previous = 0;
+  for (auto& row : rows.Rows()) {
+    const double salary = row["fsValorSal"].AsFloat();
+    const double change = previous > 0 ? (salary - previous) * 100 / previous : 0;
+    previous = salary;
+    SetValues("C1", FirstTen(row["fsDataInicial"]));
+    SetValues("C2", nFormatStr(kMoneyMask, salary));
+    SetValues("C3", nFormatStr(kPercentageMask, change));
+    SetValues("C4", TipoSalario(row["fsTipoSalario"].AsInteger()));
+    SetValues("C5", row["fsCodigoMotivo"].AsString());
+    SetValues("C6", row["motDescrMotivo"].AsString());
+    SetValues("C7", row["fsCodigoEstrutSal"].AsString());
+    SetValues("C8", row["fsCodigoTabSal"].AsString());
+    SetValues("C9", FirstTen(row["fsDataEfeito"]));
+    SetValues("C10", row["FSSEQ"].AsString());
+    RepPrintSection(Section(kSalaryBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintLeaves() {
+  TDataSet& rows = Slot(kLeaves, StatementOf(kLeaves));
+  if (rows.IsEmpty()) return;
+  SetValues("C1", "Afastamentos");
+  SetValues("C2", "Data Afastamento");
+  SetValues("C3", "Data Término");
+  SetValues("C4", "Situação");
+  SetValues("C5", "Descrição");
+  CheckFits(Section(kLeaveBlock.header));
+  RepPrintSection(Section(kLeaveBlock.header));
+  for (auto& row : rows.Rows()) {
+    SetValues("C1", FirstTen(row["afDataAfast"]));
+    SetValues("C2", FirstTen(row["afDataTermino"]));
+    SetValues("C3", row["afCodigoSit"].AsString());
+    SetValues("C4", row["sitDescrSit"].AsString());
+    RepPrintSection(Section(kLeaveBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintVacations() {
+  TDataSet rows = ListarFerias(Company(), Contract(), last_two_);
+  if (rows.IsEmpty()) return;
+  CheckFits(Section(kVacationBlock.header));
+  RepPrintSection(Section(kVacationBlock.header));
+  for (auto& row : rows.Rows()) {
+    SetValues("C1", DateText(row["DataInicial"]));
+    SetValues("C2", DateText(row["DataFinal"]));
+    SetValues("C3", DateText(row["DataInicialFerias"]));
+    SetValues("C4", DateText(row["DataFinalFerias"]));
+    SetValues("C5", row["DiasFerias"].AsString());
+    SetValues("C6", row["DiasAbono"].AsString());
+    SetValues("C7", row["TipoFerias"].AsString());
+    SetValues("C8", row["DiasFaltas"].AsString());
+    SetValues("C9", row["DiasAfast"].AsString());
+    SetValues("C10", row["DiasLicRem"].AsString());
+    SetValues("C11", row["DiasLicMatern"].AsString());
+    SetValues("C12", row["DiasServMilit"].AsString());
+    RepPrintSection(Section(kVacationBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintJobs() {
+  TDataSet& rows = Slot(kJobs, StatementOf(kJobs));
+  if (rows.IsEmpty()) return;
+  CheckFits(Section(kJobBlock.header));
+  RepPrintSection(Section(kJobBlock.header));
+  for (auto& row : rows.Rows()) {
+    SetValues("C1", FirstTen(row["fcDataInicial"]));
+    SetValues("C2", row["fcCodigoCargo"].AsString());
+    SetValues("C3", row["carDescrCargo"].AsString());
+    SetValues("C4", row["fcCodigoMotivo"].AsString());
+    SetValues("C5", row["motDescrMotivo"].AsString());
+    SetValues("C6", row["carCBO"].AsString());
+    RepPrintSection(Section(kJobBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintSchedules() {
+  TDataSet& rows = Slot(kSchedules, StatementOf(kSchedules));
+  if (rows.IsEmpty()) return;
+  CheckFits(Section(kScheduleBlock.header));
+  RepPrintSection(Section(kScheduleBlock.header));
+  for (auto& row : rows.Rows()) {
+    SetValues("C1", FirstTen(row["feDataInicial"]));
+    SetValues("C2", row["feCodigoEscala"].AsString());
+    SetValues("C3", row["esDescrEscala"].AsString());
+    SetValues("C4", nFormatStr(kHoursMask, row["esCargaHorMensal"].Value()));
+    SetValues("C5", nFormatStr(kHoursMask, row["esCargaHorDiaria"].Value()));
+    RepPrintSection(Section(kScheduleBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintWorkplaces() {
+  TDataSet& rows = Slot(kWorkplaces, StatementOf(kWorkplaces));
+  if (rows.IsEmpty()) return;
+  CheckFits(Section(kWorkplaceBlock.header));
+  RepPrintSection(Section(kWorkplaceBlock.header));
+  for (auto& row : rows.Rows()) {
+    SetValues("C1", FirstTen(row["flDataTransf"]));
+    SetValues("C2", row["flCodigoEstab"].AsString());
+    SetValues("C3", row["esNomeFantasia"].AsString());
+    SetValues("C4", row["flClassifOrgan"].AsString());
+    SetValues("C5", row["organDescrOrgan"].AsString());
+    SetValues("C6", row["esInscrFederal"].AsString());
+    RepPrintSection(Section(kWorkplaceBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintStabilityPeriods() {
+  TDataSet& rows = Slot(kStabilityPeriods, StatementOf(kStabilityPeriods));
+  if (rows.IsEmpty()) return;
+  SetValues("C1", "Estabilidades");
+  SetValues("C2", "Data Inicial");
+  SetValues("C3", "Data Final");
+  SetValues("C4", "Estabilidade");
+  SetValues("C5", "Descrição");
+  CheckFits(Section(kLeaveBlock.header));
+  RepPrintSection(Section(kLeaveBlock.header));
+  for (auto& row : rows.Rows()) {
+    SetValues("C1", FirstTen(row["feDataInicial"]));
+    SetValues("C2", row["feDataFinal"].AsString());
+    SetValues("C3", row["feCodigoEstabil"].AsString());
+    SetValues("C4", row["estDescrEstabil"].AsString());
+    RepPrintSection(Section(kLeaveBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintAllowances() {
+  TDataSet& rows = Slot(kAllowances, StatementOf(kAllowances));
+  if (rows.IsEmpty()) return;
+  // The fit is asked of the vacations' header, which is as tall.
+  CheckFits(Section(kVacationBlock.header));
+  RepPrintSection(Section(kAllowanceBlock.header));
+  for (auto& row : rows.Rows()) {
+    SetValues("C1", row["DataInicial"].AsString());
+    SetValues("C2", FormatFloat(kAllowanceFormat, row["PercInsalub"].AsFloat()));
+    SetValues("C3", FormatFloat(kAllowanceFormat, row["PercPericul"].AsFloat()));
+    SetValues("C4", FormatFloat(kAllowanceFormat, row["PercInNatura"].AsFloat()));
+    SetValues("C5", FormatFloat(kAllowanceFormat, row["PercTransf"].AsFloat()));
+    SetValues("C6", FormatFloat(kAllowanceFormat, row["PercEspec"].AsFloat()));
+    SetValues("C7", row["JaExposto"].AsInteger() == 1 ? "Sim" : "Não");
+    SetValues("C8", AgenteNocivo(row["AgenteNocivo"].AsInteger()));
+    RepPrintSection(Section(kAllowanceBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintNotes() {
+  TDataSet& rows = Slot(kNotes, StatementOf(kNotes));
+  if (rows.IsEmpty()) return;
+  const bool with_text = RepParam("pImprimeObserv") == "1";
+  SetValues("pDescrObserv", with_text ? "Observação" : " ");
+  CheckFits(Section(kNoteBlock.header));
+  RepPrintSection(Section(kNoteBlock.header));
+  for (auto& row : rows.Rows()) {
+    SetValues("C1", FirstTen(row["faDataAnot"]));
+    SetValues("C2", row["faCodigoAnot"].AsString());
+    SetValues("C3", row["anotDescrAnot"].AsString());
+    SetValues("pObserv", with_text ? row["Observ"].AsString() : "");
+    RepPrintSection(Section(kNoteBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintWeeklyTimetable() {
+  TDataSet& rows = Slot(kWeeklyTimetable, StatementOf(kWeeklyTimetable));
+  RepObjCaption("Etiqueta41", "Carga Horária");
+  RepObjCaption("Etiqueta45", "Dia");
+  RepObjCaption("Etiqueta43", "Entrada");
+  RepObjCaption("Etiqueta42", "Saída");
+  RepObjCaption("Etiqueta44", "Horas");
+  if (rows.IsEmpty()) return;
+  for (const char* label : {"Etiqueta43", "Etiqueta42", "Etiqueta45"})
+    LabelByName(label).SetAlignment(TAlignment::kCenter);
+  CheckFits(Section(kTimetableBlock.header));
+  RepPrintSection(Section(kTimetableBlock.header));
+  for (auto& row : rows.Rows()) {
+    for (const char* label : {"ECarDia", "ECarEntra", "ECarSai"}) LabelByName(label).SetAlignment(TAlignment::kCenter);
+    const int weekday = DayOfWeek(row["edData"].AsDateTime());
+    if (weekday == last_weekday_) {
+      SetValues("C1", "");
+    } else {
+      SetValues("C1", DescricaoDiaSemana(weekday));
+      last_weekday_ = weekday;
+    }
+    const int kind = row["horTipoHorario"].AsInteger();
+    if (kind == kWorkingDay) {
+      SetValues("C2", nFormatStr(kHoursMask, row["hdHoraEntrada"].Value()));
+      SetValues("C3", nFormatStr(kHoursMask, row["hdHoraSaida"].Value()));
+      SetValues("C4", nFormatStr(kHoursMask, row["hdNumeroHoras"].Value()));
+    } else if (kind >= 2 && kind <= 5) {
+      SetValues("C2", kRestKinds[kind - 2]);
+      SetValues("C3", " ");
+      SetValues("C4", " ");
+    } else {
+      SetValues("C2", "");
+      SetValues("C3", "");
+      SetValues("C4", "");
+    }
+    RepPrintSection(Section(kTimetableBlock.detail));
+  }
+}
+
+void RegistrationForm::PrintTermination() {
+  TDataSet& rows = slots_.at(kTermination);
+  CarregarSQL(rows, "Rescisao14", {Company(), Contract()});
+  if (rows.IsEmpty()) return;
+  CheckFits(Section(kTerminationBlock.header));
+  RepPrintSection(Section(kTerminationBlock.header));
+  for (auto& row : rows.Rows()) {
+    const std::string cause = row["CODIGOCAUSA"].AsString();
+    const bool just_cause = SameText(Trim(row["TIPOAFASTCAGED"].AsString()), "32");
+    SetValues("C1", cause + (just_cause ? " - Dispensa" : " - " + row["DESCRCAUSA"].AsString()));
+    SetValues("C2", DescricaoAvisoPrevio(row["AVISOPREVIO"].AsInteger()));
+    SetValues("C3", row["DATAAVPREVIO"].AsString());
+    SetValues("C4", row["DIASAVISOTRAB"].AsString());
+    const int paid_back = row["DIASAVREAV"].AsInteger();
+    SetValues("C5", paid_back > 0 ? row["DIASAVREAV"].AsString() : row["DIASAVINDEN"].AsString());
+    const int days = row["DIASAVINDEN"].AsInteger() + paid_back + row["DIASAVISOTRAB"].AsInteger();
+    if (days > 0) {
+      const int last = days - (row["INICIOCONTAGEM"].AsString() == "1" ? 1 : 0);
+      SetValues("C6", DateToStr(row["DATAAVPREVIO"].AsDateTime() + last));
+    } else {
+      SetValues("C6", "");
+    }
+    RepPrintSection(Section(kTerminationBlock.detail));
+  }
+}

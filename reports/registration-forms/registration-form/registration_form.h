@@ -1,0 +1,128 @@
+// The employee's registration form, which the portrait and the landscape forms share: the run over the employees, the
+// statements read for each, the dependants and parents, the history blocks and the union contributions. The two
+// plug-ins derive from it and print each employee's header in their own way.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "host/host.h"
+
+class RegistrationForm : public TkolBaseDll {
+ public:
+  using TkolBaseDll::TkolBaseDll;
+
+  // Notes can print their text only when the notes are chosen.
+  void DoParamChange(TkevParamItem& item) override;
+
+ protected:
+  // What the two forms set differently.
+  struct Layout {
+    int section_offset = 0;              // the landscape form numbers its history sections two higher
+    const char* relationship_parameter;  // the dependants' kinships to list
+    const char* contribution_sum;        // the monthly total of a union contribution, as its SQL writes it
+    const char* termination_month;       // the first day of the month of a termination, as its SQL writes it
+  };
+
+  // The history's items, as "pTipoCons" numbers them.
+  enum Item {
+    kSalaries = 1,
+    kLeaves = 2,
+    kVacations = 3,
+    kUnionContributions = 4,
+    kJobs = 5,
+    kSchedules = 6,
+    kWorkplaces = 7,
+    kStabilityPeriods = 8,
+    kNotes = 9,
+    kWeeklyTimetable = 10,
+    kAllowances = 11,
+    kTermination = 14,
+  };
+
+  static constexpr int kEmployeeHeader = 8;
+  static constexpr char kMoneyMask[] = "TR(11,2);AR;ED;FSM,JD;MP(99.999.999.99Z,ZZ)";
+  static constexpr char kPercentageMask[] = "TR(3,2);AR;ED;FJD,SL,SM;MP(99Z,ZZ)";
+  static constexpr char kHoursMask[] = "THM;AL;EL;MP(HHH:NN)";
+  static constexpr char kMonthMask[] = "TD;FJT,SL,PL;MP(MM/CCYY);CDT=/";
+
+  // Reads the options of the run, before the first employee.
+  void SetUp(const Layout& layout);
+  // Whether item n of "pTipoCons" is ticked.
+  bool ItemSelecionado(int item) const;
+  // Whether "pTipoCons" is one blank: employees then follow each other on a page.
+  bool SharesPages() const { return items_ == "; ;"; }
+
+  // The employee of the main dataset's row: its codes, termination, shared statement values and weekday.
+  void StartEmployee();
+  TParams& SharedParams() { return shared_; }
+  int Company() const { return company_; }
+  int Contract() const { return contract_; }
+  // The salary in words.
+  std::string SalaryInWords() const;
+
+  // The nine dependant slots, empty, and the father and mother blank.
+  void ClearDependants();
+  // Takes a dependant or parent row: the father or the mother, and a line when its kinship is listed. `listed` counts
+  // the lines, which stop at nine.
+  void AddDependant(const TDataSet& row, int& listed);
+
+  // The history of one employee, after their header.
+  void ImprimirHistoricos();
+
+  // A teacher's salary and workload take the place of the ordinary blocks; the landscape form has no teachers.
+  virtual bool IsTeacher() { return false; }
+  virtual void PrintTeacherSalary() {}
+  virtual void PrintTeacherWorkload() {}
+
+  int Section(int portrait_section) const { return portrait_section + layout_.section_offset; }
+  // Asks whether the section fits once, and starts a page when it does not.
+  void CheckFits(int section);
+
+  // The text of a date column, or "" when it is null.
+  static std::string DateText(const TField& field);
+
+  // The result of a statement run with the shared values: opened for the first employee, run again for the others.
+  static constexpr int kDependantsSlot = 0;
+  static constexpr int kCouncilSlot = 12;
+  TDataSet& Slot(int slot, std::string_view statement);
+
+ private:
+  static constexpr std::size_t kSlots = 15;
+  static constexpr int kTerminationContributionsSlot = 13;
+
+  std::string StatementOf(int item) const;
+
+  void PrintSalaries();
+  void PrintLeaves();
+  void PrintVacations();
+  void PrintJobs();
+  void PrintSchedules();
+  void PrintWorkplaces();
+  void PrintStabilityPeriods();
+  void PrintAllowances();
+  void PrintNotes();
+  void PrintWeeklyTimetable();
+  void PrintTermination();
+
+  // The union contributions, by month and type.
+  std::string ContributionSql() const;
+  void PrintUnionContributions();
+  void PrintContributionLines(TDataSet& rows);
+  void MergeTerminationMonth(TDataSet& contributions, TDataSet& termination);
+
+  Layout layout_{};
+  bool last_two_ = false;
+  int union_mode_ = 2;
+  std::string type_list_;
+  std::string contribution_sql_;
+  std::string termination_contribution_sql_;
+  std::string items_;
+  std::string relationships_;
+  TParams shared_;
+  std::array<TDataSet, kSlots> slots_;
+  int company_ = 0;
+  int contract_ = 0;
+  TDateTime dismissal_;
+  int last_weekday_ = 0;  // of the weekly timetable; 0 before the employee's first row
+};

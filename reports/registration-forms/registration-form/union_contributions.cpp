@@ -1,0 +1,148 @@
+// The union contributions of the registration form's history: a line for each month, a column for each type.
+#include "reports/registration-forms/registration-form/registration_form.h"
+
+namespace {
+
+constexpr int kContributionHeader = 15;  // of the portrait form
+constexpr int kContributionLine = 16;
+constexpr int kTypes = 5;
+constexpr char kTotalFormat[] = "##,###,###,##0.00";
+constexpr int kLastMonth = 0;
+constexpr int kLastTwoMonths = 1;
+// The types of contribution that the termination's statement numbers the other way round.
+constexpr int kAssistanceFee = 2;
+constexpr int kConfederationFee = 3;
+
+std::string JoinUnion(const char* kind, const std::string& alias) {
+  return std::string(kind) + " join SINDICATO " + alias;
+}
+
+// A contract's contributions, less those of its termination's period, which GRCS02 gives.
+std::string MonthlyOnly(const std::string& alias) {
+  return " and not exists (select 1 from RESCISAO RX where RX.CODIGOEMPRESA = " + alias +
+         ".CODIGOEMPRESA and RX.CODIGOFUNCCONTR = " + alias + ".CODIGOFUNCCONTR and RX.CODIGOPERCALCULO = " + alias +
+         ".CODIGOPERCALCULO)";
+}
+
+}  // namespace
+
+std::string RegistrationForm::ContributionSql() const {
+  const auto types = [this](const char* column, const char* alias) {
+    return FilterInterval(column, type_list_) + MonthlyOnly(alias);
+  };
+  const bool last_two = union_mode_ == kLastTwoMonths;
+  const std::string latest =
+      std::string("(select max(PCM.COMPET) from GRCS GCM join PERIODOCALCULO PCM on PCM.CODIGOEMPRESA = ") +
+      "GCM.CODIGOEMPRESA and PCM.CODIGOPERCALCULO = GCM.CODIGOPERCALCULO " +
+      JoinUnion(last_two ? "inner" : "left", "SM") +
+      " on SM.CODIGOSIND = GCM.CODIGOSIND where GCM.CODIGOEMPRESA = GC.CODIGOEMPRESA and "
+      "GCM.CODIGOFUNCCONTR = GC.CODIGOFUNCCONTR" +
+      types("GCM.TIPOGRCS", "GCM") + ")";
+  std::string months;
+  if (union_mode_ == kLastMonth) {
+    months = " and PC.COMPET = " + latest;
+  } else if (last_two) {
+    months = " and (PC.COMPET = " + latest +
+             " or PC.COMPET = (select max(PCS.COMPET) from GRCS GCS join PERIODOCALCULO PCS on PCS.CODIGOEMPRESA = "
+             "GCS.CODIGOEMPRESA and PCS.CODIGOPERCALCULO = GCS.CODIGOPERCALCULO inner join SINDICATO SS on "
+             "SS.CODIGOSIND = GCS.CODIGOSIND where GCS.CODIGOEMPRESA = GC.CODIGOEMPRESA and GCS.CODIGOFUNCCONTR = "
+             "GC.CODIGOFUNCCONTR" +
+             types("GCS.TIPOGRCS", "GCS") +
+             " and PCS.COMPET < (select max(PCSS.COMPET) from GRCS GCSS join PERIODOCALCULO PCSS on "
+             "PCSS.CODIGOEMPRESA = GCSS.CODIGOEMPRESA and PCSS.CODIGOPERCALCULO = GCSS.CODIGOPERCALCULO left join "
+             "SINDICATO SSS on SSS.CODIGOSIND = GCSS.CODIGOSIND where GCSS.CODIGOEMPRESA = GC.CODIGOEMPRESA and "
+             "GCSS.CODIGOFUNCCONTR = GC.CODIGOFUNCCONTR" +
+             types("GCSS.TIPOGRCS", "GCSS") + ")))";
+  }
+  return std::string("select PC.COMPET as PCCOMPET, GC.CODIGOSIND as SCODIGOSIND, S.NOMESIND as SNOMESIND, ") +
+         "GC.TIPOGRCS as GCTIPOGRCS, " + layout_.contribution_sum + " as SUMVALORCONTRIB from GRCS GC " +
+         "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = GC.CODIGOEMPRESA and PC.CODIGOPERCALCULO = "
+         "GC.CODIGOPERCALCULO " +
+         JoinUnion(last_two ? "inner" : "left", "S") + " on S.CODIGOSIND = GC.CODIGOSIND " +
+         "where GC.CODIGOEMPRESA = :CODIGOEMPRESA and GC.CODIGOFUNCCONTR = :CODIGOFUNCCONTR" +
+         types("GC.TIPOGRCS", "GC") + months + " group by PC.COMPET, GC.TIPOGRCS, GC.CODIGOSIND, S.NOMESIND order by 1";
+}
+
+void RegistrationForm::PrintUnionContributions() {
+  TDataSet& contributions = Slot(kUnionContributions, contribution_sql_);
+  const int header = Section(kContributionHeader);
+  if (!contributions.IsEmpty()) {
+    CheckFits(header);
+    RepPrintSection(header);
+  }
+  PrintContributionLines(contributions);
+  contributions.SetIndexFieldNames("pcCompet");
+  if (!dismissal_.IsZero()) {
+    TDataSet& termination = slots_.at(kTerminationContributionsSlot);
+    if (termination_contribution_sql_.empty()) {
+      termination_contribution_sql_ = Format(PegarSQL("GRCS02"), layout_.termination_month);
+    }
+    CarregarSQL(termination, termination_contribution_sql_, {Company(), Contract()});
+    MergeTerminationMonth(contributions, termination);
+    if (contributions.IsEmpty() && !termination.IsEmpty()) {
+      CheckFits(header);
+      RepPrintSection(header);
+    }
+    PrintContributionLines(termination);
+  }
+  contributions.SetIndexFieldNames("");
+}
+
+// Keeps of the termination's rows those of a month that the employee's list lacks, dated on its first day.
+void RegistrationForm::MergeTerminationMonth(TDataSet& contributions, TDataSet& termination) {
+  termination.First();
+  while (!termination.Eof()) {
+    const TDateTime month = StartOfTheMonth(termination["pcCompet"].AsDateTime());
+    if (contributions.FindKey({month})) {
+      termination.Delete();
+      continue;
+    }
+    termination.Edit();
+    const int type = termination["gcTipoGRCS"].AsInteger();
+    if (type == kAssistanceFee || type == kConfederationFee) {
+      termination["gcTipoGRCS"].SetValue(type == kAssistanceFee ? kConfederationFee : kAssistanceFee);
+    }
+    termination["pcCompet"].SetValue(month);
+    termination.Post();
+    termination.Next();
+  }
+}
+
+// A line gathers the rows of one month that follow each other with different types; two rows of a month with the same
+// type, of two unions, make two lines, the second without its month. A line prints when any of its rows had a ticked
+// type.
+void RegistrationForm::PrintContributionLines(TDataSet& rows) {
+  rows.First();
+  std::string last_month;
+  bool continuing = false;
+  bool has_value = false;
+  while (!rows.Eof()) {
+    const int type = rows["gcTipoGRCS"].AsInteger();
+    const std::string total = FormatFloat(kTotalFormat, rows["sumValorContrib"].AsFloat());
+    const std::string month = rows["pcCompet"].AsString();
+    if (!continuing) {
+      has_value = false;
+      for (int column = 1; column <= kTypes + 1; ++column) SetValues("C" + IntToStr(column), "");
+      if (month == last_month) {
+        SetValues("C1", " ");
+      } else {
+        SetValues("C1", nFormatStr(kMonthMask, rows["pcCompet"].Value()));
+        last_month = month;
+      }
+    } else {
+      SetValues("C1", nFormatStr(kMonthMask, rows["pcCompet"].Value()));
+    }
+    for (int n = 1; n <= kTypes; ++n) {
+      if (type == n && BitLigado(type_list_, n)) {
+        SetValues("C" + IntToStr(n + 1), total);
+        has_value = true;
+      }
+    }
+    SetValues("C7", rows["sCodigoSind"].IsNull()
+                        ? std::string("(Sindicato não informado)")
+                        : FormatFloat("0000", rows["sCodigoSind"].AsFloat()) + " - " + rows["sNomeSind"].AsString());
+    rows.Next();
+    continuing = !rows.Eof() && rows["pcCompet"].AsString() == last_month && rows["gcTipoGRCS"].AsInteger() != type;
+    if (has_value && !continuing) RepPrintSection(Section(kContributionLine));
+  }
+}

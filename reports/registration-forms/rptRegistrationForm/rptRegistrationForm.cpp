@@ -1,0 +1,104 @@
+#include "host/host.h"
+#include "reports/registration-forms/registration-form/registration_form.h"
+#include "reports/registration-forms/rptRegistrationForm/teacher_part.h"
+
+namespace {
+
+constexpr int kInssRegisteredKinds[] = {4, 6, 8};  // TipoContr: directors and the self-employed
+constexpr char kEmptyPostalCode[] = ".-";
+
+// The employee's registration form, in portrait: the personal and contract data, the documents and the council, the
+// dependants, a teacher's contract terms and the chosen history blocks, each employee on pages of their own.
+class TrptRegistrationForm final : public RegistrationForm {
+ public:
+  using RegistrationForm::RegistrationForm;
+  std::string Versao() const override { return "[versao: 1.0.27.1]"; }
+
+  void ImprimirInterno() override {
+    SetUp({.section_offset = 0,
+           .relationship_parameter = "pTipoParentesco",
+           .contribution_sum = "CAST(SUM(VALORCONTRIB) AS NUMERIC(14,2))",
+           .termination_month = "case R.TipoRescisao when 1 then  {TIMESTAMPADD(DAY, - {EXTRACT(DAY, R.DataResc)} + 1, "
+                                "R.DataResc)} else  {TIMESTAMPADD(DAY, - {EXTRACT(DAY, R.DataPgtoResc)} + 1, "
+                                "R.DataPgtoResc)} end "});
+    TDataSet& rows = DataSet();
+    rows.First();
+    if (rows.Eof()) return;
+    teacher_part_ = ParamUnCheck("pRelatorioProfessor") != nullptr;
+    teachers_.Load();
+    const std::int64_t total = rows.RecordCount();
+    std::int64_t done = 0;
+    while (!rows.Eof()) {
+      PrintEmployee();
+      ++done;
+      rows.Next();
+      if (!SharesPages()) SetCSLIsPageEnd(true);
+      if (RepShowProgress(done, total)) break;
+    }
+  }
+
+ private:
+  bool IsTeacher() override { return teacher_part_ && teachers_.IsTeacher(Company(), Contract()); }
+  void PrintTeacherSalary() override { teachers_.PrintSalary(Company(), Contract()); }
+  void PrintTeacherWorkload() override { teachers_.PrintWorkload(Company(), Contract()); }
+
+  void PrintEmployee() {
+    StartEmployee();
+    WriteAddress();
+    WriteCouncil();
+    SetValues("pInscrLegenda", "");
+    SetValues("pInscrValor", "");
+    if (std::ranges::find(kInssRegisteredKinds, Column("TipoContr").AsInteger()) != std::end(kInssRegisteredKinds)) {
+      SetValues("pInscrLegenda", "Numero Inscrição INSS: ");
+      SetValues("pInscrValor", Column("NumeroInscrINSS").AsString());
+    }
+    SetValues("pSalExtenso", SalaryInWords());
+    if (const TField social = DataSet().FindField("NomeSocial")) {
+      SetValues("pNomeFunc", social.AsString().empty() ? Column("NomeFunc").AsString() : social.AsString());
+    }
+    SetValues("pNomePai", " ");
+    SetValues("pNomeMae", " ");
+    WriteDependants();
+    RepPrintSection(kEmployeeHeader);
+    if (teacher_part_) teachers_.PrintTerms(IsTeacher());
+    ImprimirHistoricos();
+  }
+
+  void WriteAddress() {
+    const auto piece = [this](const char* column, const std::string& suffix = "") {
+      const std::string text = Column(column).AsString();
+      return text.empty() ? std::string() : text + suffix;
+    };
+    const std::string complement = Column("ComplEnderEstab").AsString();
+    const std::string state = Column("SiglaEstadoEstab").AsString();
+    const std::string postal_code = Column("CEP").AsString();
+    SetValues("pEnderecoCompleto", piece("DescrTipoLograd_1", ": ") + piece("EnderEstab", ", ") +
+                                       Column("Numero").AsString() + (complement.empty() ? "" : ", ") + complement);
+    const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
+    SetValues("pMunicipioCompleto", piece("NomeMunicEstab", state.empty() ? "" : " - ") + state +
+                                        (no_postal_code ? "" : " - " + postal_code));
+  }
+
+  void WriteCouncil() {
+    if (Column("CodigoConselho").AsInteger() == 0) {
+      SetValues("pNomeConselho", "");
+      return;
+    }
+    TDataSet& council = Slot(kCouncilSlot, "ConselhoProfis02");
+    SetValues("pNomeConselho", council.IsEmpty() ? "" : council["NomeConselho"].AsString());
+  }
+
+  void WriteDependants() {
+    ClearDependants();
+    TDataSet& dependants = Slot(kDependantsSlot, "Dependente05");
+    int listed = 1;
+    for (auto& row : dependants.Rows()) AddDependant(row, listed);
+  }
+
+  bool teacher_part_ = false;
+  TeacherPart teachers_{*this};
+};
+
+}  // namespace
+
+REGISTER_REPORT(TrptRegistrationForm)

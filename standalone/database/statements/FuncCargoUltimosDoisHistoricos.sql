@@ -1,0 +1,11 @@
+-- The two latest jobs of an employee, the older first, as FuncCargo06 gives them.
+select * from (
+  select FC.DataInicial as fcDataInicial, FC.CodigoCargo as fcCodigoCargo, C.DescrCargo as carDescrCargo,
+    FC.CodigoMotivo as fcCodigoMotivo, M.DescrMotivo as motDescrMotivo, C.CBO as carCBO
+  from FuncCargo FC
+  left join Cargo C on C.CodigoCargo = FC.CodigoCargo
+  left join Motivo M on M.CodigoMotivo = FC.CodigoMotivo
+  where FC.CodigoEmpresa = :CodigoEmpresa and FC.CodigoFuncContr = :CodigoFuncContr
+  order by FC.DataInicial desc
+  limit 2
+) order by fcDataInicial

@@ -1,0 +1,9 @@
+-- An employee's workplaces from the oldest: establishment and unit.
+select FL.DataTransf as flDataTransf, FL.CodigoEstab as flCodigoEstab, E.NomeEstab as esNomeFantasia,
+  FL.ClassifOrgan as flClassifOrgan, O.DescrOrgan as organDescrOrgan, E.InscrFederal as esInscrFederal
+from FuncLocal FL
+left join Estab E on E.CodigoEmpresa = FL.CodigoEmpresa and E.CodigoEstab = FL.CodigoEstab
+left join Organograma O on O.CodigoEmpresa = FL.CodigoEmpresa and O.CodigoEstab = FL.CodigoEstab
+  and O.ClassifOrgan = FL.ClassifOrgan
+where FL.CodigoEmpresa = :CodigoEmpresa and FL.CodigoFuncContr = :CodigoFuncContr
+order by FL.DataTransf

@@ -1,0 +1,28 @@
+#include "host/payrollbaselib/vacation_list.h"
+
+#include <string>
+
+#include "host/baselib/sql.h"
+
+namespace {
+
+constexpr char kVacations[] = R"(
+select P.DataInicial, P.DataFinal, R.DataInicialFerias, R.DataFinalFerias, coalesce(R.DiasFerias, 0) as DiasFerias,
+  coalesce(R.DiasAbono, 0) as DiasAbono,
+  case R.TipoRecibo when 1 then 'Individuais' when 2 then 'Coletivas' when 3 then 'Na rescisão' else '' end as TipoFerias,
+  P.DiasFaltas, P.DiasAfast, P.DiasLicRem, P.DiasLicMatern, P.DiasServMilit
+from PeriodoAquis P
+left join ReciboFerias R on R.CodigoEmpresa = P.CodigoEmpresa and R.CodigoFuncContr = P.CodigoFuncContr
+  and R.DataInicial = P.DataInicial and R.SeqReciboFerias = 1
+where P.CodigoEmpresa = :pCodigoEmpresa and P.CodigoFuncContr = :pCodigoFuncContr)";
+
+}  // namespace
+
+TDataSet ListarFerias(int company, int contract, bool last_two) {
+  const std::string sql = std::string(kVacations) + " order by P.DataInicial, R.DataInicialFerias";
+  if (!last_two) return ExecutarSQL(sql, {company, contract});
+  return ExecutarSQL("select * from (" + std::string(kVacations) +
+                         " order by P.DataInicial desc, R.DataInicialFerias desc limit 2) "
+                         "order by DataInicial, DataInicialFerias",
+                     {company, contract});
+}
