@@ -148,6 +148,42 @@ TEST_F(TerminationOf3000, WithoutJustCauseWithIndemnifiedNotice) {
             }));
 }
 
+// The same dismissal with commissions of 600,00 in each of the 12 months before June 2025, and the accrual year of
+// 01/03/2023 also not taken: its concession ended on 28/02/2025, so it is paid in double.
+TEST_F(TerminationOf3000, AveragesOfCommissionsAndAYearPastItsConcession) {
+  database_.ExecuteScript(R"(
+    update PeriodoAquis set SitPeriodo = 1, DiasJaPagos = 0 where DataInicial = '2023-03-01';
+    with recursive Month(N, Compet) as (select 0, '2024-06-01' union all
+                                        select N + 1, date(Compet, '+1 month') from Month where N < 6)
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto)
+    select 1, 990 + N, 1, Compet, Compet, date(Compet, '+1 month', '-1 day'), date(Compet, '+1 month', '+4 days')
+    from Month;
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet between '2024-06-01' and '2025-05-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 50, 600 from PeriodoCalculo where Compet between '2024-06-01' and '2025-05-01')");
+  Terminate(1, 2);
+  // Every average is 600,00 a month: the notice's of 06/2024 to 05/2025, the 13th's of January to May, and the
+  // vacations' of the 12 months before the termination.
+  EXPECT_EQ(Stored("RescisaoEvento"),
+            (std::map<int, std::string>{
+                {86, "1.000,00/10"},  {87, "3.900,00/39"}, {88, "780,00/39"},  // 600,00 / 30 x 39
+                {80, "1.250,00/5"},   {81, "500,00/2"},    {83, "350,00/7"},   // 600,00 / 12 x 7
+                {90, "6.000,00/60"},                                           // two years of 30 days
+                {91, "1.200,00/60"},  {92, "2.400,00"},                        // (3.000,00 + 600,00) / 3, twice
+                {93, "3.600,00/30"},                                           // the older year again, pay and average
+                {94, "1.200,00"},     {82, "1.250,00/5"},  {85, "250,00/5"},   // 600,00 / 30 x 12,5 days
+                {84, "500,00"},                                                // (1.250,00 + 250,00) / 3
+                {900, "75,00/7,5"},   {904, "166,23/9"},  // 113,85 + 9 % x (2.100,00 - 1.518,00) = 52,38
+                {910, "0,00"},        {914, "0,00"},      // 2.100,00 - 166,23 is below the first bracket
+                {920, "454,40/8"},                        // 8 % x (1.000,00 + 3.900,00 + 780,00)
+                {924, "168,00/8"},                        // 8 % x 2.100,00
+                {926, "3.636,16/40"},                     // 40 % x (8.468,00 + 454,40 + 168,00)
+                {5020, "23.938,77"},  {5021, "24.180,00"}, {5022, "0,00"},    {5023, "241,23"},
+            }));
+}
+
 struct CauseCase {
   const char* name;
   int cause;

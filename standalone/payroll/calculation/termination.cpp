@@ -97,7 +97,8 @@ void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, 
   const double value = RoundValor(salary / kDaysOfMonth * days);
   const double averages = RoundValor(pieces.averages.Total() / kDaysOfMonth * days);
   result.Add(pay, value, refer, salary);
-  result.Add(average, averages, refer, pieces.averages.Total());
+  // A line that pays the average with the salary counts the days once.
+  result.Add(average, averages, average == pay ? 0 : refer, pieces.averages.Total());
   result.Add(third, RoundValor((value + averages) / 3), 0, RoundValor(value + averages));
 }
 
