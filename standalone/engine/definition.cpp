@@ -7,6 +7,7 @@
 #include "host/rtl/text.h"
 #include "standalone/engine/definition_draft.h"
 #include "standalone/engine/definition_sql.h"
+#include "standalone/engine/host_calculations.h"
 
 namespace standalone {
 namespace {
@@ -60,6 +61,10 @@ class Builder {
     paper.columns = draft_.columns.value_or(paper.columns);
     paper.lines = draft_.lines.value_or(paper.lines);
     definition_.informative_messages = draft_.informative_messages;
+    if (!draft_.calculation.empty() && !IsHostCalculation(draft_.calculation)) {
+      throw DefinitionError(definition_.file, "calculation: the host has none called \"" + draft_.calculation + "\"");
+    }
+    definition_.calculation = draft_.calculation;
     definition_.label_section = draft_.label_section;
     definition_.label_sheet = draft_.label_sheet;
     if (definition_.LabelColumns() < kNarrowestLabel) {

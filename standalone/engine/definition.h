@@ -64,6 +64,7 @@ struct Definition {
   std::string title;
   Paper paper;
   bool informative_messages = false;
+  std::string calculation;  // the host's, run before the plug-in prints; empty for none
   int label_section = 0;
   LabelSheet label_sheet;
   std::vector<std::string> creates;

@@ -306,6 +306,8 @@ void ReadTopLevelKey(const Node& node, DefinitionDraft& draft) {
     draft.lines = node.Count();
   } else if (key == "informative_messages") {
     draft.informative_messages = node.Boolean();
+  } else if (key == "calculation") {
+    draft.calculation = node.String();
   } else if (key == "label_section") {
     draft.label_section = node.Count();
   } else if (key == "label_sheet") {

@@ -51,6 +51,7 @@ TEST(Definition, AFaultNamesItsFileAndItsPlace) {
       {"paper = ", "line 2"},
       {"titel = 'x'", "line 2, titel: unknown key"},
       {"lines = '3'", "lines: expected an integer"},
+      {"calculation = 'payroll'", "calculation: the host has none called \"payroll\""},
       {"include = ['absent']", "there is no absent.toml"},
       {"fields = ['R3..C5']", "bad range"},
       {"parameters.pA = { label = 'A', type = 'money' }", "unknown type"},

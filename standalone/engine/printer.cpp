@@ -5,6 +5,7 @@
 
 #include "host/baselib/messages.h"
 #include "standalone/database/connection.h"
+#include "standalone/engine/host_calculations.h"
 #include "standalone/engine/report.h"
 #include "standalone/engine/screen.h"
 #include "standalone/engine/separators.h"
@@ -43,6 +44,9 @@ void ScreenAndPrint(Report& report, const Plugin& plugin, const PrintRun& run, P
   if (run.job.screen_only) return;
   CheckRequired(params);
   for (const auto& [name, text] : run.job.forced_values) params.SetValues(name, text);
+  const std::shared_ptr<void> calculated = report.GetDefinition().calculation.empty()
+                                               ? nullptr
+                                               : RunHostCalculation(report.GetDefinition().calculation, params);
 
   if (HasSeparatorOn(params)) {
     PrintSeparated(*screen_instance, report, run);

@@ -47,6 +47,7 @@ class Report final : public TkolReport {
   bool IsSeparatorPrint() const override { return separator_print_; }
   void BeginPrint(std::vector<int> striped_sections) override;
 
+  const Definition& GetDefinition() const { return *definition_; }
   void SetSeparatorPrint(bool separator_print) { separator_print_ = separator_print; }
   // From now on the step runs that SQL, or gets that index, in place of the definition's.
   void ReplaceStepSql(int step, const std::string& sql);

@@ -7,12 +7,14 @@
 #include <map>
 #include <string>
 
+#include "host/baselib/handles.h"
 #include "host/baselib/sql.h"
 #include "host/payrollcalclib/averages.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "standalone/payroll/calculation/calculations.h"
 #include "tests/support/databases.h"
+#include "tests/support/scripted_report.h"
 
 namespace {
 
@@ -636,6 +638,65 @@ TEST_F(Vacation, AnAdvanceOfTheThirteenthPaidWithTheVacationIsPaidOnce) {
                                                                                              {5022, "0,00"},
                                                                                              {5023, "1.155,69"},
                                                                                          }));
+}
+
+// An inquiry of the 13th salary's events: before it prints, the host calculates the selection and hands the report
+// the calculation's datasets; the calculation is taken back afterwards. 2.000,00 a month and commissions of 300,00 in
+// every month of 2026 but March, as above, with no advance: INSS 180,23 on 2.272,73 and no income tax.
+TEST_F(Calculation, AnInquiryPrintsWhatTheHostCalculatedAndStoresNothing) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2000);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 50, 300 from PeriodoCalculo
+    where CodigoEmpresa = 1 and Compet between '2026-01-01' and '2026-11-01' and Compet <> '2026-03-01';
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  const std::string definition = R"(
+    calculation = "thirteenth"
+    [parameters.pCodigoEmpresa]
+    label = "Empresas"
+    type = "selection"
+    [parameters.pCompet]
+    label = "Competência"
+    type = "date"
+    [parameters.pCurFunc]
+    label = "Empregados calculados"
+    type = "integer"
+    hidden = true
+    [parameters.pCurEventos]
+    label = "Eventos calculados"
+    type = "integer"
+    hidden = true
+    [parameters.pCurEvMed]
+    label = "Médias"
+    type = "integer"
+    hidden = true)";
+  std::string seen;
+  const auto read = [&](TkolBaseDll& report) {
+    const auto dataset = [&](const char* name) {
+      TDataSet* rows = THandle::Find<TDataSet>(report.Param(name).GetAsInteger());
+      if (rows == nullptr) throw Exception(std::string("no dataset in ") + name);
+      return rows;
+    };
+    for (auto& row : dataset("pCurFunc")->Rows()) {
+      seen += row["NomeFunc"].AsString() + " " + FloatToStr(row["Avos13"].AsFloat()) + "/12 " +
+              FormatAmount(row["Liquido"].AsFloat()) + ";";
+    }
+    for (auto& row : dataset("pCurEventos")->Rows()) {
+      seen += " " + row["CodigoEvento"].AsString() + " " + FormatAmount(row["ValorEvento"].AsFloat());
+    }
+    seen += "; " + std::to_string(dataset("pCurEvMed")->RecordCount()) + " months";
+    seen += ", " + std::to_string(PegarQtdRegistro("CalculoEvento", "CodigoPerCalculo = 2021")) + " rows";
+  };
+  const tests::ScriptedPrint print =
+      tests::PrintScript(definition, {.print = read}, {.values = {{"pCodigoEmpresa", "1"}, {"pCompet", "12/2026"}}});
+  EXPECT_EQ(print.error, "");
+  EXPECT_EQ(seen,
+            "Empregado 7 12/12 2.092,50; 101 2.000,00 102 272,73 904 180,23 914 0,00 924 181,82; 11 months, 10 rows");
+  EXPECT_TRUE(Stored("CalculoEvento", "CodigoPerCalculo = 2021").empty());
 }
 
 }  // namespace
