@@ -62,7 +62,7 @@ class TnMediaCalculo {
   std::string DescrEventoMedia;
   std::string DescrFatores;
   bool Utilizada = true;
-  double ValorProfessor = 0;
+  double ValorProfessor = 0;    // the value for its lesson type, CodigoProfTipoAula; the whole value when that is 0
   double ValorEventoMedia = 0;  // the average's value in a month
   double ValorHora = 0;         // the hour's value, with its extra, for an average of hours
   std::vector<std::string> Formula;

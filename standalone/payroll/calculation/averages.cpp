@@ -99,6 +99,8 @@ void AddOptions(standalone::payroll::Rule rule, const std::vector<Average>& aver
     option->EventoMedia = paid_by.code;
     option->DescrEventoMedia = paid_by.description;
     option->ValorEventoMedia = average.value;
+    // The averages are the contract's, not a lesson type's: its value for the lesson type is the whole of it.
+    option->ValorProfessor = average.value;
     option->ValorHora = average.hours ? RoundValor(standalone::payroll::HourValue(contract, average.percent)) : 0;
     option->Texto1 = average.description;
     option->Texto2 = Format("Divisor: %d", average.divisor);

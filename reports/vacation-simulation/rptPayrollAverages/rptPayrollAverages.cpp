@@ -1,0 +1,16 @@
+#include "host/host.h"
+#include "reports/vacation-simulation/averages/averages_listing.h"
+
+namespace {
+
+// The averages of variable pay behind each employee of a calculated payroll.
+class TrptPayrollAverages final : public TkolBaseDll {
+ public:
+  using TkolBaseDll::TkolBaseDll;
+  std::string Versao() const override { return "[versao: 1.0.27.1]"; }
+  void ImprimirInterno() override { PrintAveragesListing(*this, AveragesKind::kPayroll); }
+};
+
+}  // namespace
+
+REGISTER_REPORT(TrptPayrollAverages)
