@@ -1,0 +1,45 @@
+// The grid that the landscape registration form's footer can fill: the latest vacations, union contributions, leaves
+// and changes of job and salary, in the numbered cells "R0" to "R230" of a fixed layout.
+#pragma once
+
+#include "host/host.h"
+
+// The footer models of "pImprimirRodape".
+enum class TnModeloRelat { kNenhum = 0, kNormal = 1, kMTE = 2, kNormalHist = 3, kMTEHist = 4 };
+
+class RegistrationGrid {
+ public:
+  static constexpr int kLastCell = 230;
+
+  explicit RegistrationGrid(TkolBaseDll& report) : report_(report) {}
+
+  // Empties every cell that the layout has.
+  void Clear();
+  // Fills the cells of a model with history, 3 or 4, for the employee.
+  void Fill(TnModeloRelat model, int company, int contract);
+
+ private:
+  struct List {
+    int first_cell;
+    int rows;
+  };
+
+  void PreencherCelula(const std::string& text);
+  void Start(List list);
+  // Keeps the last rows of the result, as many as the list has.
+  void LimitarLinhas(TDataSet& rows) const;
+
+  void FillVacations();
+  void FillContributions();
+  void FillLeaves();
+  void FillJobsAndSalaries(TnModeloRelat model);
+
+  TkolBaseDll& report_;
+  int reg_ = 0;     // the next cell
+  int linhas_ = 0;  // the rows of the list being filled
+  TDataSet vacations_;
+  TDataSet contributions_;
+  TDataSet jobs_;
+  TDataSet salaries_;
+  TDataSet leaves_;
+};

@@ -1,0 +1,151 @@
+#include "host/host.h"
+#include "host/payrollbaselib/schedule_summary.h"
+#include "reports/registration-forms/registration-form/registration_form.h"
+#include "reports/registration-forms/rptRegistrationFormLandscape/grid.h"
+
+namespace {
+
+constexpr int kNormalFooter = 9;
+constexpr int kMinistryFooter = 10;
+constexpr int kWeeklySchedule = 7;  // the days of the cycle of "Escala02" for a schedule of one week
+constexpr char kPercentFormat[] = "##0.00 %";
+constexpr char kSpouse[] = "02";
+constexpr char kEmptyPostalCode[] = ".-";
+
+constexpr char kDependants[] =
+    "select CodigoEmpresa, CodigoFuncContr, CodigoDepend, NomeDepend, DataNasc, Parentesco, Sexo from Dependente "
+    "where 0 = 0";
+constexpr char kLatestAllowances[] =
+    "select F.PERCPERICUL ,F.PERCINSALUB from FUNCADICIONAL F where CODIGOEMPRESA = :pCodigoEmpresa and "
+    "CodigoFuncContr = :pCodigoFuncContr and F.DATAINICIAL = (select max(FC.DATAINICIAL) from FUNCADICIONAL FC where "
+    "FC.CodigoFuncContr = F.CodigoFuncContr and FC.CodigoEmpresa = F.CodigoEmpresa)";
+
+// The employee's registration form, in landscape: the data of the portrait form with the spouse, the age at hire, the
+// hazard allowances and the weekly schedule, the chosen history blocks and a footer of the chosen model, two of which
+// fill a grid of the latest vacations, contributions, leaves and changes of job and salary.
+class TrptRegistrationFormLandscape final : public RegistrationForm {
+ public:
+  using RegistrationForm::RegistrationForm;
+  std::string Versao() const override { return "[versao: 1.0.27.1]"; }
+
+  void ImprimirInterno() override {
+    SetUp({.section_offset = 2,
+           .relationship_parameter = "pParente",
+           .contribution_sum = "Cast(SUM(VALORCONTRIB) as Numeric(18,2))",
+           .termination_month = "case R.TipoRescisao when 1 then   DATEADD(1 - EXTRACT(DAY FROM R.DataResc) DAY TO "
+                                "R.DataResc) else   DATEADD(1 - EXTRACT(DAY FROM R.DataPgtoResc) DAY TO "
+                                "R.DataPgtoResc)end "});
+    TDataSet& rows = DataSet();
+    rows.First();
+    if (rows.Eof()) return;
+    schedules_ = ExecutarSQL(PegarSQL("Escala02"));
+    model_ = static_cast<TnModeloRelat>(Param("pImprimirRodape").GetAsInteger());
+    LoadDependants();
+    const std::int64_t total = rows.RecordCount();
+    std::int64_t done = 0;
+    while (!rows.Eof()) {
+      PrintEmployee();
+      ++done;
+      rows.Next();
+      if (RepShowProgress(done, total)) break;
+      if (!SharesPages()) SetCSLIsPageEnd(true);
+    }
+  }
+
+ private:
+  void LoadDependants() {
+    std::string sql = kDependants;
+    if (const std::string companies = Trim(RepParam("pCodigoEmpresa")); !companies.empty()) {
+      sql += FilterInterval("CodigoEmpresa", companies) + " ";
+    }
+    if (const std::string contracts = Trim(RepParam("pCodigoFuncContr")); !contracts.empty()) {
+      sql += FilterInterval("CodigoFuncContr", contracts) + " ";
+    }
+    dependants_ = ExecutarSQL(sql + " order by 1,2,3");
+  }
+
+  void PrintEmployee() {
+    StartEmployee();
+    WriteAddress();
+    WriteAllowances();
+    WriteSchedule();
+    SetValues("pSalExtenso", SalaryInWords());
+    WriteDependants();
+    SetValues("pIdade", FormatFloat("00", TimeStampDiff(kIntervalYear, Column("DataNasc").AsDateTime(),
+                                                        Column("DataAdm").AsDateTime())));
+    RepPrintSection(kEmployeeHeader);
+    grid_.Clear();
+    if (model_ == TnModeloRelat::kNormalHist || model_ == TnModeloRelat::kMTEHist) {
+      grid_.Fill(model_, Company(), Contract());
+    }
+    if (model_ == TnModeloRelat::kNormal || model_ == TnModeloRelat::kNormalHist) RepPrintSection(kNormalFooter);
+    if (model_ == TnModeloRelat::kMTE || model_ == TnModeloRelat::kMTEHist) RepPrintSection(kMinistryFooter);
+    ImprimirHistoricos();
+  }
+
+  // The workplace on one line: street, number, complement, district, town, state and postal code.
+  void WriteAddress() {
+    const auto piece = [this](const char* column, const std::string& prefix, const std::string& suffix) {
+      const std::string text = Column(column).AsString();
+      return text.empty() ? std::string() : prefix + text + suffix;
+    };
+    const std::string complement = Column("ComplEnderEstab").AsString();
+    const std::string district = Column("Bairro").AsString();
+    const std::string postal_code = Column("CEP").AsString();
+    const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
+    SetValues("pEnderecoCompleto",
+              piece("DescrTipoLograd_1", "", ": ") + piece("EnderEstab", "", ", ") + piece("Numero", "", ", ") +
+                  complement + (!complement.empty() && !district.empty() ? ", " : "") + piece("Bairro", "", ", ") +
+                  piece("NomeMunicEstab", "", "") + piece("SiglaEstadoEstab", " - ", "") +
+                  (no_postal_code ? "" : " - " + postal_code));
+  }
+
+  void WriteAllowances() {
+    CarregarSQL(allowances_, kLatestAllowances, {Company(), Contract()});
+    const auto percent = [this](const char* column) {
+      const double value = allowances_[column].AsFloat();
+      return !allowances_.IsEmpty() && value > 0 ? FormatFloat(kPercentFormat, value) : std::string();
+    };
+    SetValues("pInsalubridade", percent("PERCINSALUB"));
+    SetValues("pPericulosidade", percent("PERCPERICUL"));
+  }
+
+  void WriteSchedule() {
+    const int schedule = Column("CodigoEscala").AsInteger();
+    if (schedules_.Locate("CodigoEscala", {schedule}) && schedules_["Total"].AsInteger() == kWeeklySchedule) {
+      SetValues("pHorarioSemanal", summary_.Escalas(schedule, TnNomeDia::kLong, false));
+    } else {
+      SetValues("pHorarioSemanal", "Horário Dias Uteis: " + summary_.DiasUteis(schedule, false));
+    }
+    // Nothing gives the Saturday or the rest day their own text here.
+    const std::string saturday;
+    SetValues("pHorarioSabado", Trim(saturday).empty() ? "Compensado" : saturday);
+    SetValues("pRepouso", "");
+  }
+
+  void WriteDependants() {
+    SetValues("pNomePai", " ");
+    SetValues("pNomeMae", " ");
+    SetValues("pConjugue", " ");
+    ClearDependants();
+    if (!dependants_.FindKey({Company(), Contract()})) return;
+    int listed = 1;
+    while (!dependants_.Eof() && dependants_["CodigoEmpresa"].AsInteger() == Company() &&
+           dependants_["CodigoFuncContr"].AsInteger() == Contract()) {
+      if (dependants_["Parentesco"].AsString() == kSpouse) SetValues("pConjugue", dependants_["NomeDepend"].AsString());
+      AddDependant(dependants_, listed);
+      dependants_.Next();
+    }
+  }
+
+  TnModeloRelat model_ = TnModeloRelat::kNenhum;
+  TnHorarioResumido summary_;
+  TDataSet schedules_;
+  TDataSet dependants_;
+  TDataSet allowances_;
+  RegistrationGrid grid_{*this};
+};
+
+}  // namespace
+
+REGISTER_REPORT(TrptRegistrationFormLandscape)
