@@ -106,17 +106,19 @@ TEST_F(SchemaCheck, TheGuardsOfAMadeDatabaseRefuseAnOverlongName) {
 TEST_F(SchemaCheck, ACalculatedLineKeepsItsEventPeriodContractAndPerson) {
   sqlite3* database = nullptr;
   sqlite3_open(Changed(R"(
-    insert into Evento (CodigoEvento, DescrEvento) values (1, 'Horas Normais'), (2, 'Sem uso');
+    insert into Evento (CodigoEvento, DescrEvento) values (1, 'Horas Normais'), (2, 'Sem uso'), (3, 'Férias');
     insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo) values (1, 13), (1, 14);
     insert into FuncPessoa (CodigoFuncPessoa) values (70), (71), (72);
     insert into FuncContrato (CodigoEmpresa, CodigoFuncContr, CodigoFuncPessoa) values (1, 7, 70), (1, 8, 70);
     insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 13, 7);
-    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento) values (1, 13, 7, 1);)")
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento) values (1, 13, 7, 1);
+    insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                              CodigoEvento) values (1, 7, '2023-01-01', '2024-01-02', 1, 3);)")
                    .c_str(),
                &database);
   const std::pair<const char*, const char*> refused[] = {
       {"delete from Evento where CodigoEvento % 2 = 1", "Evento: o evento tem linhas calculadas em CalculoEvento"},
-      {"update Evento set CodigoEvento = 3 where CodigoEvento = 1", "Evento: o evento tem linhas calculadas"},
+      {"update Evento set CodigoEvento = 4 where CodigoEvento = 1", "Evento: o evento tem linhas calculadas"},
       {"delete from PeriodoCalculo", "PeriodoCalculo: o período tem cálculos em FuncPerCalculo"},
       {"delete from FuncContrato where CodigoFuncContr = 7", "FuncContrato: o contrato tem cálculos"},
       {"delete from FuncPerCalculo", "FuncPerCalculo: o cálculo tem linhas em CalculoEvento"},
@@ -130,6 +132,12 @@ TEST_F(SchemaCheck, ACalculatedLineKeepsItsEventPeriodContractAndPerson) {
        "FuncPerCalculo.CodigoFuncContr: o contrato não está em FuncContrato"},
       {"delete from FuncPessoa where CodigoFuncPessoa = 70", "FuncPessoa: a pessoa tem contratos em FuncContrato"},
       {"update FuncPessoa set CodigoFuncPessoa = 73 where CodigoFuncPessoa = 70", "FuncPessoa: a pessoa tem contratos"},
+      // A vacation's lines, as those of every other calculation.
+      {"delete from Evento where CodigoEvento = 3", "Evento: o evento tem linhas calculadas em FeriasEvento"},
+      {"update FeriasEvento set CodigoEvento = 9", "FeriasEvento.CodigoEvento: o evento não está em Evento"},
+      {"insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, "
+       "CodigoEvento) values (1, 7, '2023-01-01', '2024-01-02', 2, 9)",
+       "FeriasEvento.CodigoEvento: o evento não está em Evento"},
       {"insert into FuncContrato (CodigoEmpresa, CodigoFuncContr) values (1, 9)",
        "FuncContrato.CodigoFuncPessoa: a pessoa não está em FuncPessoa"},
       {"update FuncContrato set CodigoFuncPessoa = 73 where CodigoFuncContr = 8",
@@ -145,7 +153,8 @@ TEST_F(SchemaCheck, ACalculatedLineKeepsItsEventPeriodContractAndPerson) {
       "delete from Evento where CodigoEvento = 2; delete from PeriodoCalculo where CodigoPerCalculo = 14;"
       "update FuncContrato set CodigoFuncPessoa = 71 where CodigoFuncContr = 8; delete from FuncPessoa where "
       "CodigoFuncPessoa = 72;"
-      "delete from CalculoEvento; delete from FuncPerCalculo; delete from Evento; delete from PeriodoCalculo;"
+      "delete from CalculoEvento; delete from FeriasEvento; delete from FuncPerCalculo; delete from Evento; delete "
+      "from PeriodoCalculo;"
       "delete from FuncContrato; delete from FuncPessoa";
   EXPECT_EQ(sqlite3_exec(database, accepted, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
   sqlite3_close(database);

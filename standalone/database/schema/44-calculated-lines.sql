@@ -2,7 +2,8 @@
 -- to the contract, which belongs to its person. Reports join them, so a line whose event, period or contract were
 -- missing would drop out of the payslips and their totals without a word, and a contract without its person would drop
 -- out of every listing. These triggers keep each of them while a line, calculation or contract needs it, whichever
--- tool writes: store the people, events, periods, contracts and calculations first, and delete them last.
+-- tool writes: store the people, events, periods, contracts and calculations first, and delete them last. The events
+-- of every kind of calculated line are kept in 70-event-lines.
 
 CREATE TRIGGER CalculoEvento_INSERT_references AFTER INSERT ON CalculoEvento BEGIN SELECT CASE
 WHEN NOT EXISTS (SELECT 1 FROM Evento E WHERE E.CodigoEvento = new.CodigoEvento)
@@ -49,14 +50,6 @@ CREATE TRIGGER FuncPerCalculo_DELETE_references BEFORE DELETE ON FuncPerCalculo
 WHEN EXISTS (SELECT 1 FROM CalculoEvento L WHERE L.CodigoEmpresa = old.CodigoEmpresa
              AND L.CodigoPerCalculo = old.CodigoPerCalculo AND L.CodigoFuncContr = old.CodigoFuncContr)
 BEGIN SELECT raise(ABORT, 'FuncPerCalculo: o cálculo tem linhas em CalculoEvento; apague-as antes'); END;
-
-CREATE TRIGGER Evento_DELETE_references BEFORE DELETE ON Evento
-WHEN EXISTS (SELECT 1 FROM CalculoEvento L WHERE L.CodigoEvento = old.CodigoEvento)
-BEGIN SELECT raise(ABORT, 'Evento: o evento tem linhas calculadas em CalculoEvento; apague-as antes'); END;
-
-CREATE TRIGGER Evento_UPDATE_references AFTER UPDATE OF CodigoEvento ON Evento
-WHEN old.CodigoEvento IS NOT new.CodigoEvento AND EXISTS (SELECT 1 FROM CalculoEvento L WHERE L.CodigoEvento = old.CodigoEvento)
-BEGIN SELECT raise(ABORT, 'Evento: o evento tem linhas calculadas em CalculoEvento; mude-as antes'); END;
 
 CREATE TRIGGER PeriodoCalculo_DELETE_references BEFORE DELETE ON PeriodoCalculo
 WHEN EXISTS (SELECT 1 FROM FuncPerCalculo C WHERE C.CodigoEmpresa = old.CodigoEmpresa
