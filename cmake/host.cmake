@@ -1,7 +1,7 @@
 # The standalone host: one shared library behind the declarations of host/, and the command-line program.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(HOST_LIBRARIES REQUIRED IMPORTED_TARGET sqlite3 cairo libjpeg tomlplusplus)
+pkg_check_modules(HOST_LIBRARIES REQUIRED IMPORTED_TARGET sqlite3 cairo fontconfig zlib libjpeg tomlplusplus)
 
 find_sources(host_sources standalone)
 list(FILTER host_sources EXCLUDE REGEX "/standalone/cli/")

@@ -6,7 +6,7 @@ build=$root/build
 jobs=${JOBS:-$(nproc)}
 
 build_packages=(g++ cmake ninja-build pkg-config ccache libsqlite3-dev libtomlplusplus-dev libcli11-dev libcairo2-dev
-  libjpeg-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core)
+  libfontconfig-dev zlib1g-dev libjpeg-dev nlohmann-json3-dev libgtest-dev fonts-dejavu-core)
 
 say() { echo "$*" >&2; }
 

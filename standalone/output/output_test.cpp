@@ -8,7 +8,10 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include <zlib.h>
+
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
 #include "host/rtl/errors.h"
@@ -114,6 +117,68 @@ TEST(PdfOutput, SizesEachPageAndEmbedsEachImageOnce) {
   EXPECT_EQ(Occurrences(pdf, "/MediaBox [ 0 0 595"), 3);
   EXPECT_EQ(Occurrences(pdf, "/Subtype /Image"), 2);
   EXPECT_GT(Occurrences(pdf, "DejaVuSansMono-Bold"), 0);
+}
+
+// The characters from `first` to `last`, each two bytes in UTF-8.
+std::string TwoByteCharacters(char32_t first, char32_t last) {
+  std::string text;
+  for (char32_t c = first; c <= last; ++c)
+    text += {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+  return text;
+}
+
+// The streams of a PDF, decompressed, in the order of the file.
+std::vector<std::string> Streams(const std::string& pdf) {
+  std::vector<std::string> streams;
+  const std::regex head(R"(/Length (\d+) /Filter /FlateDecode[^>]*>>\nstream\n)");
+  for (auto match = std::sregex_iterator(pdf.begin(), pdf.end(), head); match != std::sregex_iterator(); ++match) {
+    const std::string packed = pdf.substr(match->position() + match->length(), std::stoul((*match)[1]));
+    std::string data(1 << 20, '\0');
+    uLongf size = data.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
+                         packed.size()),
+              Z_OK);
+    streams.push_back(data.substr(0, size));
+  }
+  return streams;
+}
+
+// A font holds 256 glyphs to a part; text copied from the page still reads as printed, and a reader finds each
+// object where the table at the end says.
+TEST(PdfOutput, SplitsAFontOfManyGlyphsIntoPartsAndListsEveryObject) {
+  const std::string latin = TwoByteCharacters(U'¡', U'ſ');
+  const std::string greek = TwoByteCharacters(U'Α', U'ω'), cyrillic = TwoByteCharacters(U'А', U'я');
+  RenderedSection section = Lines({"Ana (Bia) \\ " + latin.substr(0, 200), latin.substr(200), greek + cyrillic, "Ж"});
+  section.bold = {{0, 3}};
+  std::ostringstream stream;
+  const auto output = MakePdfOutput(stream);
+  output->BeginPage(Paper::Landscape());
+  output->AddSection(section);
+  output->Finish();
+  const std::string pdf = stream.str();
+
+  EXPECT_EQ(Occurrences(pdf, "/Subtype /Type0 /BaseFont /"), 3);  // two parts of the regular weight, one of bold
+  std::string copied;
+  for (const std::string& data : Streams(pdf)) {
+    if (data.find("/Ordering (UCS)") != std::string::npos) copied += data;
+  }
+  for (const char* character : {"<0416>", "<03A9>", "<017F>", "<0028>", "<005C>", "<0041>"}) {
+    EXPECT_GT(Occurrences(copied, character), 0) << character;
+  }
+
+  const std::size_t table = std::stoul(pdf.substr(pdf.rfind("startxref\n") + 10));
+  ASSERT_TRUE(pdf.substr(table).starts_with("xref\n0 "));
+  std::istringstream entries(pdf.substr(table + 5));
+  int first = 0, count = 0;
+  entries >> first >> count;
+  EXPECT_GT(count, 10);
+  for (int number = 0; number < count; ++number) {
+    std::string offset, generation, kind;
+    entries >> offset >> generation >> kind;
+    if (number == 0) continue;
+    EXPECT_EQ(kind, "n");
+    EXPECT_TRUE(pdf.substr(std::stoul(offset)).starts_with(std::to_string(number) + " 0 obj\n")) << number;
+  }
 }
 
 TEST(Output, RaisesWhenTheStreamFails) {

@@ -1,40 +1,71 @@
-// One weight of the PDF's monospaced font, with the characters that wait to be drawn in it.
+// One weight of the PDF's monospaced font: the glyph of each character, looked up once, and the part of the font that
+// the pages used, embedded at the end.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "standalone/output/cairo_ptr.h"
+#include "standalone/output/pdf_writer.h"
 
 namespace standalone {
 
 class PdfFont {
  public:
-  // The width of a character, as a fraction of the font's size.
+  // The width of every character, as a fraction of the font's size.
   static constexpr double kAdvance = 1233.0 / 2048;
 
-  PdfFont(cairo_t* context, cairo_font_weight_t weight);
+  // Finds the installed font of that weight, as fontconfig names it. Raises when there is none that a PDF can embed.
+  explicit PdfFont(int weight);
 
-  // `bytes` is the character in UTF-8, and `y` its baseline.
-  void Add(char32_t character, std::string_view bytes, double x, double y) {
-    unsigned long& glyph = character < latin_.size() ? latin_[character] : others_[character];
-    if (glyph == 0) glyph = FindGlyph(bytes);
-    waiting_.push_back({glyph, x, y});
+  // A glyph as the pages' text names it: one byte in one of the font's parts, each a font of up to 256 glyphs, in the
+  // order of their first use.
+  struct Code {
+    int part;
+    char byte;
+  };
+
+  Code CodeOf(char32_t character) {
+    std::uint32_t& known = character < latin_.size() ? latin_[character] : others_[character];
+    if (known == 0) known = NewCode(character) + 1;
+    return {static_cast<int>((known - 1) / kPartSize), static_cast<char>((known - 1) % kPartSize)};
   }
+  int Parts() const { return static_cast<int>((glyph_of_code_.size() + kPartSize - 1) / kPartSize); }
 
-  // Draws what was added, narrowed by `squeeze`, in one call: cairo's cost per call is high.
-  void Draw(double size, double squeeze = 1);
+  // Writes each part p of the font as object `parts[p]`, with the glyphs that it was asked for.
+  void Embed(PdfWriter& writer, const std::vector<int>& parts) const;
 
  private:
-  unsigned long FindGlyph(std::string_view bytes);
+  static constexpr std::size_t kPartSize = 256;
 
-  cairo_t* context_;
-  CairoPtr<cairo_font_face_t> face_;
-  std::array<unsigned long, 256> latin_{};
-  std::unordered_map<char32_t, unsigned long> others_;
-  std::vector<cairo_glyph_t> waiting_;
+  struct Table {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+
+  std::uint32_t NewCode(char32_t character);
+  std::uint16_t LookUp(char32_t character) const;
+  const Table& TableOf(std::string_view tag) const;
+  std::string_view Bytes(const Table& table) const;
+  std::string Subset() const;
+  std::string EncodingOf(int part) const;
+  std::string TextOf(int part) const;
+  std::string Name() const;
+
+  std::string file_;  // the whole font file
+  std::string postscript_name_;
+  std::unordered_map<std::string, Table> tables_;
+  std::uint32_t cmap_ = 0;  // the offset of the table that maps characters to glyphs, in the file
+  int glyph_count_ = 0;
+  std::array<std::uint32_t, 256> latin_{};  // a character's code, plus 1; 0 before its first use
+  std::unordered_map<char32_t, std::uint32_t> others_;
+  std::vector<std::uint16_t> glyph_of_code_;
+  std::vector<char32_t> character_of_code_;  // for copying text out of the page
+  std::unordered_map<std::uint16_t, std::uint32_t> code_of_glyph_;
 };
 
 }  // namespace standalone

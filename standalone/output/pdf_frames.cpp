@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "standalone/output/pdf_writer.h"
+
 namespace standalone {
 namespace {
 
@@ -63,19 +65,25 @@ bool PdfFrames::Add(char32_t character, const Cell& cell) {
   return true;
 }
 
-void PdfFrames::Draw(cairo_t* context) {
+void PdfFrames::Draw(std::string& content) {
   if (horizontal_.empty() && vertical_.empty()) return;
+  const auto point = [&](double x, double y, const char* op) {
+    AppendShortNumber(content, x);
+    content += ' ';
+    AppendShortNumber(content, y);
+    content += op;
+  };
+  AppendNumber(content, kLineWidth);
+  content += " w 2 J\n";  // square ends
   for (const Segment& segment : horizontal_) {
-    cairo_move_to(context, segment.from, segment.at);
-    cairo_line_to(context, segment.to, segment.at);
+    point(segment.from, segment.at, " m ");
+    point(segment.to, segment.at, " l\n");
   }
   for (const Segment& segment : vertical_) {
-    cairo_move_to(context, segment.at, segment.from);
-    cairo_line_to(context, segment.at, segment.to);
+    point(segment.at, segment.from, " m ");
+    point(segment.at, segment.to, " l\n");
   }
-  cairo_set_line_width(context, kLineWidth);
-  cairo_set_line_cap(context, CAIRO_LINE_CAP_SQUARE);
-  cairo_stroke(context);
+  content += "S\n";
   horizontal_.clear();
   vertical_.clear();
 }

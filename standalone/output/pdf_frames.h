@@ -1,8 +1,7 @@
 // The box-drawing characters of a page, gathered into long thin lines.
 #pragma once
 
-#include <cairo.h>
-
+#include <string>
 #include <vector>
 
 namespace standalone {
@@ -19,8 +18,8 @@ class PdfFrames {
 
   // Takes the character if it is part of a frame. Cells come in reading order.
   bool Add(char32_t character, const Cell& cell);
-  // Strokes what it took, and forgets it.
-  void Draw(cairo_t* context);
+  // Appends the strokes of what it took to a page's content, and forgets it.
+  void Draw(std::string& content);
 
  private:
   // From `from` to `to` along one axis, standing `at` on the other.

@@ -1,13 +1,17 @@
-#include <cairo-pdf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "host/rtl/text.h"
 #include "standalone/output/output.h"
 #include "standalone/output/pdf_font.h"
 #include "standalone/output/pdf_frames.h"
+#include "standalone/output/pdf_writer.h"
 #include "standalone/output/stream_check.h"
 #include "standalone/output/utf8.h"
 
@@ -44,35 +48,42 @@ struct Geometry {
   double left;
 };
 
-// No exception may pass through cairo; the stream's state tells of the failure afterwards.
-cairo_status_t WriteBytes(void* closure, const unsigned char* data, unsigned int length) noexcept {
-  try {
-    if (static_cast<std::ostream*>(closure)->write(reinterpret_cast<const char*>(data), length)) {
-      return CAIRO_STATUS_SUCCESS;
-    }
-  } catch (const std::exception&) {
+// A byte of a PDF string, escaped where the string's syntax needs it.
+void AppendCode(std::string& out, char byte) {
+  switch (byte) {
+    case '(': out += "\\("; break;
+    case ')': out += "\\)"; break;
+    case '\\': out += "\\\\"; break;
+    case '\r': out += "\\r"; break;  // a reader would take a bare one for the end of a line
+    case '\n': out += "\\n"; break;
+    default: out += byte;
   }
-  return CAIRO_STATUS_WRITE_ERROR;
 }
+
+// What a reader makes of a number written with AppendNumber's six decimals.
+double AsWritten(double value) { return std::round(value * 1e6) / 1e6; }
 
 class PdfOutput final : public Output {
  public:
   explicit PdfOutput(std::ostream& stream)
       : stream_(stream),
-        surface_(cairo_pdf_surface_create_for_stream(WriteBytes, &stream, kA4Short, kA4Long)),
-        context_(cairo_create(surface_.get())),
-        regular_(context_.get(), CAIRO_FONT_WEIGHT_NORMAL),
-        bold_(context_.get(), CAIRO_FONT_WEIGHT_BOLD) {}
+        writer_(stream),
+        fonts_{{PdfFont(FC_WEIGHT_REGULAR), PdfFont(FC_WEIGHT_BOLD)}},
+        pages_object_(writer_.Reserve()) {}
 
   void BeginPage(const Paper& paper) override {
     geometry_ = Geometry(paper);
-    cairo_pdf_surface_set_size(surface_.get(), geometry_.sheet_width, geometry_.sheet_height);
     line_ = 0;
     page_open_ = true;
+    stripes_.clear();
+    text_.clear();
+    text_font_ = {-1, -1};
+    text_squeeze_ = 0;
+    page_fonts_.clear();
   }
 
   void AddLines(const RenderedSection& section, int first, int count, bool striped) override {
-    if (striped && count > 0) DrawStripe(count, section.Line(first).starts_with("│"));
+    if (striped && count > 0) AddStripe(count, section.Line(first).starts_with("│"));
     for (RenderedSection::PlacedImage placed : section.images) {
       if (placed.line < first || placed.line >= first + count) continue;
       placed.line += line_ - first;
@@ -81,123 +92,253 @@ class PdfOutput final : public Output {
     for (int i = first; i < first + count; ++i, ++line_) AddLine(section, i);
   }
 
+  // Stripes lie beneath pictures, and both beneath the text and the frames.
   void EndPage() override {
     if (!std::exchange(page_open_, false)) return;
-    for (const auto& placed : page_images_) DrawImage(placed);
+    content_ = "1 0 0 -1 0 ";
+    AppendNumber(content_, geometry_.sheet_height);
+    content_ += " cm\n";  // from the top left corner down, as the grid is laid out
+    content_ += stripes_;
+    std::set<int> images;
+    for (const auto& placed : page_images_) images.insert(DrawImage(placed));
     page_images_.clear();
-    DrawText(1);
-    frames_.Draw(context_.get());
-    cairo_show_page(context_.get());
-    Check();
+    if (!text_.empty()) ((content_ += "0 g\nBT\n") += text_) += "ET\n";
+    frames_.Draw(content_);
+
+    const int contents = writer_.Reserve();
+    const int page = writer_.Reserve();
+    writer_.WriteStream(contents, content_);
+    std::string body = "<< /Type /Page /Parent " + std::to_string(pages_object_) + " 0 R /MediaBox [ 0 0 ";
+    AppendNumber(body, geometry_.sheet_width);
+    body += ' ';
+    AppendNumber(body, geometry_.sheet_height);
+    body += " ] /Contents " + std::to_string(contents) + " 0 R /Resources << /Font <<";
+    for (const auto& [weight, part] : page_fonts_) {
+      body += ' ' + FontName(weight, part) + ' ' + std::to_string(part_objects_[weight][part]) + " 0 R";
+    }
+    body += " >>";
+    if (!images.empty()) {
+      body += " /XObject <<";
+      for (const int image : images) body += " /I" + std::to_string(image) + " " + std::to_string(image) + " 0 R";
+      body += " >>";
+    }
+    body += " >> >>";
+    writer_.WriteObject(page, body);
+    page_numbers_.push_back(page);
+    CheckWritten(stream_);
   }
 
   void Finish() override {
     EndPage();
-    cairo_surface_finish(surface_.get());
-    stream_.flush();
-    Check();
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+      if (!part_objects_[i].empty()) fonts_[i].Embed(writer_, part_objects_[i]);
+    }
+    std::string kids;
+    for (const int page : page_numbers_) kids += std::to_string(page) + " 0 R ";
+    writer_.WriteObject(pages_object_,
+                        "<< /Type /Pages /Kids [ " + kids + "] /Count " + std::to_string(page_numbers_.size()) + " >>");
+    const int catalog = writer_.Reserve();
+    writer_.WriteObject(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages_object_) + " 0 R >>");
+    writer_.Finish(catalog);
+    CheckWritten(stream_);
   }
 
  private:
-  void Check() const {
-    CheckWritten(stream_);
-    for (const cairo_status_t status : {cairo_status(context_.get()), cairo_surface_status(surface_.get())}) {
-      if (status == CAIRO_STATUS_SUCCESS) continue;
-      throw Exception(std::string("Não foi possível gerar o PDF: ") + cairo_status_to_string(status));
-    }
-  }
+  enum Weight { kRegular, kBold };
 
-  void DrawText(double squeeze) {
-    regular_.Draw(geometry_.font_size, squeeze);
-    bold_.Draw(geometry_.font_size, squeeze);
-  }
-
-  // A line longer than the grid is drawn by itself, in a narrower font.
+  // A line longer than the grid is drawn in a narrower font.
   void AddLine(const RenderedSection& section, int index) {
     const int length = Length(section.Line(index));
-    if (length <= geometry_.columns) return AddCharacters(section, section.lines[index], geometry_.column_width);
-    const double squeeze = static_cast<double>(geometry_.columns) / length;
-    DrawText(1);
-    AddCharacters(section, section.lines[index], geometry_.column_width * squeeze);
-    DrawText(squeeze);
+    const double squeeze = length <= geometry_.columns ? 1 : static_cast<double>(geometry_.columns) / length;
+    AddCharacters(section, section.lines[index], squeeze);
   }
 
-  void AddCharacters(const RenderedSection& section, RenderedSection::Range line, double width) {
+  // Each line is one run of glyphs from its first: blanks that only pad, and frames, are steps over columns.
+  void AddCharacters(const RenderedSection& section, RenderedSection::Range line, double squeeze) {
     const std::string_view text = section.text;
     const double top = geometry_.Top(line_);
     const double baseline = top + geometry_.line_height / 2 + geometry_.font_size * kBaselineDrop;
+    const double width = geometry_.column_width * squeeze;
     auto bold = std::ranges::upper_bound(section.bold, line.begin, {}, &RenderedSection::Range::end);
     bool after_word = false;
+    Run run{.squeeze = squeeze, .baseline = baseline};
     int column = 0;
     for (std::size_t next = line.begin; next < line.end; ++column) {
       const std::size_t start = next;
       const char32_t character = NextCharacter(text, next);
       // The blank between two words is drawn, so that copied text keeps it; padding is skipped.
       if (character == U' ' && !(std::exchange(after_word, false) && text[next] != ' ')) continue;
-      const double x = geometry_.left + column * width;
-      if (character >= U'─' && frames_.Add(character, {x, top, width, geometry_.line_height})) {
+      if (character >= U'─' &&
+          frames_.Add(character, {geometry_.left + column * width, top, width, geometry_.line_height})) {
         after_word = false;
         continue;
       }
       while (bold != section.bold.end() && bold->end <= start) ++bold;
-      PdfFont& font = bold != section.bold.end() && bold->begin <= start ? bold_ : regular_;
-      font.Add(character, text.substr(start, next - start), x, baseline);
+      const Weight weight = bold != section.bold.end() && bold->begin <= start ? kBold : kRegular;
+      AddGlyph(run, weight, column, fonts_[weight].CodeOf(character));
       after_word = character != U' ';
     }
+    if (run.started) text_ += run.in_string ? ")] TJ\n" : "] TJ\n";
+  }
+
+  struct Run {
+    double squeeze;
+    double baseline;
+    bool started = false;
+    bool in_string = false;
+    int next_column = 0;
+  };
+
+  // Each page's first line, and one in another width, place their text afresh; the others move from the line before.
+  void StartLine(double squeeze, double x, double y) {
+    const double width = geometry_.font_size * squeeze;
+    if (squeeze != text_squeeze_) {
+      text_squeeze_ = squeeze;
+      for (const double number : {width, 0.0, 0.0, -geometry_.font_size, x, y}) {
+        AppendNumber(text_, number);
+        text_ += ' ';
+      }
+      text_ += "Tm\n";
+      text_x_ = AsWritten(x);
+      text_y_ = AsWritten(y);
+      return;
+    }
+    const double right = AsWritten((x - text_x_) / width);
+    const double down = AsWritten((y - text_y_) / -geometry_.font_size);
+    AppendNumber(text_, right);
+    text_ += ' ';
+    AppendNumber(text_, down);
+    text_ += " Td\n";
+    text_x_ += right * width;
+    text_y_ -= down * geometry_.font_size;
+  }
+
+  void AddGlyph(Run& run, Weight weight, int column, PdfFont::Code code) {
+    const std::pair<int, int> font{weight, code.part};
+    if (!run.started) {
+      StartLine(run.squeeze, geometry_.left + column * geometry_.column_width * run.squeeze, run.baseline);
+      if (font != text_font_) ((text_ += UseFont(weight, code.part)) += " 1 Tf\n");
+      text_font_ = font;
+      text_ += '[';
+      run.started = true;
+      run.next_column = column;
+    }
+    if (column != run.next_column) {  // in thousandths of the font's size, to the left
+      if (std::exchange(run.in_string, false)) text_ += ')';
+      text_ += ' ';
+      AppendNumber(text_, -1000 * PdfFont::kAdvance * (column - run.next_column), 2);
+      text_ += ' ';
+    }
+    if (font != text_font_) {
+      if (std::exchange(run.in_string, false)) text_ += ')';
+      ((text_ += "] TJ ") += UseFont(weight, code.part)) += " 1 Tf [";
+      text_font_ = font;
+    }
+    if (!std::exchange(run.in_string, true)) text_ += '(';
+    AppendCode(text_, code.byte);
+    run.next_column = column + 1;
+  }
+
+  static std::string FontName(int weight, int part) { return (weight == kBold ? "/B" : "/R") + std::to_string(part); }
+
+  // The font's name on the page, whose resources then hold it.
+  std::string UseFont(int weight, int part) {
+    std::vector<int>& objects = part_objects_[weight];
+    while (static_cast<int>(objects.size()) <= part) objects.push_back(writer_.Reserve());
+    page_fonts_.emplace(weight, part);
+    return FontName(weight, part);
   }
 
   // A frame's sides run down the middle of the first and last columns, and the stripe stays within them.
-  void DrawStripe(int lines, bool framed) {
-    cairo_t* context = context_.get();
+  void AddStripe(int lines, bool framed) {
     const double inset = framed ? geometry_.column_width / 2 : 0;
-    cairo_set_source_rgb(context, kStripeGrey, kStripeGrey, kStripeGrey);
-    cairo_rectangle(context, geometry_.left + inset, geometry_.Top(line_),
-                    geometry_.columns * geometry_.column_width - 2 * inset, lines * geometry_.line_height);
-    cairo_fill(context);
-    cairo_set_source_rgb(context, 0, 0, 0);
+    for (const double grey : {kStripeGrey, kStripeGrey, kStripeGrey}) {
+      AppendNumber(stripes_, grey);
+      stripes_ += ' ';
+    }
+    stripes_ += "rg ";
+    for (const double number :
+         {geometry_.left + inset, geometry_.Top(line_), geometry_.columns * geometry_.column_width - 2 * inset,
+          lines * geometry_.line_height}) {
+      AppendNumber(stripes_, number);
+      stripes_ += ' ';
+    }
+    stripes_ += "re f\n";
   }
 
-  // The image keeps its proportions: it stands at the left of its box, halfway down.
-  void DrawImage(const RenderedSection::PlacedImage& placed) {
-    cairo_t* context = context_.get();
+  // The image keeps its proportions: it stands at the left of its box, halfway down. Answers its object.
+  int DrawImage(const RenderedSection::PlacedImage& placed) {
     const Image& image = *placed.image;
     const double box_height = placed.lines * geometry_.line_height;
     const double scale = std::min(placed.columns * geometry_.column_width / image.width, box_height / image.height);
-    cairo_save(context);
-    cairo_translate(context, geometry_.left + placed.column * geometry_.column_width,
-                    geometry_.Top(placed.line) + (box_height - image.height * scale) / 2);
-    cairo_scale(context, scale, scale);
-    cairo_set_source_surface(context, SurfaceOf(placed.image), 0, 0);
-    cairo_paint(context);
-    cairo_restore(context);
+    const double top = geometry_.Top(placed.line) + (box_height - image.height * scale) / 2;
+    const int object = ObjectOf(placed.image);
+    content_ += "q ";
+    for (const double number : {image.width * scale, 0.0, 0.0, -image.height * scale,
+                                geometry_.left + placed.column * geometry_.column_width, top + image.height * scale}) {
+      AppendNumber(content_, number);
+      content_ += ' ';
+    }
+    content_ += "cm /I" + std::to_string(object) + " Do Q\n";
+    return object;
   }
 
-  // Cairo embeds a surface once, however many pages show it.
-  cairo_surface_t* SurfaceOf(const std::shared_ptr<const Image>& image) {
+  // Each picture is embedded once, however many pages show it: its colours, and how opaque it is where it is not
+  // wholly so.
+  int ObjectOf(const std::shared_ptr<const Image>& image) {
     const auto [entry, is_new] = embedded_.try_emplace(image->file);
-    if (is_new) {
-      // Cairo only reads the pixels of a source.
-      auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image->pixels.data()));
-      entry->second.image = image;
-      entry->second.surface.reset(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, image->width,
-                                                                      image->height, image->width * 4));
+    if (!is_new) return entry->second.object;
+    entry->second.image = image;
+    entry->second.object = writer_.Reserve();
+    std::string colours, alpha;
+    bool opaque = true;
+    for (const std::uint32_t pixel : image->pixels) {
+      const std::uint32_t a = pixel >> 24;
+      opaque = opaque && a == 0xFF;
+      alpha += static_cast<char>(a);
+      for (const int shift : {16, 8, 0}) {
+        const std::uint32_t premultiplied = pixel >> shift & 0xFF;
+        colours += static_cast<char>(a == 0 ? 0 : a == 0xFF ? premultiplied : (premultiplied * 255 + a / 2) / a);
+      }
     }
-    return entry->second.surface.get();
+    const std::string size = " /Width " + std::to_string(image->width) + " /Height " + std::to_string(image->height);
+    std::string dictionary = "/Type /XObject /Subtype /Image" + size +
+                             " /ColorSpace /DeviceRGB /Interpolate true"
+                             " /BitsPerComponent 8";
+    if (!opaque) {
+      const int mask = writer_.Reserve();
+      writer_.WriteStream(mask, alpha,
+                          "/Type /XObject /Subtype /Image" + size +
+                              " /ColorSpace /DeviceGray /Interpolate true"
+                              " /BitsPerComponent 8");
+      dictionary += " /SMask " + std::to_string(mask) + " 0 R";
+    }
+    writer_.WriteStream(entry->second.object, colours, dictionary);
+    return entry->second.object;
   }
 
   struct EmbeddedImage {
-    std::shared_ptr<const Image> image;
-    CairoPtr<cairo_surface_t> surface;
+    std::shared_ptr<const Image> image;  // which holds the bytes that name it
+    int object = 0;
   };
 
   std::ostream& stream_;
-  std::map<std::string_view, EmbeddedImage> embedded_;  // by file; declared first, so that it outlives the document
-  CairoPtr<cairo_surface_t> surface_;
-  CairoPtr<cairo_t> context_;
-  PdfFont regular_;
-  PdfFont bold_;
+  PdfWriter writer_;
+  std::array<PdfFont, 2> fonts_;
+  std::array<std::vector<int>, 2> part_objects_;  // by weight and part
+  int pages_object_;
+  std::vector<int> page_numbers_;
+  std::map<std::string_view, EmbeddedImage> embedded_;  // by file
   PdfFrames frames_;
   std::vector<RenderedSection::PlacedImage> page_images_;
+  std::string stripes_;
+  std::string text_;
+  std::string content_;
+  std::pair<int, int> text_font_;  // the weight and part of the text drawn last on the page
+  double text_squeeze_ = 0;
+  double text_x_ = 0;  // where the line of text drawn last began
+  double text_y_ = 0;
+  std::set<std::pair<int, int>> page_fonts_;
   Geometry geometry_{Paper::Portrait()};
   int line_ = 0;
   bool page_open_ = false;
