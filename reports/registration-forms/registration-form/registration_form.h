@@ -22,6 +22,7 @@ class RegistrationForm : public TkolBaseDll {
     const char* relationship_parameter;  // the dependants' kinships to list
     const char* contribution_sum;        // the monthly total of a union contribution, as its SQL writes it
     const char* termination_month;       // the first day of the month of a termination, as its SQL writes it
+    bool clears_every_column = false;    // a contribution line empties each of "C0" to "C9" that the layout has
   };
 
   // The history's items, as "pTipoCons" numbers them.
@@ -109,6 +110,7 @@ class RegistrationForm : public TkolBaseDll {
   std::string ContributionSql() const;
   void PrintUnionContributions();
   void PrintContributionLines(TDataSet& rows);
+  void ClearContributionColumns();
   void MergeTerminationMonth(TDataSet& contributions, TDataSet& termination);
 
   Layout layout_{};

@@ -6,6 +6,7 @@ namespace {
 constexpr int kContributionHeader = 15;  // of the portrait form
 constexpr int kContributionLine = 16;
 constexpr int kTypes = 5;
+constexpr int kLastColumn = 9;
 constexpr char kTotalFormat[] = "##,###,###,##0.00";
 constexpr int kLastMonth = 0;
 constexpr int kLastTwoMonths = 1;
@@ -108,6 +109,17 @@ void RegistrationForm::MergeTerminationMonth(TDataSet& contributions, TDataSet& 
   }
 }
 
+void RegistrationForm::ClearContributionColumns() {
+  if (!layout_.clears_every_column) {
+    for (int column = 1; column <= kTypes + 1; ++column) SetValues("C" + IntToStr(column), "");
+    return;
+  }
+  for (int column = 0; column <= kLastColumn; ++column) {
+    const std::string name = "C" + IntToStr(column);
+    if (ParamUnCheck(name)) SetValues(name, "");
+  }
+}
+
 // A line gathers the rows of one month that follow each other with different types; two rows of a month with the same
 // type, of two unions, make two lines, the second without its month. A line prints when any of its rows had a ticked
 // type.
@@ -122,7 +134,7 @@ void RegistrationForm::PrintContributionLines(TDataSet& rows) {
     const std::string month = rows["pcCompet"].AsString();
     if (!continuing) {
       has_value = false;
-      for (int column = 1; column <= kTypes + 1; ++column) SetValues("C" + IntToStr(column), "");
+      ClearContributionColumns();
       if (month == last_month) {
         SetValues("C1", " ");
       } else {

@@ -34,7 +34,8 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
            .contribution_sum = "Cast(SUM(VALORCONTRIB) as Numeric(18,2))",
            .termination_month = "case R.TipoRescisao when 1 then   DATEADD(1 - EXTRACT(DAY FROM R.DataResc) DAY TO "
                                 "R.DataResc) else   DATEADD(1 - EXTRACT(DAY FROM R.DataPgtoResc) DAY TO "
-                                "R.DataPgtoResc)end "});
+                                "R.DataPgtoResc)end ",
+           .clears_every_column = true});
     TDataSet& rows = DataSet();
     rows.First();
     if (rows.Eof()) return;

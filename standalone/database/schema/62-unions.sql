@@ -44,7 +44,8 @@ CREATE TABLE GRCS (
   ValorContrib REAL DEFAULT 0,
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, TipoGRCS)
 ) WITHOUT ROWID;
-CREATE INDEX GRCSPorContrato ON GRCS (CodigoEmpresa, CodigoFuncContr);
+-- With the union and the amount, so that a contract's contributions are read from the index alone.
+CREATE INDEX GRCSPorContrato ON GRCS (CodigoEmpresa, CodigoFuncContr, CodigoSind, ValorContrib);
 
 -- A collective agreement that raises pay back to an earlier month.
 CREATE TABLE SindDissidio (
