@@ -3,6 +3,7 @@
 
 INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento,
                     IncideINSS, IncideIRRF, IncideFGTS) VALUES
+  (34, 'Adicional Noturno', 1, '01.01.10.01', 0, 1, 1, 1, 1),
   (71, 'Média de Horas nas Férias', 1, '03.02.11.01', 23, 1, 1, 0, 1),
   (73, 'Média de Valores nas Férias', 1, '03.02.07.01', 24, 6, 1, 0, 1),
   (78, 'Média de Horas no Abono', 1, '03.03.11.01', 23, 1, 0, 0, 0),
@@ -27,8 +28,10 @@ INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoP
   (216, 'Aviso Prévio não Cumprido', 3, '97.05.02', 0, 2, 0, 0, 0),
   (926, 'Multa Rescisória do FGTS', 4, '98.01.10', 0, 5, 0, 0, 0);
 
--- Overtime is averaged as hours at its 50 %, its weekly rest and commissions as amounts.
+-- Overtime is averaged as hours at its 50 %, night work as hours at its 20 %, the weekly rest on overtime and
+-- commissions as amounts.
 UPDATE Evento SET IncideMedia = 1, ValorCalculo = 50 WHERE CodigoEvento = 30;
+UPDATE Evento SET IncideMedia = 1, ValorCalculo = 20 WHERE CodigoEvento = 34;
 UPDATE Evento SET IncideMedia = 1 WHERE CodigoEvento IN (32, 50);
 
 UPDATE CausaRescisao SET TipoCausa = CASE CodigoCausa WHEN 2 THEN 1 WHEN 4 THEN 2 WHEN 6 THEN 4 END;

@@ -27,6 +27,12 @@ WHERE Days > 0 AND instr(Traits, 'overtime');
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
 SELECT Payslip, 32, round(Valor / 5, 2), Valor FROM DemoLine WHERE CodigoEvento = 30;
 
+-- Night work is paid as its 20 % of the hour, and not every month.
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 34, round(Salary * Night / Minutes * 0.2, 2), Night, Salary
+FROM (SELECT *, (20 + (N * 3 + Month) % 4 * 5) * 60 AS Night FROM DemoPayslip)
+WHERE Days > 0 AND instr(Traits, 'night') AND Month % 3 <> 0;
+
 -- Unhealthy work is paid on the minimum wage, hazardous work on the salary.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, CodigoEvento, round(Base * Percent / 100 * Days / 30, 2), Percent, Base
@@ -39,7 +45,7 @@ WHERE Days > 0 AND Percent > 0;
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
 SELECT Payslip, 50, round((600 + (N * 131 + Month * 977) % 2400 * 1.07) * Days / 30, 2)
-FROM DemoPayslip WHERE Days > 0 AND Kind = 'commission';
+FROM DemoPayslip WHERE Days > 0 AND Kind = 'commission' AND Month % 4 <> 2;  -- none in some months
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 60, round(Salary * min(A.Days, 30) / 30, 2), min(A.Days, 30), Salary

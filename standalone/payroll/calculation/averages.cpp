@@ -19,7 +19,7 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
   last = StartOfTheMonth(last);
   if (last < first) return averages;
   TDataSet rows = ExecutarSQL(
-      "select E.CodigoEvento, E.DescrEvento, E.ReferEvento as Kind, E.ValorCalculo, P.Compet, "
+      "select E.CodigoEvento, E.DescrEvento, E.CodigoEstrut, E.ReferEvento as Kind, E.ValorCalculo, P.Compet, "
       "sum(C.ReferEvento) as Refer, sum(C.ValorEvento) as Valor "
       "from PeriodoCalculo P cross join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa "
       "and C.CodigoPerCalculo = P.CodigoPerCalculo join Evento E on E.CodigoEvento = C.CodigoEvento "
@@ -35,7 +35,7 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
       average.event = event;
       average.description = row["DescrEvento"].AsString();
       average.hours = row["Kind"].AsInteger() == 1;
-      average.percent = row["ValorCalculo"].AsFloat();
+      average.factor = HourFactor(row["CodigoEstrut"].AsString(), row["ValorCalculo"].AsFloat());
       average.first = first;
       average.last = last;
       for (TDateTime month = first; month <= last; month = IncMonth(month)) {
@@ -57,13 +57,18 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
     }
     average.quantity = Dividir(average.sum, average.divisor);
     // Hours are averaged as hours and paid at the current rate with their extra.
-    average.value = average.hours ? RoundValor(average.quantity / 60 * HourValue(contract, average.percent))
+    average.value = average.hours ? RoundValor(average.quantity / 60 * HourValue(contract, average.factor))
                                   : RoundValor(average.quantity);
   }
   return averages;
 }
 
-double HourValue(const Contract& contract, double percent) { return contract.hourly_rate * (1 + percent / 100); }
+double HourValue(const Contract& contract, double factor) { return contract.hourly_rate * factor; }
+
+double HourFactor(std::string_view structure, double percent) {
+  const bool overtime = structure.starts_with("01.01.08") || structure.starts_with("01.01.09");
+  return (overtime ? 100 + percent : percent) / 100;
+}
 
 }  // namespace standalone::payroll
 
@@ -101,7 +106,7 @@ void AddOptions(standalone::payroll::Rule rule, const std::vector<Average>& aver
     option->ValorEventoMedia = average.value;
     // The averages are the contract's, not a lesson type's: its value for the lesson type is the whole of it.
     option->ValorProfessor = average.value;
-    option->ValorHora = average.hours ? RoundValor(standalone::payroll::HourValue(contract, average.percent)) : 0;
+    option->ValorHora = average.hours ? RoundValor(standalone::payroll::HourValue(contract, average.factor)) : 0;
     option->Texto1 = average.description;
     option->Texto2 = Format("Divisor: %d", average.divisor);
     for (const auto& month : average.months) {

@@ -174,7 +174,9 @@ struct Average {
   int event = 0;
   std::string description;
   bool hours = false;
-  double percent = 0;  // the extra on an hour, from the event's ValorCalculo
+  // What an hour of it is worth in hours of salary: an overtime hour is paid whole plus its extra (ValorCalculo per
+  // cent), any other hour, such as night work, only its extra.
+  double factor = 0;
   TDateTime first;
   TDateTime last;
   int divisor = 0;
@@ -189,8 +191,11 @@ struct Average {
 // for 15 of its days or more.
 std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last);
 
-// An hour with its extra per cent, at the contract's rate.
-double HourValue(const Contract& contract, double percent);
+// An hour of an average of hours, at the contract's rate.
+double HourValue(const Contract& contract, double factor);
+
+// The factor of an hour of an event: overtime (structures 01.01.08 and 01.01.09) is 1 plus its per cent.
+double HourFactor(std::string_view structure, double percent);
 
 // The sums of the hour averages and of the value averages.
 struct AverageSums {

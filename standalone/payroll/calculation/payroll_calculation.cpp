@@ -245,7 +245,7 @@ void AddToInquiries(const Calculated& result, const RuleEvents& events, TDataSet
   }
   for (const auto& [rule, average] : result.averages) {
     for (const MonthOfAverage& month : average.months) {
-      const double raised = average.hours ? month.value * (1 + average.percent / 100) : month.value;
+      const double raised = average.hours ? month.value * average.factor : month.value;
       averages.InsertRecord({contract.company, contract.contract, events.Of(rule).code, average.event,
                              average.description, month.counted ? "Sim" : "Não", month.competence,
                              average.hours ? HoursOf(month.value) : FormatAmount(month.value),

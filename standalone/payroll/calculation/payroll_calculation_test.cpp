@@ -459,6 +459,43 @@ TEST_F(Vacation, ADependantLowersTheIncomeTax) {
   EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 912"), (std::map<int, std::string>{{912, "144,04/27,5"}}));
 }
 
+// 5.500,00 for 220 hours (25,00 an hour). Night work of 30 hours in six months of the accrual year 01/03/2025 to
+// 28/02/2026, paid as its 20 % only; commissions of 1.200,00 in eight of the 12 months before the rest. Thirty days in
+// August 2026, paid 30/07/2026.
+TEST_F(Vacation, AveragesOfNightHoursAndOfCommissionsCountTheMonthsWithout) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 5500);
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento, ValorCalculo,
+                        IncideMedia) values (34, 'Adicional Noturno', 1, '01.01.05.01', 0, 1, 20, 1);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
+                               ReferEvento)
+    select 1, CodigoPerCalculo, 7, 34, 150, 1800 from PeriodoCalculo
+    where Compet in ('2025-03-01', '2025-05-01', '2025-07-01', '2025-09-01', '2025-11-01', '2026-01-01')
+    union all
+    select 1, CodigoPerCalculo, 7, 50, 1200, 0 from PeriodoCalculo
+    where Compet between '2025-08-01' and '2026-07-01'
+      and Compet not in ('2025-10-01', '2025-12-01', '2026-02-01', '2026-04-01'))");
+  Receipt("2025-03-01", "2026-08-01", "2026-08-30", 30, 0, "", "2026-07-30");
+  Run(kCalculoFerias);
+  // Night work: 180 hours / 12 = 15 hours a month x 25,00 x 20 % = 75,00. Commissions: 9.600,00 / 12 = 800,00.
+  // INSS on 8.500,00 stops at the ceiling. IRRF: 8.500,00 - 988,09 = 7.511,91 at 27,5 % - 908,73; no reduction above
+  // 7.350,00.
+  EXPECT_EQ(Stored("FeriasEvento"), (std::map<int, std::string>{
+                                        {70, "5.500,00/30"},
+                                        {71, "75,00/900"},  // 15 hours
+                                        {73, "800,00"},
+                                        {72, "2.125,00"},  // 6.375,00 / 3
+                                        {902, "988,09/14"},
+                                        {912, "1.157,05/27,5"},
+                                        {5020, "6.354,86"},
+                                        {5021, "8.500,00"},
+                                        {5022, "0,00"},
+                                        {5023, "2.145,14"},
+                                    }));
+}
+
 // 3.000,00 a month; accrual year 01/03/2023 to 29/02/2024, so the concession ends on 28/02/2025. Twenty days from
 // 19/02/2025: ten in February, ten in March after the concession, paid in double. Paid 17/02/2025, under the tables
 // of February 2024.
