@@ -76,6 +76,18 @@ TnDiasAfastamento DiasAfastamento(int company, int contract, TDateTime first, TD
   return days;
 }
 
+int AvosLicMat(int company, int contract, TDateTime date) {
+  if (date.IsZero()) return 0;
+  constexpr int kDaysForATwelfth = 15;
+  int twelfths = 0;
+  for (int month = 1; month <= MonthOf(date); ++month) {
+    const TDateTime first = EncodeDate(YearOf(date), month, 1);
+    const TDateTime last = std::min(EndOfTheMonth(first), DateOf(date));
+    if (DiasAfastamento(company, contract, first, last).DiasLicMatern >= kDaysForATwelfth) ++twelfths;
+  }
+  return twelfths;
+}
+
 TnDiasDireitoFerias DiasDirFerias(int /*company*/, int /*contract*/, int absences, TDateTime /*accrual_start*/) {
   TnDiasDireitoFerias right{.DiasPorAvo = kFullRight / 12.0, .MaxDiasFerias = kFullRight};
   for (const AbsenceBand& band : kRightByAbsences) {

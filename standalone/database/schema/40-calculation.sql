@@ -19,6 +19,12 @@ CREATE TABLE Evento (
   -- 1: its monthly results enter the averages that vacations, notice and the 13th salary pay. One whose reference is
   -- in minutes is averaged as hours, valued at the current hourly rate plus ValorCalculo per cent
   IncideMedia INTEGER DEFAULT 0,
+  -- Where a termination statement lists it: the group of its lines (ClassifRescisao), the field of the termination
+  -- form that it fills (CampoRescisao) and its code on the HomologNet form, null when that form does not list it.
+  ClassifRescisao INTEGER,
+  CampoRescisao INTEGER,
+  CodigoEventoHomolognet INTEGER,
+  RemunRescisao INTEGER DEFAULT 0,  -- 1: part of the monthly remuneration that a termination is calculated on
   PRIMARY KEY (CodigoEvento)
 ) WITHOUT ROWID;
 

@@ -93,6 +93,30 @@ CREATE TABLE CausaRescisao (
   PRIMARY KEY (CodigoCausa)
 ) WITHOUT ROWID;
 
+-- The groups of a termination statement's lines (Evento.ClassifRescisao). Those of 13 to 16 show the base of their
+-- lines, 15 holds the FGTS, and the events of 17 are neither listed nor added up.
+CREATE TABLE ClassifRescisao (
+  ClassifRescisao INTEGER NOT NULL,
+  DescrClassifRescisao VARCHAR(60),
+  PRIMARY KEY (ClassifRescisao)
+) WITHOUT ROWID;
+
+-- The fields of the termination form that events fill (Evento.CampoRescisao); the events of 1 are neither listed nor
+-- added up.
+CREATE TABLE CampoRescisao (
+  CampoRescisao INTEGER NOT NULL,
+  DescrCampoRescisao VARCHAR(60),
+  PRIMARY KEY (CampoRescisao)
+) WITHOUT ROWID;
+
+-- The codes of the HomologNet termination form (Evento.CodigoEventoHomolognet). From 30050 to 30099 its earnings and
+-- from 30100 to 30150 its deductions, whose number on the form is the code less 30000.
+CREATE TABLE EventoHomolognet (
+  CodigoEventoHomolognet INTEGER NOT NULL,
+  DescrEventoHomolognet VARCHAR(80),
+  PRIMARY KEY (CodigoEventoHomolognet)
+) WITHOUT ROWID;
+
 -- A termination.
 CREATE TABLE Rescisao (
   CodigoEmpresa INTEGER NOT NULL,
@@ -117,6 +141,76 @@ CREATE TABLE Rescisao (
 
 -- The events of a termination.
 CREATE TABLE RescisaoEvento (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Complementar INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento)
+) WITHOUT ROWID;
+
+-- A simulated termination, which the simulation process keeps apart from the real ones, with its events. An event row
+-- repeats the termination's dates and says where its value came from: 1 calculated, 2 typed.
+CREATE TABLE RescisaoSimul (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Complementar INTEGER NOT NULL DEFAULT 1,
+  DataResc DATE,
+  DataPgtoResc DATE,
+  CodigoCausa INTEGER,
+  TipoRescisao INTEGER DEFAULT 1,
+  AvisoPrevio INTEGER DEFAULT 0,
+  DataAvPrevio DATE,
+  DiasAvInden INTEGER DEFAULT 0,
+  DiasAvisoTrab INTEGER DEFAULT 0,
+  DiasAvReavido INTEGER DEFAULT 0,
+  InicioContagem INTEGER DEFAULT 0,
+  DiasSaldoSalario REAL DEFAULT 0,
+  SaldoFGTS REAL DEFAULT 0,
+  CodigoPerCalculo INTEGER,
+  CodigoSindDissidioEmp INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar)
+) WITHOUT ROWID;
+
+CREATE TABLE RescisaoEventoSimul (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Complementar INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  DataResc DATE,
+  DataPgtoResc DATE,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  OrigemDado INTEGER DEFAULT 1,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento)
+) WITHOUT ROWID;
+
+-- A termination undone by a reinstatement, as it was calculated before, with its events.
+CREATE TABLE RescisaoReint (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Complementar INTEGER NOT NULL DEFAULT 1,
+  DataResc DATE,
+  DataPgtoResc DATE,
+  CodigoCausa INTEGER,
+  TipoRescisao INTEGER DEFAULT 1,
+  AvisoPrevio INTEGER DEFAULT 0,
+  DataAvPrevio DATE,
+  DiasAvInden INTEGER DEFAULT 0,
+  DiasAvisoTrab INTEGER DEFAULT 0,
+  DiasAvReavido INTEGER DEFAULT 0,
+  InicioContagem INTEGER DEFAULT 0,
+  DiasSaldoSalario REAL DEFAULT 0,
+  SaldoFGTS REAL DEFAULT 0,
+  CodigoPerCalculo INTEGER,
+  CodigoSindDissidioEmp INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar)
+) WITHOUT ROWID;
+
+CREATE TABLE RescisaoEventoReint (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoFuncContr INTEGER NOT NULL,
   Complementar INTEGER NOT NULL DEFAULT 1,

@@ -1,0 +1,83 @@
+// A rubric of a termination form: the lines that one numbered field of the form holds, each with the events that it
+// was made of. Plain data; the reports build, print and drop one rubric at a time.
+//
+//   TRubricaItem rubric(63);
+//   const int line = rubric.Armazenar("", 7, 1250.00, TTipoRubrica::kNormal);
+//   rubric.Item(line).AddEventoUtilizado(used_event);
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What kind of line a rubric holds.
+enum class TTipoRubrica {
+  kNormal = 0,
+  kDiferencaConvencao = 1,  // A difference of a collective agreement.
+};
+
+// One event behind a line, as the line's builder read it.
+struct TEventoUtilizado {
+  int codigo_evento = 0;
+  int codigo_proced = 0;
+  int tipo_quebra_caixa = 0;
+  std::string codigo_estrut;
+  int classif_rescisao = 0;
+  int refer_evento_tipo = 0;  // The kind of reference of the event's definition (Evento.ReferEvento).
+  double base = 0;
+  double referencia = 0;
+  double valor = 0;
+  int tipo_evento = 0;
+  // A teacher's lesson type, when the line is detailed by it.
+  int codigo_prof_tipo_aula = 0;
+  std::string descr_prof_tipo_aula;
+  std::string descr_evento;
+  bool diferenca = false;  // A difference of a collective agreement.
+};
+
+// One stored line of a rubric.
+class TSubItem {
+ public:
+  TSubItem(std::string descricao, double referencia, double valor, TTipoRubrica tipo)
+      : descricao_(std::move(descricao)), referencia_(referencia), valor_(valor), tipo_(tipo) {}
+
+  const std::string& Descricao() const { return descricao_; }
+  double Referencia() const { return referencia_; }
+  double Valor() const { return valor_; }
+  TTipoRubrica Tipo() const { return tipo_; }
+
+  void AddEventoUtilizado(TEventoUtilizado event) { eventos_.push_back(std::move(event)); }
+  const std::vector<TEventoUtilizado>& EventosUtilizados() const { return eventos_; }
+
+ private:
+  std::string descricao_;
+  double referencia_;
+  double valor_;
+  TTipoRubrica tipo_;
+  std::vector<TEventoUtilizado> eventos_;
+};
+
+class TRubricaItem {
+ public:
+  explicit TRubricaItem(int rubrica) : rubrica_(rubrica) {}
+
+  int Rubrica() const { return rubrica_; }
+  // Stores a line, never merged with another, and answers its index from 0.
+  int Armazenar(std::string descricao, double referencia, double valor, TTipoRubrica tipo) {
+    itens_.emplace_back(std::move(descricao), referencia, valor, tipo);
+    return static_cast<int>(itens_.size()) - 1;
+  }
+  int Count() const { return static_cast<int>(itens_.size()); }
+  TSubItem& Item(int index) { return itens_.at(index); }
+  const TSubItem& Item(int index) const { return itens_.at(index); }
+  // Whether a line holds a collective agreement's difference.
+  bool TemDiferenca() const {
+    for (const TSubItem& item : itens_) {
+      if (item.Tipo() == TTipoRubrica::kDiferencaConvencao) return true;
+    }
+    return false;
+  }
+
+ private:
+  int rubrica_;
+  std::vector<TSubItem> itens_;
+};

@@ -1,0 +1,95 @@
+-- Where the termination statements list each event: its group, its field of the termination form and its HomologNet
+-- code, by its structure. The totals belong to no group, so that a statement of any grouping adds them up. Events that
+-- enter the remuneration of a termination are those of the month's fixed pay.
+
+INSERT INTO ClassifRescisao (ClassifRescisao, DescrClassifRescisao) VALUES
+  (10, 'Saldo de Salário e Verbas do Mês'),
+  (11, 'Aviso Prévio'),
+  (12, 'Indenizações'),
+  (13, '13º Salário'),
+  (14, 'Férias'),
+  (15, 'FGTS'),
+  (16, 'Impostos'),
+  (17, 'Não Demonstrar'),
+  (18, 'Outros Descontos');
+
+INSERT INTO CampoRescisao (CampoRescisao, DescrCampoRescisao) VALUES
+  (1, 'Não Demonstrar'),
+  (2, 'Verbas Rescisórias'),
+  (3, 'Deduções'),
+  (4, 'Informações');
+
+INSERT INTO EventoHomolognet (CodigoEventoHomolognet, DescrEventoHomolognet) VALUES
+  (30050, 'Saldo de Salário'),
+  (30051, 'Comissões'),
+  (30052, 'Gratificação'),
+  (30053, 'Adicional de Insalubridade'),
+  (30054, 'Adicional de Periculosidade'),
+  (30055, 'Adicional Noturno'),
+  (30056, 'Horas Extras'),
+  (30057, 'Gorjetas'),
+  (30058, 'Descanso Semanal Remunerado (DSR)'),
+  (30059, 'Reflexo do DSR sobre Salário Variável'),
+  (30060, 'Multa Art. 477, § 8º/CLT'),
+  (30061, 'Multa Art. 479/CLT'),
+  (30062, 'Salário-Família'),
+  (30063, '13º Salário Proporcional'),
+  (30064, '13º Salário Exercício'),
+  (30065, 'Férias Proporcionais'),
+  (30066, 'Férias Vencidas'),
+  (30068, 'Terço Constitucional de Férias'),
+  (30069, 'Aviso Prévio Indenizado'),
+  (30070, '13º Salário (Aviso Prévio Indenizado)'),
+  (30071, 'Férias (Aviso Prévio Indenizado)'),
+  (30095, 'Outras Verbas'),
+  (30099, 'Ajuste do Saldo Devedor'),
+  (30100, 'Pensão Alimentícia'),
+  (30101, 'Adiantamento Salarial'),
+  (30102, 'Adiantamento de 13º Salário'),
+  (30103, 'Aviso Prévio Indenizado'),
+  (30104, 'Multa Art. 480/CLT'),
+  (30112, 'Previdência Social'),
+  (30114, 'IRRF'),
+  (30115, 'Outros Descontos');
+
+UPDATE Evento SET
+  ClassifRescisao = CASE
+    WHEN CodigoEvento >= 5000 THEN NULL
+    WHEN CodigoEstrut GLOB '05.02.*' OR CodigoEstrut = '97.05.02' THEN 11
+    WHEN CodigoEstrut GLOB '05.20.*' OR CodigoEstrut = '97.05.01' THEN 12
+    WHEN CodigoEstrut GLOB '05.1[12].*' OR CodigoEstrut GLOB '04.*' OR CodigoEstrut = '97.03.02' THEN 13
+    WHEN CodigoEstrut GLOB '05.1[03].*' OR CodigoEstrut GLOB '03.*' THEN 14
+    WHEN CodigoEstrut GLOB '98.01.*' THEN 15
+    WHEN CodigoEstrut GLOB '98.0[234].*' THEN 16
+    WHEN TipoEvento IN (3, 6) THEN 18
+    ELSE 10 END,
+  CampoRescisao = CASE
+    WHEN CodigoEvento >= 5000 THEN NULL
+    WHEN TipoEvento = 4 THEN 4
+    WHEN TipoEvento IN (3, 6) THEN 3
+    ELSE 2 END,
+  CodigoEventoHomolognet = CASE
+    WHEN CodigoEvento >= 5000 OR TipoEvento = 4 THEN NULL
+    WHEN CodigoEstrut IN ('05.01.01.01', '01.01.01.01') THEN 30050
+    WHEN CodigoEstrut = '01.01.13.01' THEN 30051
+    WHEN CodigoEstrut = '01.01.11.01' THEN 30053
+    WHEN CodigoEstrut = '01.01.14.01' THEN 30054
+    WHEN CodigoEstrut = '01.01.08.01' THEN 30056
+    WHEN CodigoEstrut IN ('01.01.02.01', '01.01.10.01') THEN 30058
+    WHEN CodigoEstrut = '05.20.01.01' THEN 30061
+    WHEN CodigoEstrut = '96.02.01' THEN 30062
+    WHEN CodigoEstrut IN ('05.12.01.01', '05.12.07.01') THEN 30063
+    WHEN CodigoEstrut GLOB '05.13.0*' THEN 30065
+    WHEN CodigoEstrut GLOB '05.10.0*' THEN 30066
+    WHEN CodigoEstrut GLOB '05.1[03].50.*' THEN 30068
+    WHEN CodigoEstrut GLOB '05.02.*' THEN 30069
+    WHEN CodigoEstrut = '05.12.02.01' THEN 30070
+    WHEN CodigoEstrut GLOB '97.02.*' THEN 30100
+    WHEN CodigoEstrut = '97.03.01' THEN 30101
+    WHEN CodigoEstrut = '97.03.02' THEN 30102
+    WHEN CodigoEstrut = '97.05.02' THEN 30103
+    WHEN CodigoEstrut = '97.05.01' THEN 30104
+    WHEN CodigoEstrut GLOB '98.02.*' THEN 30112
+    WHEN CodigoEstrut GLOB '98.03.*' THEN 30114
+    ELSE 0 END,
+  RemunRescisao = CASE WHEN CodigoEstrut GLOB '01.01.*' OR CodigoEstrut = '05.01.01.01' THEN 1 ELSE 0 END;
