@@ -11,6 +11,8 @@
 //   calculation.Avisos().Listar();
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 
 #include "host/baselib/messages.h"
@@ -23,6 +25,7 @@ inline constexpr char kCalculoFeriasColetivas = '4';  // 52: a receipt of a coll
 inline constexpr char kCalculoRescisao = '<';         // 60: a termination
 inline constexpr char kCalculoAdiantamento13 = 20;    // the 13th salary's advance, in a period of type 20
 inline constexpr char kCalculo13Salario = 21;         // the 13th salary's final payment, in a period of type 21
+inline constexpr char kCalculoMensal = 1;             // a monthly payroll, which this host does not calculate
 
 class TCalculoFolha {
  public:
@@ -47,6 +50,14 @@ class TCalculoFolha {
   // The period that a 13th salary is stored in; 0 finds the company's period of that kind and competence.
   void SetCodigoPerCalculo(int period) { period_ = period; }
   void SetDescricao(std::string description) { description_ = std::move(description); }
+  // The caller's switches (1 to 6) and kind of simulation: kept, and changing nothing in this host's calculation.
+  void SetOpcao(int number, bool on);
+  bool GetOpcao(int number) const;
+  void SetTipoSimulacao(int kind) { simulation_kind_ = kind; }
+
+  // The monthly payroll of a contract's period, to calculate again after a change to its month. This host prints the
+  // monthly payrolls as stored: calculating it only tells so in the message list.
+  static std::unique_ptr<TCalculoFolha> MontarCalculoNormal(int company, int contract, int kind, TDateTime month);
 
   // Calculates every selected receipt, termination or contract. The first that cannot be calculated raises an
   // Exception that names it and what is missing, and nothing is stored.
@@ -76,6 +87,9 @@ class TCalculoFolha {
   int complementary_ = 1;
   int period_ = 0;
   std::string description_;
+  std::array<bool, 6> switches_{};
+  int simulation_kind_ = 0;
+  int monthly_kind_ = 0;
   TnAviso messages_;
   TDataSet employees_;
   TDataSet events_;

@@ -263,8 +263,38 @@ using namespace standalone::payroll;
 TCalculoFolha::TCalculoFolha() = default;
 TCalculoFolha::~TCalculoFolha() = default;
 
+void TCalculoFolha::SetOpcao(int number, bool on) {
+  if (number < 1 || number > static_cast<int>(switches_.size())) {
+    throw Exception(Format("O cálculo não tem a opção %d.", number));
+  }
+  switches_[number - 1] = on;
+}
+
+bool TCalculoFolha::GetOpcao(int number) const {
+  return number >= 1 && number <= static_cast<int>(switches_.size()) && switches_[number - 1];
+}
+
+std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculoNormal(int company, int contract, int kind,
+                                                                  TDateTime month) {
+  auto calculation = std::make_unique<TCalculoFolha>();
+  calculation->SetTipoCalculo(kCalculoMensal);
+  calculation->monthly_kind_ = kind;
+  calculation->SetCompetencia(StartOfTheMonth(month));
+  calculation->SetEmpresas(std::to_string(company));
+  calculation->SetFuncionarios(std::to_string(contract));
+  return calculation;
+}
+
 void TCalculoFolha::ExecutarCalculo() {
   messages_.LimparTodosOsAvisos();
+  if (kind_ == kCalculoMensal) {
+    messages_.AddAviso(
+        Format("A folha de %s (cálculo de tipo %d) não é calculada de novo: este sistema imprime a folha "
+               "mensal como está gravada.",
+               FormatDateTime("mm/yyyy", competence_).c_str(), monthly_kind_),
+        StrToIntDef(companies_, 0), StrToIntDef(contracts_, 0));
+    return;
+  }
   ForgetTaxTables();
   CreateInquiries(employees_, events_, averages_);
   const std::string selection =

@@ -736,4 +736,13 @@ TEST_F(Calculation, AnInquiryPrintsWhatTheHostCalculatedAndStoresNothing) {
   EXPECT_TRUE(Stored("CalculoEvento", "CodigoPerCalculo = 2021").empty());
 }
 
+// A simulated vacation asks for the monthly payroll of its month again; this host keeps the stored one and says so.
+TEST_F(Calculation, AMonthlyPayrollIsNotCalculatedAgain) {
+  database_.ExecuteScript("insert into Hire (CodigoFuncContr, ValorSal) values (7, 2000)");
+  const std::unique_ptr<TCalculoFolha> monthly = TCalculoFolha::MontarCalculoNormal(1, 7, 1, EncodeDate(2026, 8, 15));
+  monthly->ExecutarCalculo();
+  EXPECT_FALSE(monthly->Avisos().IsEmpty());
+  EXPECT_TRUE(Stored("CalculoEvento").empty());
+}
+
 }  // namespace
