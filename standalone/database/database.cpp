@@ -150,14 +150,21 @@ void Database::RequireWritable(bool began) {
   }
 }
 
+// Within another simulation, which already has the database for writing and takes everything back, it is one more
+// level that no commit ends.
 std::uint64_t Database::StartSimulation() {
+  if (!simulations_.empty()) {
+    const std::uint64_t level = StartLevel();
+    simulations_.push_back(levels_.size() - 1);
+    return level;
+  }
   EndAllLevels(Outcome::Commit);
   const bool begins = sqlite3_get_autocommit(Handle());
   if (begins && sqlite3_db_readonly(Handle(), "main") != 1) BeginWriting();
   RequireWritable(begins);
   const std::uint64_t level = StartLevel();
   levelsBeganTransaction_ = begins;
-  simulating_ = true;
+  simulations_.push_back(0);
   return level;
 }
 
@@ -171,9 +178,10 @@ void Database::RequireLevelsIntact() const {
 void Database::EndLevelsFrom(std::size_t depth, Outcome outcome) {
   // Some failures, a full disk among them, make SQLite roll everything back by itself. A commit then raises.
   const bool alreadyRolledBack = sqlite3_get_autocommit(Handle());
-  if (outcome == Outcome::Commit && depth == 0 && simulating_) {
-    if (levels_.size() > 1) ExecuteScript("release level_1");
-    levels_.resize(1);
+  if (outcome == Outcome::Commit && !simulations_.empty() && depth <= simulations_.back()) {
+    const std::size_t kept = simulations_.back() + 1;  // commits only the levels inside the innermost simulation
+    if (levels_.size() > kept) ExecuteScript(Format("release level_%d", kept));
+    levels_.resize(kept);
     return;
   }
   if (outcome == Outcome::Commit) {
@@ -185,7 +193,7 @@ void Database::EndLevelsFrom(std::size_t depth, Outcome outcome) {
     ExecuteScript(wholeTransaction ? "rollback" : Format("rollback to level_%0:d; release level_%0:d", depth));
   }
   levels_.resize(depth);
-  if (depth == 0) simulating_ = false;
+  while (!simulations_.empty() && simulations_.back() >= depth) simulations_.pop_back();
 }
 
 }  // namespace standalone

@@ -31,7 +31,8 @@ class Database {
   std::uint64_t StartLevel();
   static void EndLevel(std::uint64_t level, Outcome outcome);
   void EndAllLevels(Outcome outcome);
-  // Commits every level, then begins a simulation's transaction, which no commit ends, and answers its level.
+  // Commits every level, then begins a simulation's transaction, which no commit ends, and answers its level. Within
+  // another simulation it only adds a level that no commit ends.
   std::uint64_t StartSimulation();
 
   // What a wait for another connection's writing consults: whether to give up, and whom to tell that it waits.
@@ -61,7 +62,7 @@ class Database {
   std::unordered_map<std::string_view, std::list<CachedStatement>::iterator> statementsByText_;
   std::vector<std::uint64_t> levels_;  // The outermost first.
   bool levelsBeganTransaction_ = false;
-  bool simulating_ = false;  // the outermost level is a simulation's
+  std::vector<std::size_t> simulations_;  // the depths of the simulations' levels, the outermost first
   bool (*interrupted_)() = nullptr;
   Settings settings_;
 };

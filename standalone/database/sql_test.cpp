@@ -223,6 +223,12 @@ TEST_F(Sql, ASimulationCommitsWhatWasOpenAndKeepsNothingOfItsOwn) {
     }
     CommitAll();
     EXPECT_EQ(StoredNames(), "ANA");
+    {
+      const TSimulationTransaction nested;  // as when a simulation prints a report that simulates
+      ExecutarSQLDireto("delete from Func");
+      CommitAll();
+    }
+    EXPECT_EQ(StoredNames(), "ANA");
   }
   EXPECT_EQ(StoredNames(), "Ana;Bia");
   earlier.RollBack();
