@@ -208,8 +208,9 @@ void CreateInquiries(TDataSet& employees, TDataSet& events, TDataSet& averages) 
                           {"CompetUtil", FieldType::Date},
                           {"ReferEvento", FieldType::Text},
                           {"ReferAcres", FieldType::Text},
-                          {"ValorEvento", FieldType::Integer},
-                          {"ReferenciaEvento", FieldType::Integer}});
+                          {"ValorEvento", FieldType::Float},
+                          {"ReferenciaEvento", FieldType::Float},
+                          {"TipoHoraExtra", FieldType::Text}});
 }
 
 std::string HoursOf(double minutes) {
@@ -250,7 +251,7 @@ void AddToInquiries(const Calculated& result, const RuleEvents& events, TDataSet
                              average.description, month.counted ? "Sim" : "Não", month.competence,
                              average.hours ? HoursOf(month.value) : FormatAmount(month.value),
                              average.hours ? HoursOf(raised) : FormatAmount(raised),
-                             static_cast<int>(std::llround(raised)), static_cast<int>(std::llround(month.value))});
+                             raised, month.value, average.hours ? "Horas" : "Valor"});
     }
   }
 }
