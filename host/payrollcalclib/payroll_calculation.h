@@ -70,8 +70,8 @@ class TCalculoFolha {
   // DataInicialFerias, DiasFerias, Avos13, Liquido), per event (CodigoFuncContr, CodigoEvento, NomeEvento, BaseEvento,
   // ReferEvento, ValorEvento, Meses, Maior, Divisor, CompetIni, CompetFin, TipoHoraExtra) and per month behind an
   // average (CodigoFuncContr, CodigoEvento, CodigoEventoUtil, DescrEvento, Utilizado, CompetUtil, ReferEvento,
-  // ReferAcres, ValorEvento, ReferenciaEvento, TipoHoraExtra). Each has CodigoEmpresa too. Of a month, ReferEvento (text) and
-  // ReferenciaEvento are the original, ReferAcres and ValorEvento with the hour's extra: minutes, or amounts.
+  // ReferAcres, ValorEvento, ReferenciaEvento, TipoHoraExtra). Each has CodigoEmpresa too. Of a month, ReferEvento
+  // (text) and ReferenciaEvento are the original, ReferAcres and ValorEvento with the hour's extra: minutes or amounts.
   TDataSet& CurFunc() { return employees_; }
   TDataSet& CurEventos() { return events_; }
   TDataSet& CurEvMed() { return averages_; }

@@ -250,8 +250,8 @@ void AddToInquiries(const Calculated& result, const RuleEvents& events, TDataSet
       averages.InsertRecord({contract.company, contract.contract, events.Of(rule).code, average.event,
                              average.description, month.counted ? "Sim" : "Não", month.competence,
                              average.hours ? HoursOf(month.value) : FormatAmount(month.value),
-                             average.hours ? HoursOf(raised) : FormatAmount(raised),
-                             raised, month.value, average.hours ? "Horas" : "Valor"});
+                             average.hours ? HoursOf(raised) : FormatAmount(raised), raised, month.value,
+                             average.hours ? "Horas" : "Valor"});
     }
   }
 }
