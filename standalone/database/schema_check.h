@@ -11,9 +11,10 @@ struct sqlite3;
 namespace standalone {
 
 // Raises EDatabaseError, in one line that names `file`, the first table at fault and the remedy, unless every table,
-// view, index and guard that create-db makes stands in the database as create-db makes it. Tables and indexes of the
-// user's own are allowed. What is expected comes from the schema scripts and the guards themselves, worked out once for
-// each version of them and kept in the build folder; the check itself reads only the database's own catalogue.
+// view, index and guard that create-db makes stands in the database as create-db makes it. Tables, views, indexes and
+// triggers of the user's own are allowed. What is expected comes from the schema scripts and the guards themselves,
+// worked out once for each version of them and kept in the build folder; the check itself reads only the database's
+// own catalogue.
 void RequireTrustedSchema(sqlite3* database, const std::string& file);
 
 // The text of a statement without comments, case or the layout of its blanks, which do not change what it makes.
