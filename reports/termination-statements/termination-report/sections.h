@@ -11,6 +11,7 @@ inline constexpr int kEventLine = 10;            // C4 code, C5 description, C0 
 inline constexpr int kTotals = 11;               // C1 earnings, C2 deductions, C3 net, C0 thirty days' pay.
 inline constexpr int kSalaryLine = 12;           // Under each page header: C1 salary, C2 hour value, C3 hours.
 inline constexpr int kSubtotal = 18;             // C2 and C3 of a group.
+inline constexpr int kSummaryTotals = 19;        // The summaries' totals: C1 earnings, C2 deductions, C3 net.
 inline constexpr int kKeepTogetherTail = 21;     // Kept with every guarded section: a line of room.
 inline constexpr int kBlockTitle = 22;           // C0 as a title.
 inline constexpr int kBlockTitleEnd = 23;        // A rule that closes a title.

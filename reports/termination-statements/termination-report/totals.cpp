@@ -60,7 +60,8 @@ void TerminationReport::PreencherTotais(double earnings, double deductions) {
   SetValues("pRemun", FormatFloat(kAmount, remun_));
   SetValues("pSaldoFGTS", FormatFloat("###,##0.00", saldo_fgts_));
   AtribuirSalarioBase();
-  if (Statement()) ImprimirSecaoComLinha(kTotals);
+  // The summaries show no line of their own, but a clerk compares their net with the statement's.
+  ImprimirSecaoComLinha(Statement() ? kTotals : kSummaryTotals);
   ImprimirFGTSSimulado();
   print_inf_func_ = true;
 }
