@@ -28,7 +28,7 @@ endforeach()
 add_dependencies(test-agreement rptPayslip rptIntermittentPayslip rptPayslipBack rptPayslipListing
   rptPayrollCalculationListing rptPayrollCalculationComplete rptPayrollCalculationSummary rptNetPayListing
   rptNetPayDifference rptSalaryAdjustmentSimulation rptSalaryChanges rptVacationReceipt rptVacationReceiptGraphic
-  rptVacationNetPay rptTerminationStatement rptTerminationAnalyticSummary)
+  rptVacationNetPay rptTerminationStatement rptTerminationAnalyticSummary rptVacationSimulation)
 add_dependencies(test-lifecycle rptPayrollCalculationListing)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
   rptSalaryChanges)

@@ -2,6 +2,7 @@
 // The payroll calculation, the receipts, the listings and the provisions all count them here.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "host/rtl/datetime.h"
@@ -75,6 +76,48 @@ inline constexpr int kAbonoNoFim = 1;
 inline constexpr int kSemAbono = 2;
 std::vector<TDateTime> PegarDatasDesconsiderarSindicato(int concession, int union_code, TDateTime start, int days,
                                                         int allowance_days);
+
+// How the days sold of a receipt of `allowance_days` lie: kSemAbono without any, else kAbonoNoFim; a receipt that
+// sells its first days says so itself.
+int PegarConcessaodoAbono(int allowance_days);
+
+// The day of the return to work: the day after the last day of rest. Days sold that close the span (from
+// `allowance_start`, later than `start`) are not rest.
+TDateTime PegarDataRetornoFerias(int company, int contract, TDateTime start, TDateTime end, TDateTime allowance_start,
+                                 double allowance_days);
+
+// The working day nearest to `date`, stepping by `direction` (-1 back, 1 on) from it; `option` is kept for the
+// schedule's own rules. Days from Monday to Friday are working days.
+TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, int direction, int option);
+
+// The dates among `dates` that lie outside the vacation from `start` to `end`, as "dd/mm/yyyy" lines; "" when all fit.
+std::string DataDesconsiderarEhValido(int concession, const std::vector<TDateTime>& dates, TDateTime start,
+                                      TDateTime end, int days, int allowance_days);
+
+// The days of a receipt that fall after the concession period, twelve months from the end of the accrual period, and
+// are therefore paid in double (art. 137): days of rest, and days sold.
+class TnCalculoDobroFerias {
+ public:
+  std::string CodigoEmpresa;
+  std::string CodigoFuncContr;
+  TDateTime DataInicial;  // the start of the accrual period; its end is read from PeriodoAquis, else a year after
+  TDateTime DataFinalFerias;
+  TDateTime DataInicialFerias;
+  int DiasFerias = 0;
+  int DiasAbono = 0;
+  TDateTime DataAbono;  // the first day sold, if any
+  std::vector<TDateTime> DatasDesconsiderar;
+
+  // The last day of the concession period.
+  TDateTime FimPeriodoConcessivo() const;
+  void CalcularDiasDobroFeriasAbono();
+  double DiasDobroFerias() const { return doubled_rest_; }
+  double DiasDobroAbono() const { return doubled_sold_; }
+
+ private:
+  double doubled_rest_ = 0;
+  double doubled_sold_ = 0;
+};
 
 // The days over which a vacation's amounts are spread, for a vacation that crosses calculation periods. Only days of
 // rest count: those sold as a cash allowance (abono) are paid apart. A receipt's span holds the days sold too: give

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "host/baselib/sql.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
 
 namespace {
 
@@ -177,4 +179,59 @@ double TControleFerias::TotalDias() const { return DaysUpTo(*this, DataFinalFeri
 
 double TControleFerias::DiasNoPeriodo(TDateTime first, TDateTime last) const {
   return std::max(0.0, DaysUpTo(*this, last) - DaysUpTo(*this, first - 1));
+}
+
+int PegarConcessaodoAbono(int allowance_days) { return allowance_days > 0 ? kAbonoNoFim : kSemAbono; }
+
+TDateTime PegarDataRetornoFerias(int /*company*/, int /*contract*/, TDateTime start, TDateTime end,
+                                 TDateTime allowance_start, double allowance_days) {
+  if (end.IsZero()) return {};
+  const bool sold_last = allowance_days > 0 && !allowance_start.IsZero() && DateOf(allowance_start) > DateOf(start);
+  return DateOf(end) + 1 - (sold_last ? std::floor(allowance_days) : 0);
+}
+
+std::string DataDesconsiderarEhValido(int /*concession*/, const std::vector<TDateTime>& dates, TDateTime start,
+                                      TDateTime end, int /*days*/, int /*allowance_days*/) {
+  std::string outside;
+  for (const TDateTime date : dates) {
+    if (date.IsZero() || DateInRange(date, DateOf(start), DateOf(end))) continue;
+    outside += (outside.empty() ? "" : "\r\n") + DateToStr(date);
+  }
+  return outside;
+}
+
+TDateTime TnCalculoDobroFerias::FimPeriodoConcessivo() const {
+  const Variant stored =
+      PegarValorCampo("PeriodoAquis", "DataFinal", "CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2",
+                      {StrToIntDef(CodigoEmpresa, 0), StrToIntDef(CodigoFuncContr, 0), DataInicial});
+  const TDateTime accrual_end = stored.IsNull() ? IncYear(DateOf(DataInicial), 1) - 1 : stored.AsDateTime();
+  return IncMonth(accrual_end + 1, 12) - 1;
+}
+
+void TnCalculoDobroFerias::CalcularDiasDobroFeriasAbono() {
+  doubled_rest_ = doubled_sold_ = 0;
+  if (DataInicialFerias.IsZero() || DataFinalFerias.IsZero() || DataInicial.IsZero()) return;
+  const TDateTime concession_end = FimPeriodoConcessivo();
+  const TControleFerias vacation{.DataInicialFerias = DataInicialFerias,
+                                 .DataFinalFerias = DataFinalFerias,
+                                 .DiasFerias = static_cast<double>(DiasFerias),
+                                 .DataDesconsiderar = DatasDesconsiderar,
+                                 .DataAbono = DataAbono,
+                                 .DiasAbono = static_cast<double>(DiasAbono)};
+  doubled_rest_ = vacation.DiasNoPeriodo(concession_end + 1, DataFinalFerias);
+  if (DiasAbono > 0 && !DataAbono.IsZero()) {
+    const TDateTime first_sold = DateOf(DataAbono);
+    const TDateTime last_sold = first_sold + (DiasAbono - 1);
+    if (last_sold > concession_end) doubled_sold_ = last_sold - std::max(first_sold, concession_end + 1) + 1;
+  }
+}
+
+TDateTime PegarProximaDataPelaEscala(int /*company*/, int /*contract*/, TDateTime date, int direction, int /*option*/) {
+  constexpr int kSunday = 1;
+  constexpr int kSaturday = 7;
+  if (date.IsZero()) return date;
+  TDateTime day = DateOf(date);
+  const int step = direction < 0 ? -1 : 1;
+  while (DayOfWeek(day) == kSunday || DayOfWeek(day) == kSaturday) day += step;
+  return day;
 }

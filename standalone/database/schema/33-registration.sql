@@ -31,5 +31,8 @@ CREATE TABLE FuncEstabil (
   DataInicial DATE NOT NULL,
   DataFinal DATE,
   CodigoEstabil INTEGER,
+  CodigoMotivo INTEGER,  -- why it was granted
+  DataAfast DATE,  -- the leave that gave it, if any
+  SeqAfast INTEGER,
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial)
 ) WITHOUT ROWID;

@@ -42,6 +42,22 @@ CREATE TABLE ReciboFerias (
   DataAviso DATE,
   DataPgto DATE,
   DataRetornoFerias DATE,
+  -- What the receipt's screen keeps beside the figures that the calculation reads.
+  ConcessaoAbono INTEGER,  -- the days sold: 0 open the vacation, 1 close it, 2 none
+  PercentualReciboFerias REAL,  -- an instalment's share of the vacation, in per cent
+  DescAdto INTEGER DEFAULT 0,  -- 1 the salary advances are deducted
+  DescontParcela INTEGER DEFAULT 0,  -- 1 the deductions are taken in instalments
+  NumeroParcela INTEGER DEFAULT 0,
+  CompetInicial DATE,  -- the month of the first instalment
+  FormaGeracao INTEGER DEFAULT 0,  -- 0 none, 1 paid leave, 2 days of right only, 3 negative period
+  DiasRemun REAL DEFAULT 0,  -- days of paid leave of a collective vacation
+  DiasPremio INTEGER DEFAULT 0,  -- days of an attendance prize added to the rest
+  DiasEstabilidade INTEGER,  -- days of job stability that the union grants after the vacation
+  DescTaxaSind INTEGER DEFAULT 0,  -- 1 the union's fees are deducted
+  DescParVale INTEGER DEFAULT 0,  -- 1 the vouchers' instalments are deducted
+  CodigoUsuario INTEGER,  -- who wrote the receipt last, and when
+  DataHoraLcto DATETIME,
+  OrigemDado INTEGER,  -- 1 calculated, 2 typed, 3 imported
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
 ) WITHOUT ROWID;
 

@@ -1,0 +1,126 @@
+// Routines that the checks, the validation and the saving of a receipt share: its origin and author, the questions to
+// the user, the union's stability rule, the end date and the rows of the dates to disregard.
+#include <cmath>
+
+#include "host/host.h"
+#include "host/payrollbaselib/vacation_days.h"
+#include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
+
+namespace {
+
+constexpr char kSimulationModule[] = "nPyxDMReciboFeriasSimulTUV";
+constexpr int kCalculated = 1;
+constexpr int kTyped = 2;
+constexpr int kImported = 3;
+
+// The questions of the posting checks, by kind; "Não" stops the post.
+constexpr const char* kQuestions[] = {
+    "Os dias de férias e de abono passam dos dias de direito que restam do período aquisitivo. Deseja continuar?",
+    "O período aquisitivo ainda não terminou. Deseja continuar?",
+    "As férias começam numa sexta-feira. Deseja continuar?",
+    "As férias e o abono somam menos de 10 dias. Deseja continuar?",
+};
+
+}  // namespace
+
+bool TdmVacationReceipt::EhSimulacao() const { return Name() == kSimulationModule; }
+
+bool TdmVacationReceipt::Interativo() const { return !ModoTeste() && !SemUsuario() && !EhExecutorJobs(); }
+
+void TdmVacationReceipt::AjustarOrigemDado() {
+  if (Campo("ORIGEMDADO").AsInteger() == kCalculated) return;
+  nClientDataSet.SetField("ORIGEMDADO", SemUsuario() ? kImported : kTyped);
+}
+
+// A simulation shows what the receipt would be, so it never stops to ask.
+bool TdmVacationReceipt::QuestionarUsuario(int kind) const {
+  if (SemUsuario() || EhExecutorJobs() || EhSimulacao()) return false;
+  if (kind < 0 || kind >= static_cast<int>(std::size(kQuestions))) return false;
+  return nMessageDlg(kQuestions[kind], {"Sim", "Não"}) == 1;
+}
+
+void TdmVacationReceipt::ValidarDiasAcimaDireito(double left, double asked) {
+  if (ModoTeste() || asked <= left) return;
+  if (!PegarDireito("DireitoPyxDiasGozoSuperiorDiasDireito")) {
+    throw EnField(
+        Campo("DIASFERIAS"),
+        "Você não possui direito da ação. Pois este recibo de férias tem dias de férias, superior aos dias de "
+        "direito! Contate o administrador do sistema");
+  }
+  if (QuestionarUsuario(0)) AbortarRotina(Campo("DIASPREMIO"));
+}
+
+// The union grants no stability after a vacation in this payroll's conventions: every receipt starts from none.
+void TdmVacationReceipt::CarregarEstabilidadeSindicato() {
+  FDiasEstabil = 0;
+  FCodigoEstabil = 0;
+  FCodigoMotivo = 0;
+}
+
+int TdmVacationReceipt::PegarSindicatoFuncionario(TDateTime day) const {
+  return VarToIntDef(
+      PegarValorCampo("FuncSindicato", "CodigoSind",
+                      "CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = (select max(S.DataInicial) from "
+                      "FuncSindicato S where S.CodigoEmpresa = :0 and S.CodigoFuncContr = :1 and S.DataInicial <= :2)",
+                      {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), day}),
+      0);
+}
+
+void TdmVacationReceipt::ConfigurarAutoValor(std::string_view field) {
+  TdmVacationReceiptBase::ConfigurarAutoValor(field);
+  TnClientDataSet& rows = nClientDataSet;
+  if (!rows.Editing()) return;
+  rows.SetField("CODIGOUSUARIO", CodigoUsuario());
+  rows.SetField("DATAHORALCTO", Now());
+  AjustarOrigemDado();
+  if (Campo("DESCONTPARCELA").AsString() == "0") rows.SetField("NUMEROPARCELA", 0);
+  const bool whole = field.empty();
+  if (whole || SameText(field, "DATAINICIALFERIAS") || SameText(field, "DIASFERIAS") || SameText(field, "DATAABONO") ||
+      SameText(field, "DIASABONO")) {
+    if (!Campo("DATAINICIALFERIAS").IsNull() &&
+        (Campo("DIASABONO").AsFloat() > 0 || Campo("DIASFERIAS").AsInteger() > 0)) {
+      AtualizarDataFinalFerias(PegarDiasDesconsiderar(FDatasDesconsiderar));
+    }
+    ConfigurarDescontosSindicais();
+  }
+}
+
+// The dates to disregard are counted once: those that the module holds, or those that its caller counted for it.
+void TdmVacationReceipt::AtualizarDataFinalFerias(int days) {
+  const int disregarded = std::max(days, FTotDiasDesconsidera);
+  const int span = static_cast<int>(std::nearbyint(Campo("DIASFERIAS").AsFloat())) +
+                   static_cast<int>(std::trunc(Campo("DIASABONO").AsFloat())) + disregarded - 1;
+  nClientDataSet.SetField("DATAFINALFERIAS", Campo("DATAINICIALFERIAS").AsDateTime() + span);
+}
+
+// The receipt's dates to disregard follow it; a deleted receipt takes its events and dates along.
+void TdmVacationReceipt::GravarDiasDesconsiderar(const TUpdateRecord& record) {
+  const auto key = [&](std::string_view column) { return record.PegarValorDelta(column); };
+  const VariantArray old_key{record.OldValue("CODIGOEMPRESA"), record.OldValue("CODIGOFUNCCONTR"),
+                             record.OldValue("DATAINICIALFERIAS")};
+  if (record.Kind() != TUpdateKind::ukInsert) {
+    ExecutarSQLDireto(
+        "delete from ReciboFeriasDiasDescon where CodigoEmpresa = :0 and CodigoFuncContr = :1 and "
+        "DataInicialFerias = :2",
+        old_key);
+  }
+  if (record.Kind() == TUpdateKind::ukDelete) {
+    ExecutarSQLDireto(
+        "delete from FeriasEvento where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 and "
+        "DataInicialFerias = :3 and SeqReciboFerias = :4",
+        {record.OldValue("CODIGOEMPRESA"), record.OldValue("CODIGOFUNCCONTR"), record.OldValue("DATAINICIAL"),
+         record.OldValue("DATAINICIALFERIAS"), record.OldValue("SEQRECIBOFERIAS")});
+    return;
+  }
+  if (key("SEQRECIBOFERIAS").AsInteger() != 1) return;
+  std::vector<TDateTime> dates;
+  for (const TDateTime date : FDatasDesconsiderar) {
+    if (!date.IsZero() && std::ranges::find(dates, DateOf(date)) == dates.end()) dates.push_back(DateOf(date));
+  }
+  for (const TDateTime date : dates) {
+    ExecutarSQLDireto(
+        "insert into ReciboFeriasDiasDescon (CodigoEmpresa, CodigoFuncContr, DataInicialFerias, Data, DataInicial, "
+        "SeqReciboFerias) values (:0, :1, :2, :3, :4, 1)",
+        {key("CODIGOEMPRESA"), key("CODIGOFUNCCONTR"), key("DATAINICIALFERIAS"), date, key("DATAINICIAL")});
+  }
+}

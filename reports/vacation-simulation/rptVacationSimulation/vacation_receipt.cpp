@@ -1,0 +1,249 @@
+#include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
+
+#include "host/host.h"
+
+namespace {
+
+constexpr char kReceipts[] =
+    "select t_t.CodigoEmpresa, t_t.CodigoFuncContr, t_t.DataInicial, t_t.DataInicialFerias, t_t.SEQRECIBOFERIAS, "
+    "t_t.DiasFerias, t_t.DiasAbono, t_t.ConcessaoAbono, t_t.DataAbono, t_t.PagaUmTerco, t_t.PagaAdto13, t_t.DataPgto, "
+    "t_t.DescAdto, t_t.DescontParcela, t_t.NumeroParcela, t_t.CompetInicial, t_t.FormaGeracao, t_t.DiasRemun, "
+    "t_t.DataAviso, t_t.DataSolicAbono, t_t.DataRetornoFerias, t_t.TipoRecibo, t_t.DiasDobroFerias, "
+    "t_t.DiasDobroAbono, t_t.DataFinalFerias, t_t.DiasPremio, t_t.DIASESTABILIDADE, t_t.DescTaxaSind, "
+    "t_t.DescParVale, t_t.CodigoUsuario, t_t.DataHoraLcto, t_t.OrigemDado, PERCENTUALRECIBOFERIAS, t_t.ORIGEMCALCULO, "
+    "0.0 as VALORSAL "
+    "from RECIBOFERIAS t_t where (t_t.TipoRecibo = 1 or t_t.TipoRecibo = 2) "
+    "ORDER BY T_T.CODIGOEMPRESA,T_T.CODIGOFUNCCONTR,T_T.DATAINICIAL,T_T.DATAINICIALFERIAS, t_t. SEQRECIBOFERIAS";
+
+constexpr int kNormalReceipt = 1;
+constexpr int kCollectiveReceipt = 2;
+
+}  // namespace
+
+TdmVacationReceipt::TdmVacationReceipt() : TdmVacationReceiptBase("nPyxDMReciboFerias") {
+  nClientDataSet.SetCommandText(kReceipts);
+  nClientDataSet.SetTableName("RECIBOFERIAS");
+  nClientDataSet.SetCaption("Recibo de Férias");
+  const auto checks_states = [this](std::string_view field) {
+    return [this, field](const TField&) { ChecarConfigurarCampo(field); };
+  };
+  const auto checks_values = [this](std::string_view field) {
+    return [this, field](const TField&) { ChecarConfigurarAutoValor(field); };
+  };
+  DefinirCampo("CODIGOEMPRESA").Obrigatorio();
+  DefinirCampo("CODIGOFUNCCONTR")
+      .Obrigatorio()
+      .Consulta("FuncContrato", "CODIGOEMPRESA;CODIGOFUNCCONTR")
+      .AoSair(checks_values("CODIGOFUNCCONTR"));
+  DefinirCampo("DATAINICIAL")
+      .Titulo("Período Aquisitivo")
+      .Obrigatorio()
+      .Consulta("PeriodoAquis", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL")
+      .AoSair(checks_states("DATAINICIAL"));
+  DefinirCampo("DATAINICIALFERIAS")
+      .Titulo("Data Inicial das Férias")
+      .Obrigatorio()
+      .AoSair(checks_states("DATAINICIALFERIAS"));
+  DefinirCampo("DATAFINALFERIAS").Titulo("Data Final das Férias").Obrigatorio();
+  DefinirCampo("DIASFERIAS").Titulo("Dias de Férias").Obrigatorio().Padrao(0).AoSair(checks_values("DIASFERIAS"));
+  DefinirCampo("SEQRECIBOFERIAS").Titulo("Seq. Recibo Férias").Obrigatorio().Padrao(1).Habilitado(false);
+  DefinirCampo("DIASABONO").Titulo("Dias de Abono").Obrigatorio().Padrao(0).AoSair(checks_values("DIASABONO"));
+  DefinirCampo("CONCESSAOABONO").Padrao(1).AoAlterar(checks_states("CONCESSAOABONO"));
+  DefinirCampo("DATAABONO").Titulo("Data do Abono").AoSair(checks_states("DATAABONO"));
+  DefinirCampo("DATARETORNOFERIAS").Titulo("Data Retorno Férias");
+  DefinirCampo("PAGAUMTERCO").Titulo("Paga 1/3").Obrigatorio().Padrao("1");
+  DefinirCampo("PAGAADTO13").Titulo("Paga Adiantamento de 13º").Obrigatorio().Padrao("0");
+  DefinirCampo("DATAPGTO").Titulo("Data do Pagamento").Obrigatorio();
+  DefinirCampo("PERCENTUALRECIBOFERIAS").Titulo("Percentual da Parcela").Habilitado(false);
+  DefinirCampo("DESCADTO").Titulo("Descontar Adiantamentos").Obrigatorio().Padrao("0");
+  DefinirCampo("DESCONTPARCELA")
+      .Titulo("Descontar em Parcelas")
+      .Obrigatorio()
+      .Padrao("0")
+      .AoAlterar(checks_states("DESCONTPARCELA"));
+  DefinirCampo("NUMEROPARCELA").Titulo("Número de Parcelas").Obrigatorio();
+  DefinirCampo("COMPETINICIAL").Titulo("Competência Inicial");
+  DefinirCampo("FORMAGERACAO").Titulo("Forma Geração").Obrigatorio().Habilitado(false);
+  DefinirCampo("DIASREMUN").Titulo("Dias de Licença Remunerada").Obrigatorio().Padrao(0).Habilitado(false);
+  DefinirCampo("DATAAVISO").Titulo("Data do Aviso").Habilitado(false);
+  DefinirCampo("DATASOLICABONO").Titulo("Data Solicitação Abono").Habilitado(false);
+  DefinirCampo("DIASDOBROFERIAS").Titulo("Dias Dobro Férias").Obrigatorio().Padrao(0).Habilitado(false);
+  DefinirCampo("DIASDOBROABONO").Titulo("Dias Dobro Abono").Obrigatorio().Padrao(0).Habilitado(false);
+  DefinirCampo("DIASPREMIO").Titulo("Dias Prêmio").Obrigatorio().Padrao(0);
+  DefinirCampo("DIASESTABILIDADE").Titulo("Dias de Estabilidade").Habilitado(false);
+  DefinirCampo("DESCTAXASIND").Titulo("Calcular Descontos Sindicais").Padrao("0");
+  DefinirCampo("DESCPARVALE").Titulo("Descontar Vales").Padrao("0");
+  DefinirCampo("CODIGOUSUARIO").Obrigatorio().Visivel(false);
+  DefinirCampo("DATAHORALCTO").Obrigatorio().Visivel(false);
+  DefinirCampo("ORIGEMDADO").Obrigatorio().Visivel(false);
+  DefinirCampo("TIPORECIBO").Titulo("Tipo do Recibo").Obrigatorio().Habilitado(false);
+  DefinirCampo("VALORSAL")
+      .Titulo("Salário Contratual")
+      .Calculado()
+      .Habilitado(false)
+      .Atributo("ExpressaoValor",
+                "EXTERNO(\"PEGARSALARIOCONTRATUAL\" , [CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIALFERIAS])");
+}
+
+// --- Opening and inserting
+
+void TdmVacationReceipt::DoBeforeOpen() {
+  TdmVacationReceiptBase::DoBeforeOpen();
+  FTotDiasDesconsidera = 0;
+  if (EhSimulacao()) FCalculandoProgramadas = true;
+}
+
+void TdmVacationReceipt::DoAfterInsert() {
+  TdmVacationReceiptBase::DoAfterInsert();
+  DesabilitarAcoes();
+  ConfigurarCamposTipoRecibo();
+  TnClientDataSet& rows = nClientDataSet;
+  rows["TIPORECIBO"].SetValue(kNormalReceipt);
+  rows["FORMAGERACAO"].SetValue(0);
+  FAtualizarDiasADesconsiderarSind = true;
+}
+
+void TdmVacationReceipt::DoAfterEdit() {
+  AtualizarDadosPeriodoAquisitivo();
+  DesabilitarAcoes();
+}
+
+void TdmVacationReceipt::DoBeforePost() {
+  TdmVacationReceiptBase::DoBeforePost();
+  if (!EhCloud()) ProcessarAntesGravar();
+  ConfigurarAutoValor("");
+}
+
+void TdmVacationReceipt::DoAfterCancel() {
+  CarregarDiasDesconsiderar();
+  TdmVacationReceiptBase::DoAfterCancel();
+}
+
+void TdmVacationReceipt::DoAfterApplyUpdates() {
+  TdmVacationReceiptBase::DoAfterApplyUpdates();
+  FAlterouMovim = false;
+}
+
+void TdmVacationReceipt::DoAfterUpdateRecord(TUpdateRecord& record) {
+  TdmVacationReceiptBase::DoAfterUpdateRecord(record);
+  GravarDiasDesconsiderar(record);
+}
+
+// --- Field states
+
+void TdmVacationReceipt::ConfigurarCampo(std::string_view field) {
+  TdmVacationReceiptBase::ConfigurarCampo(field);
+  if (field.empty() || SameText(field, "DESCONTPARCELA")) ConfigurarParcelamento();
+  if (field.empty() || SameText(field, "DATAINICIALFERIAS") || SameText(field, "DIASFERIAS")) {
+    ConfigurarDescontosSindicais();
+  }
+  if (SameText(field, "DATAINICIAL")) CarregarDiasDesconsiderar();
+}
+
+void TdmVacationReceipt::ConfigurarCamposTipoRecibo() {
+  if (SemUsuario() && FCalculandoProgramadas) return;
+  const bool normal = Campo("TIPORECIBO").AsInteger() == kNormalReceipt;
+  for (const char* field : {"DIASFERIAS", "DIASABONO", "PAGAADTO13", "DATAPGTO", "DESCADTO", "DESCONTPARCELA",
+                            "DIASPREMIO", "DESCPARVALE"}) {
+    EdEnabledField(field, normal);
+  }
+  ConfigurarParcelamento();
+}
+
+void TdmVacationReceipt::ConfigurarParcelamento() {
+  const bool instalments =
+      Campo("TIPORECIBO").AsInteger() == kNormalReceipt && Campo("DESCONTPARCELA").AsString() == "1";
+  EdEnabledField("NUMEROPARCELA", instalments);
+  EdEnabledField("COMPETINICIAL", instalments);
+}
+
+void TdmVacationReceipt::ConfigurarDescontoVales() {
+  if (Campo("TIPORECIBO").AsInteger() == kNormalReceipt && Campo("DIASFERIAS").AsInteger() <= 0 &&
+      nClientDataSet.Editing()) {
+    nClientDataSet.SetField("DESCPARVALE", "0");
+  }
+}
+
+void TdmVacationReceipt::ConfigurarDescontosSindicais() {
+  const TDateTime start = Campo("DATAINICIALFERIAS").AsDateTime();
+  const bool asked = !start.IsZero() && DayOf(start) <= 15 && Campo("DIASFERIAS").AsInteger() > 20;
+  EdEnabledField("DESCTAXASIND", asked);
+  EdRequiredField("DESCTAXASIND", asked);
+}
+
+void TdmVacationReceipt::DesabilitarAcoes() {
+  if ((SemUsuario() && FCalculandoProgramadas) || TravaAcoes()) return;
+  for (const char* action : {"actExecutarCalculo", "actMovimento", "nActFeriasMovimento"}) {
+    HabilitaDesabilitaActions(action, false);
+  }
+}
+
+void TdmVacationReceipt::HabilitarAcoes() {
+  if (SemUsuario() || TravaAcoes()) return;
+  HabilitaDesabilitaActions("actExecutarCalculo", !SomenteLeitura());
+  HabilitaDesabilitaActions("actMovimento", true);
+  HabilitaDesabilitaActions("nActFeriasMovimento", true);
+}
+
+// --- The dates to disregard
+
+void TdmVacationReceipt::CarregarDiasDesconsiderar() {
+  if (FDiasDescon == nullptr) return;
+  TnClientDataSet& grid = *FDiasDescon;
+  TnClientDataSet::Event after_post = std::move(grid.AfterPost);
+  grid.AfterPost = nullptr;
+  try {
+    grid.EmptyDataSet();
+    TDataSet dates = ExecutarSQL(
+        "select Data   from RECIBOFERIASDIASDESCON  where CodigoEmpresa = :CodigoEmpresa    and CodigoFuncContr = "
+        ":CodigoFuncContr    and DataInicial = :DataInicial    and DataInicialFerias = :DataInicialFerias    and "
+        "SeqReciboFerias = :SeqReciboFerias ",
+        {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), Campo("DATAINICIAL").Value(),
+         Campo("DATAINICIALFERIAS").Value(), Campo("SEQRECIBOFERIAS").Value()});
+    FDatasDesconsiderar.clear();
+    for (auto& row : dates.Rows()) {
+      grid.Append();
+      grid.SetField("Data", row["Data"].Value());
+      grid.Post();
+      FDatasDesconsiderar.push_back(row["Data"].AsDateTime());
+    }
+  } catch (...) {
+    grid.AfterPost = std::move(after_post);
+    throw;
+  }
+  grid.AfterPost = std::move(after_post);
+}
+
+void TdmVacationReceipt::LimparDiasDesconsiderar() {
+  if (FDiasDescon != nullptr) FDiasDescon->EmptyDataSet();
+}
+
+void TdmVacationReceipt::AtualizarDatasDesconsiderar() {
+  if (FDiasDescon == nullptr) return;
+  TnClientDataSet& grid = *FDiasDescon;
+  FDatasDesconsiderar.clear();
+  grid.Rows().First();
+  while (!grid.Eof()) {
+    if (grid["DATA"].IsNull()) {
+      grid.Delete();
+      continue;
+    }
+    FDatasDesconsiderar.push_back(grid["DATA"].AsDateTime());
+    grid.Rows().Next();
+  }
+}
+
+bool TdmVacationReceipt::EhParcelaInicialSemPagamento() const {
+  return Campo("SEQRECIBOFERIAS").AsInteger() == 1 && Campo("DATAPGTO").IsNull();
+}
+
+bool TdmVacationReceipt::PossuiEventosCalculados() const {
+  return PegarQtdRegistro(
+             "FeriasEvento",
+             "CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 and DataInicialFerias = :3 "
+             "and SeqReciboFerias = :4",
+             {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), Campo("DATAINICIAL").Value(),
+              Campo("DATAINICIALFERIAS").Value(), Campo("SEQRECIBOFERIAS").Value()}) > 0;
+}
+
+REGISTER_DATA_MODULE("TdmVacationReceipt", TdmVacationReceipt)

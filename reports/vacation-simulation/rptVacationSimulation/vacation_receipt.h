@@ -1,0 +1,126 @@
+// The vacation receipt while it is edited, checked and saved: one row of ReciboFerias with the rules of a receipt.
+// The simulation appends one for each employee, posts it and applies it; a screen would drive it the same way.
+//
+// The record and its answers to the framework are in vacation_receipt.cpp, the checks before posting in
+// receipt_checks.cpp, the validation in receipt_validation.cpp, the accrual period's figures in accrual_figures.cpp,
+// and the routines that the saving, the defaults and the questions share in receipt_routines.cpp.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/vacation-simulation/rptVacationSimulation/receipt_base.h"
+
+// The instance name under which the simulation creates its modules.
+inline constexpr char kSimulationInstance[] = "SimulTUV";
+
+class TdmVacationReceipt final : public TdmVacationReceiptBase {
+ public:
+  TdmVacationReceipt();
+
+  std::string ChavePrimaria() const override {
+    return "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS";
+  }
+  std::string CamposPesquisaChave() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }
+  static std::string PegarVerificaSelecao() { return "CODIGOEMPRESA;DATAFINALFERIAS_MAIORIGUAL"; }
+  static bool PegarTipoObjeto() { return true; }
+
+  void ValidarDado() override;
+  void ConfigurarCampo(std::string_view field) override;
+  void ConfigurarAutoValor(std::string_view field) override;
+
+  void DoBeforeOpen() override;
+  void DoAfterInsert() override;
+  void DoAfterEdit() override;
+  void DoBeforePost() override;
+  void DoAfterCancel() override;
+  void DoAfterApplyUpdates() override;
+  void DoAfterUpdateRecord(TUpdateRecord& record) override;
+
+  // --- Set from outside before posting (the simulation hands in its own grid of dates).
+  TnClientDataSet* FDiasDescon = nullptr;  // the grid of dates to disregard: one date field "Data"
+  int FTotDiasDesconsidera = 0;            // days to disregard handed in; always added to the end date
+
+  // --- Checks and derived values before posting.
+  void ProcessarAntesGravar();
+  void InserirEstabilidade();
+  void ExcluirEstabilidade(TDateTime start);
+  void GravarEstabilidade();
+  void CalcularDiasDobro();
+
+  // --- Validation.
+  void ValidarCompetenciaInicial();
+  void ValidarLimiteAbono();
+  void ValidarAfastamentoExistente();
+  void ValidarFilialForaSistema();
+  void ValidarAcaoUsuario(int company, TDateTime start) const;
+
+  // --- The accrual period's figures.
+  void AtualizarDadosPeriodoAquisitivo();
+
+  // --- Field states and the dates to disregard.
+  void ConfigurarCamposTipoRecibo();
+  void ConfigurarParcelamento();
+  void ConfigurarDescontoVales();
+  void ConfigurarDescontosSindicais();
+  void DesabilitarAcoes();
+  void HabilitarAcoes();
+  void CarregarDiasDesconsiderar();
+  void LimparDiasDesconsiderar();
+  void AtualizarDatasDesconsiderar();
+  bool EhParcelaInicialSemPagamento() const;
+  static bool EhPrimeiroRecibo(int sequence) { return sequence == 1; }
+  bool PossuiEventosCalculados() const;
+
+  // --- Routines that the saving, the defaults and the questions share.
+  bool EhSimulacao() const;
+  bool EhOrigemCalculo() const { return Campo("ORIGEMDADO").AsInteger() == 1; }
+  void AjustarOrigemDado();
+  // Whether the post must stop, as the user answers a question of that kind: 0 more days than the right, 1 the accrual
+  // period is not over, 2 a start on a Friday, 3 fewer than 10 days.
+  bool QuestionarUsuario(int kind) const;
+  void ValidarDiasAcimaDireito(double left, double asked);
+  void CarregarEstabilidadeSindicato();
+  int PegarSindicatoFuncionario(TDateTime day) const;
+  void AtualizarDataFinalFerias(int days);
+  void GravarDiasDesconsiderar(const TUpdateRecord& record);
+  // Interactive: not in test mode, not unattended, not the job executor.
+  bool Interativo() const;
+
+  // --- Working state.
+  std::vector<TDateTime> FDatasDesconsiderar;
+  bool FAtualizarDiasADesconsiderarSind = false;
+  bool FPodeImportarDatasDesconsiderar = false;
+  int FCodigoSind = 0;
+  int FDiasEstabil = 0;
+  int FCodigoEstabil = 0;
+  int FCodigoMotivo = 0;
+  int FDiasDireitoTotal = 0;
+  bool FAlterouMovim = false;
+  TDateTime FDataFimPerAquisAlterada;
+
+  int _FDiasFaltas = 0;
+  int _FDiasAfast = 0;
+  int _FDiasLicRem = 0;
+  int _FDiasLicMatern = 0;
+  int _FDiasServMilit = 0;
+  int _FSituacPeriodo = 0;
+  int _FAvosFerias = 0;
+  double _FDiasDireito = 0;
+  double _FDiasJaPagos = 0;
+  double _FDiasAbonoJaPagos = 0;
+  double _FDiasSaldo = 0;
+  TDateTime _FDataLimPgto;
+
+  // Prepared for the saving of the accrual period: SQL literals, and "True" or "False".
+  std::string gDiasAfast, gDiasDireito, gDiasFaltas, gDiasLicMatern, gDiasLicRem, gDiasServMilit;
+  std::string gSitPeriodoAquis = "True";
+  std::string gFeriasRescisao = "False";
+
+ private:
+  TDataSet cReciboFerias;
+  TDataSet cPeriodoAquis03;
+  TDataSet cPeriodoAquisMudarDataFinal;
+  TDataSet cAfastamento;
+};
