@@ -150,6 +150,23 @@ TEST_F(TerminationOf3000, WithoutJustCauseWithIndemnifiedNotice) {
             }));
 }
 
+// The same dismissal, had May's salary (3.000,00, INSS 253,41, no income tax) been paid on 06/06/2025: June's income
+// tax takes both, 4.000,00 - 607,20 (more than 75,00 + 253,41) = 3.392,80 at 15 % - 394,16, all withheld now.
+TEST_F(TerminationOf3000, IncomeTaxTakesTheOtherPayOfTheMonthOfPayment) {
+  database_.ExecuteScript(R"(
+    update Evento set IncideIRRF = 1 where CodigoEvento = 1;
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, DataPgtoFolha)
+    select 1, CodigoPerCalculo, 7, '2025-06-06' from PeriodoCalculo where Compet = '2025-05-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, Event, Value from PeriodoCalculo, (select 1 as Event, 3000 as Value
+                                                                      union all select 900, 253.41
+                                                                      union all select 910, 0)
+    where Compet = '2025-05-01')");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (910, 5020, 5023)"),
+            (std::map<int, std::string>{{910, "114,76/15"}, {5020, "11.992,18"}, {5023, "324,49"}}));
+}
+
 // The same dismissal with commissions of 600,00 in each of the 12 months before June 2025, and the accrual year of
 // 01/03/2023 also not taken: its concession ended on 28/02/2025, so it is paid in double.
 TEST_F(TerminationOf3000, AveragesOfCommissionsAndAYearPastItsConcession) {

@@ -91,6 +91,34 @@ int VacationTwelfths(TDateTime start, TDateTime until) {
   return std::min(12, months);
 }
 
+// What the contract's monthly payrolls of earlier months paid in the month of `payment`: income tax is due on all the
+// taxable pay of a month of payment, less what was withheld. The 13th salary and vacations are taxed apart.
+struct PaidInMonth {
+  double taxable = 0;
+  double inss = 0;
+  double irrf = 0;
+};
+
+PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDateTime payment) {
+  TDataSet row = ExecutarSQL(
+      "select total(C.ValorEvento * E.IncideIRRF * (substr(E.CodigoEstrut, 1, 3) not in ('03.', '04.') "
+      "and substr(E.CodigoEstrut, 1, 5) not in ('05.11', '05.12'))) as Taxable, "
+      "total(C.ValorEvento * (E.CodigoEstrut = '98.02.01')) as Inss, "
+      "total(C.ValorEvento * (E.CodigoEstrut = '98.03.01')) as Irrf "
+      "from FuncPerCalculo F join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
+      "join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) "
+      "join Evento E on E.CodigoEvento = C.CodigoEvento "
+      "where F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.CodigoTipoCalc in (1, 7) "
+      "and P.Compet < :pMes and coalesce(F.DataPgtoFolha, P.DataPgto) between :pInicio and :pFim "
+      "and C.CodigoEvento < 5000",
+      {{"pEmpresa", contract.company},
+       {"pContrato", contract.contract},
+       {"pMes", StartOfTheMonth(termination)},
+       {"pInicio", StartOfTheMonth(payment)},
+       {"pFim", DateOf(EndOfTheMonth(payment))}});
+  return {.taxable = row["Taxable"].AsFloat(), .inss = row["Inss"].AsFloat(), .irrf = row["Irrf"].AsFloat()};
+}
+
 void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay, Rule average,
                       Rule third) {
   const double salary = RoundValor(pieces.Monthly() - pieces.averages.Total());
@@ -255,7 +283,10 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   result.Add(Rule::kInss, inss, TopInssRate(contract, row.date, month_base), month_base);
   result.Add(Rule::kThirteenthInss, thirteenth_inss, TopInssRate(contract, row.date, thirteenth), thirteenth);
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
-  const IncomeTax tax = Irrf(contract, payment, month_base, inss, result.dependants, IncomeTaxKind::kMonthly);
+  const PaidInMonth other = OtherPayInMonth(contract, row.date, payment);
+  IncomeTax tax = Irrf(contract, payment, RoundValor(month_base + other.taxable), RoundValor(inss + other.inss),
+                       result.dependants, IncomeTaxKind::kMonthly);
+  tax.tax = std::max(0.0, RoundValor(tax.tax - other.irrf));
   result.AddTax(Rule::kIrrf, tax);
   const IncomeTax thirteenth_tax =
       Irrf(contract, payment, thirteenth, thirteenth_inss, result.dependants, IncomeTaxKind::kThirteenth);
