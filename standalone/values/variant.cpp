@@ -84,10 +84,15 @@ std::int64_t VarToInt64Def(const Variant& value, std::int64_t fallback) {
   return ConvertOr(value, &Variant::AsInt64, fallback);
 }
 
-double VarToFloatDef(const Variant& value, double fallback) { return ConvertOr(value, &Variant::AsFloat, fallback); }
+// Texts are read without raising: layouts ask this of every value that they show.
+double VarToFloatDef(const Variant& value, double fallback) {
+  if (value.Type() == VarType::Text) return standalone::ParseFloat(value.TextView()).value_or(fallback);
+  return value.IsNull() ? fallback : value.AsFloat();
+}
 
 TDateTime VarToDateTimeDef(const Variant& value, TDateTime fallback) {
-  return ConvertOr(value, &Variant::AsDateTime, fallback);
+  if (value.Type() == VarType::Text) return standalone::ParseDateTime(value.TextView()).value_or(fallback);
+  return value.IsNull() ? fallback : value.AsDateTime();
 }
 
 std::string VarToStrDef(const Variant& value, std::string_view fallback) {

@@ -24,6 +24,12 @@ TEST(Variant, BadValuesRaiseOrGiveTheDefault) {
     EXPECT_EQ(VarToIntDef(bad, -1), -1);
   }
   EXPECT_EQ(VarToFloatDef({}, 1.5), 1.5);
+  for (const Variant& bad : VariantArray{"", "abc", "1,5x", "31/02/2024"}) {
+    EXPECT_EQ(VarToFloatDef(bad, 1.5), 1.5);
+    EXPECT_EQ(VarToDateTimeDef(bad, TDateTime(7)), TDateTime(7));
+  }
+  EXPECT_EQ(VarToFloatDef("1.234,5", 0), 1234.5);
+  EXPECT_EQ(VarToDateTimeDef("31/03/2024", {}), EncodeDate(2024, 3, 31));
 }
 
 TEST(Variant, SortsNullsThenNumbersThenTexts) {
