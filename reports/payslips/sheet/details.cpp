@@ -39,7 +39,7 @@ constexpr char kLessonPaySql[] = R"(
 constexpr char kPensionsSql[] = R"(
   select C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEstrut, C.DataInicialFerias, RF.DataFinalFerias, C.CodigoBenef,
     P.NomeBenef, cast(max(P.PercValor) as numeric(16, 4)) as PercValor, max(P.TipoPgto) as TipoPgto,
-    cast(sum(C.ValorPensao) as numeric(16, 2)) as Valor, max(RF.DiasFerias) as DiasFerias
+    cast(sum(C.ValorPensao) as numeric(16, 2)) as Valor, max(RF.DiasFerias) as DiasFerias, RF.DataAbono, RF.DiasAbono
   from CalculoPensao C
   left join PeriodoCalculo PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo
     and C.CodigoEstrut <> '97.02.02'
@@ -47,8 +47,8 @@ constexpr char kPensionsSql[] = R"(
     and P.CodigoBenef = C.CodigoBenef
   %0:s
   where %1:s %2:s
-  group by C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEstrut, C.DataInicialFerias, RF.DataFinalFerias, C.CodigoBenef,
-    P.NomeBenef
+  group by C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEstrut, C.DataInicialFerias, RF.DataFinalFerias, RF.DataAbono,
+    RF.DiasAbono, C.CodigoBenef, P.NomeBenef
   order by 1, 2, 3, 4, C.CodigoBenef)";
 
 constexpr char kHolidaysSql[] = R"(
@@ -77,10 +77,11 @@ TDataSet& Narrowed(TDataSet& rows, const VariantArray& key) {
 
 }  // namespace
 
-// A vacation may have several receipts for the same days, of any sequence and accrual year; it must count once.
+// A vacation may have several receipts for the same days, of any sequence and accrual year; it must count once. The
+// days sold go with it, since those that open its span are no days of rest.
 const char kVacationAndTermination[] = R"(
   left join (select CodigoEmpresa, CodigoFuncContr, DataInicialFerias, max(DataFinalFerias) as DataFinalFerias,
-               max(DiasFerias) as DiasFerias
+               max(DiasFerias) as DiasFerias, max(DataAbono) as DataAbono, max(DiasAbono) as DiasAbono
              from ReciboFerias group by 1, 2, 3) RF
     on RF.CodigoEmpresa = C.CodigoEmpresa and RF.CodigoFuncContr = C.CodigoFuncContr
     and RF.DataInicialFerias = C.DataInicialFerias

@@ -2,6 +2,7 @@
 #include "host/payrollbaselib/contract_codes.h"
 #include "host/payrollbaselib/event_codes.h"
 #include "host/payrollbaselib/vacation_days.h"
+#include "reports/common/charges.h"
 #include "reports/vacation-receipts/rptVacationReceipt/band_receipt.h"
 
 namespace band_receipt {
@@ -138,10 +139,8 @@ void TrptVacationReceipt::ImprimirPensaoJudicial() {
   for (; !pensions.Eof(); pensions.Next()) {
     double amount = pensions["Valor"].AsFloat();
     if (structure == kVacationPension) {
-      // The share of the vacation's days that fall within this receipt's vacation.
-      const TControleFerias vacation{.DataInicialFerias = pensions["DataInicialFerias"].AsDateTime(),
-                                     .DataFinalFerias = pensions["DataFinalFerias"].AsDateTime(),
-                                     .DiasFerias = pensions["DiasFerias"].AsFloat()};
+      // The share of the vacation's days of rest that fall within this receipt's vacation.
+      const TControleFerias vacation = VacationOf(pensions);
       amount = Dividir(amount, vacation.TotalDias()) *
                vacation.DiasNoPeriodo(Column("DataInicialFerias").AsDateTime(), Column("DataFinalFerias").AsDateTime());
     }

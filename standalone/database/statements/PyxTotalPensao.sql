@@ -1,7 +1,7 @@
 -- The court-ordered pensions of a payroll, by beneficiary. A monthly payroll also has those of the vacations and
 -- terminations within it. Slot: the periods.
 select C.CodigoFuncContr, P.NomeBenef, C.CodigoEstrut, C.ValorPensao as Valor, P.TipoPgto, P.PercValor,
-  C.DataInicialFerias, V.DataFinalFerias, V.DiasFerias
+  C.DataInicialFerias, V.DataFinalFerias, V.DiasFerias, V.DataAbono, V.DiasAbono
 from CalculoPensao C
 join PensaoJud P
   on P.CodigoEmpresa = C.CodigoEmpresa and P.CodigoFuncContr = C.CodigoFuncContr and P.CodigoBenef = C.CodigoBenef

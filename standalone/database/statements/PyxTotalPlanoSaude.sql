@@ -1,7 +1,7 @@
 -- The health-plan charges of a payroll, by operator. A monthly payroll also has those of the vacations and
 -- terminations within it. Slot: the periods.
 select C.CodigoFuncContr, C.CodigoOutEmp, O.NomeOutEmp, coalesce(D.NomeDepend, F.NomeFunc) as NomeBenef, C.TipoDespesa,
-  C.Valor, C.DataInicialFerias, V.DataFinalFerias, V.DiasFerias, C.Complementar
+  C.Valor, C.DataInicialFerias, V.DataFinalFerias, V.DiasFerias, V.DataAbono, V.DiasAbono, C.Complementar
 from CalculoFuncPlanoSaude C
 join Funcionario F on F.CodigoEmpresa = C.CodigoEmpresa and F.CodigoFuncContr = C.CodigoFuncContr
 left join OutraEmpresa O on O.CodigoOutEmp = C.CodigoOutEmp
