@@ -203,6 +203,28 @@ TEST_F(TerminationOf3000, AveragesOfCommissionsAndAYearPastItsConcession) {
             }));
 }
 
+// A dismissal on the last day of June: June stands in the last 12 months of the notice's averages and in the 13th's.
+// Commissions of 600,00 a month from July 2024, and 1.200,00 in June 2025.
+TEST_F(TerminationOf3000, AWholeMonthOfTerminationStandsInTheAverages) {
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto)
+    select 1, 990 + value, 1, date('2024-06-01', '+' || value || ' months'), date('2024-06-01', '+' || value ||
+           ' months'), date('2024-06-01', '+' || (value + 1) || ' months', '-1 day'), null
+    from (select 1 as value union all select 2 union all select 3 union all select 4 union all select 5
+          union all select 6);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet between '2024-07-01' and '2025-06-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 50, iif(Compet = '2025-06-01', 1200, 600) from PeriodoCalculo
+    where Compet between '2024-07-01' and '2025-06-01')");
+  Terminate(1, 2, "2025-06-30");
+  // Notice: 7.800,00 / 12 = 650,00 / 30 x 39 days. 13th: January to June, 4.200,00 / 6 = 700,00 / 12 x 7 twelfths,
+  // the notice running to 08/08.
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (88, 83)"),
+            (std::map<int, std::string>{{88, "845,00/39"}, {83, "408,33/7"}}));
+}
+
 struct CauseCase {
   const char* name;
   int cause;

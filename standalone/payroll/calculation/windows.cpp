@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kLastMonthOfThirteenth = 11;
 
+// The last month whose results stand in a window that ends on `day`: its own when the day closes it.
+TDateTime LastWholeMonth(TDateTime day) {
+  const TDateTime month = StartOfTheMonth(day);
+  return DateOf(day) == DateOf(EndOfTheMonth(day)) ? month : IncMonth(month, -1);
+}
+
 std::vector<Average> Only(std::vector<Average> averages, bool hours) {
   std::erase_if(averages, [hours](const Average& average) { return average.hours != hours; });
   return averages;
@@ -45,19 +51,19 @@ AveragesWindow VacationWindow(Rule rule_of_hours, Rule rule_of_values, TDateTime
 }
 
 AveragesWindow NoticeWindow(TDateTime termination) {
-  const TDateTime month = StartOfTheMonth(termination);
+  const TDateTime last = LastWholeMonth(termination);
   return {.hours_rule = Rule::kNoticeAverage,
           .values_rule = Rule::kNoticeAverage,
           .salary_date = termination,
-          .hours_first = IncMonth(month, -12),
-          .hours_last = IncMonth(month, -1),
-          .values_first = IncMonth(month, -12),
-          .values_last = IncMonth(month, -1)};
+          .hours_first = IncMonth(last, -11),
+          .hours_last = last,
+          .values_first = IncMonth(last, -11),
+          .values_last = last};
 }
 
 AveragesWindow ThirteenthWindow(Rule rule, TDateTime until) {
   const TDateTime january = StartOfTheYear(until);
-  const TDateTime last = std::min(IncMonth(StartOfTheMonth(until), -1), IncMonth(january, kLastMonthOfThirteenth - 1));
+  const TDateTime last = std::min(LastWholeMonth(until), IncMonth(january, kLastMonthOfThirteenth - 1));
   return {.hours_rule = rule,
           .values_rule = rule,
           .salary_date = until,

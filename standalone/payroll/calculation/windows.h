@@ -25,9 +25,9 @@ struct AveragesWindow {
 // Vacation: the accrual year for hours, the 12 months before the rest for values.
 AveragesWindow VacationWindow(Rule rule_of_hours, Rule rule_of_values, TDateTime accrual_start, TDateTime accrual_end,
                               TDateTime rest_start);
-// Notice: the 12 months before the month of the termination.
+// Notice: the last 12 months, the termination's own when it ends on the month's last day.
 AveragesWindow NoticeWindow(TDateTime termination);
-// 13th salary: from January to the month before `until`, at most November.
+// 13th salary: from January to the last whole month by `until`, at most November.
 AveragesWindow ThirteenthWindow(Rule rule, TDateTime until);
 
 // The windows that the averages query shows for one contract.
