@@ -49,7 +49,8 @@ void TerminationReport::DepoisConfigurar() {
 // Batches of simulated terminations in simulation mode, and only the others outside it.
 void TerminationReport::DoDepoisCriarFiltro(std::string& filter) const {
   if (!filter.empty()) filter += " AND ";
-  filter += simulado_ ? " (Origem = -1)" : " (Origem <> -1)";
+  // The mode as it stands when the batch is typed, not as the screen began.
+  filter += Ativado(ParamUnCheck("pSimulado")) ? " (Origem = -1)" : " (Origem <> -1)";
 }
 
 // A batch of terminations stands for every selection: the summaries give the other parameters up while one is chosen.
