@@ -12,6 +12,10 @@ namespace {
 constexpr char kCaptionProblems[] = "Problemas";
 constexpr char kCaptionError[] = "Erro";
 constexpr char kAmount[] = "#,##0.00";
+constexpr char kExceptionsJoin[] = "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO";
+constexpr char kEmployeeUnionExceptionsJoin[] =
+    "ON s0_Evento.CODIGOEVENTO = s0_Sindexcecaomedia.CODIGOEVENTO and "
+    "s0_Funcsindicato.CODIGOSIND = s0_Sindexcecaomedia.Codigosind";
 
 // pDiaConversao: the payment date; any other value is the termination date.
 constexpr int kRateOfPaymentDate = 1;
@@ -28,6 +32,9 @@ TerminationReport::TerminationReport(TkolReport& report, Deliverable deliverable
     RepObjCaption("etqTitulo2", "Simulação do Resumo Analítico dos Eventos da Rescisão em " + today);
   }
   after_section_hook_ = Report().OnAfterSection.Hook([this](int section) { OnAfterSection(section); });
+  // A main query that joins the unions' exceptions to averages joins them to the employee's union only.
+  before_open_hook_ = Report().OnBeforeOpen.Hook(
+      [](std::string& sql) { sql = Replace(sql, kExceptionsJoin, kEmployeeUnionExceptionsJoin); });
 }
 
 TerminationReport::~TerminationReport() = default;

@@ -194,6 +194,7 @@ class TerminationReport : public TkolBaseDll {
   const Deliverable deliverable_;
   THook after_section_hook_;
   THook batch_filter_hook_;
+  THook before_open_hook_;
 
   // Modes and options
   bool simulado_ = false;      // FSimulado: the simulated terminations.
