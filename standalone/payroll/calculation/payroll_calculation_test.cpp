@@ -380,6 +380,17 @@ INSTANTIATE_TEST_SUITE_P(
       return "cause" + std::to_string(info.param.cause) + "notice" + std::to_string(info.param.notice);
     });
 
+// The employee ends a 90-day contract on 10/03/2025 with 80 days left: half of them is 4.000,00, but the employee's
+// debts take at most a month's pay.
+TEST_F(TerminationOf3000, TheEmployeesDebtsTakeAtMostAMonthsPay) {
+  database_.ExecuteScript(
+      "delete from PeriodoAquis; update FuncContrato set DataAdm = '2025-03-01', DataFimContr = '2025-05-29'; "
+      "update FuncSalario set DataInicial = '2025-03-01'");
+  Terminate(6, 0, "2025-03-10", 0);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 214"), (std::map<int, std::string>{{214, "3.000,00/80"}}));
+  EXPECT_FALSE(calculation_.Avisos().IsEmpty());
+}
+
 TEST_F(TerminationOf3000, ADateBeforeTheHireIsRefusedAndNothingIsStored) {
   EXPECT_THROW(
       {
