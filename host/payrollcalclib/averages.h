@@ -96,6 +96,11 @@ class TKeyMediaComparer {
   Chave key_;
 };
 
+// The first day of a termination's averages: the start of its last 12 months, or the hire when that is later, which
+// `since_hire` then tells.
+TDateTime CalcularDataInicialRescisao(int company, int contract, TDateTime termination, TDateTime admission,
+                                      bool& since_hire);
+
 class TpyxOConsultaMedia {
  public:
   explicit TpyxOConsultaMedia(TnAviso* messages = nullptr) : messages_(messages) {}

@@ -156,6 +156,13 @@ int TKeyMediaComparer::GetHashCode(const Chave& key) const {
   return found->second;
 }
 
+TDateTime CalcularDataInicialRescisao(int /*company*/, int /*contract*/, TDateTime termination, TDateTime admission,
+                                      bool& since_hire) {
+  const TDateTime first = standalone::payroll::NoticeWindow(termination).hours_first;
+  since_hire = DateOf(admission) > first;
+  return since_hire ? DateOf(admission) : first;
+}
+
 void TpyxOConsultaMedia::Executar() {
   using namespace standalone::payroll;
   results_ = std::make_unique<std::map<int, std::shared_ptr<TListaMediaCalculo>>>();

@@ -407,6 +407,19 @@ TEST_F(TerminationOf3000, ADateBeforeTheHireIsRefusedAndNothingIsStored) {
   EXPECT_TRUE(Stored("RescisaoEvento").empty());
 }
 
+// A termination's averages start 12 months back, or at the hire.
+TEST(TerminationAverages, StartTwelveMonthsBackOrAtTheHire) {
+  bool since_hire = true;
+  EXPECT_EQ(CalcularDataInicialRescisao(1, 7, EncodeDate(2025, 6, 10), EncodeDate(2022, 3, 1), since_hire),
+            EncodeDate(2024, 6, 1));
+  EXPECT_FALSE(since_hire);
+  EXPECT_EQ(CalcularDataInicialRescisao(1, 7, EncodeDate(2025, 6, 30), EncodeDate(2022, 3, 1), since_hire),
+            EncodeDate(2024, 7, 1));  // June is whole, and the window ends with it
+  EXPECT_EQ(CalcularDataInicialRescisao(1, 7, EncodeDate(2025, 6, 10), EncodeDate(2025, 3, 1), since_hire),
+            EncodeDate(2025, 3, 1));
+  EXPECT_TRUE(since_hire);
+}
+
 // Notice days: 30 and 3 a full year, at most 90, unless the union's table (or that of union 9999) says otherwise.
 TEST(NoticeDays, LegalDefaultAndUnionTables) {
   const standalone::Connection database = tests::FixtureDatabase();
