@@ -127,3 +127,20 @@ SELECT 'an intermittent call lacks its proportional vacation or 13th', *
 FROM Call
 WHERE Pay > 0 AND (abs(Vacation - round(Pay / 12, 2)) > 0.001 OR abs(Third - round(Vacation / 3, 2)) > 0.001
                    OR abs(Thirteenth - round(Pay / 12, 2)) > 0.001 OR ThirteenthInss <> 1);
+
+-- A teacher's payslip shows each lesson type's part of a vacation as its receipt does, and takes off, as event 270,
+-- what the receipt paid for it (event 5020).
+WITH Receipt AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, date(DataInicialFerias, 'start of month') AS Compet, CodigoProfTipoAula,
+         iif(CodigoEvento = 5020, 270, CodigoEvento) AS CodigoEvento, ValorEvento
+  FROM CalculoProf
+  WHERE CodigoPerCalculo IS NULL AND SeqReciboFerias = 1 AND (CodigoEvento < 5000 OR CodigoEvento = 5020)),
+     Payslip AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, P.Compet, CodigoProfTipoAula, CodigoEvento, ValorEvento
+  FROM CalculoProf
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 1)
+SELECT 'a lesson type of a payslip has other than its vacation receipt', R.*, S.ValorEvento
+FROM Receipt R
+LEFT JOIN Payslip S USING (CodigoEmpresa, CodigoFuncContr, Compet, CodigoProfTipoAula, CodigoEvento)
+WHERE abs(R.ValorEvento - coalesce(S.ValorEvento, 0)) > 0.001;

@@ -40,7 +40,8 @@ FROM Part
 JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 CROSS JOIN Total;
 
--- The lessons line has each type's own minutes and rate; every other line is split as the lessons' pay is.
+-- The lessons line has each type's own minutes and rate; every other line is split as the lessons' pay is, but a line
+-- of a vacation whose calculation split it by lesson type takes the receipt's own parts.
 WITH Share AS (
   SELECT Payslip, CodigoProfTipoAula, Minutes AS LessonMinutes, ValorAula,
          (sum(Valor) OVER Running - Valor) / sum(Valor) OVER Whole AS Lower,
@@ -50,10 +51,41 @@ WITH Share AS (
 INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
                          ValorEvento, ReferEvento, BaseEvento)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
-       round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2),
+       coalesce((SELECT R.ValorEvento
+                 FROM DemoVacationPayslip V
+                 JOIN CalculoProf R ON R.CodigoEmpresa = V.CodigoEmpresa AND R.CodigoFuncContr = V.CodigoFuncContr
+                   AND R.DataInicial = V.DataInicial AND R.DataInicialFerias = V.DataInicialFerias
+                 WHERE V.Payslip = Share.Payslip AND R.CodigoPerCalculo IS NULL AND R.SeqReciboFerias = 1
+                   AND R.CodigoEvento = DemoLine.CodigoEvento AND R.CodigoProfTipoAula = Share.CodigoProfTipoAula),
+                round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2)),
        iif(CodigoEvento = 20, LessonMinutes, Refer),
        iif(CodigoEvento = 20, ValorAula, round(round(Base * Upper, 2) - round(Base * Lower, 2), 2))
 FROM Share
 CROSS JOIN DemoPayslip USING (Payslip)
 CROSS JOIN DemoLine USING (Payslip)
-WHERE CodigoEvento < 5000;
+WHERE CodigoEvento < 5000 AND CodigoEvento <> 270;
+
+-- The net of a vacation that the payslip takes off again is split as the vacation's own lines are: each lesson type
+-- gives back what its receipt paid, the net of its vacation lines.
+WITH Net AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoProfTipoAula,
+         total(iif(TipoEvento = 3, -ValorEvento, ValorEvento)) AS Net
+  FROM CalculoProf
+  CROSS JOIN Evento USING (CodigoEvento)
+  WHERE CodigoPerCalculo IS NOT NULL AND CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent)
+  GROUP BY 1, 2, 3, 4),
+     Share AS (
+  SELECT Payslip, CodigoProfTipoAula, (sum(Net) OVER Running - Net) / sum(Net) OVER Whole AS Lower,
+         sum(Net) OVER Running / sum(Net) OVER Whole AS Upper
+  FROM Net
+  JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo)
+  WINDOW Whole AS (PARTITION BY Payslip), Running AS (Whole ORDER BY CodigoProfTipoAula))
+INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
+                         ValorEvento, ReferEvento, BaseEvento)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
+       round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2), Refer,
+       round(round(Base * Upper, 2) - round(Base * Lower, 2), 2)
+FROM Share
+CROSS JOIN DemoPayslip USING (Payslip)
+CROSS JOIN DemoLine USING (Payslip)
+WHERE CodigoEvento = 270;
