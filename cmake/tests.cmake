@@ -36,3 +36,12 @@ target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 add_dependencies(test-engine rptPayslipBack)
 target_link_libraries(test-runner PRIVATE case-runner)
 add_dependencies(test-runner rptEmployeeList)
+# The vacation simulation's data modules, tested without their report.
+target_sources(test-vacation-modules PRIVATE
+  reports/vacation-simulation/rptVacationSimulation/receipt_base.cpp
+  reports/vacation-simulation/rptVacationSimulation/vacation_receipt.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_checks.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_validation.cpp
+  reports/vacation-simulation/rptVacationSimulation/accrual_figures.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_routines.cpp
+  reports/vacation-simulation/rptVacationSimulation/multiple_payments_sql.cpp)

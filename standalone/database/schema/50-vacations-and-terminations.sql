@@ -87,6 +87,56 @@ CREATE TABLE FeriasEvento (
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, CodigoEvento)
 ) WITHOUT ROWID;
 
+-- What is typed for a vacation receipt before it is calculated: events with their references or amounts.
+CREATE TABLE FeriasMovim (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  DataInicialFerias DATE NOT NULL,
+  SeqReciboFerias INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  Seq INTEGER NOT NULL DEFAULT 1,
+  ReferEvento REAL DEFAULT 0,
+  ValorEvento REAL DEFAULT 0,
+  OrigemDado INTEGER,  -- 1 calculated, 2 typed, 3 imported
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, CodigoEvento, Seq)
+) WITHOUT ROWID;
+
+-- Advances paid on account of a vacation; DataInicialFerias is empty until the vacation that settles one is known.
+CREATE TABLE AdtoFerias (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataAdto DATE NOT NULL,
+  DataInicial DATE,
+  DataInicialFerias DATE,
+  ValorAdto REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataAdto)
+) WITHOUT ROWID;
+
+-- What a payment of a vacation leaves owed to a later payroll, and the income tax withheld on each payment.
+CREATE TABLE DebitoFolha (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  DataInicialFerias DATE NOT NULL,
+  SeqReciboFerias INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  Compet DATE,  -- the month of the payroll that deducts it
+  ValorDebito REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, CodigoEvento)
+) WITHOUT ROWID;
+CREATE TABLE IRRFFolha (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  DataInicialFerias DATE NOT NULL,
+  SeqReciboFerias INTEGER NOT NULL DEFAULT 1,
+  DataPgto DATE,
+  BaseIRRF REAL DEFAULT 0,
+  ValorIRRF REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
+) WITHOUT ROWID;
+
 -- The events of a monthly payroll that repeat a vacation receipt.
 CREATE TABLE FeriasEvDcto (
   CodigoEmpresa INTEGER NOT NULL,

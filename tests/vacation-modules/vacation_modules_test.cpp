@@ -1,0 +1,180 @@
+// The data modules of the vacation simulation, outside any print: the vacation receipt, the job-stability history and
+// the statements of vacations paid in several payments.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+#include "host/rtl/format.h"
+#include "reports/vacation-simulation/rptVacationSimulation/multiple_payments_sql.h"
+#include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
+#include "tests/support/databases.h"
+
+namespace {
+
+using Statements = TnSQLFeriasMultiplosPagamentos;
+
+class VacationModules : public testing::Test {
+ protected:
+  VacationModules() {
+    database_.ExecuteScript(R"(
+      insert into Hire (CodigoFuncContr, NomeFunc, ValorSal, DataAdm) values (7, 'Eva', 6000, '2025-03-01');
+      insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal, SitPeriodo) values
+        (1, 7, '2025-03-01', '2026-02-28', 1);)");
+  }
+
+  static std::string Error(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  standalone::Connection database_ = tests::FixtureDatabase();
+};
+
+TEST_F(VacationModules, ANewReceiptIsANormalOneWithItsDefaults) {
+  TdmVacationReceipt receipt;
+  receipt.nClientDataSet.Open();
+  receipt.nClientDataSet.Append();
+  const std::pair<const char*, const char*> expected[] = {
+      {"TIPORECIBO", "1"},  {"FORMAGERACAO", "0"},   {"SEQRECIBOFERIAS", "1"}, {"DIASFERIAS", "0"},
+      {"DIASABONO", "0"},   {"CONCESSAOABONO", "1"}, {"PAGAUMTERCO", "1"},     {"PAGAADTO13", "0"},
+      {"DESCADTO", "0"},    {"DESCONTPARCELA", "0"}, {"DIASPREMIO", "0"},      {"DESCTAXASIND", "0"},
+      {"DESCPARVALE", "0"},
+  };
+  for (const auto& [field, value] : expected) EXPECT_EQ(receipt.Campo(field).AsString(), value) << field;
+  EXPECT_TRUE(receipt.FAtualizarDiasADesconsiderarSind);
+  EXPECT_FALSE(receipt.FCalculandoProgramadas) << "only the simulation's instance calculates as planned";
+}
+
+TEST_F(VacationModules, TheSimulationsInstanceKnowsItselfByItsName) {
+  const auto simulated = CriarDM<TdmVacationReceipt>("TdmVacationReceipt", kSimulationInstance);
+  simulated->nClientDataSet.Open();
+  EXPECT_EQ(simulated->Name(), "nPyxDMReciboFeriasSimulTUV");
+  EXPECT_TRUE(simulated->EhSimulacao());
+  EXPECT_TRUE(simulated->FCalculandoProgramadas);
+  const auto other = CriarDM<TdmVacationReceipt>("TdmVacationReceipt", "Tela");
+  other->nClientDataSet.Open();
+  EXPECT_FALSE(other->EhSimulacao());
+}
+
+// The end date counts the days sold and the dates to disregard once, whether the module holds the dates or its caller
+// counted them.
+TEST_F(VacationModules, TheEndDateCountsTheDisregardedDaysOnce) {
+  TdmVacationReceipt receipt;
+  receipt.nClientDataSet.Open();
+  receipt.nClientDataSet.Append();
+  receipt.nClientDataSet.SetField("DATAINICIALFERIAS", EncodeDate(2026, 8, 4));
+  receipt.nClientDataSet.SetField("DIASFERIAS", 20);
+  receipt.nClientDataSet.SetField("DIASABONO", 10.9);
+  receipt.FDatasDesconsiderar = {EncodeDate(2026, 8, 7)};
+  for (const int handed_in : {0, 1}) {
+    receipt.FTotDiasDesconsidera = handed_in;
+    receipt.ConfigurarAutoValor("");
+    EXPECT_EQ(receipt.Campo("DATAFINALFERIAS").AsDateTime(), EncodeDate(2026, 9, 3)) << handed_in;
+  }
+}
+
+TEST_F(VacationModules, AStabilityIsRefusedByTheFirstRuleThatFails) {
+  database_.ExecuteScript("insert into Estabilidade (CodigoEstabil, DescrEstabil) values (1, 'Férias')");
+  struct Case {
+    const char* start;
+    const char* end;
+    int stability, reason;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"2026-09-01", "2026-08-01", 0, 0, "Código da Estabilidade Inválido!"},
+      {"2026-09-01", "2026-08-01", 1, 0, "Código do Motivo Inválido!"},
+      {"2026-09-01", "2026-08-01", 1, 1, "Data final não pode ser menor que a data inicial!"},
+      {"2025-02-28", "2026-08-01", 1, 1,
+       "Data Inicial do Histórico deve ser maior que a data de admissão do funcionário!"},
+      {"2025-03-01", "2025-03-30", 1, 1, ""},
+  };
+  for (const Case& c : cases) {
+    TdmEmployeeStability stability;
+    TnClientDataSet& rows = stability.nClientDataSet;
+    rows.Open();
+    rows.Append();
+    rows.SetField("CODIGOEMPRESA", 1);
+    rows.SetField("CODIGOFUNCCONTR", 7);
+    rows.SetField("DATAINICIAL", StrToDate(c.start));
+    rows.SetField("DATAFINAL", StrToDate(c.end));
+    rows.SetField("CODIGOESTABIL", c.stability);
+    rows.SetField("CODIGOMOTIVO", c.reason);
+    EXPECT_EQ(Error([&] { rows.Post(); }), c.error) << c.start << ' ' << c.stability << ' ' << c.reason;
+  }
+}
+
+TEST_F(VacationModules, ASelectionFromADateKeepsTheRowValidOnIt) {
+  database_.ExecuteScript(R"(
+    insert into FuncEstabil (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal, CodigoEstabil) values
+      (1, 7, '2025-03-01', '2026-12-31', 1), (1, 7, '2025-06-15', '2026-12-31', 1), (1, 7, '2025-05-01', null, 1))");
+  class Selected final : public TdmStartDateDataSet {
+   public:
+    Selected() : TdmStartDateDataSet("nDMTeste") {
+      nClientDataSet.SetCommandText(
+          "select DataInicial from FuncEstabil where FuncEstabil.DataInicial>=:DataInicial_MAIORIGUAL order by 1");
+    }
+  } selected;
+  selected.nClientDataSet.Open({EncodeDate(2025, 6, 1)});
+  EXPECT_EQ(MontarInclusao(GetFieldRecordValues(selected.nClientDataSet.Rows(), "DataInicial")),
+            "01/05/2025;15/06/2025");
+}
+
+// Eva's vacation from 04/08/2026 is paid in a first receipt and two later payments.
+TEST_F(VacationModules, TheStatementsOfLaterPaymentsLeaveTheFirstReceipt) {
+  database_.ExecuteScript(R"(
+    insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+      DataFinalFerias, DiasFerias) values (1, 7, '2025-03-01', '2026-08-04', 1, '2026-09-02', 30),
+      (1, 7, '2025-03-01', '2026-08-04', 2, '2026-09-02', 30), (1, 7, '2025-03-01', '2026-08-04', 3, '2026-09-02', 30))");
+  const std::string key[] = {ValorParaSQL(1), ValorParaSQL(7), ValorParaSQL(EncodeDate(2025, 3, 1)),
+                             ValorParaSQL(EncodeDate(2026, 8, 4))};
+  const auto sequences = [] {
+    return MontarInclusao(
+        GetFieldRecordValues(ExecutarSQL("select SeqReciboFerias from ReciboFerias order by 1"), "SeqReciboFerias"));
+  };
+  ExecutarSQLDireto(Format(Statements::SQLDeleteReciboFeriasPagamentosParceladosComSequencia(), key[0], key[1], key[2],
+                           key[3], ValorParaSQL(3)));
+  EXPECT_EQ(sequences(), "1;2");
+  ExecutarSQLDireto(Format(Statements::SQLDeleteReciboFeriasPagamentosParcelados(), key[0], key[1], key[2], key[3]));
+  EXPECT_EQ(sequences(), "1");
+
+  const auto movement = [&](int sequence, double value) {
+    return ExecutarSQLDireto(Format(Statements::SQLInsertFeriasMovim(), key[0], key[1], key[2], key[3], ValorParaSQL(1),
+                                    ValorParaSQL(sequence), ValorParaSQL(30), ValorParaSQL(0), ValorParaSQL(value),
+                                    ValorParaSQL(2)));
+  };
+  EXPECT_EQ(movement(2, 100), 0) << "no receipt of sequence 2 is left";
+  EXPECT_EQ(movement(1, 100), 1);
+  EXPECT_EQ(movement(1, 150), 1);
+  EXPECT_EQ(PegarValorCampo("FeriasMovim", "group_concat(ValorEvento)", "").AsString(), "150.0");
+}
+
+TEST_F(VacationModules, APeriodWhollyWithinTheVacationIsFoundForItsFirstReceipt) {
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+      DataFinalFolha) values (1, 900, 1, '2026-08-01', '2026-08-01', '2026-08-31');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 900, 7))");
+  const auto month = [](int sequence, TDateTime payment) {
+    TDataSet found = ExecutarSQL(Statements::BuscaPeriodoCalculoEmpregadoNaCompet(),
+                                 TParams{{"pCodigoEmpresa", 1},
+                                         {"pCodigoFuncContr", 7},
+                                         {"pSeqReciboFerias", sequence},
+                                         {"pDataInicial", EncodeDate(2026, 7, 20)},
+                                         {"pDataFinal", EncodeDate(2026, 9, 10)},
+                                         {"pDataInicialFerias", EncodeDate(2026, 7, 20)},
+                                         {"pDataFinalFerias", EncodeDate(2026, 9, 10)},
+                                         {"pDataPgto", payment}});
+    return found["Compet"].AsString();
+  };
+  EXPECT_EQ(month(1, EncodeDate(2026, 7, 18)), "01/08/2026");
+  EXPECT_EQ(month(2, EncodeDate(2026, 7, 18)), "") << "a later payment counts only its payment date";
+  EXPECT_EQ(month(2, EncodeDate(2026, 8, 5)), "01/08/2026");
+}
+
+}  // namespace
