@@ -44,4 +44,5 @@ target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/receipt_validation.cpp
   reports/vacation-simulation/rptVacationSimulation/accrual_figures.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_routines.cpp
-  reports/vacation-simulation/rptVacationSimulation/multiple_payments_sql.cpp)
+  reports/vacation-simulation/rptVacationSimulation/multiple_payments_sql.cpp
+  reports/vacation-simulation/rptVacationSimulation/vacation_events.cpp)

@@ -8,6 +8,7 @@
 #include "host/corelib/selection.h"
 #include "host/rtl/format.h"
 #include "reports/vacation-simulation/rptVacationSimulation/multiple_payments_sql.h"
+#include "reports/vacation-simulation/rptVacationSimulation/vacation_events.h"
 #include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
 #include "tests/support/databases.h"
 
@@ -175,6 +176,97 @@ TEST_F(VacationModules, APeriodWhollyWithinTheVacationIsFoundForItsFirstReceipt)
   EXPECT_EQ(month(1, EncodeDate(2026, 7, 18)), "01/08/2026");
   EXPECT_EQ(month(2, EncodeDate(2026, 7, 18)), "") << "a later payment counts only its payment date";
   EXPECT_EQ(month(2, EncodeDate(2026, 8, 5)), "01/08/2026");
+}
+
+// Eva's receipt of 04/08/2026 has these events; 98.03.02 and 98.03.04 are income-tax bases, 98.02.03 INSS's.
+class VacationEvents : public VacationModules {
+ protected:
+  VacationEvents() {
+    database_.ExecuteScript(R"(
+      insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut) values
+        (70, 'Férias', 1, '03.02.01.01'), (71, 'Outra', 1, '03.02.11.01'), (902, 'INSS sobre Férias', 3, '98.02.03'),
+        (912, 'IRRF sobre Férias', 3, '98.03.02'), (913, 'IRRF Abono', 3, '98.03.04');
+      insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias,
+        DiasFerias) values (1, 7, '2025-03-01', '2026-08-04', '2026-09-02', 30), (1, 7, '2025-03-01', '2026-10-01',
+        '2026-10-10', 10);
+      insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento,
+        ValorEvento, BaseEvento) select 1, 7, '2025-03-01', '2026-08-04', column1, column2, column3 from (values
+        (70, 1000, 0), (71, 0, 0), (902, 120, 1100), (912, 80, 1000), (913, 0, 1500), (5020, 800, 0), (5021, 900, 0),
+        (5022, 100, 0), (5023, 200, 0)))");
+    receipt_->nClientDataSet.Open();
+    events_->nClientDataSet.Open();
+  }
+
+  std::string Listed() const {
+    return MontarInclusao(GetFieldRecordValues(events_->nClientDataSet.Rows(), "CodigoEvento"));
+  }
+
+  TCreated<TdmVacationReceipt> receipt_ = CriarDM<TdmVacationReceipt>("TdmVacationReceipt", "Tela");
+  TCreated<TdmVacationEvents> events_ = CriarDM<TdmVacationEvents>("TdmVacationEvents", "Tela");
+};
+
+TEST_F(VacationEvents, TheTotalsCountEveryRowAndTheGridListsTheEventsWithAnAmount) {
+  events_->LoadValues(events_->nClientDataSet);
+  EXPECT_EQ(events_->FEdtIRRF, "1.500,00");
+  EXPECT_EQ(events_->FEdtINSS, "1.100,00");
+  EXPECT_EQ(events_->FEdtProventos, "1.000,00");
+  EXPECT_EQ(events_->FEdtDescontos, "200,00");
+  EXPECT_EQ(events_->FEdtLiquido, "800,00");
+  EXPECT_EQ(Listed(), "70;902;912");
+  TnClientDataSet& rows = events_->nClientDataSet;
+  ASSERT_TRUE(rows.Locate("CodigoEvento", {902}));
+  EXPECT_EQ(rows["Proventos"].AsFloat(), 0);
+  EXPECT_EQ(rows["Descontos"].AsFloat(), 120);
+  EXPECT_EQ(events_->GetValoresTotalizadoresCloudAjax(1, 7, EncodeDate(2025, 3, 1), EncodeDate(2026, 8, 4), 1),
+            "1.500,00;1.100,00;1.000,00;200,00;800,00");
+}
+
+TEST_F(VacationEvents, FollowTheReceiptAndGiveItsHandlerBack) {
+  int scrolled = 0;
+  receipt_->nClientDataSet.AfterScroll = [&](TnClientDataSet&) { ++scrolled; };
+  events_->SetDmMaster(receipt_.get());
+  events_->DepoisConfigurar();
+  EXPECT_EQ(Listed(), "70;902;912");
+  receipt_->nClientDataSet.Next();
+  EXPECT_EQ(Listed(), "") << "the second receipt has no events";
+  EXPECT_EQ(events_->FEdtLiquido, "0,00");
+  EXPECT_EQ(scrolled, 2) << "the receipt's own handler still runs, first";
+
+  events_->DoFormDestroy();
+  receipt_->nClientDataSet.First();
+  EXPECT_EQ(scrolled, 3);
+  EXPECT_EQ(Listed(), "70;902;912") << "the events no longer follow the receipt";
+
+  events_->DepoisConfigurar();
+  events_->DepoisConfigurar();  // a second form does not take the module's handler for the receipt's
+  events_.reset();
+  receipt_->nClientDataSet.Next();
+  EXPECT_EQ(scrolled, 6);
+}
+
+TEST_F(VacationEvents, NobodyTypesAnEventAndAStoredOneNeedsAKnownOrigin) {
+  TnClientDataSet& rows = events_->nClientDataSet;
+  EXPECT_THROW(rows.Append(), EAbort);
+  EXPECT_EQ(rows.State(), TDataSetState::dsBrowse);
+  events_->SetSemUsuario(true);
+  rows.Append();
+  for (const auto& [field, value] :
+       std::initializer_list<std::pair<const char*, Variant>>{{"CODIGOEMPRESA", 1},
+                                                              {"CODIGOFUNCCONTR", 7},
+                                                              {"DATAINICIAL", EncodeDate(2025, 3, 1)},
+                                                              {"DATAINICIALFERIAS", EncodeDate(2026, 10, 1)},
+                                                              {"SEQRECIBOFERIAS", 1},
+                                                              {"CODIGOEVENTO", 70},
+                                                              {"BASEEVENTO", 0},
+                                                              {"REFEREVENTO", 10},
+                                                              {"VALOREVENTO", 500},
+                                                              {"ORIGEMDADO", 4}}) {
+    rows.SetField(field, value);
+  }
+  EXPECT_EQ(Error([&] { rows.Post(); }), "Origem do Dado Inválida!");
+  rows.SetField("ORIGEMDADO", 1);
+  database_.ExecuteScript("insert into EventoEmp (CodigoEmpresa, CodigoEvento, Ativo) values (1, 70, 0)");
+  EXPECT_TRUE(Error([&] { rows.Post(); }).starts_with("Este evento não pode ser utilizado."));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ CREATE TABLE EventoEmp (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoEvento INTEGER NOT NULL,
   PermiteRateio INTEGER DEFAULT 1,
+  Ativo INTEGER DEFAULT 1,  -- 0: the company no longer uses the event, and no new row may name it
   PRIMARY KEY (CodigoEmpresa, CodigoEvento)
 ) WITHOUT ROWID;
 
