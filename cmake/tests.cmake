@@ -45,4 +45,6 @@ target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/accrual_figures.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_routines.cpp
   reports/vacation-simulation/rptVacationSimulation/multiple_payments_sql.cpp
-  reports/vacation-simulation/rptVacationSimulation/vacation_events.cpp)
+  reports/vacation-simulation/rptVacationSimulation/vacation_events.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_calculation.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_deletion.cpp)

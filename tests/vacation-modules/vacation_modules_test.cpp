@@ -269,4 +269,103 @@ TEST_F(VacationEvents, NobodyTypesAnEventAndAStoredOneNeedsAKnownOrigin) {
   EXPECT_TRUE(Error([&] { rows.Post(); }).starts_with("Este evento não pode ser utilizado."));
 }
 
+// A receipt typed on a screen: Eva's 20 days from 04/08/2026, paid on 31/07/2026.
+class ScreenReceipt : public VacationModules {
+ protected:
+  ScreenReceipt() {
+    database_.ExecuteScript(R"(
+      insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+        (70, 'Férias', 1, '03.02.01.01', 0, 2), (72, '1/3 de Férias', 1, '03.02.50.01', 0, 3),
+        (902, 'INSS sobre Férias', 3, '98.02.03', 0, 5), (912, 'IRRF sobre Férias', 3, '98.03.02', 0, 5);
+      insert into TabelaINSS (CodigoTabINSS, DescrTabINSS) values (1, 'Empregados');
+      insert into FaixaINSS (CodigoTabINSS, DataInicial, LimiteDe, LimiteAte, Aliquota) values
+        (1, '2026-01-01', 0, 9999, 10);
+      insert into TabelaIRRF (DataInicial, DeducaoDependente) values ('2026-01-01', 189.59);
+      insert into FaixaIRRF (DataInicial, TipoAliquota, LimiteDe, LimiteAte, Aliquota, Deduzir) values
+        ('2026-01-01', 1, 0, 9999999, 0, 0);)");
+    receipt_->nClientDataSet.Open();
+    TnClientDataSet& rows = receipt_->nClientDataSet;
+    rows.Append();
+    for (const auto& [field, value] :
+         std::initializer_list<std::pair<const char*, Variant>>{{"CODIGOEMPRESA", 1},
+                                                                {"CODIGOFUNCCONTR", 7},
+                                                                {"DATAINICIAL", EncodeDate(2025, 3, 1)},
+                                                                {"DATAINICIALFERIAS", EncodeDate(2026, 8, 4)},
+                                                                {"DATAFINALFERIAS", EncodeDate(2026, 8, 23)},
+                                                                {"DIASFERIAS", 20},
+                                                                {"DATAPGTO", EncodeDate(2026, 7, 31)},
+                                                                {"DATARETORNOFERIAS", EncodeDate(2026, 8, 24)}}) {
+      rows.SetField(field, value);
+    }
+  }
+
+  void Save() {
+    receipt_->nClientDataSet.Post();
+    ASSERT_EQ(receipt_->nClientDataSet.ApplyUpdates(0), 0) << receipt_->nClientDataSet.UltimoErroApply();
+  }
+
+  static int Count(const char* table) { return PegarQtdRegistro(table, ""); }
+
+  TCreated<TdmVacationReceipt> receipt_ = CriarDM<TdmVacationReceipt>("TdmVacationReceipt", "Tela");
+};
+
+TEST_F(ScreenReceipt, IsSavedWithItsDerivedDatesAndCalculatedOnRequest) {
+  Save();
+  TTableRecord stored{"ReciboFerias"};
+  ASSERT_TRUE(stored.Read({1, 7, EncodeDate(2025, 3, 1), EncodeDate(2026, 8, 4), 1}));
+  EXPECT_EQ(stored["DataAviso"].AsString(), "03/07/2026") << "30 days before, on a working day";
+  EXPECT_EQ(stored["OrigemDado"].AsInteger(), 2);
+  EXPECT_EQ(stored["TipoRecibo"].AsInteger(), 1);
+  EXPECT_EQ(Count("FeriasEvento"), 0);
+  const bool control = ControleConexao();
+  receipt_->ExecutarCalculo();
+  EXPECT_EQ(ControleConexao(), control);
+  EXPECT_EQ(PegarValorCampo("FeriasEvento", "ValorEvento", "CodigoEvento = 70").AsFloat(), 4000);
+  EXPECT_TRUE(receipt_->PossuiEventosCalculados());
+}
+
+TEST_F(ScreenReceipt, ADayToReturnTooFarFromTheRestIsRefused) {
+  receipt_->nClientDataSet.SetField("DATARETORNOFERIAS", EncodeDate(2026, 8, 26));
+  EXPECT_EQ(Error([&] { receipt_->nClientDataSet.Post(); }),
+            "A data de retorno das férias deve ficar entre os dias 23/08/2026 e 25/08/2026");
+  receipt_->nClientDataSet.SetField("DATARETORNOFERIAS", EncodeDate(2026, 8, 25));
+  EXPECT_EQ(Error([&] { receipt_->nClientDataSet.Post(); }), "");
+}
+
+TEST_F(ScreenReceipt, AReceiptWithLaterInstalmentsIsNotCalculatedAgain) {
+  Save();
+  database_.ExecuteScript(R"(
+    insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+      DataFinalFerias, PercentualReciboFerias) values (1, 7, '2025-03-01', '2026-08-04', 2, '2026-08-23', 50))");
+  EXPECT_EQ(Error([&] { receipt_->Calcular(); }),
+            "Atenção! \r\nRecibo de férias com parcelamento, para recalculo é necessário excluir os recibos das "
+            "parcelas posteriores.");
+}
+
+TEST_F(ScreenReceipt, DeletingTheFirstReceiptTakesWhatItsPaymentsLeft) {
+  Save();
+  database_.ExecuteScript(R"(
+    insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+      DataFinalFerias, PercentualReciboFerias) values (1, 7, '2025-03-01', '2026-08-04', 2, '2026-08-23', 50);
+    insert into IRRFFolha (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias) values
+      (1, 7, '2025-03-01', '2026-08-04', 1), (1, 7, '2025-03-01', '2026-08-04', 2);
+    insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento)
+      values (1, 7, '2025-03-01', '2026-08-04', 70))");
+  receipt_->nClientDataSet.Delete();
+  ASSERT_EQ(receipt_->nClientDataSet.ApplyUpdates(0), 0) << receipt_->nClientDataSet.UltimoErroApply();
+  for (const char* table : {"ReciboFerias", "IRRFFolha", "FeriasEvento"}) EXPECT_EQ(Count(table), 0) << table;
+}
+
+TEST_F(ScreenReceipt, DeletingUnattendedTakesTheReceiptAlone) {
+  Save();
+  database_.ExecuteScript(R"(
+    insert into IRRFFolha (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias) values
+      (1, 7, '2025-03-01', '2026-08-04', 1))");
+  receipt_->SetSemUsuario(true);
+  receipt_->nClientDataSet.Delete();
+  ASSERT_EQ(receipt_->nClientDataSet.ApplyUpdates(0), 0);
+  EXPECT_EQ(Count("ReciboFerias"), 0);
+  EXPECT_EQ(Count("IRRFFolha"), 1);
+}
+
 }  // namespace

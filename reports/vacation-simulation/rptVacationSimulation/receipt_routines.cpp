@@ -93,7 +93,7 @@ void TdmVacationReceipt::AtualizarDataFinalFerias(int days) {
   nClientDataSet.SetField("DATAFINALFERIAS", Campo("DATAINICIALFERIAS").AsDateTime() + span);
 }
 
-// The receipt's dates to disregard follow it; a deleted receipt takes its events and dates along.
+// The receipt's dates to disregard follow it; a deleted receipt takes its events, typed movements and dates along.
 void TdmVacationReceipt::GravarDiasDesconsiderar(const TUpdateRecord& record) {
   const auto key = [&](std::string_view column) { return record.PegarValorDelta(column); };
   const VariantArray old_key{record.OldValue("CODIGOEMPRESA"), record.OldValue("CODIGOFUNCCONTR"),
@@ -105,11 +105,14 @@ void TdmVacationReceipt::GravarDiasDesconsiderar(const TUpdateRecord& record) {
         old_key);
   }
   if (record.Kind() == TUpdateKind::ukDelete) {
-    ExecutarSQLDireto(
-        "delete from FeriasEvento where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 and "
-        "DataInicialFerias = :3 and SeqReciboFerias = :4",
-        {record.OldValue("CODIGOEMPRESA"), record.OldValue("CODIGOFUNCCONTR"), record.OldValue("DATAINICIAL"),
-         record.OldValue("DATAINICIALFERIAS"), record.OldValue("SEQRECIBOFERIAS")});
+    for (const char* table : {"FeriasEvento", "FeriasMovim"}) {
+      ExecutarSQLDireto(
+          std::string("delete from ") + table +
+              " where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 and "
+              "DataInicialFerias = :3 and SeqReciboFerias = :4",
+          {record.OldValue("CODIGOEMPRESA"), record.OldValue("CODIGOFUNCCONTR"), record.OldValue("DATAINICIAL"),
+           record.OldValue("DATAINICIALFERIAS"), record.OldValue("SEQRECIBOFERIAS")});
+    }
     return;
   }
   if (key("SEQRECIBOFERIAS").AsInteger() != 1) return;

@@ -56,6 +56,21 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void ValidarFilialForaSistema();
   void ValidarAcaoUsuario(int company, TDateTime start) const;
 
+  // --- Calculation, on the receipt's screen: the host's calculation of the current receipt.
+  void Calcular();
+  void ExecutarCalculo();
+  void CarregarRecibosParcelados();
+  bool TemRecibosParcelados() const { return !FCursorReciboFeriasParcelado.IsEmpty(); }
+
+  // --- Deletion: what the receipt's calculation left outside it goes with it.
+  void DoBeforeDelete() override;
+  void DoAfterDelete() override;
+  void ExcluirIRRFFolha();
+  void LimparDebitosFolha();
+  void ExcluirPagamentosParcelados();
+  void ConfirmarExclusaoRecibosPosteriores();
+  void ValidarPeriodosApuracaoAbertos(int company, TDateTime first, TDateTime second) const;
+
   // --- The accrual period's figures.
   void AtualizarDadosPeriodoAquisitivo();
 
@@ -123,4 +138,5 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   TDataSet cPeriodoAquis03;
   TDataSet cPeriodoAquisMudarDataFinal;
   TDataSet cAfastamento;
+  TDataSet FCursorReciboFeriasParcelado;
 };

@@ -1,0 +1,88 @@
+// The calculation of the current receipt from its screen, and the receipt's later instalments that forbid it.
+#include "host/host.h"
+#include "host/payrollcalclib/payroll_calculation.h"
+#include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
+
+namespace {
+
+constexpr int kCollectiveReceipt = 2;
+constexpr int kThirdApart = 2;  // the ordinal of a receipt that pays the third apart
+
+// Sets the connection's control off for a scope, and back as it was at its end.
+class ConnectionControlOff {
+ public:
+  ConnectionControlOff() { ControleConexao(false); }
+  ConnectionControlOff(const ConnectionControlOff&) = delete;
+  ConnectionControlOff& operator=(const ConnectionControlOff&) = delete;
+  ~ConnectionControlOff() { ControleConexao(previous_); }
+
+ private:
+  bool previous_ = ControleConexao();
+};
+
+}  // namespace
+
+void TdmVacationReceipt::CarregarRecibosParcelados() {
+  CarregarSQL(FCursorReciboFeriasParcelado,
+              "select RF.CodigoEmpresa, RF.CodigoFuncContr, RF.DataInicial, RF.DataInicialFerias, RF.DataPgto, "
+              "RF.SeqReciboFerias from ReciboFerias RF where RF.CodigoEmpresa = :pCodigoEmpresa and "
+              "RF.CodigoFuncContr = :pCodigoFuncContr and RF.DataInicial = :pDataInicial and RF.DataInicialFerias = "
+              ":DataInicialFerias and RF.seqreciboferias > 1 and Coalesce(RF.PERCENTUALRECIBOFERIAS, 0) > 0 order by "
+              "RF.SeqReciboFerias",
+              {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), Campo("DATAINICIAL").Value(),
+               Campo("DATAINICIALFERIAS").Value()});
+}
+
+void TdmVacationReceipt::ExecutarCalculo() {
+  DesabilitarAcoes();
+  struct Enable {
+    TdmVacationReceipt& module;
+    ~Enable() { module.HabilitarAcoes(); }
+  } enable{*this};
+  Calcular();
+}
+
+void TdmVacationReceipt::Calcular() {
+  const int company = Campo("CODIGOEMPRESA").AsInteger();
+  const TDateTime start = Campo("DATAINICIALFERIAS").AsDateTime();
+  const TDateTime payment = Campo("DATAPGTO").AsDateTime();
+  const int sequence = Campo("SEQRECIBOFERIAS").AsInteger();
+  ValidarPeriodosApuracaoAbertos(company, start, payment);
+  CarregarRecibosParcelados();
+  if (TemRecibosParcelados() || EhParcelaInicialSemPagamento()) {
+    throw Exception(
+        "Atenção! \r\nRecibo de férias com parcelamento, para recalculo é necessário excluir os recibos das parcelas "
+        "posteriores.");
+  }
+  if (sequence == 2 && Campo("TIPORECIBO").AsInteger() == kThirdApart && Campo("PERCENTUALRECIBOFERIAS").IsNull()) {
+    nMessageDlg(
+        "Este recibo de 1/3 de férias é originário do cálculo de férias coletivas, diante disso não pode ser "
+        "recalculado.",
+        {"Ok"});
+    throw EAbort();
+  }
+  const ConnectionControlOff control;
+  if (company == 0 || start.IsZero() || Campo("DATAFINALFERIAS").IsNull() || Campo("CODIGOFUNCCONTR").IsNull()) {
+    return;
+  }
+  DesabilitarAcoes();
+  struct Enable {
+    TdmVacationReceipt& module;
+    ~Enable() { module.HabilitarAcoes(); }
+  } enable{*this};
+
+  TCalculoFolha calculation;
+  calculation.SetTipoCalculo(Campo("TIPORECIBO").AsInteger() == kCollectiveReceipt ? kCalculoFeriasColetivas
+                                                                                   : kCalculoFerias);
+  calculation.SetCompetencia(StartOfTheMonth(start));
+  calculation.SetDataInicial(start);
+  calculation.SetDataFinal(Campo("DATAFINALFERIAS").AsDateTime());
+  calculation.SetDataPgto(payment);
+  calculation.SetEmpresas(Campo("CODIGOEMPRESA").AsString());
+  calculation.SetFuncionarios(Campo("CODIGOFUNCCONTR").AsString());
+  calculation.SetSeqReciboFerias(sequence);
+  calculation.SetDataPgtoDireito(payment);
+  calculation.SetDescricao("Férias");
+  calculation.ExecutarCalculo();
+  if (!EhExecutorJobs() && !EhCloud()) calculation.Avisos().Listar();
+}

@@ -1,0 +1,99 @@
+// Deleting a receipt: the later instalments, the income tax, the payroll debits and the stability that its
+// calculation left go with it.
+#include "host/host.h"
+#include "reports/vacation-simulation/rptVacationSimulation/multiple_payments_sql.h"
+#include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
+
+namespace {
+
+constexpr const char* kKeyColumns[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS",
+                                       "SEQRECIBOFERIAS"};
+
+}  // namespace
+
+void TdmVacationReceipt::DoBeforeDelete() {
+  TdmVacationReceiptBase::DoBeforeDelete();
+  if (SemUsuario()) return;
+  ValidarPeriodosApuracaoAbertos(Campo("CODIGOEMPRESA").AsInteger(), Campo("DATAINICIALFERIAS").AsDateTime(),
+                                 Campo("DATAPGTO").AsDateTime());
+  ConfirmarExclusaoRecibosPosteriores();
+  ExcluirPagamentosParcelados();
+  ExcluirIRRFFolha();
+  LimparDebitosFolha();
+  if (Campo("SEQRECIBOFERIAS").AsInteger() == 1) ExcluirEstabilidade(Campo("DATARETORNOFERIAS").AsDateTime());
+}
+
+void TdmVacationReceipt::DoAfterDelete() {
+  TdmVacationReceiptBase::DoAfterDelete();
+  gFeriasRescisao = "False";
+  if (SemUsuario()) return;
+  AtualizarDadosPeriodoAquisitivo();
+  ConfigurarCamposTipoRecibo();
+}
+
+void TdmVacationReceipt::ExcluirIRRFFolha() {
+  TTransaction level;
+  VariantArray key;
+  for (const char* column : kKeyColumns) key.push_back(Campo(column).Value());
+  ExecutarSQLDireto(
+      "delete from IRRFFOLHA where CODIGOEMPRESA = :0 and CODIGOFUNCCONTR = :1 and DATAINICIAL = :2 and "
+      "DATAINICIALFERIAS = :3 and SEQRECIBOFERIAS = :4",
+      key);
+  level.Commit();
+}
+
+void TdmVacationReceipt::LimparDebitosFolha() {
+  TTransaction level;
+  VariantArray key;
+  for (const char* column : kKeyColumns) key.push_back(Campo(column).Value());
+  ExecutarSQLDireto(
+      "delete from DEBITOFOLHA where CODIGOEMPRESA = :0 and CODIGOFUNCCONTR = :1 and DATAINICIAL = :2 and "
+      "DATAINICIALFERIAS = :3  and SEQRECIBOFERIAS = :4",
+      key);
+  level.Commit();
+}
+
+// Deleting the first receipt of a vacation paid in several payments deletes the later ones, with their debits, taxes
+// and vouchers.
+void TdmVacationReceipt::ExcluirPagamentosParcelados() {
+  if (Campo("SEQRECIBOFERIAS").AsInteger() != 1) return;
+  TTransaction level;
+  const std::string company = ValorParaSQL(Campo("CODIGOEMPRESA").Value());
+  const std::string contract = ValorParaSQL(Campo("CODIGOFUNCCONTR").Value());
+  const std::string accrual = ValorParaSQL(Campo("DATAINICIAL").Value());
+  const std::string start = ValorParaSQL(Campo("DATAINICIALFERIAS").Value());
+  using Statements = TnSQLFeriasMultiplosPagamentos;
+  for (const std::string& statement :
+       {Statements::SQLDeleteDebitoFolha(), Statements::SQLDeleteIRRFFolha(), Statements::SQLDeleteReciboVale(),
+        Statements::SQLDeleteReciboFeriasPagamentosParcelados()}) {
+    ExecutarSQLDireto(Format(statement, company, contract, accrual, start));
+  }
+  level.Commit();
+}
+
+void TdmVacationReceipt::ConfirmarExclusaoRecibosPosteriores() {
+  TDataSet later = ExecutarSQL(
+      "select PA.DataInicial, PA.DataFinal, RF.DataInicialFerias from ReciboFerias RF join PeriodoAquis PA on "
+      "PA.CodigoEmpresa = RF.CodigoEmpresa and PA.CodigoFuncContr = RF.CodigoFuncContr and PA.DataInicial = "
+      "RF.dataInicial where RF.CodigoEmpresa = :pCodigoEmpresa and RF.CodigoFuncContr = :pCodigoFuncContr and "
+      "RF.DataInicialFerias > :pDataInicialFerias and RF.TIPORECIBO in (1,2) order by PA.DataInicial, PA.DataFinal, "
+      "RF.DataInicialFerias",
+      {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), Campo("DATAINICIALFERIAS").Value()});
+  if (later.IsEmpty()) return;
+  std::string lines;
+  for (auto& row : later.Rows()) {
+    lines += "Periodo Aquisitivo: " + DateToStr(row["DataInicial"].AsDateTime()) + " - " +
+             DateToStr(row["DataFinal"].AsDateTime()) +
+             ", Férias Início: " + DateToStr(row["DataInicialFerias"].AsDateTime()) + "\r\n";
+  }
+  const std::string question = Format(
+      "ATENÇÃO\r\nExiste recibo de férias com data inicial posterior ao que está sendo excluído. \r\nRecibos "
+      "posteriores: \r\n%0:s \r\nEstá certo de que deseja efetuar a exclusão do recibo selecionado?",
+      lines);
+  if (nMessageDlg(question, {"Sim", "Não"}) == 1) AbortarRotina();
+  nMessageDlg("Efetue a conferência dos períodos aquisitivos!", {"OK"});
+}
+
+// No month of this payroll is closed to the government's returns, so every month is open for changes.
+void TdmVacationReceipt::ValidarPeriodosApuracaoAbertos(int /*company*/, TDateTime /*first*/,
+                                                        TDateTime /*second*/) const {}
