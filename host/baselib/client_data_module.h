@@ -254,6 +254,8 @@ struct TnAction {
   std::string caption;
   std::string shortcut;
   std::string selection_check;  // the class's PegarVerificaSelecao
+  std::string work_area;        // the class of the work area that the menu opens beside the module, if any
+  std::string hint;
   int index = 0;
   bool enabled = true;
   bool http = false;

@@ -83,6 +83,24 @@ TdmVacationReceipt::TdmVacationReceipt() : TdmVacationReceiptBase("nPyxDMReciboF
       .Habilitado(false)
       .Atributo("ExpressaoValor",
                 "EXTERNO(\"PEGARSALARIOCONTRATUAL\" , [CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIALFERIAS])");
+  TnAction& movement = Actions().Add("nActFeriasMovimento");
+  movement.category = "Actions Zelmora";
+  movement.caption = "Movimento Variável";
+  movement.hint = "Movimento";
+  movement.shortcut = "Ctrl+M";
+  movement.http = true;
+}
+
+void TdmVacationReceipt::GerarPrincAction(TnActionList& actions, std::function<void()> on_execute, int modules) {
+  if ((modules & (1 << static_cast<int>(TnModulo::kPyx))) == 0) return;
+  TnAction& action = actions.Add("actTdmVacationReceipt");
+  action.category = "02 Funcionários\\050 Férias";
+  action.caption = "Recibo Normal / Coletiva";
+  action.execute = std::move(on_execute);
+  action.index = 20;
+  action.selection_check = PegarVerificaSelecao();
+  action.shortcut = "Shift+Ctrl+F";
+  action.work_area = "TnPyxDPAreaTrabalhoFerias";
 }
 
 // --- Opening and inserting

@@ -25,6 +25,8 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   std::string CamposPesquisaChave() const override { return "CODIGOEMPRESA;CODIGOFUNCCONTR"; }
   static std::string PegarVerificaSelecao() { return "CODIGOEMPRESA;DATAFINALFERIAS_MAIORIGUAL"; }
   static bool PegarTipoObjeto() { return true; }
+  // Adds the menu item of the receipts when `modules` holds module 2.
+  static void GerarPrincAction(TnActionList& actions, std::function<void()> on_execute, int modules);
 
   void ValidarDado() override;
   void ConfigurarCampo(std::string_view field) override;
