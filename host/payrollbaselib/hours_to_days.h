@@ -21,6 +21,11 @@ int PegarFolhaHoraDia(int folha_hora_dia, int tipo_salario);
 // The minutes of a working day in the schedule in force on the date, or at the hire; 0 without a schedule.
 int PegarCargaHoraDiaria(int company, int contract, TDateTime date);
 
+// The days of unjustified absence in the event rows of one calculation (columns CodigoEstrut and ReferEvento): their
+// references are days when `folha_hora_dia` is kFolhaEmDias, else minutes, which `daily_minutes` turns into days (0
+// without a schedule). The rows keep their position.
+double PegarDiasFaltas(TDataSet& events, int folha_hora_dia, int daily_minutes);
+
 // An employee's month in minutes: the reference of event 5002, and the sum of the events that pay the month's days.
 struct TnHorasMes {
   double contracted = 0;

@@ -39,6 +39,15 @@ int PegarFolhaHoraDia(int folha_hora_dia, int tipo_salario) {
   return in_days ? kFolhaEmDias : kFolhaEmHoras;
 }
 
+double PegarDiasFaltas(TDataSet& events, int folha_hora_dia, int daily_minutes) {
+  const TPositionGuard kept(events);
+  double references = 0;
+  for (auto& row : events.Rows()) {
+    if (EstruturaDeFalta(row["CodigoEstrut"].AsString())) references += row["ReferEvento"].AsFloat();
+  }
+  return folha_hora_dia == kFolhaEmDias ? references : Dividir(references, daily_minutes);
+}
+
 int PegarCargaHoraDiaria(int company, int contract, TDateTime date) {
   return ExecutarSQL(kTermsSql, {company, contract, DateOf(date)})["CargaHorDiaria"].AsInteger();
 }

@@ -3,6 +3,7 @@
 
 #include "host/payrollbaselib/masks.h"
 #include "reports/common/currency.h"
+#include "reports/termination-statements/termination-report/blocks.h"
 #include "reports/termination-statements/termination-report/sections.h"
 #include "reports/termination-statements/termination-report/termination_report.h"
 

@@ -71,6 +71,8 @@ enum class TMediasNaoUtilizadas {
   mnuMediaComCalculoComQuebra = 4,
 };
 
+class TerminationBlocks;
+
 class TerminationReport : public TkolBaseDll {
  public:
   TerminationReport(TkolReport& report, Deliverable deliverable);
@@ -186,6 +188,9 @@ class TerminationReport : public TkolBaseDll {
   void AtribuirSalarioBase();
   std::string TextoTipoConvencao() const;
   void LiberarBlocos();
+  // The state of those blocks (blocks.h), made at the first call.
+  TerminationBlocks& Blocks();
+  friend class TerminationBlocks;
 
   // --- Fields
   TField Col(std::string_view name) const { return DataSet()[name]; }
@@ -262,6 +267,7 @@ class TerminationReport : public TkolBaseDll {
   TDataSet cur_periodo_aquis_;       // Their accrual periods.
   TDataSet cur_resc_evento_dissidio_;
   std::map<int, std::string> descricoes_classif_, descricoes_campo_;
+  std::unique_ptr<TerminationBlocks> blocks_;
 };
 
 }  // namespace termination

@@ -156,6 +156,7 @@ CREATE TABLE CausaRescisao (
   -- just cause, 4 end of a fixed term, 5 early end of a fixed term by the employer (art. 479), 6 by the employee
   -- (art. 480), 7 agreement (art. 484-A)
   TipoCausa INTEGER,
+  CodigoMotivoESocial VARCHAR(2),  -- its reason of dismissal on eSocial (MotivoDesligESocial)
   PRIMARY KEY (CodigoCausa)
 ) WITHOUT ROWID;
 
@@ -183,6 +184,16 @@ CREATE TABLE EventoHomolognet (
   PRIMARY KEY (CodigoEventoHomolognet)
 ) WITHOUT ROWID;
 
+-- The reasons of dismissal of eSocial (its table 19), and the days on which each may be used: a reason may come into
+-- force late or be withdrawn.
+CREATE TABLE MotivoDesligESocial (
+  CodigoMotivoESocial VARCHAR(2) NOT NULL,
+  DescrMotivoESocial VARCHAR(200),
+  InicioVigencia DATE,  -- null: always
+  FimVigencia DATE,  -- null: still in force
+  PRIMARY KEY (CodigoMotivoESocial)
+) WITHOUT ROWID;
+
 -- A termination.
 CREATE TABLE Rescisao (
   CodigoEmpresa INTEGER NOT NULL,
@@ -202,6 +213,8 @@ CREATE TABLE Rescisao (
   SaldoFGTS REAL DEFAULT 0,
   CodigoPerCalculo INTEGER,  -- the monthly period that carries its events
   CodigoSindDissidioEmp INTEGER,
+  CumpriuJornadaIntegralSemAfast VARCHAR(1),  -- 'S' the employee worked the whole schedule, without leave
+  JornadaTrabSabCompenSemAfast VARCHAR(1),  -- 'S' the Saturday's hours were made up during the week
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar)
 ) WITHOUT ROWID;
 
@@ -284,5 +297,16 @@ CREATE TABLE RescisaoEventoReint (
   ValorEvento REAL DEFAULT 0,
   ReferEvento REAL DEFAULT 0,
   BaseEvento REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento)
+) WITHOUT ROWID;
+
+-- The event lines typed into a termination, which its calculation takes in: a reference or a value for an event.
+CREATE TABLE RescisaoMovim (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Complementar INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  ReferEvento REAL,
+  ValorEvento REAL,
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento)
 ) WITHOUT ROWID;

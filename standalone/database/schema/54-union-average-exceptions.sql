@@ -16,3 +16,12 @@ CREATE TABLE SindExcecaoMediaEvento (
   CodigoEvento INTEGER NOT NULL,
   PRIMARY KEY (CodigoSind, SeqExcecaoMedia, CodigoEvento)
 ) WITHOUT ROWID;
+
+-- The windows of an exception: each averages over MesesMedia months in place of the calculation's own. The termination
+-- statement lists the options that the calculation discarded by these month counts.
+CREATE TABLE SindExcecaoMediaDet (
+  CodigoSind INTEGER NOT NULL,
+  SeqExcecaoMedia INTEGER NOT NULL,
+  MesesMedia INTEGER NOT NULL,
+  PRIMARY KEY (CodigoSind, SeqExcecaoMedia, MesesMedia)
+) WITHOUT ROWID;

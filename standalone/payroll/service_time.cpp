@@ -1,0 +1,31 @@
+#include "host/payrollbaselib/service_time.h"
+
+#include <algorithm>
+
+#include "host/baselib/sql.h"
+
+int CalcularTempoServicoEmDias(int company, int contract, TDateTime first, TDateTime last) {
+  if (first.IsZero() || last.IsZero()) return 0;
+  const Variant dismissal = PegarValorCampo(
+      "FuncContrato", "DataDem", "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato", {company, contract});
+  if (!dismissal.IsNull()) last = std::min(DateOf(last), DateOf(dismissal.AsDateTime()));
+  const double days = DateOf(last) - DateOf(first) + 1;
+  return days > 0 ? static_cast<int>(days) : 0;
+}
+
+int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract) {
+  const Variant union_code =
+      PegarValorCampo("FuncSindicato", "CodigoSind",
+                      "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial <= :pHoje "
+                      "order by DataInicial desc limit 1",
+                      {company, contract, Date()});
+  return union_code.IsNull() ? 0 : union_code.AsInteger();
+}
+
+TDateTime CalcularDataInicialRescisao(int /*company*/, int /*contract*/, TDateTime termination, TDateTime admission,
+                                      bool& cut_by_hire) {
+  constexpr int kMonthsOfAverages = 12;
+  const TDateTime window_start = DateOf(IncMonth(StartOfTheMonth(termination), 1 - kMonthsOfAverages));
+  cut_by_hire = !admission.IsZero() && DateOf(admission) > window_start;
+  return cut_by_hire ? DateOf(admission) : window_start;
+}
