@@ -327,10 +327,10 @@ bool TrptTerminationSimulation::CriarTermoRescisao() {
     return true;
   } catch (const EAbort&) {
     throw;
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     trct_missing_ = true;
-    MsgMensagem(TMsgKind::kNotice, "O termo de rescisão simulado não pôde ser criado (" + std::string(error.what()) +
-                                       "): imprime-se o demonstrativo da rescisão.");
+    MsgMensagem(TMsgKind::kNotice,
+                "Este sistema ainda não tem o termo de rescisão simulado: imprime-se o demonstrativo da rescisão.");
     return false;
   }
 }

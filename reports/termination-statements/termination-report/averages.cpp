@@ -57,6 +57,9 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
+// A date of the averages, blank for none.
+std::string DateText(TDateTime date) { return date.IsZero() ? std::string() : DateToStr(date); }
+
 std::string Cell(int column) { return "C" + std::to_string(column); }
 std::string Label(int column) { return "Etq" + std::to_string(column); }
 
@@ -464,12 +467,12 @@ void TerminationBlocks::ImprimirCabecalhoOpcaoMedia() {
 
 void TerminationBlocks::ImprimirPeriodoMedia() {
   const TnMediaCalculo& option = *FMediaCalculo;
-  r_.SetValues("C3", DateToStr(option.DataInicial));
-  r_.SetValues("C4", DateToStr(option.DataFinal));
+  r_.SetValues("C3", DateText(option.DataInicial));
+  r_.SetValues("C4", DateText(option.DataFinal));
   r_.SetValues("C5", option.MesesMedia);
   r_.SetValues("C6", option.Quantidade);
   r_.SetValues("C7", option.Divisor);
-  r_.SetValues("C8", DateToStr(option.DataPerAquisicao));
+  r_.SetValues("C8", DateText(option.DataPerAquisicao));
   if (!r_.EngineCanPrintSection({{kOptionPeriod, 1},
                                  {kOptionHeader, 1},
                                  {kMonthLine, 4},
