@@ -10,7 +10,3 @@ int CalcularTempoServicoEmDias(int company, int contract, TDateTime first, TDate
 // The union of the contract's latest union row that has begun by today; 0 without one.
 int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract);
 
-// The first day of a termination's averages: the first of the month twelve months before the termination's, or the
-// admission when it came later, which `cut_by_hire` then tells.
-TDateTime CalcularDataInicialRescisao(int company, int contract, TDateTime termination, TDateTime admission,
-                                      bool& cut_by_hire);

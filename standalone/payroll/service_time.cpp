@@ -22,10 +22,3 @@ int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract) {
   return union_code.IsNull() ? 0 : union_code.AsInteger();
 }
 
-TDateTime CalcularDataInicialRescisao(int /*company*/, int /*contract*/, TDateTime termination, TDateTime admission,
-                                      bool& cut_by_hire) {
-  constexpr int kMonthsOfAverages = 12;
-  const TDateTime window_start = DateOf(IncMonth(StartOfTheMonth(termination), 1 - kMonthsOfAverages));
-  cut_by_hire = !admission.IsZero() && DateOf(admission) > window_start;
-  return cut_by_hire ? DateOf(admission) : window_start;
-}

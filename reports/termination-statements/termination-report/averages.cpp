@@ -1,7 +1,6 @@
 // The averages of a termination: for each averages event, the options that the calculation weighed, month by month,
 // which it used and which it discarded, as the host's averages query answers them.
 #include "host/payrollbaselib/event_reference.h"
-#include "host/payrollbaselib/service_time.h"
 #include "reports/termination-statements/termination-report/blocks.h"
 #include "reports/termination-statements/termination-report/sections.h"
 #include "reports/termination-statements/termination-report/termination_report.h"
