@@ -203,6 +203,22 @@ TEST_F(TerminationOf3000, AveragesOfCommissionsAndAYearPastItsConcession) {
             }));
 }
 
+// Dismissed on 06/06/2025: the 39 days run to 15/07, and July is a twelfth; counted from the notice's own day, as the
+// termination row may ask, they end on 14/07, and it is not.
+TEST_F(TerminationOf3000, TheNoticeMayCountFromItsOwnDay) {
+  database_.ExecuteScript(
+      "update FuncContrato set DataDem = '2025-06-06'; insert into Rescisao (CodigoEmpresa, CodigoFuncContr, "
+      "DataResc, DataPgtoResc, CodigoCausa, AvisoPrevio, InicioContagem) values (1, 7, '2025-06-06', '2025-06-13', "
+      "1, 2, 1)");
+  Run(kCalculoRescisao);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (80, 81, 82)"),
+            (std::map<int, std::string>{{80, "1.250,00/5"}, {81, "250,00/1"}, {82, "1.000,00/4"}}));
+  ExecutarSQLDireto("update Rescisao set InicioContagem = 0");
+  Run(kCalculoRescisao);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (80, 81, 82)"),
+            (std::map<int, std::string>{{80, "1.250,00/5"}, {81, "500,00/2"}, {82, "1.250,00/5"}}));
+}
+
 // A dismissal on the last day of June: June stands in the last 12 months of the notice's averages and in the 13th's.
 // Commissions of 600,00 a month from July 2024, and 1.200,00 in June 2025.
 TEST_F(TerminationOf3000, AWholeMonthOfTerminationStandsInTheAverages) {

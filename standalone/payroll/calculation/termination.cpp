@@ -44,6 +44,7 @@ struct TerminationRow {
   int indemnified_days = 0;
   int worked_days = 0;
   int unworked_days = 0;
+  bool counts_from_notice_day = false;  // InicioContagem: the notice's days count from its own day
   double fgts_balance = 0;
 };
 
@@ -62,6 +63,7 @@ TerminationRow ReadTermination(const Termination& termination) {
                         .indemnified_days = row["DiasAvInden"].AsInteger(),
                         .worked_days = row["DiasAvisoTrab"].AsInteger(),
                         .unworked_days = row["DiasAvReavido"].AsInteger(),
+                        .counts_from_notice_day = row["InicioContagem"].AsInteger() == 1,
                         .fgts_balance = row["SaldoFGTS"].AsFloat()};
   const int cause = row["TipoCausa"].AsInteger();
   if (cause < 1 || cause > 7) {
@@ -192,7 +194,8 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
       projected = kAgreementProjectsHalfNotice ? days / 2 : days;
     }
   }
-  const TDateTime projected_end = row.date + projected;
+  // The notice runs from the next day, unless the termination row counts it from its own.
+  const TDateTime projected_end = row.date + projected - (projected > 0 && row.counts_from_notice_day ? 1 : 0);
   if (notice_paid > 0) {
     const std::vector<Average> averages = NoticeWindow(row.date).All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
