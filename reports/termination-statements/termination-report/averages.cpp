@@ -631,7 +631,7 @@ void TerminationBlocks::ImprimirSalarioBaseProfessor() {
   if (!lines.Active()) return;
   lines.CancelRange();
   const TRangeGuard cancelled(lines);
-  lines.SetRange({r_.Col("CodigoEmpresa").Value(), r_.Col("CodigoFuncContr").Value()});
+  lines.SetRange({r_.Col("CodigoEmpresa").Value(), r_.Col("CodigoFuncContr").Value(), r_.complementar_});
   if (lines.IsEmpty() || !r_.detalhar_valor_hora_ || r_.detalhar_professores_ != DetalheProfessor::kNenhum) return;
   r_.SetValues("C0", "Salário Base Professor");
   r_.ImprimirSecaoComLinha(kBaseSalaryTitle);

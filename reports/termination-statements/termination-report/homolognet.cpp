@@ -291,10 +291,10 @@ void TerminationReport::RegistrarEventos(TRubricaItem& rubrica, int line, const 
   }
   const TEventoUtilizado model = CriarEventoUtilizado(rows, overdue);
   if (modo_prof_ == DetalheProfessor::kPorEvento) {
-    cur_calculo_prof_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), model.codigo_evento});
+    cur_calculo_prof_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), complementar_, model.codigo_evento});
   } else {
-    cur_calculo_prof_.SetRange(
-        {Col("CodigoEmpresa"), Col("CodigoFuncContr"), cur_tipo_aula_["CODIGOPROFTIPOAULA"], model.codigo_evento});
+    cur_calculo_prof_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), complementar_,
+                                cur_tipo_aula_["CODIGOPROFTIPOAULA"], model.codigo_evento});
   }
   for (cur_calculo_prof_.First(); !cur_calculo_prof_.Eof(); cur_calculo_prof_.Next()) {
     TEventoUtilizado event = model;

@@ -39,11 +39,12 @@ bool TerminationReport::EhPensaoDestacada(std::string_view structure) const {
   return false;
 }
 
-// The fourteen health-plan structures, "97.09.01" to "97.09.14".
+// The health-plan structures whose beneficiaries a line details: "97.09.01" to "97.09.06", "97.09.13" and "97.09.14".
+// Those of 07 to 12 stand for no expense of the beneficiaries, so they print as ordinary lines.
 bool TerminationReport::EhPlanoSaudeDestacado(std::string_view structure) const {
   if (controle_plano_saude_ <= 1 || structure.size() != 8 || structure.substr(0, 6) != "97.09.") return false;
   const int plan = StrToIntDef(structure.substr(6), 0);
-  return plan >= 1 && plan <= 14;
+  return (plan >= 1 && plan <= 6) || plan == 13 || plan == 14;
 }
 
 // Whether the current row's employee holds a teacher's contract.
@@ -98,7 +99,7 @@ void TerminationReport::AplicarLinhaTipoAula() {
 
 // An event not on the HomologNet form, with a line for each of the teacher's lesson types.
 void TerminationReport::ImprimirTiposAulaNaoListado() {
-  cur_calculo_prof_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), Col("CodigoEvento")});
+  cur_calculo_prof_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), complementar_, Col("CodigoEvento")});
   ImprimirTiposAulaEvento();
   FecharGrupoClassificacao();
 }

@@ -260,7 +260,7 @@ void TerminationReport::ImprimirRescisaoClassificacao() {
   tem_evento_ = false;
   while (true) {
     if (modo_prof_ == DetalheProfessor::kPorEvento) {
-      cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, Col("CodigoEvento")});
+      cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_, Col("CodigoEvento")});
       if (!cur_calculo_prof_.IsEmpty()) ProcessarEventoClassificacao();
     } else {
       ProcessarEventoClassificacao();
@@ -296,8 +296,8 @@ void TerminationReport::ImprimirRescisaoTipoAula(bool homolognet) {
     tem_evento_ = false;
     bool primeira = true;
     while (true) {
-      cur_calculo_prof_.SetRange(
-          {codigo_empresa_, codigo_func_contr_, cur_tipo_aula_["CODIGOPROFTIPOAULA"], Col("CodigoEvento")});
+      cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_,
+                                  cur_tipo_aula_["CODIGOPROFTIPOAULA"], Col("CodigoEvento")});
       if (!cur_calculo_prof_.IsEmpty()) {
         if (primeira) {
           if (lesson_types > 1) RepEndOfPage();

@@ -142,7 +142,7 @@ std::string TerminationReport::DescricaoRubrica(const TRubricaItem& rubrica, int
 // The statement's INSS calculation memory, under its base lines.
 void TerminationReport::ImprimirMemoriaCalculo() {
   if (!EhBaseMemoriaINSS(Col("CodigoEstrut").AsString()) || !cur_memoria_calc_.Active()) return;
-  cur_memoria_calc_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), Col("CodigoEvento")});
+  cur_memoria_calc_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), complementar_, Col("CodigoEvento")});
   int number = 0;
   for (cur_memoria_calc_.First(); !cur_memoria_calc_.Eof(); cur_memoria_calc_.Next()) {
     for (const char* field : {"C0", "C1", "C2", "C3", "C4", "C5"}) SetValues(field, "");
