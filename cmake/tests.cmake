@@ -30,6 +30,7 @@ add_dependencies(test-agreement rptPayslip rptIntermittentPayslip rptPayslipBack
   rptNetPayDifference rptSalaryAdjustmentSimulation rptSalaryChanges rptVacationReceipt rptVacationReceiptGraphic
   rptVacationNetPay rptTerminationStatement rptTerminationAnalyticSummary rptVacationSimulation)
 add_dependencies(test-lifecycle rptPayrollCalculationListing)
+add_dependencies(test-vacation-receipt rptVacationSimulation)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
   rptSalaryChanges)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)

@@ -119,6 +119,37 @@ class TnCalculoDobroFerias {
   double doubled_sold_ = 0;
 };
 
+// The first day sold of a receipt whose days sold close the span: the day after its `rest_days` days of rest and its
+// dates to disregard.
+TDateTime PegarDataFinalAbono(TDateTime start, double rest_days, const std::vector<TDateTime>& dates);
+// The dates among `dates` that lie within the vacation from `start` to `end`, both included, in their order.
+std::vector<TDateTime> PegarDatasDesconsiderarValido(int concession, const std::vector<TDateTime>& dates,
+                                                     TDateTime start, TDateTime end, int days, int allowance_days);
+// How many days before the vacation its pay falls due: the company's option 1 is three days, otherwise the law's two
+// (art. 145). This database keeps no such option, so the answer is 0, the law's.
+int PegarOpcaoDiaPgtoFerias();
+
+// The payment deadline of an accrual period (PeriodoAquis.DataLimPgto): the last day on which the rest that it still
+// owes can start and end within the concession period, twelve months after the period's end. A period that is
+// closed owes nothing, and its deadline is the concession period's last day.
+class TnPyxUtilFeriasDataLimite {
+ public:
+  int CodigoEmpresa = 0;
+  int CodigoFuncContr = 0;
+  TDateTime DataInicial;  // the period's start
+  double DiasFerias = 0;  // the days of rest and sold that its receipts took
+  double DiasAbono = 0;
+  TDateTime DataFinal;  // the period's end; a year after its start when missing
+  bool Aberto = true;   // the period still owes days
+
+  // `option` is kept for the company's own rules of the deadline.
+  void CalcularDatasPeriodoAquisitivo(int option);
+  TDateTime DataLimite() const { return deadline_; }
+
+ private:
+  TDateTime deadline_;
+};
+
 // The days over which a vacation's amounts are spread, for a vacation that crosses calculation periods. Only days of
 // rest count: those sold as a cash allowance (abono) are paid apart. A receipt's span holds the days sold too: give
 // its DataAbono and DiasAbono, so that days sold that open the span count for nothing; those that close it lie past

@@ -235,3 +235,35 @@ TDateTime PegarProximaDataPelaEscala(int /*company*/, int /*contract*/, TDateTim
   while (DayOfWeek(day) == kSunday || DayOfWeek(day) == kSaturday) day += step;
   return day;
 }
+
+void TnPyxUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo(int /*option*/) {
+  constexpr int kMonthsOfConcession = 12;
+  const TDateTime start = DateOf(DataInicial);
+  const TDateTime end = DataFinal.IsZero() ? IncYear(start, 1) - 1 : DateOf(DataFinal);
+  const TDateTime concession_end = IncMonth(end + 1, kMonthsOfConcession) - 1;
+  if (!Aberto) {
+    deadline_ = concession_end;
+    return;
+  }
+  const TnDiasAfastamento away = DiasAfastamento(CodigoEmpresa, CodigoFuncContr, start, end);
+  const int right = DiasDirFerias(CodigoEmpresa, CodigoFuncContr, away.DiasFaltas, start).DiasDireito;
+  const int owed = std::max(1, static_cast<int>(std::ceil(right - DiasFerias - DiasAbono)));
+  deadline_ = concession_end - (owed - 1);
+}
+
+TDateTime PegarDataFinalAbono(TDateTime start, double rest_days, const std::vector<TDateTime>& dates) {
+  if (start.IsZero()) return start;
+  return IncDay(DateOf(start), static_cast<int>(std::nearbyint(rest_days)) + PegarDiasDesconsiderar(dates));
+}
+
+std::vector<TDateTime> PegarDatasDesconsiderarValido(int /*concession*/, const std::vector<TDateTime>& dates,
+                                                     TDateTime start, TDateTime end, int /*days*/,
+                                                     int /*allowance_days*/) {
+  std::vector<TDateTime> valid;
+  for (const TDateTime date : dates) {
+    if (!date.IsZero() && DateOf(date) >= DateOf(start) && DateOf(date) <= DateOf(end)) valid.push_back(date);
+  }
+  return valid;
+}
+
+int PegarOpcaoDiaPgtoFerias() { return 0; }

@@ -66,64 +66,10 @@ int TdmVacationReceipt::PegarSindicatoFuncionario(TDateTime day) const {
       0);
 }
 
-void TdmVacationReceipt::ConfigurarAutoValor(std::string_view field) {
-  TdmVacationReceiptBase::ConfigurarAutoValor(field);
-  TnClientDataSet& rows = nClientDataSet;
-  if (!rows.Editing()) return;
-  rows.SetField("CODIGOUSUARIO", CodigoUsuario());
-  rows.SetField("DATAHORALCTO", Now());
-  AjustarOrigemDado();
-  if (Campo("DESCONTPARCELA").AsString() == "0") rows.SetField("NUMEROPARCELA", 0);
-  const bool whole = field.empty();
-  if (whole || SameText(field, "DATAINICIALFERIAS") || SameText(field, "DIASFERIAS") || SameText(field, "DATAABONO") ||
-      SameText(field, "DIASABONO")) {
-    if (!Campo("DATAINICIALFERIAS").IsNull() &&
-        (Campo("DIASABONO").AsFloat() > 0 || Campo("DIASFERIAS").AsInteger() > 0)) {
-      AtualizarDataFinalFerias(PegarDiasDesconsiderar(FDatasDesconsiderar));
-    }
-    ConfigurarDescontosSindicais();
-  }
-}
-
 // The dates to disregard are counted once: those that the module holds, or those that its caller counted for it.
 void TdmVacationReceipt::AtualizarDataFinalFerias(int days) {
   const int disregarded = std::max(days, FTotDiasDesconsidera);
   const int span = static_cast<int>(std::nearbyint(Campo("DIASFERIAS").AsFloat())) +
                    static_cast<int>(std::trunc(Campo("DIASABONO").AsFloat())) + disregarded - 1;
   nClientDataSet.SetField("DATAFINALFERIAS", Campo("DATAINICIALFERIAS").AsDateTime() + span);
-}
-
-// The receipt's dates to disregard follow it; a deleted receipt takes its events, typed movements and dates along.
-void TdmVacationReceipt::GravarDiasDesconsiderar(const TUpdateRecord& record) {
-  const auto key = [&](std::string_view column) { return record.PegarValorDelta(column); };
-  const VariantArray old_key{record.OldValue("CODIGOEMPRESA"), record.OldValue("CODIGOFUNCCONTR"),
-                             record.OldValue("DATAINICIALFERIAS")};
-  if (record.Kind() != TUpdateKind::ukInsert) {
-    ExecutarSQLDireto(
-        "delete from ReciboFeriasDiasDescon where CodigoEmpresa = :0 and CodigoFuncContr = :1 and "
-        "DataInicialFerias = :2",
-        old_key);
-  }
-  if (record.Kind() == TUpdateKind::ukDelete) {
-    for (const char* table : {"FeriasEvento", "FeriasMovim"}) {
-      ExecutarSQLDireto(
-          std::string("delete from ") + table +
-              " where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 and "
-              "DataInicialFerias = :3 and SeqReciboFerias = :4",
-          {record.OldValue("CODIGOEMPRESA"), record.OldValue("CODIGOFUNCCONTR"), record.OldValue("DATAINICIAL"),
-           record.OldValue("DATAINICIALFERIAS"), record.OldValue("SEQRECIBOFERIAS")});
-    }
-    return;
-  }
-  if (key("SEQRECIBOFERIAS").AsInteger() != 1) return;
-  std::vector<TDateTime> dates;
-  for (const TDateTime date : FDatasDesconsiderar) {
-    if (!date.IsZero() && std::ranges::find(dates, DateOf(date)) == dates.end()) dates.push_back(DateOf(date));
-  }
-  for (const TDateTime date : dates) {
-    ExecutarSQLDireto(
-        "insert into ReciboFeriasDiasDescon (CodigoEmpresa, CodigoFuncContr, DataInicialFerias, Data, DataInicial, "
-        "SeqReciboFerias) values (:0, :1, :2, :3, :4, 1)",
-        {key("CODIGOEMPRESA"), key("CODIGOFUNCCONTR"), key("DATAINICIALFERIAS"), date, key("DATAINICIAL")});
-  }
 }

@@ -49,7 +49,10 @@ TdmVacationReceipt::TdmVacationReceipt() : TdmVacationReceiptBase("nPyxDMReciboF
   DefinirCampo("SEQRECIBOFERIAS").Titulo("Seq. Recibo Férias").Obrigatorio().Padrao(1).Habilitado(false);
   DefinirCampo("DIASABONO").Titulo("Dias de Abono").Obrigatorio().Padrao(0).AoSair(checks_values("DIASABONO"));
   DefinirCampo("CONCESSAOABONO").Padrao(1).AoAlterar(checks_states("CONCESSAOABONO"));
-  DefinirCampo("DATAABONO").Titulo("Data do Abono").AoSair(checks_states("DATAABONO"));
+  DefinirCampo("DATAABONO").Titulo("Data do Abono").AoSair([this](const TField&) {
+    ChecarConfigurarCampo("DATAABONO");
+    AtualizarDiasDesconsiderarSindicato();
+  });
   DefinirCampo("DATARETORNOFERIAS").Titulo("Data Retorno Férias");
   DefinirCampo("PAGAUMTERCO").Titulo("Paga 1/3").Obrigatorio().Padrao("1");
   DefinirCampo("PAGAADTO13").Titulo("Paga Adiantamento de 13º").Obrigatorio().Padrao("0");
@@ -140,11 +143,6 @@ void TdmVacationReceipt::DoAfterCancel() {
 void TdmVacationReceipt::DoAfterApplyUpdates() {
   TdmVacationReceiptBase::DoAfterApplyUpdates();
   FAlterouMovim = false;
-}
-
-void TdmVacationReceipt::DoAfterUpdateRecord(TUpdateRecord& record) {
-  TdmVacationReceiptBase::DoAfterUpdateRecord(record);
-  GravarDiasDesconsiderar(record);
 }
 
 // --- Field states

@@ -37,7 +37,9 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void DoAfterEdit() override;
   void DoBeforePost() override;
   void DoAfterCancel() override;
+  void DoAfterScroll() override;
   void DoAfterApplyUpdates() override;
+  void DoBeforeUpdateRecord(TUpdateRecord& record) override;
   void DoAfterUpdateRecord(TUpdateRecord& record) override;
 
   // --- Set from outside before posting (the simulation hands in its own grid of dates).
@@ -102,6 +104,23 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   int PegarSindicatoFuncionario(TDateTime day) const;
   void AtualizarDataFinalFerias(int days);
   void GravarDiasDesconsiderar(const TUpdateRecord& record);
+
+  // --- The values that follow from those the user chooses (receipt_defaults.cpp).
+  void AtualizarConcessaoAbono();
+  void AtualizarDataAbono();
+  void ZerarDiasAbono();
+  void AtualizarDiasDesconsiderarSindicato();
+  void AtualizarDataRetorno();
+  Variant PegarAdto13FeriasSindicato(TDateTime date) const;
+
+  // --- Saving: the rows that follow a receipt (receipt_saving.cpp).
+  void PrepararExclusao(const TUpdateRecord& record);
+  void ExcluirDependentesRecibo(const TUpdateRecord& record);
+  // The payment deadline of the accrual period, into _FDataLimPgto and gDataLimPgto.
+  void AtualizarDataLimitePeriodo(TUpdateKind kind, int company, int contract, double rest_days, double sold_days,
+                                  TDateTime accrual_start);
+  // Whether the cursor's row has the key of the current receipt.
+  bool EhMesmoRecibo(const TDataSet& cursor) const;
   // Interactive: not in test mode, not unattended, not the job executor.
   bool Interativo() const;
 
@@ -133,6 +152,7 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   // Prepared for the saving of the accrual period: SQL literals, and "True" or "False".
   std::string gDiasAfast, gDiasDireito, gDiasFaltas, gDiasLicMatern, gDiasLicRem, gDiasServMilit;
   std::string gSitPeriodoAquis = "True";
+  TDateTime gDataLimPgto;
   std::string gFeriasRescisao = "False";
 
  private:
@@ -141,4 +161,7 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   TDataSet cPeriodoAquisMudarDataFinal;
   TDataSet cAfastamento;
   TDataSet FCursorReciboFeriasParcelado;
+  TDataSet cReciboFerias01;
+  TDataSet cPeriodoAquis;
+  TDataSet cPeriodoAquisExcluir;
 };
