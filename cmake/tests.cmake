@@ -30,7 +30,6 @@ add_dependencies(test-agreement rptPayslip rptIntermittentPayslip rptPayslipBack
   rptNetPayDifference rptSalaryAdjustmentSimulation rptSalaryChanges rptVacationReceipt rptVacationReceiptGraphic
   rptVacationNetPay rptTerminationStatement rptTerminationAnalyticSummary rptVacationSimulation)
 add_dependencies(test-lifecycle rptPayrollCalculationListing)
-add_dependencies(test-vacation-receipt rptVacationSimulation)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
   rptSalaryChanges)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
@@ -48,4 +47,6 @@ target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/multiple_payments_sql.cpp
   reports/vacation-simulation/rptVacationSimulation/vacation_events.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_calculation.cpp
-  reports/vacation-simulation/rptVacationSimulation/receipt_deletion.cpp)
+  reports/vacation-simulation/rptVacationSimulation/receipt_deletion.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_saving.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_defaults.cpp)

@@ -1,15 +1,12 @@
-// The vacation-receipt module of the simulation, as a receipt screen drives it: the rows that follow a receipt when it
-// is saved, changed and deleted. Each case runs inside a print, on the fixture, with the plug-in's modules loaded.
+// The vacation-receipt module as a receipt screen drives it: the rows that follow a receipt when it is saved, changed
+// and deleted.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "host/baselib/client_data_module.h"
 #include "host/baselib/sql.h"
-#include "standalone/engine/catalog.h"
-#include "standalone/engine/plugin.h"
+#include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
 #include "tests/support/databases.h"
-#include "tests/support/scripted_report.h"
 
 namespace {
 
@@ -19,20 +16,14 @@ constexpr const char* kEmployee = R"(
   insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values
     (1, 1, '2023-01-06', '2024-01-05'), (1, 1, '2024-01-06', '2025-01-05'))";
 
-// Runs `work` within a print, with the receipt module of the simulation at hand.
-void WithModule(const std::string& sql, const std::function<void(TnDMClientDataSet& module)>& work) {
-  static const standalone::Plugin plugin =
-      standalone::LoadPlugin(standalone::PluginFile(standalone::FindReport("rptVacationSimulation")));
+// Runs `work` on a receipt module over the fixture with Ana and `sql`.
+void WithModule(const std::string& sql, const std::function<void(TdmVacationReceipt& module)>& work) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(kEmployee);
   database.ExecuteScript(sql);
-  const tests::ScriptedPrint print = tests::PrintScript("", {.print = [&](TkolBaseDll&) {
-                                                          auto module =
-                                                              CriarDM<TnDMClientDataSet>("TdmVacationReceipt", "Teste");
-                                                          module->nClientDataSet.Open();
-                                                          work(*module);
-                                                        }});
-  EXPECT_EQ(print.error, "");
+  TdmVacationReceipt module;
+  module.nClientDataSet.Open();
+  work(module);
 }
 
 // Thirty days of rest from Monday 04/03/2024, and two prize days after them, typed as on the receipt's screen.
@@ -71,7 +62,7 @@ std::string Absences() {
 }
 
 TEST(ReceiptSaving, ClosesThePeriodWithTheReceiptAndOpensItAgainWhenTheReceiptGoes) {
-  WithModule("", [](TnDMClientDataSet& module) {
+  WithModule("", [](TdmVacationReceipt& module) {
     TnClientDataSet& receipt = module.nClientDataSet;
     AddReceipt(receipt);
     // Thirty days take the whole right: the period closes, and its deadline is the concession period's last day.
@@ -91,7 +82,7 @@ TEST(ReceiptSaving, ClosesThePeriodWithTheReceiptAndOpensItAgainWhenTheReceiptGo
 }
 
 TEST(ReceiptSaving, AChangedReceiptMovesItsPrizeDaysAndDatesToDisregard) {
-  WithModule("", [](TnDMClientDataSet& module) {
+  WithModule("", [](TdmVacationReceipt& module) {
     TnClientDataSet& receipt = module.nClientDataSet;
     AddReceipt(receipt);
     receipt.Edit();
@@ -115,7 +106,7 @@ TEST(ReceiptSaving, DeletingAReceiptTakesItsAdvancesAndGivesALaterPeriodThatBega
     delete from PeriodoAquis where DataInicial = '2024-01-06';
     insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values
       (1, 1, '2024-01-01', '2024-12-31'))",
-      [](TnDMClientDataSet& module) {
+      [](TdmVacationReceipt& module) {
         TnClientDataSet& receipt = module.nClientDataSet;
         AddReceipt(receipt);
         ExecutarSQLDireto(
