@@ -343,6 +343,11 @@ class __attribute__((visibility("default"))) TnDMClientDataSet : public TnDataMo
   TnDMClientDataSet* DmMaster() const { return master_; }
   void SetDmMaster(TnDMClientDataSet* master) { master_ = master; }
 
+  // The stored texts of the module's definition, by name, for whoever builds its screen: "CadCons", "Relatorios",
+  // "Ordem", "Atributos", "Menus", "Layout"... "" when unset.
+  void SetAtributo(std::string_view name, std::string_view text);
+  std::string Atributo(std::string_view name) const;
+
   // The module's actions; a screen shows them, code executes them.
   TnActionList& Actions() { return actions_; }
   void HabilitaDesabilitaActions(std::string_view action, bool enabled);
@@ -369,6 +374,7 @@ class __attribute__((visibility("default"))) TnDMClientDataSet : public TnDataMo
   std::string name_;
   TnDMClientDataSet* master_ = nullptr;
   TnActionList actions_;
+  std::map<std::string, std::string, std::less<>> attributes_;
   bool unattended_ = false;
   bool has_form_ = false;
   bool actions_locked_ = false;

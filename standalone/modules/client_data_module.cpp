@@ -517,6 +517,15 @@ bool TnDMClientDataSet::CampoObrigatorio(std::string_view field) const {
   return definition && definition->Required();
 }
 
+void TnDMClientDataSet::SetAtributo(std::string_view name, std::string_view text) {
+  attributes_[UpperCase(name)] = text;
+}
+
+std::string TnDMClientDataSet::Atributo(std::string_view name) const {
+  const auto found = attributes_.find(UpperCase(name));
+  return found == attributes_.end() ? std::string() : found->second;
+}
+
 void TnDMClientDataSet::HabilitaDesabilitaActions(std::string_view action, bool enabled) {
   if (TnAction* found = actions_.Find(action)) found->enabled = enabled;
 }

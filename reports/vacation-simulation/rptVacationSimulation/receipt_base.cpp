@@ -70,12 +70,28 @@ TdmEmployeeStability::TdmEmployeeStability() : TdmStartDateDataSet("nPyxDMFuncEs
   nClientDataSet.SetCaption("Histórico de Estabilidades");
   DefinirCampo("CODIGOEMPRESA").Obrigatorio().Atributo("Dicionario", "CODIGOEMPRESA");
   DefinirCampo("CODIGOFUNCCONTR").Obrigatorio().Consulta("FuncContrato", "CODIGOEMPRESA;CODIGOFUNCCONTR");
-  DefinirCampo("DATAINICIAL").Titulo("Data Inicial").Obrigatorio();
-  DefinirCampo("CODIGOESTABIL").Titulo("Estabilidade").Obrigatorio();
-  DefinirCampo("DATAFINAL").Titulo("Data Final").Obrigatorio();
-  DefinirCampo("CODIGOMOTIVO").Titulo("Motivo").Obrigatorio();
-  DefinirCampo("DATAAFAST").Titulo("Data Afastamento").Visivel(false);
-  DefinirCampo("SEQAFAST").Titulo("Seqüência").Visivel(false);
+  DefinirCampo("DATAINICIAL")
+      .Titulo("Data Inicial")
+      .Obrigatorio()
+      .Atributo("ExpressaoValor", "EXTERNO(\"PEGADATAADMISSAO\",[CODIGOEMPRESA,CODIGOFUNCCONTR]) ");
+  DefinirCampo("CODIGOESTABIL").Titulo("Estabilidade").Obrigatorio().Atributo("Dica", "Código da Estabilidade");
+  DefinirCampo("DATAFINAL")
+      .Titulo("Data Final")
+      .Obrigatorio()
+      .Atributo("ExpressaoValor", "EXTERNO(\"CALCULADATAFINALESTABILIDADE\",[CODIGOESTABIL,DATAINICIAL, \"\"]) ");
+  DefinirCampo("CODIGOMOTIVO").Titulo("Motivo").Obrigatorio().Atributo("Dica", "Código do Motivo");
+  DefinirCampo("DATAAFAST")
+      .Titulo("Data Afastamento")
+      .Visivel(false)
+      .Atributo("Dica", "Data do Afastamento")
+      .Atributo("ChavesLigacao", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST");
+  DefinirCampo("SEQAFAST")
+      .Titulo("Seqüência")
+      .Visivel(false)
+      .Atributo("Dica", "Seqüência do Afastamento")
+      .Atributo("ChavesLigacao", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAAFAST;SEQAFAST");
+  SetAtributo("CadCons", "nPyxDCFuncEstabil");
+  SetAtributo("Relatorios", "rrEmployeeStability");
 }
 
 void TdmEmployeeStability::GerarPrincAction(TnActionList& actions, std::function<void()> on_execute, int modules) {

@@ -39,7 +39,7 @@ void TdmVacationReceipt::ExecutarCalculo() {
     TdmVacationReceipt& module;
     ~Enable() { module.HabilitarAcoes(); }
   } enable{*this};
-  Calcular();
+  if (ConfirmarAvisoPrevio()) Calcular();
 }
 
 void TdmVacationReceipt::Calcular() {

@@ -39,6 +39,44 @@ bool TdmVacationReceipt::QuestionarUsuario(int kind) const {
   return nMessageDlg(kQuestions[kind], {"Sim", "Não"}) == 1;
 }
 
+bool TdmVacationReceipt::ValidarSaldoDias() const {
+  if (_FDiasSaldo < 0) {
+    ShowMessage("Quantidade de dias de férias já gozadas maior que a quantidade de dias de direito");
+    return false;
+  }
+  if (_FDiasSaldo != std::trunc(_FDiasSaldo)) {
+    ShowMessage("Funcionário tem direito a " + FloatToStr(_FDiasSaldo) +
+                " dias de férias, favor informar um número inteiro de dias" +
+                " imediatamente superior aos dias de direito ou utilizar a rotina de férias coletivas.");
+    return false;
+  }
+  return true;
+}
+
+void TdmVacationReceipt::ValidarAlteracaoParcelado() {
+  if (!TemForm() || Campo("SEQRECIBOFERIAS").AsInteger() != 1) return;
+  CarregarRecibosParcelados();
+  if (TemRecibosParcelados()) {
+    throw Exception("Atenção! \r\nRecibo de Férias com parcelamento, não é permitido alteração.");
+  }
+}
+
+// A notice of termination is open while the contract's termination, noticed before the vacation, has not come.
+bool TdmVacationReceipt::ConfirmarAvisoPrevio() const {
+  if (EhExecutorJobs()) return true;
+  const bool open_notice = PegarTemRegistro(
+      "Rescisao",
+      "CodigoEmpresa = :0 and CodigoFuncContr = :1 and Complementar = 1 and DataAvPrevio <= :2 and "
+      "(DataResc is null or DataResc >= :2)",
+      {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), Campo("DATAINICIALFERIAS").Value()});
+  return !open_notice ||
+         nMessageDlg("Empregado com Aviso Prévio Cadastrado\r\nDeseja realmente calcular férias?", {"Sim", "Não"}) != 1;
+}
+
+bool TdmVacationReceipt::ConfirmarRecalculo() const {
+  return nMessageDlg("Recibo de férias já calculada, deseja executar o recalculo neste momento?", {"Sim", "Não"}) == 0;
+}
+
 void TdmVacationReceipt::ValidarDiasAcimaDireito(double left, double asked) {
   if (ModoTeste() || asked <= left) return;
   if (!PegarDireito("DireitoPyxDiasGozoSuperiorDiasDireito")) {

@@ -18,7 +18,10 @@ bool Declined(std::string_view question) { return nMessageDlg(question, {"Sim", 
 
 void TdmVacationReceipt::ValidarDado() {
   TnClientDataSet& rows = nClientDataSet;
-  if (EhCloud()) AtualizarDadosPeriodoAquisitivo();
+  if (EhCloud()) {
+    AtualizarDadosPeriodoAquisitivo();
+    if (!EhOrigemCalculo()) ValidarSaldoDias();
+  }
   if (Campo("SEQRECIBOFERIAS").AsInteger() != 1) {
     if (EhCloud()) ProcessarAntesGravar();
     return;
@@ -34,6 +37,7 @@ void TdmVacationReceipt::ValidarDado() {
   }
   if (!EhSimulacao()) ValidarLimiteAbono();
   ValidarCompetenciaInicial();
+  ValidarAlteracaoParcelado();
 
   const auto refuse = [this](std::string_view field, const std::string& message) {
     throw EnField(Campo(field), message);
@@ -94,7 +98,11 @@ void TdmVacationReceipt::ValidarDado() {
                "27/04/2021 a 24/08/2021.Deseja realmente continuar?")) {
     AbortarRotina(Campo("PAGAUMTERCO"));
   }
-  if (!EhSimulacao()) ValidarAfastamentoExistente();
+  if (!EhSimulacao()) {
+    ValidarPeriodosApuracaoAbertos(company, start, Campo("DATAPGTO").AsDateTime());
+    ValidarAfastamentoExistente();
+    if (!ConfirmarAvisoPrevio()) AbortarRotina();
+  }
   if (EhCloud()) ProcessarAntesGravar();
 }
 

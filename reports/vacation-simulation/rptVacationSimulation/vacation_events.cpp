@@ -62,10 +62,30 @@ TdmVacationEvents::TdmVacationEvents() : TnDMClientDataSet("nPyxDMFeriasEvento")
     DefinirCampo(field).Obrigatorio().Visivel(false);
   }
   DefinirCampo("CODIGOEVENTO").Obrigatorio().Consulta("Evento", "CODIGOEVENTO");
-  DefinirCampo("BASEEVENTO").Titulo("Base Evento").Obrigatorio();
-  DefinirCampo("REFEREVENTO").Titulo("Referência Evento").Obrigatorio();
-  DefinirCampo("VALOREVENTO").Titulo("Valor Evento").Obrigatorio().Visivel(false);
-  DefinirCampo("ORIGEMDADO").Titulo("Origem do Dado").Obrigatorio().Visivel(false);
+  DefinirCampo("BASEEVENTO")
+      .Titulo("Base Evento")
+      .Obrigatorio()
+      .Atributo("Dica", "Base do Evento")
+      .Atributo("Formato", "#0.000000000");
+  DefinirCampo("REFEREVENTO")
+      .Titulo("Referência Evento")
+      .Obrigatorio()
+      .Atributo("Dica", "Referência do Evento")
+      .Atributo("Formato", "#0.00");
+  DefinirCampo("VALOREVENTO")
+      .Titulo("Valor Evento")
+      .Obrigatorio()
+      .Visivel(false)
+      .Atributo("Dica", "Valor do Evento")
+      .Atributo("Formato", "#0.00");
+  DefinirCampo("ORIGEMDADO")
+      .Titulo("Origem do Dado")
+      .Obrigatorio()
+      .Visivel(false)
+      .Atributo("Valores", "Calculado=1;Digitado=2;Importado=3");
+  SetAtributo("CadCons", "nPyxDCFeriasEvento");
+  SetAtributo("Ordem", "CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento");
+  SetAtributo("VerificaSelecao", "CodigoEmpresa;CodigoFuncContr;DataInicialFerias_MAIORIGUAL;DataDem_MAIORIGUAL");
   DefinirCampo("PROVENTOS").Calculado();
   DefinirCampo("DESCONTOS").Calculado();
 }

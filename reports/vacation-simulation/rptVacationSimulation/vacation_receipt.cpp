@@ -15,6 +15,49 @@ constexpr char kReceipts[] =
     "from RECIBOFERIAS t_t where (t_t.TipoRecibo = 1 or t_t.TipoRecibo = 2) "
     "ORDER BY T_T.CODIGOEMPRESA,T_T.CODIGOFUNCCONTR,T_T.DATAINICIAL,T_T.DATAINICIALFERIAS, t_t. SEQRECIBOFERIAS";
 
+// What the receipt's screen shows of a field beside its label: hint, dictionary, display format and list of values.
+struct ScreenText {
+  const char* field;
+  const char* hint;
+  const char* dictionary;
+  const char* display;
+  const char* values;
+};
+constexpr ScreenText kScreenTexts[] = {
+    {"CODIGOEMPRESA", "", "CODIGOEMPRESA", "", ""},
+    {"CODIGOFUNCCONTR", "", "CODIGOFUNCCONTR", "", ""},
+    {"DATAINICIAL", "Data Inicial Período Aquisitivo de Férias", "PERIODOAQUIS_DATAINICIAL", "", ""},
+    {"DATAINICIALFERIAS", "Data Inicial das Férias", "", "", ""},
+    {"DATAFINALFERIAS", "Data Final das Férias", "", "", ""},
+    {"DIASFERIAS", "", "", "#0.00", ""},
+    {"SEQRECIBOFERIAS", "", "SEQ", "", ""},
+    {"DIASABONO", "", "", "#0.00", ""},
+    {"CONCESSAOABONO", "", "CONCESSAOABONO", "", ""},
+    {"DATARETORNOFERIAS", "Data do Retorno das Férias", "", "", ""},
+    {"PAGAUMTERCO", "", "DICSIMNAO", "", ""},
+    {"PAGAADTO13", "Paga Adiantamento de 13º Salário", "", "", "Sim=1;Não=0"},
+    {"DATAPGTO", "", "", "DD/MM/YYYY - dddd", ""},
+    {"PERCENTUALRECIBOFERIAS", "", "DICVALOR", "#,##0.00", ""},
+    {"DESCADTO", "", "", "", "Sim=1;Não=0"},
+    {"DESCONTPARCELA", "", "", "", "Sim=1;Não=0"},
+    {"NUMEROPARCELA", "Número de Parcelas para Desconto em Vale", "", "", ""},
+    {"COMPETINICIAL", "Mês/Ano de Competência Inicial para Desconto em Parcelas", "", "mm/yyyy", ""},
+    {"FORMAGERACAO", "", "", "",
+     "Nenhuma=0;Licença Remunerada=1;Licença Remunerada Dias de Direito Superior ao Gozo=4;Somente Dias Direito=2;"
+     "Período Negativo=3"},
+    {"DIASREMUN", "Dias de Licença Remunerada (Férias Coletivas)", "", "", ""},
+    {"DATAAVISO", "Data do Aviso de Férias", "", "", ""},
+    {"DATASOLICABONO", "Data de Solicitação do Abono Pecuniário", "", "", ""},
+    {"DIASDOBROABONO", "Dias Dobro Abono Pecuniário", "", "", ""},
+    {"DESCTAXASIND", "Calcular Descontos Sindicais nas Férias", "DICSIMNAO", "", ""},
+    {"DESCPARVALE", "Calcular Descontos de Vales nas Férias", "DICSIMNAO", "", ""},
+    {"CODIGOUSUARIO", "", "CODIGOUSUARIO", "", ""},
+    {"ORIGEMDADO", "", "ORIGEMDADO", "", ""},
+    {"TIPORECIBO", "", "TIPORECIBO", "", ""},
+    {"VALORSAL", "", "", "#,##0.00", ""},
+    {"ORIGEMCALCULO", "", "ORIGEMCALCULO", "", ""},
+};
+
 constexpr int kNormalReceipt = 1;
 constexpr int kCollectiveReceipt = 2;
 
@@ -86,6 +129,25 @@ TdmVacationReceipt::TdmVacationReceipt() : TdmVacationReceiptBase("nPyxDMReciboF
       .Habilitado(false)
       .Atributo("ExpressaoValor",
                 "EXTERNO(\"PEGARSALARIOCONTRATUAL\" , [CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIALFERIAS])");
+  for (const ScreenText& text : kScreenTexts) {
+    TnFieldDefinition& field = DefinirCampo(text.field);
+    for (const auto& [name, value] : {std::pair{"Dica", text.hint}, std::pair{"Dicionario", text.dictionary},
+                                      std::pair{"Formato", text.display}, std::pair{"Valores", text.values}}) {
+      if (*value != '\0') field.Atributo(name, value);
+    }
+  }
+  SetAtributo("CadCons", "npyxDCReciboFeriasNormColet");
+  SetAtributo("Relatorios", "rrVacationReceiptGraphic");
+  SetAtributo("Ordem", "CodigoEmpresa, NomeFunc, DataInicial, DataInicialFerias");
+  SetAtributo("VerificaSelecao", "CodigoEmpresa;DataFinalFerias_MAIORIGUAL");
+  SetAtributo("Widget0",
+              "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS;TIPORECIBO;VALORSAL");
+  SetAtributo("Widget1",
+              "DATAPGTO;DIASFERIAS;DIASABONO;CONCESSAOABONO;DATAABONO;DATAFINALFERIAS;DATARETORNOFERIAS;PAGAUMTERCO;"
+              "PAGAADTO13;DESCTAXASIND;DESCPARVALE;DESCADTO;DESCONTPARCELA;NUMEROPARCELA;COMPETINICIAL;DIASPREMIO");
+  SetAtributo("Widget2",
+              "PERCENTUALRECIBOFERIAS;FORMAGERACAO;DIASREMUN;DATAAVISO;DIASDOBROFERIAS;DIASDOBROABONO;DATASOLICABONO;"
+              "DIASESTABILIDADE;CODIGOUSUARIO;DATAHORALCTO;ORIGEMDADO");
   TnAction& movement = Actions().Add("nActFeriasMovimento");
   movement.category = "Actions Zelmora";
   movement.caption = "Movimento Variável";
@@ -133,6 +195,14 @@ void TdmVacationReceipt::DoBeforePost() {
   TdmVacationReceiptBase::DoBeforePost();
   if (!EhCloud()) ProcessarAntesGravar();
   ConfigurarAutoValor("");
+}
+
+// On a screen, a receipt that was calculated before may be calculated again at once.
+void TdmVacationReceipt::DoAfterPost() {
+  TdmVacationReceiptBase::DoAfterPost();
+  if (ModoTeste() || SemUsuario() || EhWebOrHttp()) return;
+  HabilitarAcoes();
+  if (TemForm() && PossuiEventosCalculados() && ConfirmarRecalculo()) ExecutarCalculo();
 }
 
 void TdmVacationReceipt::DoAfterCancel() {

@@ -36,6 +36,7 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void DoAfterInsert() override;
   void DoAfterEdit() override;
   void DoBeforePost() override;
+  void DoAfterPost() override;
   void DoAfterCancel() override;
   void DoAfterScroll() override;
   void DoAfterApplyUpdates() override;
@@ -99,6 +100,12 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   // Whether the post must stop, as the user answers a question of that kind: 0 more days than the right, 1 the accrual
   // period is not over, 2 a start on a Friday, 3 fewer than 10 days.
   bool QuestionarUsuario(int kind) const;
+  // Shows why the balance cannot be taken as it is; false when it is negative or not a whole number of days.
+  bool ValidarSaldoDias() const;
+  void ValidarAlteracaoParcelado();
+  // False when the user declines to calculate a vacation over an open notice period.
+  bool ConfirmarAvisoPrevio() const;
+  bool ConfirmarRecalculo() const;
   void ValidarDiasAcimaDireito(double left, double asked);
   void CarregarEstabilidadeSindicato();
   int PegarSindicatoFuncionario(TDateTime day) const;
