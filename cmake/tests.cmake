@@ -31,7 +31,7 @@ add_dependencies(test-agreement rptPayslip rptIntermittentPayslip rptPayslipBack
   rptVacationNetPay rptTerminationStatement rptTerminationAnalyticSummary rptVacationSimulation)
 add_dependencies(test-lifecycle rptPayrollCalculationListing)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
-  rptSalaryChanges)
+  rptSalaryChanges rptVacationSimulation)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 add_dependencies(test-engine rptPayslipBack)
 target_link_libraries(test-runner PRIVATE case-runner)

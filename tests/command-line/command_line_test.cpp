@@ -269,6 +269,23 @@ TEST_F(CommandLine, ASignalEndsEvenAnEndlessQueryAndLeavesNoFile) {
   }
 }
 
+// The vacation simulation is stopped in its calculation, after the module saved the receipt.
+TEST_F(CommandLine, AVacationSimulationStoppedByASignalLeavesTheDatabaseAsItWas) {
+  ASSERT_EQ(Run("create-db endless.db --demo 5").status, 0);
+  standalone::Connection::Open(work_ / "endless.db").ExecuteScript(R"(
+    create trigger Endless after insert on FeriasEvento begin
+      select count(*) from (with recursive Endless (N) as (select 1 union all select N + 1 from Endless) select N from Endless);
+    end)");
+  const std::string database = ReadFile(work_ / "endless.db");
+  for (const auto& [signal, status] : {std::pair{"TERM", 143}, std::pair{"INT", 130}}) {
+    const std::string send =
+        std::string("timeout --foreground --preserve-status -k 30 -s ") + signal + " 1 env --default-signal";
+    EXPECT_EQ(Run("print rptVacationSimulation --db endless.db -o receipts.txt", send).status, status) << signal;
+    EXPECT_EQ(Files(), std::set<std::string>{"endless.db"}) << signal;
+    EXPECT_TRUE(ReadFile(work_ / "endless.db") == database) << signal;
+  }
+}
+
 TEST_F(CommandLine, ASimulationWhoseReaderHasGoneIsRolledBackInSilence) {
   ASSERT_EQ(Run("create-db payroll.db --demo 600").status, 0);
   const Outcome outcome =
