@@ -48,6 +48,11 @@ void TdmVacationReceipt::ProcessarAntesGravar() {
   if (!SemUsuario() && inserting && VarToIntDef(EdFindValueDataSetLookup("DATAINICIAL", "SitPeriodo"), 0) != 1) {
     throw EnField(Campo("DATAINICIAL"), "Situação do Período deve ser do tipo \"Aberto\"!");
   }
+  if (FPodeImportarDatasDesconsiderar) {
+    const TDateTime rest_end =
+        ValidarAfastamentosFerias(Campo("DATAINICIALFERIAS").AsDateTime(), Campo("DATAFINALFERIAS").AsDateTime());
+    CarregarDiasDesconsiderarProgramacao(Campo("DATAINICIALFERIAS").AsDateTime(), rest_end);
+  }
 
   const TDateTime start = Campo("DATAINICIALFERIAS").AsDateTime();
   const TDateTime end = Campo("DATAFINALFERIAS").AsDateTime();

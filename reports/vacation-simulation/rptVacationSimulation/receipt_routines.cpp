@@ -21,6 +21,10 @@ constexpr const char* kQuestions[] = {
     "As férias e o abono somam menos de 10 dias. Deseja continuar?",
 };
 
+constexpr int kImportPlan = 6;
+constexpr char kImportPlanQuestion[] =
+    "Existe programação de férias sem recibo para este período aquisitivo. Deseja importar os dados da programação?";
+
 }  // namespace
 
 bool TdmVacationReceipt::EhSimulacao() const { return Name() == kSimulationModule; }
@@ -32,9 +36,12 @@ void TdmVacationReceipt::AjustarOrigemDado() {
   nClientDataSet.SetField("ORIGEMDADO", SemUsuario() ? kImported : kTyped);
 }
 
-// A simulation shows what the receipt would be, so it never stops to ask.
+// A simulation shows what the receipt would be, so it never stops to ask. Kinds 0 to 3 answer whether to stop, kind 6
+// whether to take a planned vacation over.
 bool TdmVacationReceipt::QuestionarUsuario(int kind) const {
   if (SemUsuario() || EhExecutorJobs() || EhSimulacao()) return false;
+  // The offer of a planned vacation: "Sim" takes it over.
+  if (kind == kImportPlan) return nMessageDlg(kImportPlanQuestion, {"Sim", "Não"}) == 0;
   if (kind < 0 || kind >= static_cast<int>(std::size(kQuestions))) return false;
   return nMessageDlg(kQuestions[kind], {"Sim", "Não"}) == 1;
 }

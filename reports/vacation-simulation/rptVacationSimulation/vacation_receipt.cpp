@@ -223,7 +223,10 @@ void TdmVacationReceipt::ConfigurarCampo(std::string_view field) {
   if (field.empty() || SameText(field, "DATAINICIALFERIAS") || SameText(field, "DIASFERIAS")) {
     ConfigurarDescontosSindicais();
   }
-  if (SameText(field, "DATAINICIAL")) CarregarDiasDesconsiderar();
+  if (SameText(field, "DATAINICIAL")) {
+    if (!SemUsuario() && TemForm() && !FCalculandoProgramadas) OferecerProgramacaoFerias();
+    CarregarDiasDesconsiderar();
+  }
 }
 
 void TdmVacationReceipt::ConfigurarCamposTipoRecibo() {

@@ -6,10 +6,12 @@
 // and the routines that the saving, the defaults and the questions share in receipt_routines.cpp.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/corelib/json_document.h"
 #include "reports/vacation-simulation/rptVacationSimulation/receipt_base.h"
 
 // The instance name under which the simulation creates its modules.
@@ -119,6 +121,21 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void AtualizarDiasDesconsiderarSindicato();
   void AtualizarDataRetorno();
   Variant PegarAdto13FeriasSindicato(TDateTime date) const;
+
+  // --- The vacation plan, and the lookups that its copy and the checks share (receipt_plan.cpp).
+  int ContarDiasDesconsiderar(int company, int contract, int sequence, TDateTime accrual_start,
+                              TDateTime vacation_start) const;
+  // Refuses a vacation that meets an absence; answers the last day of rest.
+  TDateTime ValidarAfastamentosFerias(TDateTime start, TDateTime end);
+  void OferecerProgramacaoFerias();
+  // `plan` is on a row of ProgFerias; the receipt is being inserted, or changed when `changing`.
+  void ImportaDadosProgFerias(const TDataSet& plan, bool changing);
+  void CarregarDiasDesconsiderarProgramacao(TDateTime start, TDateTime end);
+  // What the web client asks while a receipt is typed: the vacation's last day, and the days still owed.
+  TJSONDocument BuscarDataFinalFeriasCloudAjax(int company, int contract, int sequence, TDateTime accrual_start,
+                                               TDateTime vacation_start, double rest_days, double sold_days) const;
+  std::optional<double> BuscarDiasFeriasCloudAjax(int company, int contract, TDateTime accrual_start,
+                                                  TDateTime vacation_end) const;
 
   // --- Saving: the rows that follow a receipt (receipt_saving.cpp).
   void PrepararExclusao(const TUpdateRecord& record);
