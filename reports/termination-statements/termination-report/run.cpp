@@ -282,35 +282,48 @@ void TerminationReport::ImprimirRescisaoClassificacao() {
   }
 }
 
-// A teacher detailed by lesson type: the termination's rows once for each lesson type of the company, each pass with
-// its own totals.
+// A teacher detailed by lesson type: the termination's rows once for each lesson type of the company, each under its
+// caption, and each lesson type after the first on a page of its own. The totals are the termination's, of all its
+// lesson types.
 void TerminationReport::ImprimirRescisaoTipoAula(bool homolognet) {
   TDataSet& rows = DataSet();
+  AbrirRescisao();
+  CalcularValorHoraFuncionario();
+  tem_evento_ = false;
   cur_tipo_aula_.SetRange({codigo_empresa_});
   const int lesson_types = cur_tipo_aula_.RecordCount();
+  bool primeiro_tipo = true;
   TBookmark ultima;
   for (cur_tipo_aula_.First(); !cur_tipo_aula_.Eof(); cur_tipo_aula_.Next()) {
     rows.GotoBookmark(primeira_linha_);
-    AbrirRescisao();
-    CalcularValorHoraFuncionario();
-    tem_evento_ = false;
-    bool primeira = true;
+    print_total_ = true;
+    imp_cab_classifica_ = false;
+    classif_rescisao_ = Col("ClassifRescisao").AsInteger();
+    campo_rescisao_ = Col("CampoRescisao").AsInteger();
+    bool primeira_linha = true;
+    bool legenda = false;
     while (true) {
       cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_,
                                   cur_tipo_aula_["CODIGOPROFTIPOAULA"], Col("CodigoEvento")});
-      if (!cur_calculo_prof_.IsEmpty()) {
-        if (primeira) {
-          if (lesson_types > 1) RepEndOfPage();
-          SetValues("C0", LegendaTipoAula());
-          ImprimirSecaoComLinha(kLessonTypeCaption);
-        }
+      const bool lines = !cur_calculo_prof_.IsEmpty();
+      if (lines && !legenda) {
+        if (lesson_types > 1 && !primeiro_tipo) RepEndOfPage();
+        SetValues("C0", LegendaTipoAula());
+        ImprimirSecaoComLinha(kLessonTypeCaption);
+        legenda = true;
+        primeiro_tipo = false;
+      }
+      if (homolognet && primeira_linha) {
+        // The rubrics of this lesson type, built from all the termination's rows.
+        ProcessarFuncionarioHomolognet();
+      } else if (lines) {
         if (homolognet) {
-          ProcessarFuncionarioHomolognet();
+          ProcessarEventoHomolognet();
         } else {
           ProcessarEventoClassificacao();
         }
-        primeira = false;
       }
+      primeira_linha = false;
       const TBookmark linha = rows.GetBookmark();
       rows.Next();
       if (rows.Eof() || !MesmaRescisao()) {
@@ -327,11 +340,6 @@ void TerminationReport::ImprimirRescisaoTipoAula(bool homolognet) {
       }
     }
     ultima = rows.GetBookmark();
-    // The summaries total each lesson type; the statement totals the termination once, at its end.
-    if (!homolognet && !Statement()) {
-      tem_evento_ = true;
-      ImprimirTotaisRescisao();
-    }
   }
   cur_tipo_aula_.CancelRange();
   if (!ultima.IsEmpty()) rows.GotoBookmark(ultima);
