@@ -80,6 +80,30 @@ TEST_F(VacationModules, TheEndDateCountsTheDisregardedDaysOnce) {
   }
 }
 
+// Eva has taken 10 days of her year; the second year is not stored at all, so it starts from nothing.
+TEST_F(VacationModules, TheAccrualFiguresAreThoseOfTheReceiptsOwnPeriod) {
+  database_.ExecuteScript("update PeriodoAquis set DiasJaPagos = 10 where CodigoFuncContr = 7");
+  TdmVacationReceipt receipt;
+  TnClientDataSet& rows = receipt.nClientDataSet;
+  rows.Open();
+  rows.Append();
+  rows.SetField("CODIGOEMPRESA", 1);
+  rows.SetField("CODIGOFUNCCONTR", 7);
+  rows.SetField("DATAINICIAL", EncodeDate(2025, 3, 1));
+  rows.SetField("DATAINICIALFERIAS", EncodeDate(2026, 8, 4));
+  receipt.AtualizarDadosPeriodoAquisitivo();
+  EXPECT_EQ(receipt._FAvosFerias, 12);
+  EXPECT_EQ(receipt.FDiasDireitoTotal, 30);
+  EXPECT_EQ(receipt._FDiasDireito, 30);
+  EXPECT_EQ(receipt._FDiasJaPagos, 10);
+  EXPECT_EQ(receipt._FDiasSaldo, 20);
+
+  rows.SetField("DATAINICIAL", EncodeDate(2026, 3, 1));
+  receipt.AtualizarDadosPeriodoAquisitivo();
+  EXPECT_EQ(receipt._FDiasJaPagos, 0) << "not the figure of the receipt before";
+  EXPECT_EQ(receipt._FAvosFerias, 5) << "01/03 to 04/08/2026 by the law's months: 5 and 4 days";
+}
+
 TEST_F(VacationModules, AStabilityIsRefusedByTheFirstRuleThatFails) {
   database_.ExecuteScript("insert into Estabilidade (CodigoEstabil, DescrEstabil) values (1, 'Férias')");
   struct Case {
