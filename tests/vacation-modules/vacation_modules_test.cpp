@@ -104,6 +104,35 @@ TEST_F(VacationModules, TheAccrualFiguresAreThoseOfTheReceiptsOwnPeriod) {
   EXPECT_EQ(receipt._FAvosFerias, 5) << "01/03 to 04/08/2026 by the law's months: 5 and 4 days";
 }
 
+// The grid of a screen: its own handlers run first, and the receipt then takes its dates.
+TEST_F(VacationModules, TheReceiptFollowsTheGridOfDatesToDisregard) {
+  TnClientDataSet grid;
+  grid.CreateDataSet({{"Data", FieldType::Date}});
+  int posted = 0;
+  grid.AfterPost = [&](TnClientDataSet&) { ++posted; };
+  {
+    TdmVacationReceipt receipt;
+    receipt.nClientDataSet.Open();
+    receipt.nClientDataSet.Append();
+    receipt.LigarGradeDiasDescon(grid);
+    for (const Variant& date : {Variant(EncodeDate(2026, 8, 7)), Variant(), Variant(EncodeDate(2026, 8, 10))}) {
+      grid.Append();
+      grid.SetField("Data", date);
+      grid.Post();
+    }
+    EXPECT_EQ(posted, 3);
+    EXPECT_EQ(receipt.FDatasDesconsiderar, (std::vector<TDateTime>{EncodeDate(2026, 8, 7), EncodeDate(2026, 8, 10)}));
+    EXPECT_EQ(grid.RecordCount(), 2) << "the row without a date is gone";
+    grid.First();
+    grid.Delete();
+    EXPECT_EQ(receipt.FDatasDesconsiderar, (std::vector<TDateTime>{EncodeDate(2026, 8, 10)}));
+  }
+  grid.Append();
+  grid.SetField("Data", EncodeDate(2026, 8, 11));
+  grid.Post();
+  EXPECT_EQ(posted, 4) << "the grid has its own handler back";
+}
+
 TEST_F(VacationModules, AStabilityIsRefusedByTheFirstRuleThatFails) {
   database_.ExecuteScript("insert into Estabilidade (CodigoEstabil, DescrEstabil) values (1, 'Férias')");
   struct Case {

@@ -1,5 +1,7 @@
 #include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
 
+#include <utility>
+
 #include "host/host.h"
 
 namespace {
@@ -307,9 +309,12 @@ void TdmVacationReceipt::LimparDiasDesconsiderar() {
   if (FDiasDescon != nullptr) FDiasDescon->EmptyDataSet();
 }
 
+// Rows left without a date go; the others are the receipt's dates.
 void TdmVacationReceipt::AtualizarDatasDesconsiderar() {
   if (FDiasDescon == nullptr) return;
   TnClientDataSet& grid = *FDiasDescon;
+  TnClientDataSet::Event after_delete = std::move(grid.AfterDelete);
+  grid.AfterDelete = nullptr;
   FDatasDesconsiderar.clear();
   grid.Rows().First();
   while (!grid.Eof()) {
@@ -320,6 +325,56 @@ void TdmVacationReceipt::AtualizarDatasDesconsiderar() {
     FDatasDesconsiderar.push_back(grid["DATA"].AsDateTime());
     grid.Rows().Next();
   }
+  grid.AfterDelete = std::move(after_delete);
+}
+
+void TdmVacationReceipt::LigarGradeDiasDescon(TnClientDataSet& grid) {
+  DesligarGradeDiasDescon();
+  FDiasDescon = linked_grid_ = &grid;
+  FDiasDesconPost = std::exchange(grid.AfterPost, [this](TnClientDataSet& dates) { DoDiasDesconPost(dates); });
+  FDiasDesconEdit = std::exchange(grid.AfterEdit, [this](TnClientDataSet& dates) { DoDiasDesconEdit(dates); });
+  FDiasDesconDelete = std::exchange(grid.AfterDelete, [this](TnClientDataSet& dates) { DoDiasDesconDelete(dates); });
+}
+
+void TdmVacationReceipt::DesligarGradeDiasDescon() {
+  if (linked_grid_ == nullptr) return;
+  linked_grid_->AfterPost = std::move(FDiasDesconPost);
+  linked_grid_->AfterEdit = std::move(FDiasDesconEdit);
+  linked_grid_->AfterDelete = std::move(FDiasDesconDelete);
+  FDiasDesconPost = FDiasDesconEdit = FDiasDesconDelete = nullptr;
+  if (FDiasDescon == linked_grid_) FDiasDescon = nullptr;
+  linked_grid_ = nullptr;
+}
+
+namespace {
+
+// A change in the grid is a change of the receipt.
+void EditReceipt(TnClientDataSet& receipt) {
+  if (!receipt.Editing() && !receipt.IsEmpty()) receipt.Edit();
+}
+
+}  // namespace
+
+void TdmVacationReceipt::DoDiasDesconPost(TnClientDataSet& grid) {
+  EditReceipt(nClientDataSet);
+  if (FDiasDesconPost) FDiasDesconPost(grid);
+  AtualizarDatasDesconsiderar();
+  ConfigurarCampo("DIASFERIAS");
+  if (Campo("DIASABONO").AsInteger() > 0) AtualizarConcessaoAbono();
+}
+
+void TdmVacationReceipt::DoDiasDesconEdit(TnClientDataSet& grid) {
+  EditReceipt(nClientDataSet);
+  if (FDiasDesconEdit) FDiasDesconEdit(grid);
+  if (Campo("DIASABONO").AsInteger() > 0) AtualizarConcessaoAbono();
+}
+
+void TdmVacationReceipt::DoDiasDesconDelete(TnClientDataSet& grid) {
+  EditReceipt(nClientDataSet);
+  if (FDiasDesconDelete) FDiasDesconDelete(grid);
+  AtualizarDatasDesconsiderar();
+  ConfigurarCampo("DIASFERIAS");
+  if (Campo("DIASABONO").AsInteger() > 0) AtualizarDataAbono();
 }
 
 bool TdmVacationReceipt::EhParcelaInicialSemPagamento() const {

@@ -20,6 +20,7 @@ inline constexpr char kSimulationInstance[] = "SimulTUV";
 class TdmVacationReceipt final : public TdmVacationReceiptBase {
  public:
   TdmVacationReceipt();
+  ~TdmVacationReceipt() override { DesligarGradeDiasDescon(); }
 
   std::string ChavePrimaria() const override {
     return "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS";
@@ -91,6 +92,13 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void CarregarDiasDesconsiderar();
   void LimparDiasDesconsiderar();
   void AtualizarDatasDesconsiderar();
+  // A screen's grid of dates to disregard: the module follows its edits, after the grid's own handlers, until
+  // DesligarGradeDiasDescon or the module's end, which the grid must outlive.
+  void LigarGradeDiasDescon(TnClientDataSet& grid);
+  void DesligarGradeDiasDescon();
+  void DoDiasDesconPost(TnClientDataSet& grid);
+  void DoDiasDesconEdit(TnClientDataSet& grid);
+  void DoDiasDesconDelete(TnClientDataSet& grid);
   bool EhParcelaInicialSemPagamento() const;
   static bool EhPrimeiroRecibo(int sequence) { return sequence == 1; }
   bool PossuiEventosCalculados() const;
@@ -188,4 +196,6 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   TDataSet cReciboFerias01;
   TDataSet cPeriodoAquis;
   TDataSet cPeriodoAquisExcluir;
+  TnClientDataSet* linked_grid_ = nullptr;
+  TnClientDataSet::Event FDiasDesconPost, FDiasDesconEdit, FDiasDesconDelete;  // the grid's own handlers
 };
