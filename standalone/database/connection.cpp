@@ -66,9 +66,18 @@ Connection Connection::InMemoryCopyOf(const Connection& other) {
   return copy;
 }
 
-void Connection::ExecuteScript(std::string_view sql) { database_->ExecuteScript(std::string(sql)); }
+void Connection::ExecuteScript(std::string_view sql) {
+  database_->EndSnapshot();
+  database_->ExecuteScript(std::string(sql));
+}
 void Connection::RollBackOpenLevels() {
   if (Database::AnyAlive()) Database::Current().EndAllLevels(Database::Outcome::RollBack);
+}
+void Connection::BeginReadSnapshot() {
+  if (Database::AnyAlive()) Database::Current().BeginSnapshot();
+}
+void Connection::EndReadSnapshot() {
+  if (Database::AnyAlive()) Database::Current().EndSnapshot();
 }
 
 void Connection::InterruptWhen(bool (*interrupted)()) {

@@ -32,6 +32,10 @@ class Connection {
 
   // Discards the transaction levels that a print has left open on the newest connection, if there is one.
   static void RollBackOpenLevels();
+  // A print reads the newest connection in one read transaction, which its first write, level or simulation ends
+  // (database.h). Both do nothing without a connection.
+  static void BeginReadSnapshot();
+  static void EndReadSnapshot();
   // From now on a statement that takes a while fails as soon as `interrupted` answers true.
   // It also stops a simulation's wait for another connection's writing.
   void InterruptWhen(bool (*interrupted)());

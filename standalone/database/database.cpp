@@ -77,6 +77,7 @@ Statement& Database::Prepared(std::string_view sqlOrName) {
 // A savepoint outside a transaction begins one, and releasing it commits.
 std::uint64_t Database::StartLevel() {
   static std::uint64_t lastLevel = 0;
+  EndSnapshot();
   RequireLevelsIntact();
   if (levels_.empty()) levelsBeganTransaction_ = sqlite3_get_autocommit(Handle());
   ExecuteScript(Format("savepoint level_%d", levels_.size()));
@@ -153,6 +154,7 @@ void Database::RequireWritable(bool began) {
 // Within another simulation, which already has the database for writing and takes everything back, it is one more
 // level that no commit ends.
 std::uint64_t Database::StartSimulation() {
+  EndSnapshot();
   if (!simulations_.empty()) {
     const std::uint64_t level = StartLevel();
     simulations_.push_back(levels_.size() - 1);
@@ -166,6 +168,29 @@ std::uint64_t Database::StartSimulation() {
   levelsBeganTransaction_ = begins;
   simulations_.push_back(0);
   return level;
+}
+
+void Database::BeginSnapshot() {
+  if (snapshot_ || !levels_.empty() || !sqlite3_get_autocommit(Handle())) return;
+  ExecuteScript("begin deferred");
+  snapshot_ = true;
+}
+
+// A transaction that has only read commits without touching the file. SQLite may already have ended it after a
+// failure of the file.
+void Database::EndSnapshot() {
+  if (!snapshot_) return;
+  snapshot_ = false;
+  if (sqlite3_get_autocommit(Handle())) return;
+  if (sqlite3_exec(Handle(), "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(Handle(), "rollback", nullptr, nullptr, nullptr);
+  }
+}
+
+void Database::EndSnapshotOf(sqlite3* handle) {
+  for (Database* database : LiveDatabases()) {
+    if (database->Handle() == handle) database->EndSnapshot();
+  }
 }
 
 // Once SQLite has rolled the open levels back by itself, whatever a simulation went on to write would stay for good.

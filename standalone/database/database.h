@@ -35,6 +35,13 @@ class Database {
   // another simulation it only adds a level that no commit ends.
   std::uint64_t StartSimulation();
 
+  // A print that only reads takes the file's lock once and sees one state of it: a read transaction, begun outside
+  // any other. The first write, level or simulation ends it first, so that each commits as it would without it.
+  void BeginSnapshot();
+  void EndSnapshot();
+  // Ends the snapshot of the database whose handle this is, if it has one.
+  static void EndSnapshotOf(sqlite3* handle);
+
   // What a wait for another connection's writing consults: whether to give up, and whom to tell that it waits.
   void InterruptWhen(bool (*interrupted)()) { interrupted_ = interrupted; }
   static void NoticeWaitsWith(void (*notice)());
@@ -63,6 +70,7 @@ class Database {
   std::vector<std::uint64_t> levels_;  // The outermost first.
   bool levelsBeganTransaction_ = false;
   std::vector<std::size_t> simulations_;  // the depths of the simulations' levels, the outermost first
+  bool snapshot_ = false;                 // a read transaction of BeginSnapshot is open
   bool (*interrupted_)() = nullptr;
   Settings settings_;
 };

@@ -1,6 +1,7 @@
 #include "host/baselib/sql.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -233,6 +234,57 @@ TEST_F(Sql, ASimulationCommitsWhatWasOpenAndKeepsNothingOfItsOwn) {
   EXPECT_EQ(StoredNames(), "Ana;Bia");
   earlier.RollBack();
   EXPECT_EQ(StoredNames(), "Ana;Bia");
+}
+
+// Another program's view of the file.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& file) {
+    sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
+  }
+  ~OtherProgram() { sqlite3_close_v2(handle_); }
+  int Write(const char* sql) { return sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* handle_ = nullptr;
+};
+
+TEST(ReadSnapshot, APrintReadsOneStateAndItsWritesCommitAsWithoutIt) {
+  const std::string file = testing::TempDir() + Format("snapshot-%d.db", getpid());
+  std::filesystem::remove(file);
+  {
+    Connection connection = Connection::CreateFile(file);
+    connection.ExecuteScript("create table T (X integer primary key); insert into T values (1)");
+    OtherProgram other(file);
+    const auto count = [] { return ExecutarSQL("select count(*) as N from T")["N"].AsInteger(); };
+
+    Connection::BeginReadSnapshot();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(other.Write("insert into T values (10)"), SQLITE_BUSY) << "the rows read stay as they were";
+    EXPECT_EQ(ExecutarSQLDireto("insert into T values (2)"), 1);
+    EXPECT_EQ(other.Write("delete from T where X = 2"), SQLITE_OK) << "a write is committed at once";
+
+    Connection::BeginReadSnapshot();
+    EXPECT_EQ(count(), 1);
+    {
+      TTransaction level;
+      ExecutarSQLDireto("insert into T values (3)");
+      level.Commit();
+    }
+    EXPECT_EQ(other.Write("delete from T where X = 3"), SQLITE_OK);
+    EXPECT_EQ(count(), 1);
+    Connection::EndReadSnapshot();
+    EXPECT_EQ(other.Write("insert into T values (4)"), SQLITE_OK);
+
+    Connection::BeginReadSnapshot();
+    {
+      const TSimulationTransaction simulation;
+      ExecutarSQLDireto("delete from T");
+    }
+    Connection::EndReadSnapshot();
+    EXPECT_EQ(count(), 2);
+  }
+  std::filesystem::remove(file);
 }
 
 TEST_F(Sql, NothingIsWrittenInATransactionThatAFailureHasRolledBack) {

@@ -6,6 +6,7 @@
 
 #include "host/rtl/errors.h"
 #include "host/rtl/text.h"
+#include "standalone/database/database.h"
 #include "standalone/database/dialect.h"
 #include "standalone/database/sql_functions.h"
 #include "standalone/database/statement_catalog.h"
@@ -195,6 +196,7 @@ int Statement::Execute(const Bindings& bindings) {
 }
 
 Statement::Handle Statement::Start(const Bindings& bindings) {
+  if (!sqlite3_stmt_readonly(prepared_.get())) Database::EndSnapshotOf(database_);
   for (std::size_t i = 0; i < placeholders_.size(); ++i) {
     const Variant* value = ValueFor(bindings, i, placeholders_[i]);
     if (!value) Raise("falta o valor do parâmetro :" + placeholders_[i]);

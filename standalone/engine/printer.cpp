@@ -98,12 +98,14 @@ PrintResult Print(std::shared_ptr<const Definition> definition, const Plugin& pl
                   Output& output) {
   PrintResult result;
   PrintRun run(job, output);
+  Attempt(result, Connection::BeginReadSnapshot);
   Attempt(result, [&] {
     Report report(definition, run);
     Attempt(result, [&] { ScreenAndPrint(report, plugin, run, result); });
     report.NoteUnshownFields();
   });
   Attempt(result, Connection::RollBackOpenLevels);
+  Attempt(result, Connection::EndReadSnapshot);
   Attempt(result, [&] { run.pager.Flush(); });
   Summarize(run, *definition, result);
   Attempt(result, [&] {
