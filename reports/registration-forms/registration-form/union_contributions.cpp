@@ -18,11 +18,12 @@ std::string JoinUnion(const char* kind, const std::string& alias) {
   return std::string(kind) + " join SINDICATO " + alias;
 }
 
-// A contract's contributions, less those of its termination's period, which GRCS02 gives.
+// A contract's contributions, less those of its termination's own period, which GRCS02 gives; a supplement's period
+// stays, since GRCS02 does not give it.
 std::string MonthlyOnly(const std::string& alias) {
   return " and not exists (select 1 from RESCISAO RX where RX.CODIGOEMPRESA = " + alias +
          ".CODIGOEMPRESA and RX.CODIGOFUNCCONTR = " + alias + ".CODIGOFUNCCONTR and RX.CODIGOPERCALCULO = " + alias +
-         ".CODIGOPERCALCULO)";
+         ".CODIGOPERCALCULO and RX.COMPLEMENTAR = 1)";
 }
 
 }  // namespace
