@@ -152,11 +152,15 @@ TEST(PdfOutput, SplitsAFontOfManyGlyphsIntoPartsAndListsEveryObject) {
   section.bold = {{0, 3}};
   std::ostringstream stream;
   const auto output = MakePdfOutput(stream);
-  output->BeginPage(Paper::Landscape());
-  output->AddSection(section);
+  for (int page = 0; page < 10; ++page) {  // more pages than wait to be compressed
+    output->BeginPage(Paper::Landscape());
+    output->AddSection(section);
+    output->EndPage();
+  }
   output->Finish();
   const std::string pdf = stream.str();
 
+  EXPECT_EQ(Occurrences(pdf, "/Type /Page /Parent"), 10);
   EXPECT_EQ(Occurrences(pdf, "/Subtype /Type0 /BaseFont /"), 3);  // two parts of the regular weight, one of bold
   std::string copied;
   for (const std::string& data : Streams(pdf)) {
@@ -179,6 +183,12 @@ TEST(PdfOutput, SplitsAFontOfManyGlyphsIntoPartsAndListsEveryObject) {
     EXPECT_EQ(kind, "n");
     EXPECT_TRUE(pdf.substr(std::stoul(offset)).starts_with(std::to_string(number) + " 0 obj\n")) << number;
   }
+}
+
+TEST(PdfOutput, ADocumentThatPrintedNothingIsOneBlankPage) {
+  std::ostringstream stream;
+  MakePdfOutput(stream)->Finish();
+  EXPECT_EQ(Occurrences(stream.str(), "/Count 1 "), 1);
 }
 
 TEST(Output, RaisesWhenTheStreamFails) {

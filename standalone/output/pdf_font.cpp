@@ -312,7 +312,7 @@ std::string PdfFont::EncodingOf(int part) const {
   for (std::size_t block = first; block < last; block += kEntriesPerBlock) {
     map += std::to_string(std::min(last, block + kEntriesPerBlock) - block) + " begincidchar\n";
     for (std::size_t code = block; code < std::min(last, block + kEntriesPerBlock); ++code) {
-      std::snprintf(entry, sizeof entry, "<%02X> %u\n", static_cast<unsigned>(code - first), glyph_of_code_[code]);
+      std::snprintf(entry, sizeof entry, "<%02X> %u\n", kByteOrder[code - first], glyph_of_code_[code]);
       map += entry;
     }
     map += "endcidchar\n";
@@ -337,7 +337,7 @@ std::string PdfFont::TextOf(int part) const {
     const std::size_t end = std::min(codes.size(), block + kEntriesPerBlock);
     map += std::to_string(end - block) + " beginbfchar\n";
     for (std::size_t i = block; i < end; ++i) {
-      const auto byte = static_cast<unsigned>(codes[i] - first);
+      const unsigned byte = kByteOrder[codes[i] - first];
       const char32_t character = character_of_code_[codes[i]];
       if (character > 0xFFFF) {  // as two halves of UTF-16
         const char32_t rest = character - 0x10000;

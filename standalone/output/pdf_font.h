@@ -32,7 +32,7 @@ class PdfFont {
   Code CodeOf(char32_t character) {
     std::uint32_t& known = character < latin_.size() ? latin_[character] : others_[character];
     if (known == 0) known = NewCode(character) + 1;
-    return {static_cast<int>((known - 1) / kPartSize), static_cast<char>((known - 1) % kPartSize)};
+    return {static_cast<int>((known - 1) / kPartSize), static_cast<char>(kByteOrder[(known - 1) % kPartSize])};
   }
   int Parts() const { return static_cast<int>((glyph_of_code_.size() + kPartSize - 1) / kPartSize); }
 
@@ -41,6 +41,19 @@ class PdfFont {
 
  private:
   static constexpr std::size_t kPartSize = 256;
+  // The byte of each glyph of a part, in order: those that a PDF string escapes come last, so that the glyphs used
+  // first, which are the common ones, take one byte each.
+  static constexpr std::array<unsigned char, kPartSize> kByteOrder = [] {
+    constexpr std::string_view kEscaped = "()\\\r\n";
+    std::array<unsigned char, kPartSize> order{};
+    std::size_t next = 0;
+    for (const bool escaped : {false, true}) {
+      for (std::size_t byte = 0; byte < kPartSize; ++byte) {
+        if ((kEscaped.find(static_cast<char>(byte)) != std::string_view::npos) == escaped) order[next++] = byte;
+      }
+    }
+    return order;
+  }();
 
   struct Table {
     std::uint32_t offset = 0;

@@ -12,7 +12,6 @@
 #include "standalone/output/pdf_font.h"
 #include "standalone/output/pdf_frames.h"
 #include "standalone/output/pdf_writer.h"
-#include "standalone/output/stream_check.h"
 #include "standalone/output/utf8.h"
 
 namespace standalone {
@@ -66,8 +65,7 @@ double AsWritten(double value) { return std::round(value * 1e6) / 1e6; }
 class PdfOutput final : public Output {
  public:
   explicit PdfOutput(std::ostream& stream)
-      : stream_(stream),
-        writer_(stream),
+      : writer_(stream),
         fonts_{{PdfFont(FC_WEIGHT_REGULAR), PdfFont(FC_WEIGHT_BOLD)}},
         pages_object_(writer_.Reserve()) {}
 
@@ -107,7 +105,7 @@ class PdfOutput final : public Output {
 
     const int contents = writer_.Reserve();
     const int page = writer_.Reserve();
-    writer_.WriteStream(contents, content_);
+    writer_.WriteStream(contents, std::move(content_));
     std::string body = "<< /Type /Page /Parent " + std::to_string(pages_object_) + " 0 R /MediaBox [ 0 0 ";
     AppendNumber(body, geometry_.sheet_width);
     body += ' ';
@@ -123,13 +121,17 @@ class PdfOutput final : public Output {
       body += " >>";
     }
     body += " >> >>";
-    writer_.WriteObject(page, body);
+    writer_.WriteObject(page, std::move(body));
     page_numbers_.push_back(page);
-    CheckWritten(stream_);
   }
 
+  // A document that printed nothing is one blank page, which every reader opens.
   void Finish() override {
     EndPage();
+    if (page_numbers_.empty()) {
+      BeginPage(Paper::Portrait());
+      EndPage();
+    }
     for (std::size_t i = 0; i < fonts_.size(); ++i) {
       if (!part_objects_[i].empty()) fonts_[i].Embed(writer_, part_objects_[i]);
     }
@@ -140,7 +142,6 @@ class PdfOutput final : public Output {
     const int catalog = writer_.Reserve();
     writer_.WriteObject(catalog, "<< /Type /Catalog /Pages " + std::to_string(pages_object_) + " 0 R >>");
     writer_.Finish(catalog);
-    CheckWritten(stream_);
   }
 
  private:
@@ -148,7 +149,8 @@ class PdfOutput final : public Output {
 
   // A line longer than the grid is drawn in a narrower font.
   void AddLine(const RenderedSection& section, int index) {
-    const int length = Length(section.Line(index));
+    const std::string_view line = section.Line(index);
+    const int length = static_cast<int>(line.size()) <= geometry_.columns ? 0 : Length(line);
     const double squeeze = length <= geometry_.columns ? 1 : static_cast<double>(geometry_.columns) / length;
     AddCharacters(section, section.lines[index], squeeze);
   }
@@ -160,23 +162,31 @@ class PdfOutput final : public Output {
     const double baseline = top + geometry_.line_height / 2 + geometry_.font_size * kBaselineDrop;
     const double width = geometry_.column_width * squeeze;
     auto bold = std::ranges::upper_bound(section.bold, line.begin, {}, &RenderedSection::Range::end);
+    const auto weight_at = [&](std::size_t byte) {
+      while (bold != section.bold.end() && bold->end <= byte) ++bold;
+      return bold != section.bold.end() && bold->begin <= byte ? kBold : kRegular;
+    };
     bool after_word = false;
     Run run{.squeeze = squeeze, .baseline = baseline};
     int column = 0;
     for (std::size_t next = line.begin; next < line.end; ++column) {
       const std::size_t start = next;
-      const char32_t character = NextCharacter(text, next);
-      // The blank between two words is drawn, so that copied text keeps it; padding is skipped.
-      if (character == U' ' && !(std::exchange(after_word, false) && text[next] != ' ')) continue;
-      if (character >= U'─' &&
-          frames_.Add(character, {geometry_.left + column * width, top, width, geometry_.line_height})) {
-        after_word = false;
+      if (text[next] == ' ') {  // The blank between two words is drawn, so that copied text keeps it; padding is not.
+        while (++next < line.end && text[next] == ' ') {
+        }
+        if (std::exchange(after_word, false) && next - start == 1) {
+          const Weight weight = weight_at(start);
+          AddGlyph(run, weight, column, fonts_[weight].CodeOf(U' '));
+        }
+        column += static_cast<int>(next - start) - 1;
         continue;
       }
-      while (bold != section.bold.end() && bold->end <= start) ++bold;
-      const Weight weight = bold != section.bold.end() && bold->begin <= start ? kBold : kRegular;
+      const char32_t character = NextCharacter(text, next);
+      after_word = !(character >= U'─' &&
+                     frames_.Add(character, {geometry_.left + column * width, top, width, geometry_.line_height}));
+      if (!after_word) continue;
+      const Weight weight = weight_at(start);
       AddGlyph(run, weight, column, fonts_[weight].CodeOf(character));
-      after_word = character != U' ';
     }
     if (run.started) text_ += run.in_string ? ")] TJ\n" : "] TJ\n";
   }
@@ -307,13 +317,13 @@ class PdfOutput final : public Output {
                              " /BitsPerComponent 8";
     if (!opaque) {
       const int mask = writer_.Reserve();
-      writer_.WriteStream(mask, alpha,
+      writer_.WriteStream(mask, std::move(alpha),
                           "/Type /XObject /Subtype /Image" + size +
                               " /ColorSpace /DeviceGray /Interpolate true"
                               " /BitsPerComponent 8");
       dictionary += " /SMask " + std::to_string(mask) + " 0 R";
     }
-    writer_.WriteStream(entry->second.object, colours, dictionary);
+    writer_.WriteStream(entry->second.object, std::move(colours), std::move(dictionary));
     return entry->second.object;
   }
 
@@ -322,7 +332,6 @@ class PdfOutput final : public Output {
     int object = 0;
   };
 
-  std::ostream& stream_;
   PdfWriter writer_;
   std::array<PdfFont, 2> fonts_;
   std::array<std::vector<int>, 2> part_objects_;  // by weight and part
