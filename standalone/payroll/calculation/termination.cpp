@@ -107,10 +107,11 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
       "and substr(E.CodigoEstrut, 1, 5) not in ('05.11', '05.12'))) as Taxable, "
       "total(C.ValorEvento * (E.CodigoEstrut = '98.02.01')) as Inss, "
       "total(C.ValorEvento * (E.CodigoEstrut = '98.03.01')) as Irrf "
-      "from FuncPerCalculo F join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
-      "join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) "
+      // The contract's own rows first, by its index: a company's payrolls may hold millions of lines.
+      "from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
+      "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) "
       "join Evento E on E.CodigoEvento = C.CodigoEvento "
-      "where F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.CodigoTipoCalc in (1, 7) "
+      "where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.CodigoTipoCalc in (1, 7) "
       "and P.Compet < :pMes and coalesce(F.DataPgtoFolha, P.DataPgto) between :pInicio and :pFim "
       "and C.CodigoEvento < 5000",
       {{"pEmpresa", contract.company},
