@@ -1,5 +1,6 @@
 // The walk by HomologNet code: a termination's rubrics of the HomologNet form, built from its events (rubric 66 also
 // from its overdue vacations), and the events that the form does not list.
+#include "host/payrollbaselib/hours_to_days.h"
 #include "host/payrollbaselib/vacation_days.h"
 #include "reports/termination-statements/termination-report/sections.h"
 #include "reports/termination-statements/termination-report/termination_report.h"
@@ -150,7 +151,7 @@ void TerminationReport::MontarRubricaHomolognet(int code) {
       for (overdue.First(); !overdue.Eof(); overdue.Next()) {
         if (overdue["CODIGOEVENTO"].AsInteger() >= kFirstTotalEvent) continue;
         const double value = Conv(overdue["VALOREVENTO"].AsFloat());
-        const int line = rubrica.Armazenar(TextoReferenciaRubrica(number, &overdue),
+        const int line = rubrica.Armazenar(TextoReferenciaRubrica(number, &overdue, true),
                                            ReferenciaRubrica(number, overdue, memoria), value, TTipoRubrica::kNormal);
         RegistrarEventos(rubrica, line, overdue, true, value);
       }
@@ -197,7 +198,7 @@ void TerminationReport::MontarRubricaHomolognet(int code) {
 }
 
 // The text of a rubric's line.
-std::string TerminationReport::TextoReferenciaRubrica(int rubrica, const TDataSet* overdue) {
+std::string TerminationReport::TextoReferenciaRubrica(int rubrica, const TDataSet* overdue, bool from_overdue) {
   switch (rubrica) {
     case 56: return FloatToStr(Col("ValorCalculo").AsFloat()) + "%";
     case 64:
@@ -207,8 +208,9 @@ std::string TerminationReport::TextoReferenciaRubrica(int rubrica, const TDataSe
     case 65: return Col("AvosFeriasProp").AsString() + "/12 avos";
     case 66: {
       std::string text;
-      if (separar_ev_64_66_67_) text = (overdue ? (*overdue)["DESCREVENTO"] : Col("DescrEvento")).AsString() + " ";
-      if (overdue && !overdue->Eof() && cur_periodo_aquis_.Active() &&
+      if (separar_ev_64_66_67_) text = (from_overdue ? (*overdue)["DESCREVENTO"] : Col("DescrEvento")).AsString() + " ";
+      // The accrual period of the overdue vacation row that the cursor is on; after a walk, its last.
+      if (overdue && !overdue->IsEmpty() && cur_periodo_aquis_.Active() &&
           cur_periodo_aquis_.FindKey({Col("CodigoEmpresa"), Col("CodigoFuncContr"), (*overdue)["DATAINICIAL"]})) {
         text += "Per. Aquis. " + cur_periodo_aquis_["DataInicial"].AsString() + " à " +
                 cur_periodo_aquis_["DataFinal"].AsString() + " " + FloatToStr(CalcularAvosPeriodo()) + "/12";
@@ -235,8 +237,9 @@ double TerminationReport::ReferenciaRubrica(int rubrica, const TDataSet& rows, d
   const TField refer = rows["ReferEvento"];
   const TField base = rows["BaseEvento"];
   if (rubrica == 50) {
-    // A payroll kept in days gives the days; in hours, the base.
-    return Col("FolhaHoraDia").AsInteger() == 1 ? refer.AsFloat() : base.AsFloat();
+    // The payroll's way of counting the balance of salary says whether its days or its base are the reference.
+    return PegarFolhaHoraDia(Col("FolhaHoraDia").AsInteger(), Col("TipoSalario").AsInteger()) == 1 ? refer.AsFloat()
+                                                                                                   : base.AsFloat();
   }
   if (rubrica != 63) return refer.AsFloat();
   if (memoria > 0) return 0;

@@ -153,7 +153,8 @@ class TerminationReport : public TkolBaseDll {
   void ProcessarRubricasHomolognet(int first, int last);
   void MontarRubricaHomolognet(int code);
   int FatorRubrica(const TDataSet& rows, int code, int rubrica) const;
-  std::string TextoReferenciaRubrica(int rubrica, const TDataSet* overdue);
+  // The text of a rubric's line, of the main row's event or, `from_overdue`, of the overdue vacation row's.
+  std::string TextoReferenciaRubrica(int rubrica, const TDataSet* overdue, bool from_overdue = false);
   double ReferenciaRubrica(int rubrica, const TDataSet& rows, double& memoria) const;
   double CalcularAvosPeriodo();
   TEventoUtilizado CriarEventoUtilizado(const TDataSet& rows, bool overdue) const;
