@@ -50,4 +50,5 @@ target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/receipt_deletion.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_saving.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_defaults.cpp
-  reports/vacation-simulation/rptVacationSimulation/receipt_plan.cpp)
+  reports/vacation-simulation/rptVacationSimulation/receipt_plan.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_screen.cpp)

@@ -219,18 +219,6 @@ void TdmVacationReceipt::DoAfterApplyUpdates() {
 
 // --- Field states
 
-void TdmVacationReceipt::ConfigurarCampo(std::string_view field) {
-  TdmVacationReceiptBase::ConfigurarCampo(field);
-  if (field.empty() || SameText(field, "DESCONTPARCELA")) ConfigurarParcelamento();
-  if (field.empty() || SameText(field, "DATAINICIALFERIAS") || SameText(field, "DIASFERIAS")) {
-    ConfigurarDescontosSindicais();
-  }
-  if (SameText(field, "DATAINICIAL")) {
-    if (!SemUsuario() && TemForm() && !FCalculandoProgramadas) OferecerProgramacaoFerias();
-    CarregarDiasDesconsiderar();
-  }
-}
-
 void TdmVacationReceipt::ConfigurarCamposTipoRecibo() {
   if (SemUsuario() && FCalculandoProgramadas) return;
   const bool normal = Campo("TIPORECIBO").AsInteger() == kNormalReceipt;

@@ -130,6 +130,18 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void AtualizarDataRetorno();
   Variant PegarAdto13FeriasSindicato(TDateTime date) const;
 
+  // --- Field states and small questions (receipt_screen.cpp).
+  void AtualizarSituacaoProgramacao();
+  std::vector<std::string> PegarParamRelatorios(std::string_view report) const;
+  int TipoRecibo() const;
+  bool EhDataInicialFeriasDigitada(std::string_view field) const;
+  bool EhInicioPeriodoEspecial() const;
+  void SugerirDiasFerias();
+  void ValidarRecalculoParcelado();
+  // How the receipt came about, as its screen shows it: "1" plan with receipt, "2" normal, "3" plan in part, "4"
+  // collective.
+  std::string FProgFerias;
+
   // --- The vacation plan, and the lookups that its copy and the checks share (receipt_plan.cpp).
   int ContarDiasDesconsiderar(int company, int contract, int sequence, TDateTime accrual_start,
                               TDateTime vacation_start) const;

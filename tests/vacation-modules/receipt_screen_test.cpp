@@ -1,0 +1,73 @@
+// The receipt's states as its screen shows them, and the small questions about the current receipt.
+#include <gtest/gtest.h>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/text.h"
+#include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
+#include "tests/support/databases.h"
+
+namespace {
+
+class ReceiptScreen : public testing::Test {
+ protected:
+  ReceiptScreen() {
+    database_.ExecuteScript(R"(
+      insert into Hire (CodigoFuncContr, NomeFunc) values (1, 'Ana');
+      insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values
+        (1, 1, '2023-01-06', '2024-01-05'))");
+    receipt_.nClientDataSet.Open();
+    receipt_.nClientDataSet.Append();
+    Set("CODIGOEMPRESA", 1);
+    Set("CODIGOFUNCCONTR", 1);
+    Set("DATAINICIAL", EncodeDate(2023, 1, 6));
+    Set("DATAINICIALFERIAS", EncodeDate(2024, 3, 4));
+  }
+
+  void Set(const char* field, const Variant& value) { receipt_.nClientDataSet.SetField(field, value); }
+
+  standalone::Connection database_ = tests::FixtureDatabase();
+  TdmVacationReceipt receipt_;
+};
+
+TEST_F(ReceiptScreen, AReceiptReportPrintsTheReceiptsThatStartOnItsFirstDay) {
+  EXPECT_EQ(Join(receipt_.PegarParamRelatorios("rrVacationReceiptGraphic"), "|"),
+            "pDataInicialFerias|04/03/2024|pDataFinalFerias|04/03/2024|pCodigoEmpresa|1|pCodigoFuncContr|1");
+}
+
+TEST_F(ReceiptScreen, TheSpecialPeriodIncludesItsFirstAndLastDays) {
+  const auto special = [&](int month, int day) {
+    Set("DATAINICIALFERIAS", EncodeDate(2021, month, day));
+    return receipt_.EhInicioPeriodoEspecial();
+  };
+  EXPECT_FALSE(special(4, 26));
+  EXPECT_TRUE(special(4, 27));
+  EXPECT_TRUE(special(8, 24));
+  EXPECT_FALSE(special(8, 25));
+}
+
+TEST_F(ReceiptScreen, AnAccrualPeriodThatTheContractLacksIsCleared) {
+  receipt_.ConfigurarCampo("DATAINICIAL");
+  EXPECT_EQ(receipt_.Campo("DATAINICIAL").AsString(), "06/01/2023");
+  EXPECT_EQ(receipt_.FProgFerias, "2");
+  Set("DATAINICIAL", EncodeDate(2022, 1, 6));
+  receipt_.ConfigurarCampo("DATAINICIAL");
+  EXPECT_TRUE(receipt_.Campo("DATAINICIAL").IsNull());
+}
+
+TEST_F(ReceiptScreen, TheScreenSaysHowTheReceiptCameAbout) {
+  ExecutarSQLDireto(
+      "insert into ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, SeqReciboFerias, InicProgFerias) values "
+      "(1, 1, '2023-01-06', 1, '2024-03-04')");
+  receipt_.AtualizarSituacaoProgramacao();
+  EXPECT_EQ(receipt_.FProgFerias, "3") << "planned, and no receipt yet";
+  ExecutarSQLDireto(
+      "insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, "
+      "DiasFerias) values (1, 1, '2023-01-06', '2024-03-04', '2024-04-02', 30)");
+  receipt_.AtualizarSituacaoProgramacao();
+  EXPECT_EQ(receipt_.FProgFerias, "1");
+  Set("TIPORECIBO", 2);
+  receipt_.AtualizarSituacaoProgramacao();
+  EXPECT_EQ(receipt_.FProgFerias, "4");
+}
+
+}  // namespace
