@@ -189,12 +189,17 @@ void TerminationBlocks::LimparTotalMedia() {
 void TerminationBlocks::ZerarTotaisMedia() {
   LimparTotalMedia();
   FTotalGeralOriginal = FTotalGeralCorrigido = 0;
+  hours_totals_ = value_totals_ = {};
 }
 
 // Each used month enters the event's totals once, also when options of one key share their sums.
 void TerminationBlocks::SomarTotalGeralMedia() {
   FTotalGeralOriginal += option_original_;
   FTotalGeralCorrigido += option_corrected_;
+  KindTotals& kind = FMediaValor ? value_totals_ : hours_totals_;
+  kind.original += option_original_;
+  kind.corrected += option_corrected_;
+  kind.any = true;
 }
 
 bool TerminationBlocks::ModoComQuebra() const {
@@ -528,8 +533,8 @@ std::string TerminationBlocks::TotalHoras(double minutes, bool original) const {
   return FormatTime(whole, r_.hora_cent_, "000");
 }
 
-std::string TerminationBlocks::TotalGeral(double amount) const {
-  return FMediaValor ? FormatFloat(kAmount, amount) : FormatTime(std::trunc(amount), r_.hora_cent_, "000");
+std::string TerminationBlocks::TotalGeral(double amount, bool value) const {
+  return value ? FormatFloat(kAmount, amount) : FormatTime(std::trunc(amount), r_.hora_cent_, "000");
 }
 
 void TerminationBlocks::ImprimirTabelaMeses() {
@@ -588,13 +593,22 @@ void TerminationBlocks::ImprimirTotalEventoMedia() {
   }
   r_.AtribuirEstiloFonte("Etq0", true, false);
   r_.AtribuirEstiloFonte("Etq13", true, false);
+  if (hours_totals_.any && value_totals_.any) {
+    ImprimirLinhasTotalEvento(hours_totals_.original, hours_totals_.corrected, false);
+    ImprimirLinhasTotalEvento(value_totals_.original, value_totals_.corrected, true);
+  } else {
+    ImprimirLinhasTotalEvento(FTotalGeralOriginal, FTotalGeralCorrigido, FMediaValor);
+  }
+}
+
+void TerminationBlocks::ImprimirLinhasTotalEvento(double original, double corrected, bool value) {
   r_.SetValues("C0", "Total");
   r_.SetValues("C13", "Original");
-  r_.SetValues("C14", TotalGeral(FTotalGeralOriginal));
+  r_.SetValues("C14", TotalGeral(original, value));
   r_.ImprimirSecaoComLinha(kMonthLine);
   r_.SetValues("C0", "");
   r_.SetValues("C13", "Corr %");
-  r_.SetValues("C14", TotalGeral(FTotalGeralCorrigido));
+  r_.SetValues("C14", TotalGeral(corrected, value));
   r_.ImprimirSecaoComLinha(kMonthLine);
 }
 

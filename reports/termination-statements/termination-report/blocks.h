@@ -112,7 +112,8 @@ class TerminationBlocks {
   void ImprimirResumoMedia();
   void AtribuirEventoDescartado(int event);
   std::string TotalHoras(double minutes, bool original) const;
-  std::string TotalGeral(double amount) const;
+  std::string TotalGeral(double amount, bool value) const;
+  void ImprimirLinhasTotalEvento(double original, double corrected, bool value);
   bool ModoComQuebra() const;
   bool ModoPorEvento() const;
 
@@ -148,6 +149,14 @@ class TerminationBlocks {
   TnMedia* FMediaAtual = nullptr;
   double FTotalGeralOriginal = 0;
   double FTotalGeralCorrigido = 0;
+  // An event whose options average both hours and amounts totals each kind apart: minutes and reais do not add up.
+  struct KindTotals {
+    double original = 0;
+    double corrected = 0;
+    bool any = false;
+  };
+  KindTotals hours_totals_;
+  KindTotals value_totals_;
   // The used months of the option being laid out, which the event's grand totals add once.
   double option_original_ = 0;
   double option_corrected_ = 0;
