@@ -48,12 +48,7 @@ void TdmVacationReceipt::Calcular() {
   const TDateTime payment = Campo("DATAPGTO").AsDateTime();
   const int sequence = Campo("SEQRECIBOFERIAS").AsInteger();
   ValidarPeriodosApuracaoAbertos(company, start, payment);
-  CarregarRecibosParcelados();
-  if (TemRecibosParcelados() || EhParcelaInicialSemPagamento()) {
-    throw Exception(
-        "Atenção! \r\nRecibo de férias com parcelamento, para recalculo é necessário excluir os recibos das parcelas "
-        "posteriores.");
-  }
+  ValidarRecalculoParcelado();
   if (sequence == 2 && Campo("TIPORECIBO").AsInteger() == kThirdApart && Campo("PERCENTUALRECIBOFERIAS").IsNull()) {
     nMessageDlg(
         "Este recibo de 1/3 de férias é originário do cálculo de férias coletivas, diante disso não pode ser "
