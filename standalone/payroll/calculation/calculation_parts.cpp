@@ -408,28 +408,53 @@ double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTim
   return RoundValor(paid);
 }
 
-int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {
-  // Unjustified absences: whole days away, and hours missed counted in days of the schedule.
-  TDataSet absences = ExecutarSQL(
+std::vector<Absence> UnjustifiedAbsences(const Contract& contract, TDateTime first, TDateTime last) {
+  TDataSet rows = ExecutarSQL(
       "select DataAfast, coalesce(DataTermino, DataAfast) as DataTermino, QtdeHoraFalta from Afastamento "
       "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and CodigoSit = 99 "
       "and DataAfast <= :pFim and coalesce(DataTermino, DataAfast) >= :pInicio",
-      {{"pEmpresa", contract.company},
-       {"pContrato", contract.contract},
-       {"pInicio", accrual_start},
-       {"pFim", accrual_end}});
+      {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
+  std::vector<Absence> absences;
+  for (auto& row : rows.Rows()) {
+    absences.push_back({.first = row["DataAfast"].AsDateTime(),
+                        .last = row["DataTermino"].AsDateTime(),
+                        .minutes = row["QtdeHoraFalta"].AsFloat()});
+  }
+  return absences;
+}
+
+double AbsenceDays(const Contract& contract, const std::vector<Absence>& absences, TDateTime first, TDateTime last) {
   const double daily_minutes = Dividir(contract.monthly_minutes, 30);
   double days = 0;
-  for (auto& absence : absences.Rows()) {
-    const double minutes = absence["QtdeHoraFalta"].AsFloat();
-    if (minutes > 0 && daily_minutes > 0) {
-      days += minutes / daily_minutes;
+  for (const Absence& absence : absences) {
+    if (absence.last < first || absence.first > last) continue;
+    if (absence.minutes > 0 && daily_minutes > 0) {
+      days += absence.minutes / daily_minutes;
     } else {
-      const TDateTime first = std::max(absence["DataAfast"].AsDateTime(), accrual_start);
-      const TDateTime last = std::min(absence["DataTermino"].AsDateTime(), accrual_end);
-      days += last - first + 1;
+      days += std::min(absence.last, last) - std::max(absence.first, first) + 1;
     }
   }
+  return days;
+}
+
+int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
+  const TDateTime january = StartOfTheYear(until);
+  const TDateTime from = std::max(DateOf(contract.admission), january);
+  const std::vector<Absence> absences = UnjustifiedAbsences(contract, from, until);
+  int twelfths = 0;
+  for (TDateTime month = january; month <= until; month = IncMonth(month)) {
+    const TDateTime first = std::max(month, from);
+    const TDateTime last = std::min(DateOf(EndOfTheMonth(month)), DateOf(until));
+    if (last < first) continue;
+    const double worked = last - first + 1 - AbsenceDays(contract, absences, first, last);
+    twelfths += worked + 1e-9 >= kDaysOfTwelfth ? 1 : 0;
+  }
+  return twelfths;
+}
+
+int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {
+  const double days =
+      AbsenceDays(contract, UnjustifiedAbsences(contract, accrual_start, accrual_end), accrual_start, accrual_end);
   const int whole = static_cast<int>(std::floor(days + 1e-9));
   if (whole <= 5) return 30;
   if (whole <= 14) return 24;

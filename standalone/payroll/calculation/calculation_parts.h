@@ -213,6 +213,20 @@ bool CountsAsTwelfth(TDateTime month, TDateTime from, TDateTime to);
 // vacation (by the receipt's payment date).
 double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTime until, const RuleEvents& events);
 
+// The unjustified absences (situation 99) of a contract from `first` to `last`: whole days away, and hours missed.
+struct Absence {
+  TDateTime first;
+  TDateTime last;
+  double minutes = 0;  // hours missed on `first`; 0 for whole days
+};
+std::vector<Absence> UnjustifiedAbsences(const Contract& contract, TDateTime first, TDateTime last);
+// Their days from `first` to `last`, hours counted in days of the schedule.
+double AbsenceDays(const Contract& contract, const std::vector<Absence>& absences, TDateTime first, TDateTime last);
+
+// The twelfths of the 13th salary of `until`'s year: the months with 15 days of work or more from the hire, or from
+// January, to `until`, unjustified absences taken off.
+int ThirteenthTwelfths(const Contract& contract, TDateTime until);
+
 // --- Vacation entitlement by the unjustified absences of an accrual period (30, 24, 18, 12 or 0 days).
 int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end);
 

@@ -756,6 +756,25 @@ TEST_F(Vacation, AnAdvanceOfTheThirteenthPaidWithTheVacationIsPaidOnce) {
                                                                                          }));
 }
 
+// 2.400,00 a month, and 20 unjustified days away in March 2026: March has 11 days of work, so the 13th is 11/12.
+TEST_F(Calculation, UnjustifiedAbsencesCanCostATwelfthOfTheThirteenth) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2400);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit)
+    values (1, 7, '2026-03-02', '2026-03-21', 99);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 101"),
+            (std::map<int, std::string>{{101, "2.200,00/11"}}));
+  ExecutarSQLDireto("update Afastamento set DataTermino = '2026-03-17'");  // 16 days left: March counts
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 101"),
+            (std::map<int, std::string>{{101, "2.400,00/12"}}));
+}
+
 // An inquiry of the 13th salary's events: before it prints, the host calculates the selection and hands the report
 // the calculation's datasets; the calculation is taken back afterwards. 2.000,00 a month and commissions of 300,00 in
 // every month of 2026 but March, as above, with no advance: INSS 180,23 on 2.272,73 and no income tax.

@@ -76,16 +76,6 @@ TerminationRow ReadTermination(const Termination& termination) {
   return result;
 }
 
-// The twelfths of the 13th salary: months of the year with 15 days of service or more, up to `until`.
-int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
-  const TDateTime from = std::max(DateOf(contract.admission), StartOfTheYear(until));
-  int twelfths = 0;
-  for (TDateTime month = StartOfTheYear(until); month <= until; month = IncMonth(month)) {
-    twelfths += CountsAsTwelfth(month, from, until) ? 1 : 0;
-  }
-  return twelfths;
-}
-
 // The twelfths of vacation: whole months from the accrual start day, and a last fraction of 15 days or more.
 int VacationTwelfths(TDateTime start, TDateTime until) {
   int months = std::max(0, TimeStampDiff(kIntervalMonth, start, until + 1));

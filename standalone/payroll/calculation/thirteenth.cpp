@@ -13,13 +13,8 @@ namespace {
 constexpr IncomeTaxKind kThirteenthIncomeTax = IncomeTaxKind::kThirteenth;
 
 int TwelfthsOfYear(const Contract& contract, TDateTime year_end) {
-  const TDateTime until = contract.dismissal.IsZero() ? year_end : std::min(year_end, DateOf(contract.dismissal));
-  const TDateTime from = std::max(DateOf(contract.admission), StartOfTheYear(year_end));
-  int twelfths = 0;
-  for (TDateTime month = StartOfTheYear(year_end); month <= until; month = IncMonth(month)) {
-    twelfths += CountsAsTwelfth(month, from, until) ? 1 : 0;
-  }
-  return twelfths;
+  return ThirteenthTwelfths(contract,
+                            contract.dismissal.IsZero() ? year_end : std::min(year_end, DateOf(contract.dismissal)));
 }
 
 }  // namespace
