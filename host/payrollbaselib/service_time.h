@@ -9,4 +9,3 @@ int CalcularTempoServicoEmDias(int company, int contract, TDateTime first, TDate
 
 // The union of the contract's latest union row that has begun by today; 0 without one.
 int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract);
-

@@ -21,4 +21,3 @@ int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract) {
                       {company, contract, Date()});
   return union_code.IsNull() ? 0 : union_code.AsInteger();
 }
-
