@@ -51,4 +51,5 @@ target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/receipt_saving.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_defaults.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_plan.cpp
-  reports/vacation-simulation/rptVacationSimulation/receipt_screen.cpp)
+  reports/vacation-simulation/rptVacationSimulation/receipt_screen.cpp
+  reports/vacation-simulation/rptVacationSimulation/receipt_monthly.cpp)

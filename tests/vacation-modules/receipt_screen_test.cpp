@@ -70,4 +70,23 @@ TEST_F(ReceiptScreen, TheScreenSaysHowTheReceiptCameAbout) {
   EXPECT_EQ(receipt_.FProgFerias, "4");
 }
 
+TEST_F(ReceiptScreen, AVacationFallsIntoTheMonthlyPayrollOfItsDaysOrOfItsInstalmentsPayment) {
+  ExecutarSQLDireto("insert into Pay (CodigoFuncContr, CodigoEvento, ValorEvento) values (1, 1, 2200)");
+  Set("DATAFINALFERIAS", EncodeDate(2024, 4, 2));
+  // March 2024, period 103, is the company's latest monthly payroll, and nothing has closed it.
+  EXPECT_EQ(receipt_.ClassificarPeriodoCalculo(), 1);
+  Set("DATAINICIALFERIAS", EncodeDate(2024, 5, 6));
+  Set("DATAFINALFERIAS", EncodeDate(2024, 6, 4));
+  EXPECT_EQ(receipt_.ClassificarPeriodoCalculo(), 0);
+  // A later instalment goes by its payment date alone.
+  Set("SEQRECIBOFERIAS", 2);
+  Set("DATAPGTO", EncodeDate(2024, 3, 20));
+  EXPECT_EQ(receipt_.ClassificarPeriodoCalculo(), 1);
+  // While planned vacations are calculated, the contract waits for its monthly payroll.
+  receipt_.FCalculandoProgramadas = true;
+  receipt_.PrepararCalculoNormal();
+  EXPECT_EQ(receipt_.FFuncCalcularProgFerias, ";1");
+  EXPECT_EQ(receipt_.FCalculoNormal, nullptr);
+}
+
 }  // namespace

@@ -6,12 +6,14 @@
 // and the routines that the saving, the defaults and the questions share in receipt_routines.cpp.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/corelib/json_document.h"
+#include "host/payrollcalclib/payroll_calculation.h"
 #include "reports/vacation-simulation/rptVacationSimulation/receipt_base.h"
 
 // The instance name under which the simulation creates its modules.
@@ -130,6 +132,14 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void AtualizarDataRetorno();
   Variant PegarAdto13FeriasSindicato(TDateTime date) const;
 
+  // --- The monthly payrolls that the vacation touches (receipt_monthly.cpp).
+  int ClassificarPeriodoCalculo();
+  bool TemProtocoloOuReciboBaixado() const;
+  void PrepararCalculoNormal();
+  void ExecutarCalculoNormal();
+  std::unique_ptr<TCalculoFolha> FCalculoNormal;
+  std::string FFuncCalcularProgFerias;  // ";"-separated contracts whose monthly payroll waits for planned vacations
+
   // --- Field states and small questions (receipt_screen.cpp).
   void AtualizarSituacaoProgramacao();
   std::vector<std::string> PegarParamRelatorios(std::string_view report) const;
@@ -206,6 +216,8 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   TDataSet cAfastamento;
   TDataSet FCursorReciboFeriasParcelado;
   TDataSet cReciboFerias01;
+  TDataSet curPeriodoCalculo;
+  TDataSet curPeriodoCalculoAnt;
   TDataSet cPeriodoAquis;
   TDataSet cPeriodoAquisExcluir;
   TnClientDataSet* linked_grid_ = nullptr;
