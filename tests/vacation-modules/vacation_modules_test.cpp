@@ -415,6 +415,10 @@ TEST_F(ScreenReceipt, DeletingUnattendedTakesTheReceiptAlone) {
     insert into IRRFFolha (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias) values
       (1, 7, '2025-03-01', '2026-08-04', 1))");
   receipt_->SetSemUsuario(true);
+  receipt_->nClientDataSet.Edit();
+  receipt_->nClientDataSet.Post();
+  EXPECT_EQ(receipt_->FDataLimiteDadosCloud.ToJSON(),
+            R"({"CodigoEmpresa":1,"CodigoFuncContr":7,"DataInicial":"2025-03-01"})");
   receipt_->nClientDataSet.Delete();
   ASSERT_EQ(receipt_->nClientDataSet.ApplyUpdates(0), 0);
   EXPECT_EQ(Count("ReciboFerias"), 0);

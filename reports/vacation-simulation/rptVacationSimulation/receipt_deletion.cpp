@@ -26,6 +26,7 @@ void TdmVacationReceipt::DoBeforeDelete() {
 void TdmVacationReceipt::DoAfterDelete() {
   TdmVacationReceiptBase::DoAfterDelete();
   gFeriasRescisao = "False";
+  if (EhCloud()) PrepararDadosCloud();
   if (SemUsuario()) return;
   AtualizarDadosPeriodoAquisitivo();
   ConfigurarCamposTipoRecibo();

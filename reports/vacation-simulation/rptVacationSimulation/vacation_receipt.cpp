@@ -197,6 +197,14 @@ void TdmVacationReceipt::DoBeforePost() {
   TdmVacationReceiptBase::DoBeforePost();
   if (!EhCloud()) ProcessarAntesGravar();
   ConfigurarAutoValor("");
+  if (EhCloud() || SemUsuario()) PrepararDadosCloud();
+}
+
+void TdmVacationReceipt::PrepararDadosCloud() {
+  FDataLimiteDadosCloud = TJSONDocument();
+  FDataLimiteDadosCloud.Set("CodigoEmpresa", Campo("CODIGOEMPRESA").AsInteger());
+  FDataLimiteDadosCloud.Set("CodigoFuncContr", Campo("CODIGOFUNCCONTR").AsInteger());
+  FDataLimiteDadosCloud.SetDate("DataInicial", Campo("DATAINICIAL").AsDateTime());
 }
 
 // On a screen, a receipt that was calculated before may be calculated again at once.

@@ -104,6 +104,9 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   bool EhParcelaInicialSemPagamento() const;
   static bool EhPrimeiroRecibo(int sequence) { return sequence == 1; }
   bool PossuiEventosCalculados() const;
+  // The key of the receipt's accrual period, for the web client.
+  void PrepararDadosCloud();
+  TJSONDocument FDataLimiteDadosCloud;
 
   // --- Routines that the saving, the defaults and the questions share.
   bool EhSimulacao() const;
