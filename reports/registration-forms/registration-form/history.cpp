@@ -321,7 +321,8 @@ void RegistrationForm::PrintTermination() {
     const int paid_back = row["DIASAVREAV"].AsInteger();
     SetValues("C5", paid_back > 0 ? row["DIASAVREAV"].AsString() : row["DIASAVINDEN"].AsString());
     const int days = row["DIASAVINDEN"].AsInteger() + paid_back + row["DIASAVISOTRAB"].AsInteger();
-    if (days > 0) {
+    // Without its date a notice has no end to show, whatever its days.
+    if (days > 0 && !row["DATAAVPREVIO"].IsNull()) {
       const int last = days - (row["INICIOCONTAGEM"].AsString() == "1" ? 1 : 0);
       SetValues("C6", DateToStr(row["DATAAVPREVIO"].AsDateTime() + last));
     } else {
