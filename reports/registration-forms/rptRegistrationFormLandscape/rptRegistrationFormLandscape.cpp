@@ -72,8 +72,10 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     WriteSchedule();
     SetValues("pSalExtenso", SalaryInWords());
     WriteDependants();
-    SetValues("pIdade", FormatFloat("00", TimeStampDiff(kIntervalYear, Column("DataNasc").AsDateTime(),
-                                                        Column("DataAdm").AsDateTime())));
+    SetValues("pIdade", Column("DataNasc").IsNull()
+                            ? ""
+                            : FormatFloat("00", TimeStampDiff(kIntervalYear, Column("DataNasc").AsDateTime(),
+                                                              Column("DataAdm").AsDateTime())));
     RepPrintSection(kEmployeeHeader);
     grid_.Clear();
     if (model_ == TnModeloRelat::kNormalHist || model_ == TnModeloRelat::kMTEHist) {
