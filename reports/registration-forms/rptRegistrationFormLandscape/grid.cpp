@@ -28,12 +28,18 @@ struct Change {
 
 void RegistrationGrid::Clear() {
   for (int cell = 0; cell <= kLastCell; ++cell) {
+    if (cleared_ && !written_.contains(cell)) continue;
     const std::string name = "R" + IntToStr(cell);
     if (report_.ParamUnCheck(name)) report_.RepParam(name, "");
   }
+  cleared_ = true;
+  written_.clear();
 }
 
-void RegistrationGrid::PreencherCelula(const std::string& text) { report_.RepParam("R" + IntToStr(reg_++), text); }
+void RegistrationGrid::PreencherCelula(const std::string& text) {
+  written_.insert(reg_);
+  report_.RepParam("R" + IntToStr(reg_++), text);
+}
 
 void RegistrationGrid::Start(List list) {
   reg_ = list.first_cell;

@@ -2,6 +2,8 @@
 // and changes of job and salary, in the numbered cells "R0" to "R230" of a fixed layout.
 #pragma once
 
+#include <set>
+
 #include "host/host.h"
 
 // The footer models of "pImprimirRodape".
@@ -13,7 +15,7 @@ class RegistrationGrid {
 
   explicit RegistrationGrid(TkolBaseDll& report) : report_(report) {}
 
-  // Empties every cell that the layout has.
+  // Empties every cell that the layout has: all of them the first time, and afterwards those written since.
   void Clear();
   // Fills the cells of a model with history, 3 or 4, for the employee.
   void Fill(TnModeloRelat model, int company, int contract);
@@ -37,6 +39,8 @@ class RegistrationGrid {
   TkolBaseDll& report_;
   int reg_ = 0;     // the next cell
   int linhas_ = 0;  // the rows of the list being filled
+  bool cleared_ = false;
+  std::set<int> written_;  // the cells written since the last Clear
   TDataSet vacations_;
   TDataSet contributions_;
   TDataSet jobs_;
