@@ -27,6 +27,12 @@ bool Ativado(const TkevParamItem* item) { return item != nullptr && StrToIntDef(
 
 TerminationReport::TerminationReport(TkolReport& report, Deliverable deliverable)
     : TkolBaseDll(report), deliverable_(deliverable) {
+  // Whether a print is by batch is the report's to say, as the batch is chosen: the screen neither shows it nor takes
+  // it typed.
+  if (ParamUnCheck("pComLote") != nullptr) {
+    Params().EdEnabledField("pComLote", false);
+    Params().EdVisibleField("pComLote", false);
+  }
   if (const TkevParamItem* simulacao = ParamUnCheck("pSimulacao"); simulacao && Trim(simulacao->GetAsString()) == "1") {
     const std::string today = DateToStr(Date());
     RepObjCaption("etqTitulo", "Simulação de Rescisão em " + today);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kAmount[] = "#,##0.00";
 constexpr char kPercent[] = "#,##0.00 %";
+constexpr int kMemoryFontIncrease = 2;  // points
 constexpr char kNetMismatch[] =
     "ATENÇÃO: O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.";
 constexpr char kLaterReceipts[] =
@@ -142,6 +143,14 @@ std::string TerminationReport::DescricaoRubrica(const TRubricaItem& rubrica, int
 // The statement's INSS calculation memory, under its base lines.
 void TerminationReport::ImprimirMemoriaCalculo() {
   if (!EhBaseMemoriaINSS(Col("CodigoEstrut").AsString()) || !cur_memoria_calc_.Active()) return;
+  // The memory's lines print two points larger than the events', also when a line fails.
+  TkevSection& lines = Report().GetSections(kEventLine);
+  struct FontRestore {
+    TkevSection& section;
+    int size;
+    ~FontRestore() { section.font_size = size; }
+  } restore{lines, lines.font_size};
+  lines.font_size += kMemoryFontIncrease;
   cur_memoria_calc_.SetRange({Col("CodigoEmpresa"), Col("CodigoFuncContr"), complementar_, Col("CodigoEvento")});
   int number = 0;
   for (cur_memoria_calc_.First(); !cur_memoria_calc_.Eof(); cur_memoria_calc_.Next()) {
