@@ -1,5 +1,7 @@
 #include "standalone/database/demo.h"
 
+#include <dlfcn.h>
+
 #include <functional>
 #include <string>
 
@@ -29,8 +31,17 @@ bool WriteDatabase(const std::filesystem::path& file, int employees) {
   return pending.CreateTarget();
 }
 
+// When this library was built: the demo's receipts, terminations and 13th salaries come from its calculation.
+std::string HostBuild() {
+  Dl_info library{};
+  if (dladdr(reinterpret_cast<const void*>(&FillDemo), &library) == 0 || library.dli_fname == nullptr) return "";
+  std::error_code error;
+  const auto built = std::filesystem::last_write_time(library.dli_fname, error);
+  return error ? "" : std::to_string(built.time_since_epoch().count());
+}
+
 std::string ScriptsFingerprint() {
-  std::string scripts;
+  std::string scripts = HostBuild();
   for (const char* folder : {"schema", "demo"}) {
     for (const auto& script : SqlScriptsIn(DatabaseFolder() / folder)) scripts += ReadFile(script);
   }

@@ -15,6 +15,9 @@ namespace standalone::payroll {
 
 std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last) {
   std::vector<Average> averages;
+  // A month counts for the days of it that the window and the contract share.
+  const TDateTime from = std::max(DateOf(first), DateOf(contract.admission));
+  const TDateTime to = contract.dismissal.IsZero() ? DateOf(last) : std::min(DateOf(last), DateOf(contract.dismissal));
   first = StartOfTheMonth(first);
   last = StartOfTheMonth(last);
   if (last < first) return averages;
@@ -27,7 +30,6 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
       "and P.Compet between :pInicio and :pFim and E.IncideMedia = 1 "
       "group by E.CodigoEvento, P.Compet order by E.CodigoEvento, P.Compet",
       {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
-  const TDateTime service_end = contract.dismissal.IsZero() ? kMaxDate : contract.dismissal;
   for (auto& row : rows.Rows()) {
     const int event = row["CodigoEvento"].AsInteger();
     if (averages.empty() || averages.back().event != event) {
@@ -39,8 +41,7 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
       average.first = first;
       average.last = last;
       for (TDateTime month = first; month <= last; month = IncMonth(month)) {
-        average.months.push_back(
-            {.competence = month, .counted = CountsAsTwelfth(month, contract.admission, service_end)});
+        average.months.push_back({.competence = month, .counted = CountsAsTwelfth(month, from, to)});
       }
     }
     Average& average = averages.back();

@@ -575,6 +575,21 @@ TEST_F(Vacation, AveragesOfNightHoursAndOfCommissionsCountTheMonthsWithout) {
                                     }));
 }
 
+// An accrual year from 06/01/2025 to 05/01/2026 touches 13 months; January 2026, with 5 of its days, is no month of
+// it. Overtime of 12 hours in each month of 2025 averages 12 hours x 37,50 (5.500,00 for 220 hours, at 50 %).
+TEST_F(Vacation, AMonthWithFewDaysOfTheAccrualYearIsNoMonthOfItsAverage) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 5500);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
+                               ReferEvento)
+    select 1, CodigoPerCalculo, 7, 30, 450, 720 from PeriodoCalculo where Compet between '2025-01-01' and '2025-12-01')");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  Run(kCalculoFerias);
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 71"), (std::map<int, std::string>{{71, "450,00/720"}}));
+}
+
 // 3.000,00 a month; accrual year 01/03/2023 to 29/02/2024, so the concession ends on 28/02/2025. Twenty days from
 // 19/02/2025: ten in February, ten in March after the concession, paid in double. Paid 17/02/2025, under the tables
 // of February 2024.

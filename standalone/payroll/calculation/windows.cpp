@@ -47,23 +47,25 @@ AveragesWindow VacationWindow(Rule rule_of_hours, Rule rule_of_values, TDateTime
           .hours_first = accrual_start,
           .hours_last = std::min(accrual_end, rest_start - 1),
           .values_first = IncMonth(rest_month, -12),
-          .values_last = IncMonth(rest_month, -1)};
+          .values_last = DateOf(EndOfTheMonth(IncMonth(rest_month, -1)))};
 }
 
 AveragesWindow NoticeWindow(TDateTime termination) {
-  const TDateTime last = LastWholeMonth(termination);
+  const TDateTime month = LastWholeMonth(termination);
+  const TDateTime last = DateOf(EndOfTheMonth(month));
   return {.hours_rule = Rule::kNoticeAverage,
           .values_rule = Rule::kNoticeAverage,
           .salary_date = termination,
-          .hours_first = IncMonth(last, -11),
+          .hours_first = IncMonth(month, -11),
           .hours_last = last,
-          .values_first = IncMonth(last, -11),
+          .values_first = IncMonth(month, -11),
           .values_last = last};
 }
 
 AveragesWindow ThirteenthWindow(Rule rule, TDateTime until) {
   const TDateTime january = StartOfTheYear(until);
-  const TDateTime last = std::min(LastWholeMonth(until), IncMonth(january, kLastMonthOfThirteenth - 1));
+  const TDateTime last =
+      DateOf(EndOfTheMonth(std::min(LastWholeMonth(until), IncMonth(january, kLastMonthOfThirteenth - 1))));
   return {.hours_rule = rule,
           .values_rule = rule,
           .salary_date = until,
@@ -148,9 +150,9 @@ std::vector<AveragesWindow> WindowsOf(int company, int code, const TpyxOConsulta
                          .values_rule = Rule::kThirteenthFinalAverage,
                          .salary_date = EndOfTheMonth(month),
                          .hours_first = IncMonth(month, -12),
-                         .hours_last = IncMonth(month, -1),
+                         .hours_last = month - 1,
                          .values_first = IncMonth(month, -12),
-                         .values_last = IncMonth(month, -1)});
+                         .values_last = month - 1});
       break;
     }
   }
