@@ -22,8 +22,9 @@ constexpr auto kWaitStep = std::chrono::milliseconds(20);
 
 void (*wait_notice)() = nullptr;
 
-// Mapped pages and the cache, which is also the room for sorting, both count towards a print's memory.
-constexpr char kPragmas[] = "pragma case_sensitive_like = on; pragma mmap_size = 33554432; pragma cache_size = -24576;";
+// Mapped pages and the cache both count towards a print's memory, and a sort holds as much again as the cache before
+// it spills to a file. Three times this cache made no payslip or calculation listing of 10,000 employees faster.
+constexpr char kPragmas[] = "pragma case_sensitive_like = on; pragma mmap_size = 33554432; pragma cache_size = -8192;";
 
 // Never destroyed, so that a connection in static storage can still leave it.
 std::vector<Database*>& LiveDatabases() {
