@@ -29,11 +29,12 @@ RenderedSection Lines(std::initializer_list<std::string> lines) {
   return section;
 }
 
-// Both pictures are red, and 2 pixels high.
-std::string Png(int width) {
-  const CairoPtr<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, 2));
+// Both pictures are red, and 2 pixels high. One that is `translucent` is half transparent.
+std::string Png(int width, bool translucent = false) {
+  const CairoPtr<cairo_surface_t> surface(
+      cairo_image_surface_create(translucent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, 2));
   const CairoPtr<cairo_t> context(cairo_create(surface.get()));
-  cairo_set_source_rgb(context.get(), 1, 0, 0);
+  cairo_set_source_rgba(context.get(), 1, 0, 0, translucent ? 0.5 : 1);
   cairo_paint(context.get());
   std::string file;
   const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
@@ -105,7 +106,7 @@ TEST(PdfOutput, SizesEachPageAndEmbedsEachImageOnce) {
   RenderedSection section = Lines({"┌─┐ Conceição", std::string(200, 'x')});
   section.bold = {{10, 14}};
   for (int page = 0; page < 4; ++page) {
-    section.images = {{.image = DecodeImage(page % 2 ? Png(3) : Jpeg()), .columns = 4, .lines = 2}};
+    section.images = {{.image = DecodeImage(page % 2 ? Png(3, true) : Jpeg()), .columns = 4, .lines = 2}};
     output->BeginPage(page == 0 ? Paper::Landscape() : Paper::Portrait());
     output->AddSection(section, true);
     output->EndPage();
@@ -115,7 +116,8 @@ TEST(PdfOutput, SizesEachPageAndEmbedsEachImageOnce) {
   EXPECT_TRUE(pdf.ends_with("%%EOF\n"));
   EXPECT_EQ(Occurrences(pdf, "/MediaBox [ 0 0 841"), 1);
   EXPECT_EQ(Occurrences(pdf, "/MediaBox [ 0 0 595"), 3);
-  EXPECT_EQ(Occurrences(pdf, "/Subtype /Image"), 2);
+  EXPECT_EQ(Occurrences(pdf, "/Subtype /Image"), 3);  // the translucent one with its mask
+  EXPECT_EQ(Occurrences(pdf, "/SMask"), 1);
   EXPECT_GT(Occurrences(pdf, "DejaVuSansMono-Bold"), 0);
 }
 
