@@ -104,6 +104,11 @@ void TerminationReport::ProcessarFuncionarioHomolognet() {
   rows.GotoBookmark(primeira_linha_);
   imp_cab_classifica_ = false;
   valor_descont_ = valor_provento_ = 0;
+  // The rubrics left the lesson types on their last event: the row's own line is of its own event.
+  if (modo_prof_ == DetalheProfessor::kPorTipoAula) {
+    cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_,
+                                cur_tipo_aula_["CODIGOPROFTIPOAULA"], Col("CodigoEvento")});
+  }
   ProcessarEventoHomolognet();
 }
 
@@ -324,6 +329,8 @@ void TerminationReport::ProcessarEventoHomolognet() {
     refer_evento_ = Col("ReferEvento").AsFloat();
     total_value = valor_evento_;
   }
+  // The termination's totals take the whole stored total: once, whatever the lesson types that pass over it.
+  if (modo_prof_ == DetalheProfessor::kPorTipoAula && !totais_contados_.insert(codigo_evento_).second) total_value = 0;
   switch (codigo_evento_) {
     case kEventSalarioBase: sal_base_ += total_value; break;
     case kEventLiquido: total_liq_ += total_value; break;

@@ -220,6 +220,7 @@ void TerminationReport::AbrirRescisao() {
   total_geral_provento_ = total_geral_descont_ = 0;
   valor_provento_ = valor_descont_ = 0;
   eventos_media_.clear();
+  totais_contados_.clear();
   print_total_ = true;
   imp_cab_classifica_ = false;
   classif_rescisao_ = Col("ClassifRescisao").AsInteger();

@@ -39,6 +39,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -247,6 +248,9 @@ class TerminationReport : public TkolBaseDll {
   bool print_inf_func_ = false;  // FPrintInfFunc: the termination printed something, and ends its page.
   double valor_provento_ = 0, valor_descont_ = 0;
   double total_geral_provento_ = 0, total_geral_descont_ = 0;
+  // The total events that a teacher's termination has counted, in the HomologNet walk by lesson type, which passes
+  // over the termination's rows once for each lesson type.
+  std::set<int> totais_contados_;
   int codigo_evento_ = 0;
   double valor_evento_ = 0, refer_evento_ = 0, base_evento_ = 0;
   int codigo_proced_ = 0, tip_event_ = 0, ref_evento_1_ = 0;
