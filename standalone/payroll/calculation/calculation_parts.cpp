@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/baselib/sql.h"
+#include "host/payrollbaselib/vacation_days.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -452,7 +453,15 @@ int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
   return twelfths;
 }
 
+bool LostByLeaves(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {
+  constexpr int kMostDaysOfPaidLeave = 30;
+  constexpr int kMostDaysOfSocialSecurity = 180;
+  const TnDiasAfastamento leaves = DiasAfastamento(contract.company, contract.contract, accrual_start, accrual_end);
+  return leaves.DiasLicRem > kMostDaysOfPaidLeave || leaves.DiasAfast > kMostDaysOfSocialSecurity;
+}
+
 int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {
+  if (LostByLeaves(contract, accrual_start, accrual_end)) return 0;
   const double days =
       AbsenceDays(contract, UnjustifiedAbsences(contract, accrual_start, accrual_end), accrual_start, accrual_end);
   const int whole = static_cast<int>(std::floor(days + 1e-9));

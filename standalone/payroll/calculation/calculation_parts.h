@@ -227,7 +227,12 @@ double AbsenceDays(const Contract& contract, const std::vector<Absence>& absence
 // January, to `until`, unjustified absences taken off.
 int ThirteenthTwelfths(const Contract& contract, TDateTime until);
 
-// --- Vacation entitlement by the unjustified absences of an accrual period (30, 24, 18, 12 or 0 days).
+// Whether an accrual period lost its right to vacation by its leaves (art. 133): more than 30 days of paid leave, or
+// more than six months of sick pay or of a work accident paid by the social security.
+bool LostByLeaves(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end);
+
+// --- Vacation entitlement by the unjustified absences of an accrual period (30, 24, 18, 12 or 0 days), none when
+// its leaves lost it.
 int VacationEntitlement(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end);
 
 // --- Writing.

@@ -680,6 +680,17 @@ TEST_F(Vacation, BadInputNamesTheEmployeeAndStoresNothing) {
   EXPECT_EQ(error_of(),
             "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: não há tabela de INSS em vigor em "
             "07/2026.");
+  // Sick pay for more than six months, after the 15 days that the employer pays, loses the year (art. 133).
+  database_.ExecuteScript(
+      "insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica) "
+      "values (1, 7, '2025-02-01', '2025-08-15', 3, 15)");
+  EXPECT_EQ(error_of(),
+            "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: o período aquisitivo de 06/01/2025 "
+            "perdeu o direito a férias pelos afastamentos (art. 133 da CLT).");
+  database_.ExecuteScript("update Afastamento set DataTermino = '2025-08-14' where CodigoSit = 3");  // 180 days
+  EXPECT_EQ(error_of(),
+            "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: não há tabela de INSS em vigor em "
+            "07/2026.");
   database_.ExecuteScript("delete from PeriodoAquis");
   EXPECT_EQ(error_of(),
             "Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: não há período aquisitivo que "

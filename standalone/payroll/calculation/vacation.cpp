@@ -129,6 +129,10 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
       period["DataFinal"].IsNull() ? IncYear(receipt.accrual_start, 1) - 1 : period["DataFinal"].AsDateTime();
 
   // What the accrual year entitles to, less what other receipts took.
+  if (LostByLeaves(contract, receipt.accrual_start, accrual_end)) {
+    Missing(contract, "o período aquisitivo de " + DateToStr(receipt.accrual_start) +
+                          " perdeu o direito a férias pelos afastamentos (art. 133 da CLT).");
+  }
   const int entitlement = VacationEntitlement(contract, receipt.accrual_start, accrual_end);
   const double left = entitlement - DaysOfOtherReceipts(receipt);
   if (row.rest_days + row.allowance_days > left + 1e-9) {
