@@ -18,6 +18,7 @@ struct Source {
 const Source kSources[] = {
     {"rptTerminationStatement", 11, "C3"},
     {"rptTerminationAnalyticSummary", 36, "C3"},
+    {"rptSimulatedTerminationSummary", 36, "C3"},
 };
 
 std::optional<std::string> LastShown(const tests::RecordedPrint& print, const Source& source) {
