@@ -422,10 +422,13 @@ void TerminationReport::FinalizarTermino(bool homolognet) {
   if (!by_lesson_type) totals();
   print_total_ = true;
   imp_cab_classifica_ = false;
-  // A teacher by lesson type gets the termination's totals once; in the statement they are the only ones.
-  if (by_lesson_type && Statement()) totals();
+  // A teacher by lesson type gets the termination's totals once. In the statement they are the only ones, and the
+  // summaries' walk by classification closes every termination with them; the summaries' HomologNet walk gives them
+  // with the averages.
+  const bool teacher_totals_always = Statement() || !homolognet;
+  if (by_lesson_type && teacher_totals_always) totals();
   if (demonst_media_ || detalhar_faltas_) {
-    if (by_lesson_type && !Statement()) totals();
+    if (by_lesson_type && !teacher_totals_always) totals();
     if (demonst_media_ && !(homolognet && reintegracao_)) ImprimirMedias();
     ImprimirInfPeriodosFerias();
   }
