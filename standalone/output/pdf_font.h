@@ -34,7 +34,6 @@ class PdfFont {
     if (known == 0) known = NewCode(character) + 1;
     return {static_cast<int>((known - 1) / kPartSize), static_cast<char>(kByteOrder[(known - 1) % kPartSize])};
   }
-  int Parts() const { return static_cast<int>((glyph_of_code_.size() + kPartSize - 1) / kPartSize); }
 
   // Writes each part p of the font as object `parts[p]`, with the glyphs that it was asked for.
   void Embed(PdfWriter& writer, const std::vector<int>& parts) const;
