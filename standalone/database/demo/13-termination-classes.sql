@@ -13,11 +13,34 @@ INSERT INTO ClassifRescisao (ClassifRescisao, DescrClassifRescisao) VALUES
   (17, 'Não Demonstrar'),
   (18, 'Outros Descontos');
 
+-- The numbered fields of the termination receipt: earnings from 29 to 45, of which 42 to 45 are free, and their total
+-- in 46; deductions from 47 to 53, of which 51 to 53 are free. 1 is shown nowhere, and 4 holds what only informs.
 INSERT INTO CampoRescisao (CampoRescisao, DescrCampoRescisao) VALUES
   (1, 'Não Demonstrar'),
-  (2, 'Verbas Rescisórias'),
-  (3, 'Deduções'),
-  (4, 'Informações');
+  (4, 'Informações'),
+  (29, 'Saldo de Salário'),
+  (30, '13º Salário Proporcional'),
+  (31, 'Aviso Prévio Indenizado'),
+  (32, 'Férias Proporcionais'),
+  (33, '1/3 de Férias Proporcionais'),
+  (34, 'Férias Vencidas'),
+  (35, '1/3 de Férias Vencidas'),
+  (36, 'Adicionais'),
+  (37, 'Comissões'),
+  (38, 'Indenização do Art. 479 da CLT'),
+  (39, 'Descanso Semanal Remunerado'),
+  (40, 'Horas Extras'),
+  (41, 'Salário-Família'),
+  (42, 'Salário-Maternidade'),
+  (43, 'Outras Verbas'),
+  (46, 'Total Bruto'),
+  (47, 'Previdência Social'),
+  (48, 'Imposto de Renda Retido na Fonte'),
+  (49, 'Adiantamentos'),
+  (50, 'Pensão Alimentícia'),
+  (51, 'Aviso Prévio e Art. 480 da CLT'),
+  (52, 'Benefícios e Mensalidades'),
+  (53, 'Outros Descontos');
 
 INSERT INTO EventoHomolognet (CodigoEventoHomolognet, DescrEventoHomolognet) VALUES
   (30050, 'Saldo de Salário'),
@@ -66,8 +89,28 @@ UPDATE Evento SET
   CampoRescisao = CASE
     WHEN CodigoEvento >= 5000 THEN NULL
     WHEN TipoEvento = 4 THEN 4
-    WHEN TipoEvento IN (3, 6) THEN 3
-    ELSE 2 END,
+    WHEN CodigoEstrut GLOB '98.02.*' THEN 47
+    WHEN CodigoEstrut GLOB '98.03.*' THEN 48
+    WHEN CodigoEstrut GLOB '97.03.*' OR CodigoEstrut = '97.07.01' THEN 49
+    WHEN CodigoEstrut GLOB '97.02.*' THEN 50
+    WHEN CodigoEstrut GLOB '97.05.*' THEN 51
+    WHEN CodigoEstrut GLOB '97.0[149].*' THEN 52
+    WHEN TipoEvento IN (3, 6) THEN 53
+    WHEN CodigoEvento = 34 OR CodigoEstrut IN ('01.01.11.01', '01.01.14.01') THEN 36
+    WHEN CodigoEstrut GLOB '05.12.*' OR CodigoEstrut GLOB '05.11.*' OR CodigoEstrut GLOB '04.*' THEN 30
+    WHEN CodigoEstrut GLOB '05.02.*' THEN 31
+    WHEN CodigoEstrut GLOB '05.13.50.*' THEN 33
+    WHEN CodigoEstrut GLOB '05.13.*' THEN 32
+    WHEN CodigoEstrut GLOB '05.10.50.*' OR CodigoEstrut GLOB '03.0[23].50.*' THEN 35
+    WHEN CodigoEstrut GLOB '05.10.*' OR CodigoEstrut GLOB '03.*' THEN 34
+    WHEN CodigoEstrut = '01.01.13.01' THEN 37
+    WHEN CodigoEstrut = '05.20.01.01' THEN 38
+    WHEN CodigoEstrut IN ('01.01.02.01', '01.01.10.01') THEN 39
+    WHEN CodigoEstrut = '01.01.08.01' THEN 40
+    WHEN CodigoEstrut = '96.02.01' THEN 41
+    WHEN CodigoEstrut GLOB '05.03.*' THEN 42
+    WHEN CodigoEstrut GLOB '01.01.*' OR CodigoEstrut GLOB '05.01.*' THEN 29
+    ELSE 43 END,
   CodigoEventoHomolognet = CASE
     WHEN CodigoEvento >= 5000 OR TipoEvento = 4 THEN NULL
     WHEN CodigoEstrut IN ('05.01.01.01', '01.01.01.01') THEN 30050

@@ -157,6 +157,9 @@ CREATE TABLE CausaRescisao (
   -- (art. 480), 7 agreement (art. 484-A)
   TipoCausa INTEGER,
   CodigoMotivoESocial VARCHAR(2),  -- its reason of dismissal on eSocial (MotivoDesligESocial)
+  -- the code by which the employee draws the FGTS: 1 dismissal without just cause, 4 end of a fixed term, 7 agreement;
+  -- 0 when the cause lets nothing be drawn
+  CodigoSaque INTEGER DEFAULT 0,
   PRIMARY KEY (CodigoCausa)
 ) WITHOUT ROWID;
 
