@@ -8,17 +8,19 @@
 
 namespace {
 
-// Where a report shows a termination's net: the last print of the section.
+// Where a report shows a termination's net: the last print of the section. The statements print it under each of
+// their groupings of the events.
 struct Source {
   const char* report;
   int section;
   const char* field;
+  bool grouped = false;
 };
 
 const Source kSources[] = {
-    {"rptTerminationStatement", 11, "C3"},
-    {"rptTerminationAnalyticSummary", 36, "C3"},
-    {"rptSimulatedTerminationSummary", 36, "C3"},
+    {"rptTerminationStatement", 11, "C3", true},           {"rptTerminationAnalyticSummary", 36, "C3", true},
+    {"rptSimulatedTerminationSummary", 36, "C3", true},    {"rptTerminationReceipt", 12, "C41"},
+    {"rptTerminationReceiptByEvent", 15, "pTotalLiquido"},
 };
 
 std::optional<std::string> LastShown(const tests::RecordedPrint& print, const Source& source) {
@@ -44,14 +46,14 @@ TEST(Terminations, PrintTheStoredNetInEveryReport) {
     for (const Source& source : kSources) {
       SCOPED_TRACE(std::string(source.report) + ", company " + termination["CodigoEmpresa"].AsString() + ", contract " +
                    termination["CodigoFuncContr"].AsString() + ", on " + day);
-      for (const char* grouping : {"0", "1", "2"}) {
-        const tests::RecordedPrint print =
-            tests::RecordPrint(demo, source.report,
-                               {.values = {{"pCodigoEmpresa", termination["CodigoEmpresa"].AsString()},
-                                           {"pCodigoFuncContr", termination["CodigoFuncContr"].AsString()},
-                                           {"pDataInicial", day},
-                                           {"pDataFinal", day},
-                                           {"oStep_1", grouping}}});
+      const std::vector<const char*> groupings = source.grouped ? std::vector{"0", "1", "2"} : std::vector{""};
+      for (const char* grouping : groupings) {
+        standalone::PrintJob job{.values = {{"pCodigoEmpresa", termination["CodigoEmpresa"].AsString()},
+                                            {"pCodigoFuncContr", termination["CodigoFuncContr"].AsString()},
+                                            {"pDataInicial", day},
+                                            {"pDataFinal", day}}};
+        if (source.grouped) job.values.push_back({"oStep_1", grouping});
+        const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, job);
         EXPECT_EQ(print.error, "");
         EXPECT_EQ(LastShown(print, source).value_or("not printed"), stored) << "grouped by " << grouping;
       }

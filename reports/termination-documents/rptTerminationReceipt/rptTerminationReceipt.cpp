@@ -16,13 +16,12 @@ constexpr int kSignatureSection = 13;
 // The receipt's slots, each printed in the field "C" + its number.
 constexpr int kSlotCount = 42;
 // Slots whose texts are the descriptions of the free fields, by the parameter that names them.
-constexpr std::pair<int, const char*> kDescriptions[] = {{19, "pDescricao42"}, {21, "pDescricao43"},
-                                                         {23, "pDescricao44"}, {25, "pDescricao45"},
-                                                         {32, "pDescricao51"}, {34, "pDescricao52"},
-                                                         {36, "pDescricao53"}};
+constexpr std::pair<int, const char*> kDescriptions[] = {
+    {19, "pDescricao42"}, {21, "pDescricao43"}, {23, "pDescricao44"}, {25, "pDescricao45"},
+    {32, "pDescricao51"}, {34, "pDescricao52"}, {36, "pDescricao53"}};
 // Slots that print as amounts, and only when they are not 0.
-constexpr int kAmountSlots[] = {0,  2,  4,  6,  7,  9,  10, 12, 13, 14, 15, 17, 18, 20, 22,
-                                24, 26, 27, 28, 29, 30, 31, 33, 35, 37, 40, 41};
+constexpr int kAmountSlots[] = {0,  2,  4,  6,  7,  9,  10, 12, 13, 14, 15, 17, 18, 20,
+                                22, 24, 26, 27, 28, 29, 30, 31, 33, 35, 37, 40, 41};
 // Slots that print as they are, without a mask.
 constexpr int kPlainSlots[] = {1, 5, 8, 11};
 // Slots of the form that the data never fills: they show only their preset.
@@ -75,10 +74,9 @@ class TrptTerminationReceipt final : public TkolBaseDll {
   void ImprimirInterno() override {
     copies_ = termination_receipt::Copies(*this);
     for (const auto& [slot, parameter] : kDescriptions) descriptions_[slot] = RepParam(parameter);
-    termination_receipt::WalkReceipts(
-        *this, {.open = [this](const ReceiptKey& key) { OpenReceipt(key); },
-                .row = [this] { AddRow(); },
-                .print = [this](const ReceiptKey& key) { PrintReceipt(key); }});
+    termination_receipt::WalkReceipts(*this, {.open = [this](const ReceiptKey& key) { OpenReceipt(key); },
+                                              .row = [this] { AddRow(); },
+                                              .print = [this](const ReceiptKey& key) { PrintReceipt(key); }});
   }
 
  private:

@@ -53,10 +53,9 @@ class TrptTerminationReceiptByEvent final : public TkolBaseDll {
       rows.SetFiltered(false);
       return;
     }
-    termination_receipt::WalkReceipts(
-        *this, {.open = [this](const ReceiptKey& key) { OpenReceipt(key); },
-                .row = [this] { AddRow(); },
-                .print = [this](const ReceiptKey& key) { PrintReceipt(key); }});
+    termination_receipt::WalkReceipts(*this, {.open = [this](const ReceiptKey& key) { OpenReceipt(key); },
+                                              .row = [this] { AddRow(); },
+                                              .print = [this](const ReceiptKey& key) { PrintReceipt(key); }});
   }
 
  private:
@@ -112,8 +111,8 @@ class TrptTerminationReceiptByEvent final : public TkolBaseDll {
 
   void PrintReceipt(const ReceiptKey& key) {
     for (int copy = 1; copy <= copies_; ++copy) {
-      SetValues("pPercValor",
-                termination_receipt::PensionPercentage(key.company, key.contract, termination_receipt::FlagAs::kNumber));
+      SetValues("pPercValor", termination_receipt::PensionPercentage(key.company, key.contract,
+                                                                     termination_receipt::FlagAs::kNumber));
       PrintHeader();
       int line_number = 1;
       for (const EventLine& line : lines_) {
