@@ -21,14 +21,8 @@ void TerminationReport::ProcessarEventoClassificacao() {
     valor_evento_ = Conv(Col("ValorEvento").AsFloat());
     refer_evento_ = Col("ReferEvento").AsFloat();
   }
-  switch (codigo_evento_) {
-    case kEventSalarioBase: sal_base_ += valor_evento_; break;
-    case kEventLiquido: total_liq_ += valor_evento_; break;
-    case kEventProventos:
-    case kEventVantagens: total_pro_ += valor_evento_; break;
-    case kEventDescontos: total_des_ += valor_evento_; break;
-    default: break;
-  }
+  // A teacher's lesson type may hold a share of a total; the termination's totals take the whole stored one.
+  SomarTotalRescisao();
 
   const bool listed =
       codigo_evento_ < kFirstTotalEvent && valor_evento_ > 0 && BitLigado(tipos_, Col("TipoEvento").AsInteger());

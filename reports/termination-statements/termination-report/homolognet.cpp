@@ -319,26 +319,15 @@ void TerminationReport::RegistrarEventos(TRubricaItem& rubrica, int line, const 
 // Every row of the walk: the totals that it carries, and its line when the form does not list its event.
 void TerminationReport::ProcessarEventoHomolognet() {
   codigo_evento_ = Col("CodigoEvento").AsInteger();
-  double total_value = 0;
   if (modo_prof_ == DetalheProfessor::kPorTipoAula && cur_calculo_prof_.Active()) {
     valor_evento_ = Conv(cur_calculo_prof_["VALOREVENTO"].AsFloat());
     refer_evento_ = cur_calculo_prof_["REFEREVENTO"].AsFloat();
-    total_value = Conv(Col("ValorEvento").AsFloat());
   } else {
     valor_evento_ = Conv(Col("ValorEvento").AsFloat());
     refer_evento_ = Col("ReferEvento").AsFloat();
-    total_value = valor_evento_;
   }
-  // The termination's totals take the whole stored total: once, whatever the lesson types that pass over it.
-  if (modo_prof_ == DetalheProfessor::kPorTipoAula && !totais_contados_.insert(codigo_evento_).second) total_value = 0;
-  switch (codigo_evento_) {
-    case kEventSalarioBase: sal_base_ += total_value; break;
-    case kEventLiquido: total_liq_ += total_value; break;
-    case kEventProventos:
-    case kEventVantagens: total_pro_ += total_value; break;
-    case kEventDescontos: total_des_ += total_value; break;
-    default: break;
-  }
+  // The termination's totals take the whole stored total, once, whatever the lesson types that pass over it.
+  SomarTotalRescisao();
   const bool candidate =
       codigo_evento_ < kFirstTotalEvent && valor_evento_ > 0 && BitLigado(tipos_, Col("TipoEvento").AsInteger());
   if (candidate) {

@@ -227,6 +227,33 @@ void TerminationReport::AbrirRescisao() {
   campo_rescisao_ = Col("CampoRescisao").AsInteger();
 }
 
+void TerminationReport::SomarTotalRescisao() {
+  const int code = Col("CodigoEvento").AsInteger();
+  if (code < kFirstTotalEvent || !totais_contados_.insert(code).second) return;
+  const double value = Conv(Col("ValorEvento").AsFloat());
+  switch (code) {
+    case kEventSalarioBase: sal_base_ += value; break;
+    case kEventLiquido: total_liq_ += value; break;
+    case kEventProventos:
+    case kEventVantagens: total_pro_ += value; break;
+    case kEventDescontos: total_des_ += value; break;
+    default: break;
+  }
+}
+
+// A teacher whose termination has no share by lesson type, as a termination that the host calculates, is walked as
+// any other employee: a walk by lesson type would find none of its lines.
+DetalheProfessor TerminationReport::ModoProfessorRescisao() {
+  const DetalheProfessor mode = DetalhaProfPorEvento()     ? DetalheProfessor::kPorEvento
+                                : DetalhaProfPorTipoAula() ? DetalheProfessor::kPorTipoAula
+                                                           : DetalheProfessor::kNenhum;
+  if (mode == DetalheProfessor::kNenhum || !cur_calculo_prof_.Active()) return mode;
+  cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_});
+  const bool shares = !cur_calculo_prof_.IsEmpty();
+  cur_calculo_prof_.CancelRange();
+  return shares ? mode : DetalheProfessor::kNenhum;
+}
+
 void TerminationReport::ImprimirPorClassificacao() {
   TDataSet& rows = DataSet();
   while (!rows.Eof()) {
@@ -239,9 +266,7 @@ void TerminationReport::ImprimirPorClassificacao() {
     tem_evento_medias_ = false;
     val_evento_prof_ = ref_evento_prof_ = 0;
     primeira_linha_ = rows.GetBookmark();
-    modo_prof_ = DetalhaProfPorEvento()     ? DetalheProfessor::kPorEvento
-                 : DetalhaProfPorTipoAula() ? DetalheProfessor::kPorTipoAula
-                                            : DetalheProfessor::kNenhum;
+    modo_prof_ = ModoProfessorRescisao();
     TBookmark ultima;
     for (int copia = 1; copia <= copias_; ++copia) {
       rows.GotoBookmark(primeira_linha_);
@@ -268,7 +293,11 @@ void TerminationReport::ImprimirRescisaoClassificacao() {
   while (true) {
     if (modo_prof_ == DetalheProfessor::kPorEvento) {
       cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_, Col("CodigoEvento")});
-      if (!cur_calculo_prof_.IsEmpty()) ProcessarEventoClassificacao();
+      if (!cur_calculo_prof_.IsEmpty()) {
+        ProcessarEventoClassificacao();
+      } else if (ClassificacaoImprimivel()) {
+        SomarTotalRescisao();
+      }
     } else {
       ProcessarEventoClassificacao();
     }
@@ -329,6 +358,8 @@ void TerminationReport::ImprimirRescisaoTipoAula(bool homolognet) {
         } else {
           ProcessarEventoClassificacao();
         }
+      } else if (homolognet || ClassificacaoImprimivel()) {
+        SomarTotalRescisao();
       }
       primeira_linha = false;
       const TBookmark linha = rows.GetBookmark();
@@ -365,9 +396,7 @@ void TerminationReport::ImprimirPorHomolognet() {
     tem_evento_medias_ = false;
     val_evento_prof_ = ref_evento_prof_ = 0;
     primeira_linha_ = rows.GetBookmark();
-    modo_prof_ = DetalhaProfPorEvento()     ? DetalheProfessor::kPorEvento
-                 : DetalhaProfPorTipoAula() ? DetalheProfessor::kPorTipoAula
-                                            : DetalheProfessor::kNenhum;
+    modo_prof_ = ModoProfessorRescisao();
     TBookmark ultima;
     for (int copia = 1; copia <= copias_; ++copia) {
       rows.GotoBookmark(primeira_linha_);

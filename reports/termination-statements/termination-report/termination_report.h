@@ -102,6 +102,10 @@ class TerminationReport : public TkolBaseDll {
   void ImprimirRescisaoTipoAula(bool homolognet);
   // Starts a termination's totals, or a lesson type's pass over them.
   void AbrirRescisao();
+  // The stored total that the current row carries (salary base, net, earnings, deductions), once per termination.
+  void SomarTotalRescisao();
+  // How the current termination's teacher is walked: by the parameter, when it has lines by lesson type.
+  DetalheProfessor ModoProfessorRescisao();
   void FinalizarTermino(bool homolognet);
   bool MesmaRescisao() const;
   bool GrupoMudou() const;
