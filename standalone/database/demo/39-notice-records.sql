@@ -35,3 +35,10 @@ SELECT D.CodigoEmpresa, D.CodigoFuncContr, Given, D.NoticeKind, 2, Worked, Paid,
 FROM Shaped D
 JOIN Estab S ON S.CodigoEmpresa = D.CodigoEmpresa AND S.CodigoEstab = D.CodigoEstab
 JOIN TipoLogradouro T USING (CodigoTipoLograd);
+
+-- The dismissal exam of a running notice is booked at the clinic five days before the contract ends.
+INSERT INTO FuncExameMed (CodigoEmpresa, CodigoFuncContr, DataExame, CodigoExameMed, CodigoOutEmpEmp)
+SELECT CodigoEmpresa, CodigoFuncContr, max(DataAvPrevio, date(DataResc, '-5 days')), 5, 481
+FROM FuncAvisoPrevio
+JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
+WHERE DataDem IS NULL;
