@@ -8,24 +8,47 @@ namespace notice {
 
 namespace {
 
-constexpr char kArticle487[] =
-    "por isso vimos avisá-lo nos termos e para os efeitos do disposto no Artigo 487, Item II, Cap. VI, Título IV do "
-    "Decreto Lei nº 5452 de 01/05/1943 (CLT).";
 constexpr char kFirstOptionBlank[] =
     "(   ) 1 Opção:  Declaro-me ciente, optando pela redução de 2 (duas) horas diárias.";
+constexpr char kFirstOption[] =
+    "(   ) 1 Opção:  Declaro-me ciente, optando pela redução de 2 (duas) horas diárias, último dia trabalhado em %0:s.";
 constexpr char kSecondOptionBlank[] =
     "(   ) 2 Opção:  Declaro-me ciente, optando pela ausência no trabalho de ____________ (__________________) dias "
     "corridos.";
+constexpr char kSecondOption[] =
+    "(   ) 2 Opção:  Declaro-me ciente, optando pela ausência no trabalho de %0:s (%1:s) dias corridos, último dia "
+    "trabalhado em %2:s.";
 
-std::string FirstOption(std::string_view last_day) {
-  return "(   ) 1 Opção:  Declaro-me ciente, optando pela redução de 2 (duas) horas diárias, último dia trabalhado em " +
-         std::string(last_day) + ".";
-}
+constexpr char kIndemnifiedClause[] =
+    "Pelo presente o(a) notificamos que não mais serão utilizados os seus serviços pela nossa empresa, a partir de %s, "
+    "por isso vimos avisá-lo nos termos e para os efeitos do disposto no Artigo 487, Item II, Cap. VI, Título IV do "
+    "Decreto Lei nº 5452 de 01/05/1943 (CLT).";
+constexpr char kIndemnifiedSecondClause[] =
+    "Em consonância com regras trabalhistas vigentes, notificamos que o presente aviso prévio de %0:s dias, será "
+    "(%1:s).";
+constexpr char kPartlyWorkedClause[] =
+    "Pelo presente o(a) notificamos que a %0:s dias (Sendo %1:s dias trabalhados e %2:s dias indenizados), não mais "
+    "serão utilizados os seus serviços pela nossa empresa, por isso vimos avisá-lo nos termos e para os efeitos do "
+    "disposto no Artigo 487, Item II, Cap. VI, Título IV do Decreto Lei nº 5452 de 01/05/1943 (CLT).";
+constexpr char kWorkedClause[] =
+    "Pelo presente o(a) notificamos que a %0:s dias (Trabalhado), não mais serão utilizados os seus serviços pela "
+    "nossa "
+    "empresa, por isso vimos avisá-lo nos termos e para os efeitos do disposto no Artigo 487, Item II, Cap. VI, Título "
+    "IV do Decreto Lei nº 5452 de 01/05/1943 (CLT).";
+constexpr char kCountingClause[] =
+    "Em consonância com regras trabalhistas vigentes, notificamos que a contagem dos dias do presente aviso prévio "
+    "iniciar-se-á  a partir de %0:s, terminando em %1:s.";
 
-std::string SecondOption(const DaysOff& days_off, std::string_view last_day) {
-  return "(   ) 2 Opção:  Declaro-me ciente, optando pela ausência no trabalho de " + std::to_string(days_off.days) +
-         " (" + days_off.words + ") dias corridos, último dia trabalhado em " + std::string(last_day) + ".";
-}
+constexpr char kResignationClause[] =
+    "De acordo  com inciso XXI do art. 7º da Constituição da República, a partir de %0:s da  data de entrega deste "
+    "aviso,  deixarei  os  serviços  desta  Empresa  por  livre  e espontânea vontade.  Notifico ainda que a contagem "
+    "dos dias do presente aviso prévio iniciar-se-á a partir de %1:s terminando em %2:s.";
+constexpr char kNonComplianceClause[] =
+    "Deixo claro que não cumprirei o aviso prévio de %s, estando ciente que a empresa poderá descontá-lo das minhas "
+    "verbas rescisórias, assumindo na íntegra art. 487, § 2º da CLT";
+constexpr char kNonComplianceWithoutDeduction[] =
+    "Deixo claro que não cumprirei o aviso prévio de %s, outrossim, solicito a empresa que o valor do mesmo, não seja "
+    "descontado das minhas verbas rescisórias, cfe. prevê o art. 487, § 2º da CLT.";
 
 }  // namespace
 
@@ -56,39 +79,32 @@ void SetOptionLines(const TkolBaseDll& letter, bool offers_options, bool always_
     const std::string choice = letter.RepParam("pListarUltimoDiaTrab");
     const bool first = choice == "1" || choice == "3";
     const bool second = choice == "2" || choice == "3";
-    if (second) letter.SetValues("R4", SecondOption(days_off, DateOrBlank(IncDay(termination, -days_off.days))));
-    if (first) letter.SetValues("R3", FirstOption(DateOrBlank(termination)));
+    if (second) {
+      letter.SetValues("R4", Format(kSecondOption, std::to_string(days_off.days), days_off.words,
+                                    DateOrBlank(IncDay(termination, -days_off.days))));
+    }
+    if (first) letter.SetValues("R3", Format(kFirstOption, DateOrBlank(termination)));
   }
   letter.LabelByName("Etiqueta30").SetEnabled(offers_options);
   letter.LabelByName("Etiqueta31").SetEnabled(offers_options);
 }
 
 std::string IndemnifiedClause(std::string_view notice_date) {
-  return "Pelo presente o(a) notificamos que não mais serão utilizados os seus serviços pela nossa empresa, a partir "
-         "de " +
-         std::string(notice_date) + ", " + kArticle487;
+  return Format(kIndemnifiedClause, std::string(notice_date));
 }
 
 std::string IndemnifiedSecondClause(std::string_view days, std::string_view kind_name) {
-  return "Em consonância com regras trabalhistas vigentes, notificamos que o presente aviso prévio de " +
-         std::string(days) + " dias, será (" + std::string(kind_name) + ").";
+  return Format(kIndemnifiedSecondClause, std::string(days), std::string(kind_name));
 }
 
 std::string PartlyWorkedClause(int total, std::string_view worked, std::string_view indemnified) {
-  return "Pelo presente o(a) notificamos que a " + std::to_string(total) + " dias (Sendo " + std::string(worked) +
-         " dias trabalhados e " + std::string(indemnified) +
-         " dias indenizados), não mais serão utilizados os seus serviços pela nossa empresa, " + kArticle487;
+  return Format(kPartlyWorkedClause, std::to_string(total), std::string(worked), std::string(indemnified));
 }
 
-std::string WorkedClause(std::string_view days) {
-  return "Pelo presente o(a) notificamos que a " + std::string(days) +
-         " dias (Trabalhado), não mais serão utilizados os seus serviços pela nossa empresa, " + kArticle487;
-}
+std::string WorkedClause(std::string_view days) { return Format(kWorkedClause, std::string(days)); }
 
 std::string CountingClause(std::string_view start, std::string_view end) {
-  return "Em consonância com regras trabalhistas vigentes, notificamos que a contagem dos dias do presente aviso prévio "
-         "iniciar-se-á  a partir de " +
-         std::string(start) + ", terminando em " + std::string(end) + ".";
+  return Format(kCountingClause, std::string(start), std::string(end));
 }
 
 TDateTime WorkedStart(TDateTime notice, int counting) {
@@ -113,23 +129,20 @@ std::string DaysText(std::string_view days, bool lower) {
 std::string DaysText(int days, bool lower) { return DaysText(std::to_string(days), lower); }
 
 std::string ResignationClause(int days, std::string_view start, std::string_view end) {
-  return "De acordo  com inciso XXI do art. 7º da Constituição da República, a partir de " + DaysText(days, false) +
-         " da  data de entrega deste aviso,  deixarei  os  serviços  desta  Empresa  por  livre  e espontânea vontade. "
-         " Notifico ainda que a contagem dos dias do presente aviso prévio iniciar-se-á a partir de " +
-         std::string(start) + " terminando em " + std::string(end) + ".";
+  return Format(kResignationClause, DaysText(days, false), std::string(start), std::string(end));
 }
 
 std::string NonComplianceClause(std::string_view days) {
-  const std::string of_days = days.empty() ? "" : " de " + std::string(days);
-  return "Deixo claro que não cumprirei o aviso prévio" + of_days +
-         ", estando ciente que a empresa poderá descontá-lo das minhas verbas rescisórias, assumindo na íntegra art. "
-         "487, § 2º da CLT";
+  // Without days, the clause names none.
+  if (days.empty()) {
+    std::string clause = kNonComplianceClause;
+    return clause.erase(clause.find(" de %s"), std::string_view(" de %s").size());
+  }
+  return Format(kNonComplianceClause, std::string(days));
 }
 
 std::string NonComplianceWithoutDeduction(std::string_view days) {
-  return "Deixo claro que não cumprirei o aviso prévio de " + std::string(days) +
-         ", outrossim, solicito a empresa que o valor do mesmo, não seja descontado das minhas verbas rescisórias, cfe. "
-         "prevê o art. 487, § 2º da CLT.";
+  return Format(kNonComplianceWithoutDeduction, std::string(days));
 }
 
 void SetPaymentDate(const TkolBaseDll& letter) {

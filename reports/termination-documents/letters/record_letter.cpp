@@ -13,9 +13,7 @@ namespace {
 // state and code.
 constexpr char kExamsSql[] =
     "select FEM.CodigoEmpresa, FEM.CodigoFuncContr, FEM.CodigoExameMed, EM.TipoExameMed, EM.DescrExameMed, "
-    "OE.CodigoOutEmp, OE.NomeOutEmp, (TL.DescrTipoLograd || ' ' || OE.EnderOutEmp || ' ' || "
-    "Cast(OE.NumeroEnder as Varchar(10)) || ' - ' || OE.BairroOutEmp || ' - ' || M.NomeMunic || '/' || "
-    "OE.SiglaEstado) as Logradouro, FEM.DataExame "
+    "OE.CodigoOutEmp, OE.NomeOutEmp, %s as Logradouro, FEM.DataExame "
     "from FuncExameMed FEM join ExameMedico EM on EM.CodigoExameMed = FEM.CodigoExameMed "
     "left join OutraEmpEmp OEE on OEE.CodigoEmpresa = FEM.CodigoEmpresa and OEE.CodigoOutEmp = FEM.CodigoOutEmpEmp "
     "left join OutraEmpresa OE on OE.CodigoOutEmp = OEE.CodigoOutEmp "
@@ -29,6 +27,13 @@ constexpr char kExamsSql[] =
 constexpr char kNoticesSql[] =
     "select FAP.CodigoEmpresa, FAP.CodigoFuncContr, FAP.DataAvPrevio, FAP.DataHomologResc, FAP.LocalHomologResc "
     "from FuncAvisoPrevio FAP %s order by FAP.CodigoEmpresa, FAP.CodigoFuncContr, FAP.DataAvPrevio";
+
+constexpr char kPaymentMemo[] =
+    "Foi programado para o dia [pDataPgto], às [pHoraPgto1], no Local:[pLocalPgto], o pagamento dos valores de sua "
+    "rescisão. Para tanto você deverá comparecer nesta data, munido(a) de seus documentos, para as devidas baixas.";
+constexpr char kResignationPaymentMemo[] =
+    "Foi programado para o dia [pDataPgto], às [pHoraPgtoFormat], no Local:[pLocalPgto], o pagamento dos valores de "
+    "sua rescisão. Para tanto você deverá comparecer nesta data, munido(a) de seus documentos, para as devidas baixas.";
 
 constexpr char kExamMemo[] =
     "Conforme legislação em vigor, V.sa deverá comparecer no Local:[pLocalExame], no dia [pDataExame], as "
@@ -55,8 +60,9 @@ RecordLetter::RecordLetter(const TkolBaseDll& letter, RecordLetterKind kind) : l
 
   const std::string companies = Trim(letter_.RepParam("pCodigoEmpresa"));
   const std::string contracts = Trim(letter_.RepParam("pCodigoFuncContr"));
-  exams_ = ExecutarSQL(Format(kExamsSql, FilterInterval("FEM.CodigoEmpresa", companies) +
-                                             FilterInterval("FEM.CodigoFuncContr", contracts)));
+  exams_ = ExecutarSQL(
+      Format(kExamsSql, std::string(kind_.clinic_address_sql),
+             FilterInterval("FEM.CodigoEmpresa", companies) + FilterInterval("FEM.CodigoFuncContr", contracts)));
   exams_.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
   std::string conditions = FilterInterval("FAP.CodigoEmpresa", companies, ValueKind::Number, Conjunction::None);
   conditions += FilterInterval("FAP.CodigoFuncContr", contracts, ValueKind::Number,
@@ -69,14 +75,16 @@ RecordLetter::RecordLetter(const TkolBaseDll& letter, RecordLetterKind kind) : l
 // for an unfilled date.
 std::string RecordLetter::Typed(const char* name) const {
   if (letter_.ParamUnCheck(name) == nullptr) return "";
-  if (kind_.typed_from_editors) {
+  if (kind_.resignation) {
     TnFraControle* editor = letter_.Params().EdFindFieldControl(name);
     return editor == nullptr ? "" : Trim(editor->GetAsString());
   }
   return Trim(letter_.RepParam(name));
 }
 
-std::string RecordLetter::TimeMasked(const std::string& typed) const { return PaymentTimeMasked(kind_.time_mask, typed); }
+std::string RecordLetter::TimeMasked(const std::string& typed) const {
+  return PaymentTimeMasked(kind_.time_mask, typed);
+}
 
 std::string RecordLetter::PaymentPlaceLine() const { return std::string(graphic_ ? 37 : 42, '_'); }
 std::string RecordLetter::ExamPlaceLine() const { return std::string(graphic_ ? 44 : 49, '_'); }
@@ -101,10 +109,7 @@ void RecordLetter::FillMemos() {
 
 void RecordLetter::SetMemoCaptions(bool with_exam) const {
   if (with_exam) letter_.RepObjCaption(kind_.exam_memo, kExamMemo);
-  letter_.RepObjCaption(kind_.payment_memo,
-                        std::string("Foi programado para o dia [pDataPgto], às [") + kind_.payment_time +
-                            "], no Local:[pLocalPgto], o pagamento dos valores de sua rescisão. Para tanto você deverá "
-                            "comparecer nesta data, munido(a) de seus documentos, para as devidas baixas.");
+  letter_.RepObjCaption(kind_.payment_memo, kind_.resignation ? kResignationPaymentMemo : kPaymentMemo);
 }
 
 void RecordLetter::FillTyped() const {
@@ -123,15 +128,15 @@ void RecordLetter::FillFromRecords() const {
   letter_.SetValues("pDataPgto", Present(paid_on).empty() ? kBlankDate : DateOf(paid_on));
   letter_.SetValues(kind_.payment_time, TimeMasked(payment_time_));
   const std::string paid_at = Present(notices_["LocalHomologResc"]);
-  letter_.SetValues("pLocalPgto", !paid_at.empty()         ? notices_["LocalHomologResc"].AsString()
+  letter_.SetValues("pLocalPgto", !paid_at.empty()          ? notices_["LocalHomologResc"].AsString()
                                   : !payment_place_.empty() ? payment_place_
                                                             : PaymentPlaceLine());
   const TField exam_day = exams_["DataExame"];
   letter_.SetValues("pDataExame", Present(exam_day).empty() ? kBlankDate : DateOf(exam_day));
   letter_.SetValues("pHoraExame", TimeMasked(exam_time_));
   const std::string clinic = Present(exams_["NomeOutEmp"]);
-  letter_.SetValues("pLocalExame", !clinic.empty() ? exams_["NomeOutEmp"].AsString() + " " +
-                                                         exams_["Logradouro"].AsString()
+  letter_.SetValues("pLocalExame", !clinic.empty()
+                                       ? exams_["NomeOutEmp"].AsString() + " " + exams_["Logradouro"].AsString()
                                    : !exam_place_.empty() ? exam_place_
                                                           : ExamPlaceLine());
 }
@@ -140,7 +145,7 @@ void RecordLetter::FillPayment() const {
   SetMemoCaptions(/*with_exam=*/false);
   if (has_mode_) letter_.RepObjCaption(kind_.exam_memo, "");
   const TField paid_on = notices_["DataHomologResc"];
-  letter_.SetValues("pDataPgto", !payment_date_.empty()        ? payment_date_
+  letter_.SetValues("pDataPgto", !payment_date_.empty()      ? payment_date_
                                  : !Present(paid_on).empty() ? DateOf(paid_on)
                                                              : kBlankDate);
   letter_.SetValues(kind_.payment_time, PaymentTimeShort(StrToIntDef(Trim(letter_.RepParam("pHoraPgto")), 0)));

@@ -14,12 +14,16 @@ enum class FillMode { kTyped = 0, kRecords = 1, kPayment = 2 };
 
 // What differs between the two letters.
 struct RecordLetterKind {
-  // Where the typed values come from: the parameters, or the editors of the screen.
-  bool typed_from_editors = false;
+  // The employee's resignation letter, whose typed values come from the editors of the screen.
+  bool resignation = false;
   const char* exam_memo = "Memorando3";
   const char* payment_memo = "Memorando7";
   const char* payment_time = "pHoraPgto1";
   const char* time_mask = "THM;AL;EL;MP(HH:NN)";
+  // The clinic's address, in the exams' query.
+  const char* clinic_address_sql =
+      "(TL.DescrTipoLograd || ' ' || OE.EnderOutEmp || ' ' || Cast(OE.NumeroEnder as Varchar(10)) || ' - ' || "
+      "OE.BairroOutEmp || ' - ' || M.NomeMunic || '/' || OE.SiglaEstado)";
 };
 
 // The side data of one print and the filling of the memos. It reads the typed values once, before the first row.

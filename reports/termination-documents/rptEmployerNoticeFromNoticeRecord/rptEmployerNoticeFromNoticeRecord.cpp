@@ -50,10 +50,10 @@ class TrptEmployerNoticeFromNoticeRecord final : public TkolBaseDll {
       case notice::kPartlyWorked: {
         const TField worked = Column("DiasAvisoTrab");
         const TField indemnified = Column("DiasAvInden");
-        SetValues("pTexto", notice::PartlyWorkedClause(worked.AsInteger() + indemnified.AsInteger(),
-                                                       worked.AsString(), indemnified.AsString()));
-        SetValues("pTexto2", notice::CountingClause(
-                                 notice::DateOrBlank(notice::PartlyWorkedStart(notice_date, counting)), end));
+        SetValues("pTexto", notice::PartlyWorkedClause(worked.AsInteger() + indemnified.AsInteger(), worked.AsString(),
+                                                       indemnified.AsString()));
+        SetValues("pTexto2",
+                  notice::CountingClause(notice::DateOrBlank(notice::PartlyWorkedStart(notice_date, counting)), end));
         break;
       }
       default:

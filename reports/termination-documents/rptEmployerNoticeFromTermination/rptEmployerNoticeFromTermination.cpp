@@ -45,14 +45,13 @@ class TrptEmployerNoticeFromTermination final : public TkolBaseDll {
         const TField indemnified = Column("DiasAvInden");
         SetValues("R1", notice::PartlyWorkedClause(worked.AsInteger() + indemnified.AsInteger(), worked.AsString(),
                                                    indemnified.AsString()));
-        SetValues("R2", notice::CountingClause(
-                            notice::DateOrBlank(notice::PartlyWorkedStart(notice_date, counting)), end));
+        SetValues("R2",
+                  notice::CountingClause(notice::DateOrBlank(notice::PartlyWorkedStart(notice_date, counting)), end));
         break;
       }
       default:
         SetValues("R1", notice::WorkedClause(notice::WorkedDayCount(notice_date, counting, termination)));
-        SetValues("R2",
-                  notice::CountingClause(notice::DateOrBlank(notice::WorkedStart(notice_date, counting)), end));
+        SetValues("R2", notice::CountingClause(notice::DateOrBlank(notice::WorkedStart(notice_date, counting)), end));
     }
     LabelByName("Memorando5").SetEnabled(kind != notice::kIndemnified);
     notice::SetPaymentDate(*this);

@@ -90,8 +90,9 @@ class TrptEmployerNoticeWithoutTermination final : public TkolBaseDll {
       SetValues("R2", notice::CountingClause(start, end));
     } else if (kind == kPartlyWorked) {
       SetValues("pTipoAviso", "Trabalhado Parcial");
-      SetValues("R1", notice::PartlyWorkedClause(Param("pDiasTrab").GetAsInteger() + Param("pDiasIndeniz").GetAsInteger(),
-                                                 worked, indemnified));
+      SetValues("R1",
+                notice::PartlyWorkedClause(Param("pDiasTrab").GetAsInteger() + Param("pDiasIndeniz").GetAsInteger(),
+                                           worked, indemnified));
       SetValues("R2", notice::CountingClause(start, end));
     }
     if (kind == kIndemnified || kind == kWorked || kind == kPartlyWorked) {

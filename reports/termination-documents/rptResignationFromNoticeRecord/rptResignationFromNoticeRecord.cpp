@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kLetter = 8;
 
+constexpr char kClinicAddressSql[] =
+    "(TL.DescrTipoLograd || ' ' || OE.EnderOutEmp || ' ' || OE.NumeroEnder || ' - ' || OE.BairroOutEmp || ' - ' || "
+    "cast(M.NomeMunic || '/' || OE.SiglaEstado as varchar(100)))";
+
 // The employee's resignation letter of each notice record of a resignation, with when and where the termination is
 // paid and where the dismissal exam is taken. The typed values are read as the screen's editors show them.
 class TrptResignationFromTermination final : public TkolBaseDll {
@@ -20,11 +24,12 @@ class TrptResignationFromTermination final : public TkolBaseDll {
   void DoParamExit(TkevParamItem& /*item*/) override {}
 
   void ImprimirInterno() override {
-    notice::RecordLetter memos(*this, notice::RecordLetterKind{.typed_from_editors = true,
+    notice::RecordLetter memos(*this, notice::RecordLetterKind{.resignation = true,
                                                                .exam_memo = "Memorando2",
                                                                .payment_memo = "Memorando3",
                                                                .payment_time = "pHoraPgtoFormat",
-                                                               .time_mask = notice::kResignationTimeMask});
+                                                               .time_mask = notice::kResignationTimeMask,
+                                                               .clinic_address_sql = kClinicAddressSql});
     TDataSet& rows = DataSet();
     const int total = rows.RecordCount();
     int done = 0;

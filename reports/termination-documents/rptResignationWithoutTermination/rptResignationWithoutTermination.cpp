@@ -32,18 +32,13 @@ class TrptResignationWithoutTermination final : public TkolBaseDll {
         IncDay(StrToDate(RepParam("pDataAviso")), StrToIntDef(Trim(RepParam("pInicioContagem")), 0));
     const TDateTime end = IncDay(start, StrToIntDef(Trim(days_typed), 0) - 1);
     switch (kind) {
-      case kWillNotServe:
-        SetValues("pTexto", notice::NonComplianceClause(days));
-        break;
+      case kWillNotServe: SetValues("pTexto", notice::NonComplianceClause(days)); break;
       case kServes:
-        SetValues("pTexto", notice::ResignationClause(StrToIntDef(Trim(days_typed), 0), DateToStr(start),
-                                                      DateToStr(end)));
+        SetValues("pTexto",
+                  notice::ResignationClause(StrToIntDef(Trim(days_typed), 0), DateToStr(start), DateToStr(end)));
         break;
-      case kWillNotServeAsksNoDeduction:
-        SetValues("pTexto", notice::NonComplianceWithoutDeduction(days));
-        break;
-      default:
-        break;  // The body stays as the previous letter left it.
+      case kWillNotServeAsksNoDeduction: SetValues("pTexto", notice::NonComplianceWithoutDeduction(days)); break;
+      default: break;  // The body stays as the previous letter left it.
     }
   }
 };

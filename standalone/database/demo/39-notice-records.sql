@@ -14,13 +14,14 @@ WHERE R.Complementar = 1 AND R.AvisoPrevio IN (1, 2, 4) AND R.DataAvPrevio IS NO
 
 -- Given on 16 November: 30 days and 3 more for each full year of service, 90 at most. They are all worked, all paid in
 -- lieu, or the first 30 worked and the rest paid. A notice paid in lieu ends the contract on its day; the others end
--- on their last worked day, counted from the day after the notice.
+-- on their last worked day, counted from the day after the notice. Some of the worked ones are resignations, whose
+-- notice is 30 days whatever the service.
 WITH Notice AS (
-  SELECT E.*, '2026-11-16' AS Given, N % 3 AS Shape,
-         min(60, 3 * ((strftime('%Y', '2026-11-16') - strftime('%Y', DataAdm))
+  SELECT E.*, '2026-11-16' AS Given, N % 3 AS Shape, N % 3 = 0 AND N % 20 = 7 AS Resigns,
+         iif(N % 3 = 0 AND N % 20 = 7, 0, 1) * min(60, 3 * ((strftime('%Y', '2026-11-16') - strftime('%Y', DataAdm))
                       - (strftime('%m-%d', '2026-11-16') < strftime('%m-%d', DataAdm)))) AS Extra
   FROM DemoEmployee E
-  WHERE DataDem IS NULL AND Kind IN ('monthly', 'hourly') AND N % 10 = 7 AND DataAdm < '2026-10-01'
+  WHERE DataDem IS NULL AND Kind IN ('monthly', 'hourly') AND N % 40 IN (7, 12, 22, 27, 32) AND DataAdm < '2026-10-01'
 ),
 Shaped AS (
   SELECT *, CASE WHEN Shape = 1 THEN 2 WHEN Shape = 2 AND Extra > 0 THEN 4 ELSE 1 END AS NoticeKind,
@@ -30,7 +31,8 @@ Shaped AS (
 )
 INSERT INTO FuncAvisoPrevio (CodigoEmpresa, CodigoFuncContr, DataAvPrevio, AvisoPrevio, InicioContagem, DiasAvisoTrab,
                              DiasAvInden, DataResc, CodigoCausa, DataHomologResc, LocalHomologResc)
-SELECT D.CodigoEmpresa, D.CodigoFuncContr, Given, D.NoticeKind, 2, Worked, Paid, date(Given, '+' || Worked || ' days'), 2,
+SELECT D.CodigoEmpresa, D.CodigoFuncContr, Given, D.NoticeKind, 2, Worked, Paid, date(Given, '+' || Worked || ' days'),
+       iif(Resigns, 4, 2),
        date(Given, '+' || (Worked + 9) || ' days'), 'Departamento Pessoal, ' || T.DescrTipoLograd || ' ' || S.EnderecoEstab || ', ' || S.NumEnderEstab
 FROM Shaped D
 JOIN Estab S ON S.CodigoEmpresa = D.CodigoEmpresa AND S.CodigoEstab = D.CodigoEstab
