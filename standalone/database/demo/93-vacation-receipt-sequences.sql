@@ -1,7 +1,7 @@
 -- What the receipts of vacations carry besides the lines of their payslip: the salary base, the receipt of a third
 -- paid apart, the instalments, and a teacher's lines by lesson type.
 
--- The salary base is the vacation month's nominal salary.
+-- The salary base is the vacation month's nominal salary, where the host's calculation has not stored it.
 INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, ValorEvento,
                           ReferEvento, BaseEvento)
 SELECT V.CodigoEmpresa, V.CodigoFuncContr, V.DataInicial, V.DataInicialFerias, 5002, C.ValorEvento, C.ReferEvento,
@@ -9,7 +9,10 @@ SELECT V.CodigoEmpresa, V.CodigoFuncContr, V.DataInicial, V.DataInicialFerias, 5
 FROM DemoVacationPayslip V
 JOIN DemoPayslip P USING (Payslip)
 JOIN CalculoEvento C ON C.CodigoEmpresa = P.CodigoEmpresa AND C.CodigoPerCalculo = P.CodigoPerCalculo
-  AND C.CodigoFuncContr = P.CodigoFuncContr AND C.CodigoEvento = 5002;
+  AND C.CodigoFuncContr = P.CodigoFuncContr AND C.CodigoEvento = 5002
+WHERE NOT EXISTS (SELECT 1 FROM FeriasEvento F WHERE F.CodigoEmpresa = V.CodigoEmpresa
+                    AND F.CodigoFuncContr = V.CodigoFuncContr AND F.DataInicial = V.DataInicial
+                    AND F.DataInicialFerias = V.DataInicialFerias AND F.SeqReciboFerias = 1 AND F.CodigoEvento = 5002);
 
 -- The receipts of later sequences, each a copy of the vacation's own.
 CREATE TEMP TABLE DemoLaterReceipt AS

@@ -49,6 +49,12 @@ std::vector<StoredRow> RowsOf(const Calculated& result, const RuleEvents& events
   return rows;
 }
 
+// The month's whole salary, stored beside a calculation's lines as the monthly payroll stores it: the receipts read
+// their salary base from it.
+StoredRow WholeSalaryOf(const Contract& contract) {
+  return {kWholeSalary, contract.monthly_salary, contract.monthly_minutes, contract.rate};
+}
+
 void StoreVacation(const VacationReceipt& receipt, const Calculated& result, const RuleEvents& events) {
   const VariantArray key{receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence};
   ExecutarSQLDireto(
@@ -59,7 +65,9 @@ void StoreVacation(const VacationReceipt& receipt, const Calculated& result, con
       "delete from CalculoProf where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 "
       "and DataInicialFerias = :3 and SeqReciboFerias = :4 and CodigoPerCalculo is null",
       key);
-  for (const StoredRow& row : RowsOf(result, events)) {
+  std::vector<StoredRow> rows = RowsOf(result, events);
+  rows.push_back(WholeSalaryOf(result.contract));
+  for (const StoredRow& row : rows) {
     ExecutarSQLDireto(
         "insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, "
         "CodigoEvento, ValorEvento, ReferEvento, BaseEvento) values (:0, :1, :2, :3, :4, :5, :6, :7, :8)",
@@ -142,7 +150,7 @@ class ThirteenthStore {
     contracts_.Add({period.company, period.period, contract.contract, period.last_day, contract.union_code,
                     period.payment, result.dependants});
     std::vector<StoredRow> rows = RowsOf(result, events);
-    rows.push_back({kWholeSalary, contract.monthly_salary, contract.monthly_minutes, contract.rate});
+    rows.push_back(WholeSalaryOf(contract));
     for (const StoredRow& row : rows) {
       lines_.push_back({period.company, period.period, contract.contract, row.event, row.value, row.refer, row.base});
     }
