@@ -277,7 +277,9 @@ bool VacationReceipt::ImprimirReciboTipoAula(int first, int last) {
 void VacationReceipt::ImprimirLinha(bool split_by_lesson) {
   ImprimirCabecalhoRecibo();
   const int event = Col("CodigoEvento").AsInteger();
-  if (event < kFirstTotalEvent) {
+  if (Col("CodigoEvento").IsNull()) {
+    // A receipt without lines: its header and its totals, all zero.
+  } else if (event < kFirstTotalEvent) {
     PrepararEvento();
     if (split_by_lesson && TemCalculoProfessor() && evento_emp_.PermiteRateio(Col("CodigoEmpresa").AsInteger(), event))
       ImprimirEventoProfessor();
