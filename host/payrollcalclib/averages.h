@@ -61,7 +61,7 @@ class TnMediaCalculo {
   int EventoMedia = 0;   // the event that pays the average
   std::string DescrEventoMedia;
   std::string DescrFatores;
-  bool Utilizada = true;
+  bool Utilizada = true;  // false: the average over a union exception's months, which the calculation does not apply
   double ValorProfessor = 0;    // the value for its lesson type, CodigoProfTipoAula; the whole value when that is 0
   double ValorEventoMedia = 0;  // the average's value in a month
   double ValorHora = 0;         // the hour's value, with its extra, for an average of hours

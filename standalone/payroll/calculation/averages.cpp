@@ -90,7 +90,7 @@ std::string HoursText(double minutes, const std::string& hora_cent, bool round) 
 
 void AddOptions(standalone::payroll::Rule rule, const std::vector<Average>& averages, const Contract& contract,
                 TDateTime accrual_start, const standalone::payroll::RuleEvents& events,
-                std::map<int, std::shared_ptr<TListaMediaCalculo>>& results) {
+                std::map<int, std::shared_ptr<TListaMediaCalculo>>& results, bool used = true) {
   const auto& paid_by = events.Of(rule);
   auto& list = results[paid_by.code];
   if (!list) list = std::make_shared<TListaMediaCalculo>();
@@ -103,6 +103,7 @@ void AddOptions(standalone::payroll::Rule rule, const std::vector<Average>& aver
     option->DataFinal = EndOfTheMonth(average.last);
     option->EventoOrigem = average.event;
     option->EventoMedia = paid_by.code;
+    option->Utilizada = used;
     option->DescrEventoMedia = paid_by.description;
     option->ValorEventoMedia = average.value;
     // The averages are the contract's, not a lesson type's: its value for the lesson type is the whole of it.
@@ -125,6 +126,40 @@ void AddOptions(standalone::payroll::Rule rule, const std::vector<Average>& aver
                average.hours ? HoursText(average.sum, "False", false).c_str() : FormatAmount(average.sum).c_str(),
                average.divisor, FormatAmount(average.value).c_str()));
     list->push_back(std::move(option));
+  }
+}
+
+// The month counts of the union's exceptions that cover the averages paid by `averages_event`: an exception names its
+// event, lists its events, or covers every average of the union when it does neither.
+std::vector<int> ExceptionMonths(int union_code, int averages_event) {
+  TDataSet rows = ExecutarSQL(
+      "select distinct D.MesesMedia from SindExcecaoMediaDet D join SindExcecaoMedia S on S.CodigoSind = D.CodigoSind "
+      "and S.SeqExcecaoMedia = D.SeqExcecaoMedia where D.CodigoSind = :pSindicato and D.MesesMedia > 0 and "
+      "(S.CodigoEvento = :pEvento or exists (select 1 from SindExcecaoMediaEvento E where E.CodigoSind = S.CodigoSind "
+      "and E.SeqExcecaoMedia = S.SeqExcecaoMedia and E.CodigoEvento = :pEvento) or (S.CodigoEvento is null and not "
+      "exists (select 1 from SindExcecaoMediaEvento E where E.CodigoSind = S.CodigoSind and E.SeqExcecaoMedia = "
+      "S.SeqExcecaoMedia))) order by 1",
+      {{"pSindicato", union_code}, {"pEvento", averages_event}});
+  std::vector<int> months;
+  for (auto& row : rows.Rows()) months.push_back(row["MesesMedia"].AsInteger());
+  return months;
+}
+
+// The calculation averages over its own window and applies no union exception: what the averages over each
+// exception's months would have been are the options that it discarded.
+void AddDiscardedOptions(standalone::payroll::Rule rule, bool hours, TDateTime first, TDateTime last,
+                         const Contract& contract, TDateTime accrual_start,
+                         const standalone::payroll::RuleEvents& events,
+                         std::map<int, std::shared_ptr<TListaMediaCalculo>>& results) {
+  first = StartOfTheMonth(first);
+  last = StartOfTheMonth(last);
+  if (last < first) return;
+  const int own_months = (YearOf(last) - YearOf(first)) * 12 + MonthOf(last) - MonthOf(first) + 1;
+  for (const int months : ExceptionMonths(contract.union_code, events.Of(rule).code)) {
+    if (months == own_months) continue;
+    std::vector<Average> averages = standalone::payroll::AveragesOf(contract, IncMonth(last, 1 - months), last);
+    std::erase_if(averages, [hours](const Average& average) { return average.hours != hours; });
+    AddOptions(rule, averages, contract, accrual_start, events, results, false);
   }
 }
 
@@ -179,6 +214,10 @@ void TpyxOConsultaMedia::Executar() {
       const Contract contract = LoadContract(company, code, window.salary_date);
       AddOptions(window.hours_rule, window.Hours(contract), contract, window.accrual_start, events, mine);
       AddOptions(window.values_rule, window.Values(contract), contract, window.accrual_start, events, mine);
+      AddDiscardedOptions(window.hours_rule, true, window.hours_first, window.hours_last, contract,
+                          window.accrual_start, events, mine);
+      AddDiscardedOptions(window.values_rule, false, window.values_first, window.values_last, contract,
+                          window.accrual_start, events, mine);
     }
     TKeyMediaComparer comparer;
     comparer.SetCodigoEmpresa(company);
