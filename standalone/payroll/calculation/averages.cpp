@@ -151,13 +151,15 @@ void AddDiscardedOptions(standalone::payroll::Rule rule, bool hours, TDateTime f
                          const Contract& contract, TDateTime accrual_start,
                          const standalone::payroll::RuleEvents& events,
                          std::map<int, std::shared_ptr<TListaMediaCalculo>>& results) {
-  first = StartOfTheMonth(first);
-  last = StartOfTheMonth(last);
-  if (last < first) return;
-  const int own_months = (YearOf(last) - YearOf(first)) * 12 + MonthOf(last) - MonthOf(first) + 1;
+  const TDateTime first_month = StartOfTheMonth(first);
+  const TDateTime last_month = StartOfTheMonth(last);
+  if (last_month < first_month) return;
+  const int own_months =
+      (YearOf(last_month) - YearOf(first_month)) * 12 + MonthOf(last_month) - MonthOf(first_month) + 1;
   for (const int months : ExceptionMonths(contract.union_code, events.Of(rule).code)) {
     if (months == own_months) continue;
-    std::vector<Average> averages = standalone::payroll::AveragesOf(contract, IncMonth(last, 1 - months), last);
+    // The exception's months end where the calculation's own do, in whole months.
+    std::vector<Average> averages = standalone::payroll::AveragesOf(contract, IncMonth(last_month, 1 - months), last);
     std::erase_if(averages, [hours](const Average& average) { return average.hours != hours; });
     AddOptions(rule, averages, contract, accrual_start, events, results, false);
   }
