@@ -20,7 +20,7 @@ struct Source {
 const Source kSources[] = {
     {"rptTerminationStatement", 11, "C3", true},           {"rptTerminationAnalyticSummary", 36, "C3", true},
     {"rptSimulatedTerminationSummary", 36, "C3", true},    {"rptTerminationReceipt", 12, "C41"},
-    {"rptTerminationReceiptByEvent", 15, "pTotalLiquido"},
+    {"rptTerminationReceiptByEvent", 15, "pTotalLiquido"}, {"rptTerminationNetPay", 8, "pValor"},
 };
 
 std::optional<std::string> LastShown(const tests::RecordedPrint& print, const Source& source) {
