@@ -60,6 +60,7 @@ constexpr std::array kRules = {
     RuleInfo{Rule::kThirteenthAdvance, "04.01.01.01", "Adiantamento de 13º salário", true, true, true},
     RuleInfo{Rule::kThirteenthFinal, "04.02.01.01", "13º salário", true, true, true},
     RuleInfo{Rule::kThirteenthFinalAverage, "04.02.07.01", "Médias sobre 13º salário", true, true, true},
+    RuleInfo{Rule::kTyped, "", "Evento lançado", false, false, false},
 };
 
 constexpr int kMinutesPerHour = 60;
@@ -110,10 +111,14 @@ const EventOfRule& RuleEvents::Of(Rule rule) const {
 
 double Totals::Net() const { return RoundValor(earnings + advantages - deductions); }
 
+int Line::EventCode(const RuleEvents& events) const { return rule == Rule::kTyped ? own.event : events.Of(rule).code; }
+
+int Line::EventType(const RuleEvents& events) const { return rule == Rule::kTyped ? own.type : events.Of(rule).type; }
+
 Totals TotalsOf(const std::vector<Line>& lines, const RuleEvents& events) {
   Totals totals;
   for (const Line& line : lines) {
-    switch (events.Of(line.rule).type) {
+    switch (line.EventType(events)) {
       case 1: totals.earnings += line.value; break;
       case 2: totals.advantages += line.value; break;
       case 3: totals.deductions += line.value; break;
@@ -504,19 +509,22 @@ double Calculated::Sum(std::initializer_list<Rule> rules) const {
 
 double Calculated::InssBase() const {
   double sum = 0;
-  for (const Line& line : lines) sum += InfoOf(line.rule).inss ? line.value : 0;
+  for (const Line& line : lines)
+    sum += line.rule == Rule::kTyped ? line.value * line.own.inss : InfoOf(line.rule).inss ? line.value : 0;
   return RoundValor(sum);
 }
 
 double Calculated::IrrfBase() const {
   double sum = 0;
-  for (const Line& line : lines) sum += InfoOf(line.rule).irrf ? line.value : 0;
+  for (const Line& line : lines)
+    sum += line.rule == Rule::kTyped ? line.value * line.own.irrf : InfoOf(line.rule).irrf ? line.value : 0;
   return RoundValor(sum);
 }
 
 double Calculated::FgtsBase() const {
   double sum = 0;
-  for (const Line& line : lines) sum += InfoOf(line.rule).fgts ? line.value : 0;
+  for (const Line& line : lines)
+    sum += line.rule == Rule::kTyped ? line.value * line.own.fgts : InfoOf(line.rule).fgts ? line.value : 0;
   return RoundValor(sum);
 }
 

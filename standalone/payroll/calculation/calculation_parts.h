@@ -56,6 +56,7 @@ enum class Rule {
   kThirteenthAdvance,
   kThirteenthFinal,
   kThirteenthFinalAverage,
+  kTyped,  // a line typed into a termination, with its own event
 };
 
 struct RuleInfo {
@@ -95,6 +96,17 @@ struct Line {
   double value = 0;
   double refer = 0;
   double base = 0;
+  // A typed line's event, its type and how it enters the bases: 1 adds, -1 takes off (Evento.Incide...).
+  struct Own {
+    int event = 0;
+    int type = 1;
+    int inss = 0;
+    int irrf = 0;
+    int fgts = 0;
+  } own;
+
+  int EventCode(const RuleEvents& events) const;
+  int EventType(const RuleEvents& events) const;
 };
 
 // The totals 5020 to 5023 of some lines, by the type of their events.

@@ -33,8 +33,8 @@ struct StoredRow {
 std::vector<StoredRow> RowsOf(const Calculated& result, const RuleEvents& events) {
   std::map<int, StoredRow> by_event;
   for (const Line& line : result.lines) {
-    StoredRow& row = by_event[events.Of(line.rule).code];
-    row.event = events.Of(line.rule).code;
+    StoredRow& row = by_event[line.EventCode(events)];
+    row.event = line.EventCode(events);
     row.value = RoundValor(row.value + line.value);
     row.refer += line.refer;
     row.base = RoundValor(row.base + line.base);

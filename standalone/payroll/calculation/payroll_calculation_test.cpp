@@ -150,6 +150,29 @@ TEST_F(TerminationOf3000, WithoutJustCauseWithIndemnifiedNotice) {
             }));
 }
 
+// The same dismissal with two lines typed into it: commissions of 500,00, and 10 overtime hours at 50 % of
+// 3.000,00 / 220 an hour = 204,55. Both bear INSS, income tax and FGTS with the balance.
+TEST_F(TerminationOf3000, LinesTypedIntoItJoinTheBalanceAndItsTaxes) {
+  database_.ExecuteScript(R"(
+    update Evento set IncideINSS = 1, IncideIRRF = 1, IncideFGTS = 1 where CodigoEvento in (30, 50);
+    insert into RescisaoMovim (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento, ReferEvento, ValorEvento)
+    values (1, 7, 1, 50, null, 500), (1, 7, 1, 30, 600, null))");
+  Terminate(1, 2);
+  // INSS on 1.704,55: 113,85 + 9 % x 186,55 = 130,6395. IRRF: 1.704,55 - 607,20 is below the first bracket.
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (30, 50, 900, 910, 920, 926, 5020, 5021, 5023)"),
+            (std::map<int, std::string>{
+                {30, "204,55/600"},
+                {50, "500,00"},
+                {900, "130,64/9"},
+                {910, "0,00"},
+                {920, "448,36/8"},     // 8 % x (1.704,55 + 3.900,00)
+                {926, "3.622,54/40"},  // 40 % x (8.468,00 + 448,36 + 140,00)
+                {5020, "12.755,85"},
+                {5021, "13.021,22"},
+                {5023, "265,37"},
+            }));
+}
+
 // The same dismissal, had May's salary (3.000,00, INSS 253,41, no income tax) been paid on 06/06/2025: June's income
 // tax takes both, 4.000,00 - 607,20 (more than 75,00 + 253,41) = 3.392,80 at 15 % - 394,16, all withheld now.
 TEST_F(TerminationOf3000, IncomeTaxTakesTheOtherPayOfTheMonthOfPayment) {

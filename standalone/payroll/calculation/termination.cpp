@@ -17,6 +17,9 @@ constexpr int kLegalNoticeDays = 30;
 constexpr int kNoticeDaysPerYear = 3;
 constexpr int kMostNoticeDays = 90;
 constexpr int kResignationNoticeDays = 30;
+// Evento.ReferEvento
+constexpr int kReferenceInMinutes = 1;
+constexpr int kReferenceInDays = 2;
 
 // CausaRescisao.TipoCausa
 enum class Cause {
@@ -110,6 +113,57 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
        {"pInicio", StartOfTheMonth(payment)},
        {"pFim", DateOf(EndOfTheMonth(payment))}});
   return {.taxable = row["Taxable"].AsFloat(), .inss = row["Inss"].AsFloat(), .irrf = row["Irrf"].AsFloat()};
+}
+
+// The lines typed into the termination (RescisaoMovim): a value as typed; a reference in minutes or in days valued
+// at the contract's hour, with the event's extra, or at its day. They enter the bases as their events say.
+void AddTypedLines(Calculated& result, const Termination& termination, TnAviso& messages) {
+  const Contract& contract = result.contract;
+  TDataSet typed = ExecutarSQL(
+      "select M.CodigoEvento, M.ReferEvento, M.ValorEvento, E.TipoEvento, E.ReferEvento as Kind, E.CodigoEstrut, "
+      "E.ValorCalculo, E.IncideINSS, E.IncideIRRF, E.IncideFGTS from RescisaoMovim M "
+      "left join Evento E on E.CodigoEvento = M.CodigoEvento "
+      "where M.CodigoEmpresa = :pEmpresa and M.CodigoFuncContr = :pContrato and M.Complementar = :pComplementar "
+      "order by M.CodigoEvento",
+      {termination.company, termination.contract, termination.complementary});
+  for (auto& row : typed.Rows()) {
+    const int event = row["CodigoEvento"].AsInteger();
+    if (row["TipoEvento"].IsNull()) Missing(contract, Format("o evento %d lançado não está cadastrado.", event));
+    const double refer = row["ReferEvento"].AsFloat();
+    double value = row["ValorEvento"].AsFloat();
+    if (row["ValorEvento"].IsNull() || value == 0) {
+      switch (row["Kind"].AsInteger()) {
+        case kReferenceInMinutes:
+          value = refer / 60 *
+                  HourValue(contract, HourFactor(row["CodigoEstrut"].AsString(), row["ValorCalculo"].AsFloat()));
+          break;
+        case kReferenceInDays: value = contract.monthly_salary / kDaysOfMonth * refer; break;
+        default:
+          messages.AddAviso(Format("O evento %d lançado com referência e sem valor não foi calculado.", event),
+                            contract.company, contract.contract);
+          continue;
+      }
+    }
+    value = RoundValor(value);
+    if (value == 0) continue;
+    result.lines.push_back({.rule = Rule::kTyped,
+                            .value = value,
+                            .refer = refer,
+                            .own = {.event = event,
+                                    .type = row["TipoEvento"].AsInteger(),
+                                    .inss = row["IncideINSS"].AsInteger(),
+                                    .irrf = row["IncideIRRF"].AsInteger(),
+                                    .fgts = row["IncideFGTS"].AsInteger()}});
+  }
+}
+
+// What the typed lines add to a base, by the event's incidence.
+double TypedBase(const Calculated& result, int Line::Own::*incidence) {
+  double sum = 0;
+  for (const Line& line : result.lines) {
+    if (line.rule == Rule::kTyped) sum += line.value * (line.own.*incidence);
+  }
+  return RoundValor(sum);
 }
 
 void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay, Rule average,
@@ -269,8 +323,11 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
                       contract.company, contract.contract);
   }
 
-  // Taxes: the balance in the month's competence, the 13th apart.
-  const double month_base = result.Sum({Rule::kSalaryBalance});
+  AddTypedLines(result, termination, messages);
+
+  // Taxes: the balance, and what was typed, in the month's competence; the 13th apart.
+  const double month_base = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::inss));
+  const double taxable = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::irrf));
   const double thirteenth = result.Sum({Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthAverage});
   const double inss = Inss(contract, row.date, month_base);
   const double thirteenth_inss = Inss(contract, row.date, thirteenth);
@@ -278,7 +335,7 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   result.Add(Rule::kThirteenthInss, thirteenth_inss, TopInssRate(contract, row.date, thirteenth), thirteenth);
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
   const PaidInMonth other = OtherPayInMonth(contract, row.date, payment);
-  IncomeTax tax = Irrf(contract, payment, RoundValor(month_base + other.taxable), RoundValor(inss + other.inss),
+  IncomeTax tax = Irrf(contract, payment, RoundValor(taxable + other.taxable), RoundValor(inss + other.inss),
                        result.dependants, IncomeTaxKind::kMonthly);
   tax.tax = std::max(0.0, RoundValor(tax.tax - other.irrf));
   result.AddTax(Rule::kIrrf, tax);
@@ -287,7 +344,8 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   result.AddTax(Rule::kThirteenthIrrf, thirteenth_tax);
 
   const double rate = contract.FgtsRate();
-  const double fgts_base = result.Sum({Rule::kSalaryBalance, Rule::kNotice, Rule::kNoticeAverage});
+  const double fgts_base = RoundValor(result.Sum({Rule::kSalaryBalance, Rule::kNotice, Rule::kNoticeAverage}) +
+                                      TypedBase(result, &Line::Own::fgts));
   const double fgts = RoundValor(fgts_base * rate / 100);
   const double thirteenth_fgts = RoundValor(thirteenth * rate / 100);
   result.Add(Rule::kFgts, fgts, rate, fgts_base);
