@@ -13,6 +13,13 @@ int CalcularTempoServicoEmDias(int company, int contract, TDateTime first, TDate
   return days > 0 ? static_cast<int>(days) : 0;
 }
 
+int CalcularTempoServico(int company, int contract, TDateTime first, TDateTime last) {
+  const int days = CalcularTempoServicoEmDias(company, contract, first, last);
+  if (days == 0) return 0;
+  // The day after the last one served completes the month that ends on it.
+  return TimeStampDiff(kIntervalMonth, DateOf(first), IncDay(DateOf(first), days));
+}
+
 int BuscarCodigoSindicatoFuncionarioAtual(int company, int contract) {
   const Variant union_code =
       PegarValorCampo("FuncSindicato", "CodigoSind",
