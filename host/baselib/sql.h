@@ -60,6 +60,8 @@ class TAutoExecBlockCommand {
   void Add(std::string_view sql, const VariantArray& values = {});
   // Runs them in order, all or none, and empties the list.
   void Execute();
+  // Forgets them unrun.
+  void LimparCommands() { commands_.clear(); }
 
  private:
   struct Command {

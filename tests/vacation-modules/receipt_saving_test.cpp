@@ -120,4 +120,106 @@ TEST(ReceiptSaving, DeletingAReceiptTakesItsAdvancesAndGivesALaterPeriodThatBega
       });
 }
 
+// The movement rows of the third, as "event:days;".
+std::string ThirdMovements() {
+  std::string seen;
+  TDataSet rows = ExecutarSQL("select CodigoEvento, ReferEvento from FeriasMovim order by CodigoEvento");
+  for (auto& row : rows.Rows()) seen += row["CodigoEvento"].AsString() + ":" + row["ReferEvento"].AsString() + ";";
+  return seen;
+}
+
+constexpr const char* kThirdEvents = R"(
+  insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+    (72, '1/3 de Férias', 1, '03.02.50.01', 0, 3), (75, '1/3 de Abono Pecuniário', 1, '03.03.50.01', 0, 3))";
+
+void SetThird(TnClientDataSet& receipt, const char* paid_with_rest, int rest_days, int sold_days) {
+  receipt.Edit();
+  receipt.SetField("PAGAUMTERCO", paid_with_rest);
+  receipt.SetField("DIASFERIAS", rest_days);
+  receipt.SetField("DIASABONO", sold_days);
+}
+
+TEST(ReceiptSaving, AThirdPaidApartIsLeftAsMovementOfTheDaysOfRestAndSold) {
+  WithModule(kThirdEvents, [](TdmVacationReceipt& module) {
+    TnClientDataSet& receipt = module.nClientDataSet;
+    AddReceipt(receipt);
+    struct Case {
+      const char* paid_with_rest;
+      int rest_days, sold_days;
+      const char* movements;
+    };
+    // One after the other on the same receipt: each writes its rows and takes away those that no longer apply.
+    for (const Case& c : {Case{"0", 20, 10, "72:20;75:10;"}, Case{"0", 30, 0, "72:30;"}, Case{"0", 0, 10, "75:10;"},
+                          Case{"1", 20, 10, ""}}) {
+      SetThird(receipt, c.paid_with_rest, c.rest_days, c.sold_days);
+      module.GravarUmTerco();
+      EXPECT_EQ(ThirdMovements(), c.movements) << c.paid_with_rest << " " << c.rest_days << "+" << c.sold_days;
+    }
+  });
+}
+
+TEST(ReceiptSaving, AThirdThatCannotBeWrittenTakesBackOnlyItsOwnRows) {
+  // The catalogue has the third of the days sold but not that of the days of rest.
+  WithModule(kThirdEvents, [](TdmVacationReceipt& module) {
+    TnClientDataSet& receipt = module.nClientDataSet;
+    AddReceipt(receipt);
+    ExecutarSQLDireto("delete from Evento where CodigoEvento = 72");
+    TTransaction outer;
+    ExecutarSQLDireto(
+        "insert into Vale (CodigoEmpresa, CodigoFuncContr, DataVale, ValorBruto) values (1, 1, '2024-02-20', 500)");
+    SetThird(receipt, "0", 20, 10);
+    try {
+      module.GravarUmTerco();
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& error) {
+      EXPECT_STREQ(error.what(), "Não há evento de estrutura 03.02.50.01 (1/3 de férias) no cadastro de eventos.");
+    }
+    // The third of the days sold, built before the failure, is not written; what came before stays to be committed.
+    EXPECT_EQ(ThirdMovements(), "");
+    outer.Commit();
+    EXPECT_EQ(PegarQtdRegistro("Vale", ""), 1);
+    // Once the catalogue has the event, the same receipt writes both.
+    ExecutarSQLDireto(
+        "insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut) values (72, "
+        "'1/3 de Férias', 1, '03.02.50.01')");
+    module.GravarUmTerco();
+    EXPECT_EQ(ThirdMovements(), "72:20;75:10;");
+  });
+}
+
+TEST(ReceiptSaving, DeletingAnInstalmentTakesTheOtherInstalmentsWithWhatTheyStored) {
+  // Ana's vacation of 04/03/2024 in three payments, and a third of it paid apart on the receipt of sequence 4.
+  WithModule(
+      R"(
+    insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+      DataFinalFerias, DiasFerias, PercentualReciboFerias) values
+      (1, 1, '2023-01-06', '2024-03-04', 1, '2024-04-02', 30, null),
+      (1, 1, '2023-01-06', '2024-03-04', 2, '2024-04-02', 30, 50),
+      (1, 1, '2023-01-06', '2024-03-04', 3, '2024-04-02', 30, 50),
+      (1, 1, '2023-01-06', '2024-03-04', 4, '2024-04-02', 30, null);
+    insert into IRRFFolha (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias) values
+      (1, 1, '2023-01-06', '2024-03-04', 1), (1, 1, '2023-01-06', '2024-03-04', 2),
+      (1, 1, '2023-01-06', '2024-03-04', 3);
+    insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+      CodigoEvento) values (1, 1, '2023-01-06', '2024-03-04', 2, 1), (1, 1, '2023-01-06', '2024-03-04', 3, 1);
+    insert into Vale (CodigoEmpresa, CodigoFuncContr, DataVale, DataInicial, DataInicialFerias, SeqReciboFerias)
+      values (1, 1, '2024-02-20', '2023-01-06', '2024-03-04', 3);
+    insert into DebitoFolha (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+      CodigoEvento) values (1, 1, '2023-01-06', '2024-03-04', 1, 210), (1, 1, '2023-01-06', '2024-03-04', 2, 210))",
+      [](TdmVacationReceipt& module) {
+        const auto sequences = [](const char* table) {
+          return PegarValorCampo(table, "group_concat(SeqReciboFerias, ',')", "").AsString();
+        };
+        ASSERT_TRUE(module.nClientDataSet.Locate("SEQRECIBOFERIAS", {2}));
+        module.ExcluirPagamentosParcelados();
+        // The instalment itself goes with the framework's deletion; the third paid apart is no instalment.
+        EXPECT_EQ(sequences("ReciboFerias"), "1,2,4");
+        EXPECT_EQ(sequences("IRRFFolha"), "1,2");
+        EXPECT_EQ(sequences("FeriasEvento"), "2");
+        EXPECT_EQ(PegarQtdRegistro("Vale", ""), 0);
+        // The debits of every later payment go, as the calculation makes them again.
+        EXPECT_EQ(sequences("DebitoFolha"), "1");
+      });
+}
+
 }  // namespace

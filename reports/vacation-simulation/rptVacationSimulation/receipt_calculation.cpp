@@ -57,6 +57,7 @@ void TdmVacationReceipt::Calcular() {
     throw EAbort();
   }
   const ConnectionControlOff control;
+  GravarUmTerco();
   if (company == 0 || start.IsZero() || Campo("DATAFINALFERIAS").IsNull() || Campo("CODIGOFUNCCONTR").IsNull()) {
     return;
   }

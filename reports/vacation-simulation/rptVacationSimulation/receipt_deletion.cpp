@@ -54,20 +54,34 @@ void TdmVacationReceipt::LimparDebitosFolha() {
   level.Commit();
 }
 
-// Deleting the first receipt of a vacation paid in several payments deletes the later ones, with their debits, taxes
-// and vouchers.
+// Deleting a receipt of a vacation paid in several payments deletes its other instalments, each with its vouchers,
+// income tax, the debits of the later payments and what its own calculation stored.
 void TdmVacationReceipt::ExcluirPagamentosParcelados() {
-  if (Campo("SEQRECIBOFERIAS").AsInteger() != 1) return;
+  FBlock.LimparCommands();
+  CarregarRecibosParcelados();
   TTransaction level;
-  const std::string company = ValorParaSQL(Campo("CODIGOEMPRESA").Value());
-  const std::string contract = ValorParaSQL(Campo("CODIGOFUNCCONTR").Value());
-  const std::string accrual = ValorParaSQL(Campo("DATAINICIAL").Value());
-  const std::string start = ValorParaSQL(Campo("DATAINICIALFERIAS").Value());
-  using Statements = TnSQLFeriasMultiplosPagamentos;
-  for (const std::string& statement :
-       {Statements::SQLDeleteDebitoFolha(), Statements::SQLDeleteIRRFFolha(), Statements::SQLDeleteReciboVale(),
-        Statements::SQLDeleteReciboFeriasPagamentosParcelados()}) {
-    ExecutarSQLDireto(Format(statement, company, contract, accrual, start));
+  try {
+    using Statements = TnSQLFeriasMultiplosPagamentos;
+    for (auto& row : FCursorReciboFeriasParcelado.Rows()) {
+      if (EhMesmoRecibo(row)) continue;
+      std::vector<std::string> key;
+      for (const char* column : kKeyColumns) key.push_back(ValorParaSQL(row[column].Value()));
+      for (const std::string& statement :
+           {Statements::SQLDeleteReciboValeComSeq(), Statements::SQLDeleteIRRFFolhaSeq(),
+            Statements::SQLDeleteDebitoFolha(), Statements::SQLDeleteReciboFeriasPagamentosParceladosComSequencia()}) {
+        FBlock.Add(Format(statement, key[0], key[1], key[2], key[3], key[4]));
+      }
+      for (const char* table : {"FERIASEVENTO", "FERIASMOVIM", "RECIBOFERIASDIASDESCON"}) {
+        FBlock.Add(Format(std::string("DELETE FROM ") + table +
+                              " WHERE CODIGOEMPRESA = %0:s AND CODIGOFUNCCONTR = %1:s AND DATAINICIAL = %2:s AND "
+                              "DATAINICIALFERIAS = %3:s AND SEQRECIBOFERIAS = %4:s",
+                          key[0], key[1], key[2], key[3], key[4]));
+      }
+    }
+    FBlock.Execute();
+  } catch (...) {
+    FBlock.LimparCommands();
+    throw;
   }
   level.Commit();
 }

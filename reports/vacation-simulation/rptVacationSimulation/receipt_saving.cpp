@@ -136,6 +136,60 @@ PeriodSums SumsOfPeriod(TDataSet& cursor, const ReceiptValues& receipt) {
   return {.found = true, .rest_days = cursor["DiasFerias"].AsFloat(), .sold_days = cursor["DiasAbono"].AsFloat()};
 }
 
+// The third of a vacation paid apart, as movement rows of the receipt: one of the third of the days of rest and one of
+// the third of the days sold, each with its days as reference, for the calculation of the receipt that pays the third.
+class TnPyxUtilFeriasUmTerco {
+ public:
+  static constexpr const char* kThirdOfRest = "03.02.50.01";
+  static constexpr const char* kThirdOfSold = "03.03.50.01";
+
+  TnPyxUtilFeriasUmTerco(VariantArray key, int rest_days, int sold_days)
+      : key_(std::move(key)), rest_days_(rest_days), sold_days_(sold_days) {}
+
+  bool PagaFerias() const { return rest_days_ > 0; }
+  bool PagaAbono() const { return sold_days_ > 0; }
+
+  void GetSQLMergeFeriasFeriasMovim(TAutoExecBlockCommand& block) const { Merge(block, kThirdOfRest, rest_days_); }
+  void GetSQLMergeAbonoFeriasMovim(TAutoExecBlockCommand& block) const { Merge(block, kThirdOfSold, sold_days_); }
+  void GetSQLDeleteFerias(TAutoExecBlockCommand& block) const { Delete(block, kThirdOfRest); }
+  void GetSQLDeleteAbono(TAutoExecBlockCommand& block) const { Delete(block, kThirdOfSold); }
+
+ private:
+  static Variant EventOf(const char* structure) {
+    const Variant event = PegarValorCampo("Evento", "min(CodigoEvento)", "CodigoEstrut = :0", {structure});
+    if (event.IsNull()) {
+      throw Exception(Format("Não há evento de estrutura %s (1/3 de férias) no cadastro de eventos.", structure));
+    }
+    return event;
+  }
+
+  void Merge(TAutoExecBlockCommand& block, const char* structure, int days) const {
+    VariantArray values = key_;
+    values.push_back(EventOf(structure));
+    values.push_back(days);
+    block.Add(
+        "insert into FeriasMovim (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, "
+        "CodigoEvento, Seq, ReferEvento, ValorEvento, OrigemDado) values (:0, :1, :2, :3, :4, :5, 1, :6, 0, 1) on "
+        "conflict (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, CodigoEvento, Seq) "
+        "do update set ReferEvento = excluded.ReferEvento, ValorEvento = 0, OrigemDado = 1",
+        values);
+  }
+
+  void Delete(TAutoExecBlockCommand& block, const char* structure) const {
+    VariantArray values = key_;
+    values.push_back(structure);
+    block.Add(
+        "delete from FeriasMovim where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 and "
+        "DataInicialFerias = :3 and SeqReciboFerias = :4 and CodigoEvento in (select CodigoEvento from Evento where "
+        "CodigoEstrut = :5)",
+        values);
+  }
+
+  VariantArray key_;
+  int rest_days_;
+  int sold_days_;
+};
+
 // The absence of the prize days as the receipt had it.
 void DeletePrizeAbsence(const ReceiptValues& old) {
   if (old.prize_days > 0) DeleteAbsence(old, PrizeDays(old).first, kPrizeSituation);
@@ -333,6 +387,40 @@ void TdmVacationReceipt::GravarDiasDesconsiderar(const TUpdateRecord& record) {
         "DATA  , SEQRECIBOFERIAS) values ( :pCODIGOEMPRESA , :pCODIGOFUNCCONTR , :pDATAINICIAL , :pDATAINICIALFERIAS "
         ", :pDATA , :SEQRECIBOFERIAS )",
         {now.company, now.contract, now.accrual_start, now.vacation_start, DateOf(date), now.sequence});
+  }
+  level.Commit();
+}
+
+void TdmVacationReceipt::GravarUmTerco() {
+  TTransaction level;
+  try {
+    VariantArray key;
+    for (const char* column :
+         {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS", "SEQRECIBOFERIAS"}) {
+      key.push_back(Campo(column).Value());
+    }
+    const TnPyxUtilFeriasUmTerco third(key, Campo("DIASFERIAS").AsInteger(), Campo("DIASABONO").AsInteger());
+    if (Campo("PAGAUMTERCO").AsString() == "1") {
+      // Paid with the rest: nothing is left to pay apart.
+      third.GetSQLDeleteAbono(FBlock);
+      third.GetSQLDeleteFerias(FBlock);
+    } else {
+      if (third.PagaAbono()) {
+        third.GetSQLMergeAbonoFeriasMovim(FBlock);
+      } else {
+        third.GetSQLDeleteAbono(FBlock);
+      }
+      if (third.PagaFerias()) {
+        third.GetSQLMergeFeriasFeriasMovim(FBlock);
+      } else {
+        third.GetSQLDeleteFerias(FBlock);
+      }
+    }
+    FBlock.Execute();
+  } catch (...) {
+    // Nothing of a half-built block runs, now or with a later one; the level goes back as this scope ends.
+    FBlock.LimparCommands();
+    throw;
   }
   level.Commit();
 }

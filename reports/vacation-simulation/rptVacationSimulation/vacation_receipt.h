@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/baselib/sql.h"
 #include "host/corelib/json_document.h"
 #include "host/payrollcalclib/payroll_calculation.h"
 #include "reports/vacation-simulation/rptVacationSimulation/receipt_base.h"
@@ -78,6 +79,9 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void ExcluirIRRFFolha();
   void LimparDebitosFolha();
   void ExcluirPagamentosParcelados();
+  // The movement rows of the third of a vacation paid apart: written when the third is not paid with the rest, removed
+  // when it is. All or none; a failure passes on with nothing queued.
+  void GravarUmTerco();
   void ConfirmarExclusaoRecibosPosteriores();
   void ValidarPeriodosApuracaoAbertos(int company, TDateTime first, TDateTime second) const;
 
@@ -223,6 +227,7 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   TDataSet curPeriodoCalculoAnt;
   TDataSet cPeriodoAquis;
   TDataSet cPeriodoAquisExcluir;
+  TAutoExecBlockCommand FBlock;  // the writes that a routine groups, run together
   TnClientDataSet* linked_grid_ = nullptr;
   TnClientDataSet::Event FDiasDesconPost, FDiasDesconEdit, FDiasDesconDelete;  // the grid's own handlers
 };
