@@ -338,17 +338,28 @@ void TerminationReport::ImprimirRescisaoTipoAula(bool homolognet) {
     campo_rescisao_ = Col("CampoRescisao").AsInteger();
     bool primeira_linha = true;
     bool legenda = false;
+    const auto imprimir_legenda = [&](bool has_rows) {
+      if (!has_rows || legenda) return;
+      if (lesson_types > 1 && !primeiro_tipo) RepEndOfPage();
+      SetValues("C0", LegendaTipoAula());
+      ImprimirSecaoComLinha(kLessonTypeCaption);
+      legenda = true;
+      primeiro_tipo = false;
+    };
     while (true) {
       cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_,
                                   cur_tipo_aula_["CODIGOPROFTIPOAULA"], Col("CodigoEvento")});
       const bool lines = !cur_calculo_prof_.IsEmpty();
-      if (lines && !legenda) {
-        if (lesson_types > 1 && !primeiro_tipo) RepEndOfPage();
-        SetValues("C0", LegendaTipoAula());
-        ImprimirSecaoComLinha(kLessonTypeCaption);
-        legenda = true;
-        primeiro_tipo = false;
+      if (homolognet && primeira_linha && !lines) {
+        // The first row builds the rubrics of all the lesson type's events: its caption goes before them when the
+        // lesson type has any.
+        cur_calculo_prof_.SetRange(
+            {codigo_empresa_, codigo_func_contr_, complementar_, cur_tipo_aula_["CODIGOPROFTIPOAULA"]});
+        imprimir_legenda(!cur_calculo_prof_.IsEmpty());
+        cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_,
+                                    cur_tipo_aula_["CODIGOPROFTIPOAULA"], Col("CodigoEvento")});
       }
+      imprimir_legenda(lines);
       if (homolognet && primeira_linha) {
         // The rubrics of this lesson type, built from all the termination's rows.
         ProcessarFuncionarioHomolognet();
