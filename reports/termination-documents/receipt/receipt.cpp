@@ -6,7 +6,6 @@ namespace {
 
 constexpr char kMotherKinship[] = "03";
 constexpr int kFemale = 2;
-constexpr int kPaidAsPercentage = 1;
 
 }  // namespace
 
@@ -20,9 +19,9 @@ std::string WithdrawalCode(int code) { return code != 0 ? FormatFloat("00", code
 
 std::string PensionPercentage(int company, int contract, FlagAs flag) {
   const std::string condition =
-      "CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr and TipoPgto = " +
-      IntToStr(kPaidAsPercentage) +
-      (flag == FlagAs::kText ? " and IMPRIMIRCAMPO27RESC = '1'" : " and IMPRIMIRCAMPO27RESC = 1");
+      std::string("CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr and") +
+      (flag == FlagAs::kText ? " TipoPgto = 1 and IMPRIMIRCAMPO27RESC = '1'"
+                             : " TipoPgto = 1 and IMPRIMIRCAMPO27RESC = 1");
   const Variant percentage = PegarValorCampo("PensaoJud", "sum(PercValor) PercValor", condition, {company, contract});
   if (percentage.IsNull() || percentage.AsFloat() <= 0) return {};
   return FormatFloat("#,#00.0000", percentage.AsFloat());
