@@ -219,9 +219,11 @@ void TerminationBlocks::ImprimirMedias() {
   AbrirPeriodosAquisitivos();
   BuscarMedias();
   r_.cur_tipo_aula_.SetRange({r_.Col("CodigoEmpresa").Value()});
+  // A teacher's averages go by lesson type only where the query split them so: averages of the whole contract print
+  // once, as anyone's, which the lesson types would find none of.
   if (FDetalharEventosProfessores == 0) {
     AbrirEventosMedia();
-    if (!curEventosMediaProf.IsEmpty()) FDetalharEventosProfessores = 2;
+    if (!curEventosMediaProf.IsEmpty() && TemMediasPorTipoAula()) FDetalharEventosProfessores = 2;
   }
   FImprimiuMedias = false;
   if (FDetalharEventosProfessores == 2) {
@@ -237,6 +239,17 @@ void TerminationBlocks::ImprimirMedias() {
     if (r_.EngineCanPrintSection(kNote)) r_.RepPrintSection(kNote);
   }
   r_.tem_evento_medias_ = false;
+}
+
+bool TerminationBlocks::TemMediasPorTipoAula() const {
+  for (const int event : r_.eventos_media_) {
+    const TListaMediaCalculo* list = ListaDoEvento(event);
+    if (!list) continue;
+    for (const auto& option : *list) {
+      if (option->CodigoProfTipoAula > 0) return true;
+    }
+  }
+  return false;
 }
 
 void TerminationBlocks::ImprimirMediasTipoAula(int lesson_type) {

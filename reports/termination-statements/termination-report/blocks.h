@@ -95,6 +95,8 @@ class TerminationBlocks {
   void LimparTotalMedia();
   void ZerarTotaisMedia();
   void SomarTotalGeralMedia();
+  // Whether the fetched averages of the termination hold any option of a lesson type.
+  bool TemMediasPorTipoAula() const;
   void ImprimirMediasTipoAula(int lesson_type);
   void ImprimirEventosMedia(int lesson_type, bool used, bool discarded, bool with_calculation, int months);
   void ImprimirMediasUtilizadas(int event, int lesson_type, bool used, bool discarded, bool with_calculation,
