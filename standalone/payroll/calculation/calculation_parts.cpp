@@ -542,4 +542,50 @@ PayPieces PiecesOf(const Contract& contract, const std::vector<Average>& average
   return pieces;
 }
 
+void AddTypedLines(Calculated& result, TDataSet& typed, TnAviso& messages) {
+  const Contract& contract = result.contract;
+  // Evento.ReferEvento
+  constexpr int kReferenceInMinutes = 1;
+  constexpr int kReferenceInDays = 2;
+  for (auto& row : typed.Rows()) {
+    const int event = row["CodigoEvento"].AsInteger();
+    if (row["TipoEvento"].IsNull()) Missing(contract, Format("o evento %d lançado não está cadastrado.", event));
+    const double refer = row["ReferEvento"].AsFloat();
+    double value = row["ValorEvento"].AsFloat();
+    if (value == 0 && refer == 0) continue;
+    if (row["ValorEvento"].IsNull() || value == 0) {
+      switch (row["Kind"].AsInteger()) {
+        case kReferenceInMinutes:
+          value = refer / 60 *
+                  HourValue(contract, HourFactor(row["CodigoEstrut"].AsString(), row["ValorCalculo"].AsFloat()));
+          break;
+        case kReferenceInDays: value = contract.monthly_salary / 30 * refer; break;
+        default:
+          messages.AddAviso(Format("O evento %d lançado com referência e sem valor não foi calculado.", event),
+                            contract.company, contract.contract);
+          continue;
+      }
+    }
+    value = RoundValor(value);
+    if (value == 0) continue;
+    result.lines.push_back({.rule = Rule::kTyped,
+                            .value = value,
+                            .refer = refer,
+                            .own = {.event = event,
+                                    .type = row["TipoEvento"].AsInteger(),
+                                    .inss = row["IncideINSS"].AsInteger(),
+                                    .irrf = row["IncideIRRF"].AsInteger(),
+                                    .fgts = row["IncideFGTS"].AsInteger()}});
+  }
+}
+
+// What the typed lines add to a base, by the event's incidence.
+double TypedBase(const Calculated& result, int Line::Own::*incidence) {
+  double sum = 0;
+  for (const Line& line : result.lines) {
+    if (line.rule == Rule::kTyped) sum += line.value * (line.own.*incidence);
+  }
+  return RoundValor(sum);
+}
+
 }  // namespace standalone::payroll

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/baselib/messages.h"
+#include "host/corelib/dataset.h"
 #include "host/rtl/datetime.h"
 
 namespace standalone::payroll {
@@ -286,6 +288,16 @@ struct Calculated {
   double IrrfBase() const;
   double FgtsBase() const;
 };
+
+// Lines typed into a receipt or a termination before it is calculated, as rows of kTypedLinesSql followed by the
+// from and where of their table (M) joined to Evento (E): a value as typed; a reference in minutes or in days valued
+// at the contract's hour, with the event's extra, or at its day. They enter the bases as their events say.
+inline constexpr char kTypedLinesSql[] =
+    "select M.CodigoEvento, M.ReferEvento, M.ValorEvento, E.TipoEvento, E.ReferEvento as Kind, E.CodigoEstrut, "
+    "E.ValorCalculo, E.IncideINSS, E.IncideIRRF, E.IncideFGTS ";
+void AddTypedLines(Calculated& result, TDataSet& typed, TnAviso& messages);
+// What the typed lines add to a base, by the event's incidence.
+double TypedBase(const Calculated& result, int Line::Own::*incidence);
 
 // Salary and averages of a month, split into the pieces that are paid by the day and rounded apart.
 struct PayPieces {

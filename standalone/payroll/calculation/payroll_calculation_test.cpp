@@ -658,6 +658,26 @@ TEST_F(Vacation, AnHourlyContractIsPaidItsMonthOfHours) {
                                     }));
 }
 
+// The same vacation with commissions of 300,00 typed for its receipt, which bear INSS and income tax with it.
+TEST_F(Vacation, LinesTypedForTheReceiptJoinItsTaxes) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, TipoSalario) values (7, 20, 5);
+    update Evento set IncideINSS = 1, IncideIRRF = 1 where CodigoEvento = 50)");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  database_.ExecuteScript(
+      "insert into FeriasMovim (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, "
+      "ValorEvento) values (1, 7, '2025-01-06', '2026-07-01', 50, 300)");
+  Run(kCalculoFerias);
+  // INSS on 6.166,67: 121,575 + 115,3656 + 174,1716 + 14 % x 1.812,40 = 253,736. IRRF: 6.166,67 - 664,85 = 5.501,82,
+  // 27,5 % - 908,73 = 604,27, less 978,62 - 0,133145 x 6.166,67 = 157,56.
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento in (50, 902, 912, 5020)"), (std::map<int, std::string>{
+                                                                                {50, "300,00"},
+                                                                                {902, "664,85/14"},
+                                                                                {912, "446,71/27,5"},
+                                                                                {5020, "5.055,11"},
+                                                                            }));
+}
+
 // A teacher of two lesson types: 10 hours a week at 40,00 and 5 at 50,00, paid 4,5 weeks and 0,75 of rest a month:
 // 3.150 minutes = 2.100,00 and 1.575 minutes = 1.312,50. Thirty days in July 2026.
 TEST_F(Vacation, ATeacherIsPaidByLessonType) {

@@ -17,9 +17,6 @@ constexpr int kLegalNoticeDays = 30;
 constexpr int kNoticeDaysPerYear = 3;
 constexpr int kMostNoticeDays = 90;
 constexpr int kResignationNoticeDays = 30;
-// Evento.ReferEvento
-constexpr int kReferenceInMinutes = 1;
-constexpr int kReferenceInDays = 2;
 
 // CausaRescisao.TipoCausa
 enum class Cause {
@@ -113,57 +110,6 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
        {"pInicio", StartOfTheMonth(payment)},
        {"pFim", DateOf(EndOfTheMonth(payment))}});
   return {.taxable = row["Taxable"].AsFloat(), .inss = row["Inss"].AsFloat(), .irrf = row["Irrf"].AsFloat()};
-}
-
-// The lines typed into the termination (RescisaoMovim): a value as typed; a reference in minutes or in days valued
-// at the contract's hour, with the event's extra, or at its day. They enter the bases as their events say.
-void AddTypedLines(Calculated& result, const Termination& termination, TnAviso& messages) {
-  const Contract& contract = result.contract;
-  TDataSet typed = ExecutarSQL(
-      "select M.CodigoEvento, M.ReferEvento, M.ValorEvento, E.TipoEvento, E.ReferEvento as Kind, E.CodigoEstrut, "
-      "E.ValorCalculo, E.IncideINSS, E.IncideIRRF, E.IncideFGTS from RescisaoMovim M "
-      "left join Evento E on E.CodigoEvento = M.CodigoEvento "
-      "where M.CodigoEmpresa = :pEmpresa and M.CodigoFuncContr = :pContrato and M.Complementar = :pComplementar "
-      "order by M.CodigoEvento",
-      {termination.company, termination.contract, termination.complementary});
-  for (auto& row : typed.Rows()) {
-    const int event = row["CodigoEvento"].AsInteger();
-    if (row["TipoEvento"].IsNull()) Missing(contract, Format("o evento %d lançado não está cadastrado.", event));
-    const double refer = row["ReferEvento"].AsFloat();
-    double value = row["ValorEvento"].AsFloat();
-    if (row["ValorEvento"].IsNull() || value == 0) {
-      switch (row["Kind"].AsInteger()) {
-        case kReferenceInMinutes:
-          value = refer / 60 *
-                  HourValue(contract, HourFactor(row["CodigoEstrut"].AsString(), row["ValorCalculo"].AsFloat()));
-          break;
-        case kReferenceInDays: value = contract.monthly_salary / kDaysOfMonth * refer; break;
-        default:
-          messages.AddAviso(Format("O evento %d lançado com referência e sem valor não foi calculado.", event),
-                            contract.company, contract.contract);
-          continue;
-      }
-    }
-    value = RoundValor(value);
-    if (value == 0) continue;
-    result.lines.push_back({.rule = Rule::kTyped,
-                            .value = value,
-                            .refer = refer,
-                            .own = {.event = event,
-                                    .type = row["TipoEvento"].AsInteger(),
-                                    .inss = row["IncideINSS"].AsInteger(),
-                                    .irrf = row["IncideIRRF"].AsInteger(),
-                                    .fgts = row["IncideFGTS"].AsInteger()}});
-  }
-}
-
-// What the typed lines add to a base, by the event's incidence.
-double TypedBase(const Calculated& result, int Line::Own::*incidence) {
-  double sum = 0;
-  for (const Line& line : result.lines) {
-    if (line.rule == Rule::kTyped) sum += line.value * (line.own.*incidence);
-  }
-  return RoundValor(sum);
 }
 
 void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay, Rule average,
@@ -323,7 +269,12 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
                       contract.company, contract.contract);
   }
 
-  AddTypedLines(result, termination, messages);
+  TDataSet typed = ExecutarSQL(
+      std::string(kTypedLinesSql) +
+          "from RescisaoMovim M left join Evento E on E.CodigoEvento = M.CodigoEvento where M.CodigoEmpresa = "
+          ":pEmpresa and M.CodigoFuncContr = :pContrato and M.Complementar = :pComplementar order by M.CodigoEvento",
+      {termination.company, termination.contract, termination.complementary});
+  AddTypedLines(result, typed, messages);
 
   // Taxes: the balance, and what was typed, in the month's competence; the 13th apart.
   const double month_base = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::inss));

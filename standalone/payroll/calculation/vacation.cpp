@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "host/baselib/sql.h"
 #include "host/payrollbaselib/vacation_days.h"
@@ -168,6 +170,17 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
     result.averages.emplace_back(average.hours ? Rule::kVacationHoursAverage : Rule::kVacationValueAverage, average);
   }
 
+  // What was typed for the receipt; what of it bears INSS joins the first month of rest.
+  TDataSet typed =
+      ExecutarSQL(std::string(kTypedLinesSql) +
+                      "from FeriasMovim M left join Evento E on E.CodigoEvento = M.CodigoEvento "
+                      "where M.CodigoEmpresa = :pEmpresa and M.CodigoFuncContr = :pContrato "
+                      "and M.DataInicial = :pPeriodo and M.DataInicialFerias = :pInicio "
+                      "and M.SeqReciboFerias = :pSeq order by M.CodigoEvento, M.Seq",
+                  {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence});
+  AddTypedLines(result, typed, messages);
+  double typed_inss = TypedBase(result, &Line::Own::inss);
+
   // Each month of rest is paid for its own days; INSS is withheld on each month's part in its competence.
   double inss = 0;
   double inss_base = 0;
@@ -182,7 +195,7 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
     total.values += part.values;
     total.third += part.third;
     AddLessons(result, Rule::kVacationPay, part, days);
-    const double base = RoundValor(part.Sum() + part.third);
+    const double base = RoundValor(part.Sum() + part.third + std::exchange(typed_inss, 0.0));
     inss_base += base;
     inss += Inss(contract, month, base);
     inss_rate = std::max(inss_rate, TopInssRate(contract, month, base));
