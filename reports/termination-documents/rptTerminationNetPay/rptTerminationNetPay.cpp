@@ -77,11 +77,12 @@ class TrptTerminationNetPay final : public TkolBaseDll {
     ReadOptions();
     SortRows();
     Position(0);
+    // Before anything prints, so that a missing rate leaves no page behind.
+    rate_ = ExchangeRate();
     for (int level = kCompanyLevel; level <= last_level_; ++level) {
       TakeGroup(level);
       if (level > kCompanyLevel) PrintHeader(level, /*first=*/true);
     }
-    rate_ = ExchangeRate();
     const int count = static_cast<int>(sorted_.size());
     for (int index = 0; index < count; ++index) {
       PrintLine();
