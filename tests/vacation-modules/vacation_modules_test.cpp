@@ -11,6 +11,7 @@
 #include "reports/vacation-simulation/rptVacationSimulation/vacation_events.h"
 #include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
 #include "tests/support/databases.h"
+#include "tests/support/scripted_report.h"
 
 namespace {
 
@@ -407,6 +408,56 @@ TEST_F(ScreenReceipt, DeletingTheFirstReceiptTakesWhatItsPaymentsLeft) {
   receipt_->nClientDataSet.Delete();
   ASSERT_EQ(receipt_->nClientDataSet.ApplyUpdates(0), 0) << receipt_->nClientDataSet.UltimoErroApply();
   for (const char* table : {"ReciboFerias", "IRRFFolha", "FeriasEvento"}) EXPECT_EQ(Count(table), 0) << table;
+}
+
+// Runs `work` inside a print with the application's variables `environment`, and answers the messages shown.
+std::vector<std::string> ShownWhile(const std::map<std::string, std::string>& environment,
+                                    const std::function<void()>& work) {
+  standalone::PrintJob job;
+  job.environment = environment;
+  const tests::ScriptedPrint print = tests::PrintScript("", {[&](TkolBaseDll&) { work(); }}, job);
+  std::vector<std::string> shown;
+  for (const standalone::PrintMessage& message : print.result.messages) shown.push_back(message.text);
+  if (!print.error.empty()) shown.push_back("error: " + print.error);
+  return shown;
+}
+
+// Ten days of stability after the return on 24/08/2026, by the union's rule 1 for reason 1: a row from that day to
+// 02/09/2026. When the row cannot be written, the user is warned and the receipt is saved without it, the failed
+// level taken back: no transaction stays open for a later commit to close in the place of its own.
+TEST_F(ScreenReceipt, ItsStabilityIsWrittenOrTheUserIsWarnedAndTheReceiptSaved) {
+  database_.ExecuteScript("insert into Estabilidade (CodigoEstabil, DescrEstabil) values (1, 'Férias')");
+  receipt_->FCodigoEstabil = 1;
+  receipt_->FCodigoMotivo = 1;
+  receipt_->nClientDataSet.SetField("DIASESTABILIDADE", 10);
+  const std::vector<std::string> shown = ShownWhile({}, [&] { Save(); });
+  EXPECT_EQ(std::ranges::count(shown, "Funconário já possui estabilidade cadastrada "), 0);
+  EXPECT_EQ(PegarValorCampo("FuncEstabil", "DataFinal", "DataInicial = '2026-08-24'").AsString(), "02/09/2026");
+}
+
+TEST_F(ScreenReceipt, AStabilityThatCannotBeWrittenIsWarnedOfAndTheReceiptSavedWithoutIt) {
+  database_.ExecuteScript(R"(
+    insert into Estabilidade (CodigoEstabil, DescrEstabil) values (1, 'Férias');
+    create trigger NoStability before insert on FuncEstabil begin select raise(ABORT, 'Sem estabilidade'); end)");
+  receipt_->FCodigoEstabil = 1;
+  receipt_->FCodigoMotivo = 1;
+  receipt_->nClientDataSet.SetField("DIASESTABILIDADE", 10);
+  const std::vector<std::string> shown = ShownWhile({}, [&] { Save(); });
+  EXPECT_EQ(std::ranges::count(shown, "Funconário já possui estabilidade cadastrada "), 1);
+  EXPECT_EQ(Count("ReciboFerias"), 1);
+  EXPECT_EQ(Count("FuncEstabil"), 0);
+  EXPECT_EQ(Error([&] { database_.ExecuteScript("begin; rollback"); }), "") << "a level was left open";
+}
+
+// An import saves receipts unattended, and checks the user's right to write them as a screen would.
+TEST_F(ScreenReceipt, AnUnattendedReceiptIsRefusedToAUserWithoutTheRight) {
+  receipt_->SetSemUsuario(true);
+  EXPECT_EQ(ShownWhile({{"ReciboFerias", "0"}}, [&] { receipt_->nClientDataSet.Post(); }),
+            (std::vector<std::string>{"error: O usuário não tem direito de gravar recibos de férias da empresa 1 em "
+                                      "08/2026."}));
+  EXPECT_EQ(Count("ReciboFerias"), 0);
+  EXPECT_EQ(ShownWhile({{"ReciboFerias", "1"}}, [&] { Save(); }), (std::vector<std::string>{}));
+  EXPECT_EQ(Count("ReciboFerias"), 1);
 }
 
 TEST_F(ScreenReceipt, DeletingUnattendedTakesTheReceiptAlone) {
