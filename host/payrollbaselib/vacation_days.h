@@ -87,7 +87,8 @@ TDateTime PegarDataRetornoFerias(int company, int contract, TDateTime start, TDa
                                  double allowance_days);
 
 // The working day nearest to `date`, stepping by `direction` (-1 back, 1 on) from it; `option` is kept for the
-// schedule's own rules. Days from Monday to Friday are working days.
+// schedule's own rules. The working days are the days of the week on which the contract's schedule in force on `date`
+// has a timetable of work; without a schedule, Monday to Friday.
 TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, int direction, int option);
 
 // The dates among `dates` that lie outside the vacation from `start` to `end`, as "dd/mm/yyyy" lines; "" when all fit.

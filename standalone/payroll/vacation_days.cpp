@@ -226,13 +226,37 @@ void TnCalculoDobroFerias::CalcularDiasDobroFeriasAbono() {
   }
 }
 
-TDateTime PegarProximaDataPelaEscala(int /*company*/, int /*contract*/, TDateTime date, int direction, int /*option*/) {
-  constexpr int kSunday = 1;
-  constexpr int kSaturday = 7;
+namespace {
+
+constexpr int kWorkTimetable = 1;  // Horario.TipoHorario of a day of work
+constexpr int kDaysOfTheWeek = 7;
+
+// The days of the week (1 Sunday to 7 Saturday) on which the contract's schedule in force on `day` has work, in any
+// week of its cycle; without a schedule, or with one that has no day of work, Monday to Friday.
+std::set<int> WorkingDaysOfTheWeek(int company, int contract, TDateTime day) {
+  TDataSet days = ExecutarSQL(
+      "select distinct D.DiaSemana, H.TipoHorario from FuncEscala F "
+      "join EscalaDetalhe D on D.CodigoEscala = F.CodigoEscala "
+      "left join Horario H on H.CodigoHorario = D.CodigoHorario "
+      "where F.CodigoEmpresa = :0 and F.CodigoFuncContr = :1 and F.DataInicial = (select max(S.DataInicial) "
+      "from FuncEscala S where S.CodigoEmpresa = :0 and S.CodigoFuncContr = :1 and S.DataInicial <= :2)",
+      {company, contract, day});
+  std::set<int> working;
+  for (auto& row : days.Rows()) {
+    if (row["TipoHorario"].AsInteger() == kWorkTimetable) working.insert(row["DiaSemana"].AsInteger());
+  }
+  if (working.empty()) working = {2, 3, 4, 5, 6};
+  return working;
+}
+
+}  // namespace
+
+TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, int direction, int /*option*/) {
   if (date.IsZero()) return date;
   TDateTime day = DateOf(date);
+  const std::set<int> working = WorkingDaysOfTheWeek(company, contract, day);
   const int step = direction < 0 ? -1 : 1;
-  while (DayOfWeek(day) == kSunday || DayOfWeek(day) == kSaturday) day += step;
+  for (int tried = 0; tried < kDaysOfTheWeek && !working.contains(DayOfWeek(day)); ++tried) day += step;
   return day;
 }
 

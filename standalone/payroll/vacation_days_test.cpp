@@ -157,4 +157,36 @@ TEST(DaysToDisregard, OfAUnionLengthenTheRestAsTheyFallInIt) {
   EXPECT_EQ(PegarDatasDesconsiderarSindicato(kSemAbono, 2, start, 10, 0), Dates{});
 }
 
+// The fixture's schedule 1 works from Monday to Saturday morning; schedule 2 rests on Saturdays. From Sunday
+// 05/07/2026, back to the last working day and on to the next.
+TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr) values (1), (2);
+    insert into Escala (CodigoEscala, DescrEscala) values (2, 'Segunda a sexta');
+    insert into Horario (CodigoHorario, DescrHorario, TipoHorario) values (4, 'Sábado livre', 2);
+    insert into EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) values
+      (2, 1, 2, 1), (2, 2, 3, 1), (2, 3, 4, 1), (2, 4, 5, 1), (2, 5, 6, 1), (2, 6, 7, 4), (2, 7, 1, 3);
+    insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values (1, 2, '2026-07-01', 2))");
+  const TDateTime sunday = Day(2026, 7, 5);
+  const struct {
+    const char* name;
+    int contract;
+    TDateTime date;
+    int direction;
+    TDateTime expected;
+  } cases[] = {
+      {"a working day stays", 1, Day(2026, 7, 3), -1, Day(2026, 7, 3)},
+      {"back to a Saturday of work", 1, sunday, -1, Day(2026, 7, 4)},
+      {"back over a free Saturday", 2, sunday, -1, Day(2026, 7, 3)},
+      {"on to Monday", 2, Day(2026, 7, 4), 1, Day(2026, 7, 6)},
+      {"before the schedule changed", 2, Day(2026, 6, 28), -1, Day(2026, 6, 27)},
+      {"no contract: Monday to Friday", 9, sunday, -1, Day(2026, 7, 3)},
+  };
+  for (const auto& [name, contract, date, direction, expected] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(DateToStr(PegarProximaDataPelaEscala(1, contract, date, direction, 0)), DateToStr(expected));
+  }
+}
+
 }  // namespace

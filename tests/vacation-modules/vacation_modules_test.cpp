@@ -367,7 +367,8 @@ TEST_F(ScreenReceipt, IsSavedWithItsDerivedDatesAndCalculatedOnRequest) {
   Save();
   TTableRecord stored{"ReciboFerias"};
   ASSERT_TRUE(stored.Read({1, 7, EncodeDate(2025, 3, 1), EncodeDate(2026, 8, 4), 1}));
-  EXPECT_EQ(stored["DataAviso"].AsString(), "03/07/2026") << "30 days before, on a working day";
+  // 30 days before is Sunday 05/07/2026; her schedule works on Saturday mornings.
+  EXPECT_EQ(stored["DataAviso"].AsString(), "04/07/2026") << "30 days before, on a working day";
   EXPECT_EQ(stored["OrigemDado"].AsInteger(), 2);
   EXPECT_EQ(stored["TipoRecibo"].AsInteger(), 1);
   EXPECT_EQ(Count("FeriasEvento"), 0);
