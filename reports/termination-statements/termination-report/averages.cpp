@@ -660,6 +660,12 @@ void TerminationBlocks::ImprimirSalarioBaseProfessor() {
   const TRangeGuard cancelled(lines);
   lines.SetRange({r_.Col("CodigoEmpresa").Value(), r_.Col("CodigoFuncContr").Value(), r_.complementar_});
   if (lines.IsEmpty() || !r_.detalhar_valor_hora_ || r_.detalhar_professores_ != DetalheProfessor::kNenhum) return;
+  // Its lines stand inside the statement's frame, like its title.
+  struct Framed {
+    TerminationReport& report;
+    explicit Framed(TerminationReport& framed) : report(framed) { report.SetValues("pSalarioBaseProf", "1"); }
+    ~Framed() { report.SetValues("pSalarioBaseProf", ""); }
+  } framed{r_};
   r_.SetValues("C0", "Salário Base Professor");
   r_.ImprimirSecaoComLinha(kBaseSalaryTitle);
   int last = 0;
