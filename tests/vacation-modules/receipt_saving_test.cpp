@@ -120,6 +120,29 @@ TEST(ReceiptSaving, DeletingAReceiptTakesItsAdvancesAndGivesALaterPeriodThatBega
       });
 }
 
+TEST(ReceiptSaving, PrizeDaysWithoutDaysOfRestStartWithTheVacationAndGoWithIt) {
+  WithModule("", [](TdmVacationReceipt& module) {
+    TnClientDataSet& receipt = module.nClientDataSet;
+    receipt.Append();
+    receipt.SetField("CODIGOEMPRESA", 1);
+    receipt.SetField("CODIGOFUNCCONTR", 1);
+    receipt.SetField("DATAINICIAL", EncodeDate(2023, 1, 6));
+    receipt.SetField("DATAINICIALFERIAS", EncodeDate(2024, 3, 4));
+    receipt.SetField("DATAPGTO", EncodeDate(2024, 3, 1));
+    receipt.SetField("DIASABONO", 10);
+    receipt.SairCampo("DIASABONO");
+    receipt.SetField("DIASPREMIO", 2);
+    receipt.Post();
+    ASSERT_EQ(receipt.ApplyUpdates(0), 0) << receipt.UltimoErroApply();
+    // With no days of rest the ten days sold come first, and the prize days start where the rest would, after them.
+    EXPECT_EQ(receipt["DATAABONO"].AsString(), "04/03/2024");
+    EXPECT_EQ(Absences(), "16: 14/03/2024-15/03/2024;");
+    receipt.Delete();
+    ASSERT_EQ(receipt.ApplyUpdates(0), 0) << receipt.UltimoErroApply();
+    EXPECT_EQ(Absences(), "");
+  });
+}
+
 // The movement rows of the third, as "event:days;".
 std::string ThirdMovements() {
   std::string seen;
