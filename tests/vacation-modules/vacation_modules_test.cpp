@@ -450,6 +450,34 @@ TEST_F(ScreenReceipt, AStabilityThatCannotBeWrittenIsWarnedOfAndTheReceiptSavedW
   EXPECT_EQ(Error([&] { database_.ExecuteScript("begin; rollback"); }), "") << "a level was left open";
 }
 
+// Eva's vacation falls into the monthly payroll of August 2026: calculating the receipt, or deleting it, runs that
+// payroll again (which this host only tells of, in the list that an unattended or test run shows).
+TEST_F(ScreenReceipt, ACalculatedOrDeletedReceiptRunsTheMonthlyPayrollOfItsMonthAgain) {
+  Save();
+  const auto reruns = [](const std::vector<std::string>& shown) {
+    return std::ranges::count_if(shown, [](const std::string& text) {
+      return text.find("A folha de 08/2026 (cálculo de tipo 1)") != std::string::npos;
+    });
+  };
+  receipt_->SetSemUsuario(true);
+  EXPECT_EQ(reruns(ShownWhile({}, [&] { receipt_->Calcular(); })), 0) << "no payroll of August yet";
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values (1, 2608, 1, '2026-08-01', '2026-08-01', '2026-08-31',
+                                '2026-09-04');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 2608, 7))");
+  EXPECT_EQ(reruns(ShownWhile({}, [&] { receipt_->Calcular(); })), 1);
+  receipt_->SetSemUsuario(false);
+  EXPECT_EQ(reruns(ShownWhile({{"ModoTeste", "1"}},
+                              [&] {
+                                receipt_->nClientDataSet.Delete();
+                                ASSERT_EQ(receipt_->nClientDataSet.ApplyUpdates(0), 0)
+                                    << receipt_->nClientDataSet.UltimoErroApply();
+                              })),
+            1);
+  EXPECT_EQ(Count("ReciboFerias"), 0);
+}
+
 // An import saves receipts unattended, and checks the user's right to write them as a screen would.
 TEST_F(ScreenReceipt, AnUnattendedReceiptIsRefusedToAUserWithoutTheRight) {
   receipt_->SetSemUsuario(true);

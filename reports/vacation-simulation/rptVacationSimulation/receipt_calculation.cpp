@@ -6,7 +6,8 @@
 namespace {
 
 constexpr int kCollectiveReceipt = 2;
-constexpr int kThirdApart = 2;  // the ordinal of a receipt that pays the third apart
+constexpr int kThirdApart = 2;    // the ordinal of a receipt that pays the third apart
+constexpr int kLaterPayroll = 1;  // the vacation falls into a monthly payroll that must be calculated again
 
 // Sets the connection's control off for a scope, and back as it was at its end.
 class ConnectionControlOff {
@@ -62,14 +63,20 @@ void TdmVacationReceipt::Calcular() {
     return;
   }
   DesabilitarAcoes();
+  // Whatever happens, the actions come back and the monthly payroll's re-run is dropped.
   struct Enable {
     TdmVacationReceipt& module;
-    ~Enable() { module.HabilitarAcoes(); }
+    ~Enable() {
+      module.HabilitarAcoes();
+      module.FCalculoNormal.reset();
+    }
   } enable{*this};
+  if (!ModoTeste() && ClassificarPeriodoCalculo() == kLaterPayroll) PrepararCalculoNormal();
 
   TCalculoFolha calculation;
   calculation.SetTipoCalculo(Campo("TIPORECIBO").AsInteger() == kCollectiveReceipt ? kCalculoFeriasColetivas
                                                                                    : kCalculoFerias);
+  calculation.SetOpcao(1, true);
   calculation.SetCompetencia(StartOfTheMonth(start));
   calculation.SetDataInicial(start);
   calculation.SetDataFinal(Campo("DATAFINALFERIAS").AsDateTime());
@@ -77,8 +84,17 @@ void TdmVacationReceipt::Calcular() {
   calculation.SetEmpresas(Campo("CODIGOEMPRESA").AsString());
   calculation.SetFuncionarios(Campo("CODIGOFUNCCONTR").AsString());
   calculation.SetSeqReciboFerias(sequence);
+  calculation.SetOpcao(2, true);
   calculation.SetDataPgtoDireito(payment);
+  calculation.SetOpcao(5, FCalculandoProgramadas || FCalculoNormal != nullptr);
   calculation.SetDescricao("Férias");
+  calculation.SetOpcao(3, false);
+  calculation.SetOpcao(6, false);
+  calculation.SetOpcao(4, true);
   calculation.ExecutarCalculo();
   if (!EhExecutorJobs() && !EhCloud()) calculation.Avisos().Listar();
+  if (FCalculoNormal) {
+    FCalculoNormal->SetOpcao(6, true);
+    ExecutarCalculoNormal();
+  }
 }

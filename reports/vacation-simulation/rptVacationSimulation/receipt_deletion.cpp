@@ -6,6 +6,7 @@
 
 namespace {
 
+constexpr int kLaterPayroll = 1;  // the deletion touches a monthly payroll that must be calculated again
 constexpr const char* kKeyColumns[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS",
                                        "SEQRECIBOFERIAS"};
 
@@ -17,6 +18,8 @@ void TdmVacationReceipt::DoBeforeDelete() {
   ValidarPeriodosApuracaoAbertos(Campo("CODIGOEMPRESA").AsInteger(), Campo("DATAINICIALFERIAS").AsDateTime(),
                                  Campo("DATAPGTO").AsDateTime());
   ConfirmarExclusaoRecibosPosteriores();
+  FCalculoNormal.reset();
+  if (ClassificarPeriodoCalculo() == kLaterPayroll) PrepararCalculoNormal();
   ExcluirPagamentosParcelados();
   ExcluirIRRFFolha();
   LimparDebitosFolha();
@@ -28,6 +31,15 @@ void TdmVacationReceipt::DoAfterDelete() {
   gFeriasRescisao = "False";
   if (EhCloud()) PrepararDadosCloud();
   if (SemUsuario()) return;
+  if (FCalculoNormal) {
+    // Dropped also when the re-run fails.
+    struct Drop {
+      std::unique_ptr<TCalculoFolha>& monthly;
+      ~Drop() { monthly.reset(); }
+    } drop{FCalculoNormal};
+    FCalculoNormal->SetOpcao(6, true);
+    ExecutarCalculoNormal();
+  }
   AtualizarDadosPeriodoAquisitivo();
   ConfigurarCamposTipoRecibo();
 }

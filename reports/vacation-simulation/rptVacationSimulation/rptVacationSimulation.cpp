@@ -15,6 +15,7 @@ constexpr int kAllowanceFirst = 0;
 constexpr int kAllowanceLast = 1;
 constexpr int kJanuary = 1;
 constexpr int kDecember = 12;
+constexpr int kSimulatedVacation = 3;  // the calculation's kind of simulation
 
 // The print options of the graphic receipt, as the simulation always gives them.
 constexpr std::pair<const char*, const char*> kReceiptOptions[] = {
@@ -182,15 +183,22 @@ void TrptVacationSimulation::PreencherDiasDobro() {
 void TrptVacationSimulation::CalcularFerias() {
   TCalculoFolha calculation;
   calculation.SetTipoCalculo(kCalculoFerias);
+  calculation.SetOpcao(1, true);
   calculation.SetCompetencia(StartOfTheMonth(FDataInicialFerias));
   calculation.SetDataInicial(FDataInicialFerias);
   calculation.SetDataFinal(CalcularDataFinalFerias());
   calculation.SetDataPgto(FDataPgto);
   calculation.SetEmpresas(Column("CodigoEmpresa").AsString());
   calculation.SetFuncionarios(Column("CodigoFuncContr").AsString());
+  calculation.SetOpcao(2, true);
   calculation.SetDataPgtoDireito(FDataPgto);
   calculation.SetDescricao("Simulação de Férias");
+  calculation.SetOpcao(3, false);
+  calculation.SetOpcao(4, true);
+  calculation.SetOpcao(5, true);
+  calculation.SetTipoSimulacao(kSimulatedVacation);
   calculation.SetSeqReciboFerias(1);
+  calculation.SetOpcao(6, true);
   try {
     calculation.ExecutarCalculo();
   } catch (const EAbort&) {
