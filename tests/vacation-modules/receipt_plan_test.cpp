@@ -110,6 +110,8 @@ TEST_F(ReceiptPlan, TheWebClientGetsTheEndWithTheStoredDatesAndTheDaysStillOwed)
       receipt_.BuscarDiasFeriasCloudAjax(1, 1, EncodeDate(2023, 1, 6), EncodeDate(2024, 1, 5));
   ASSERT_TRUE(owed.has_value());
   EXPECT_EQ(*owed, 20);
+  // Asked for the other company, whatever company the application has in hand, Bia owes 30 - 25.
+  EXPECT_EQ(receipt_.BuscarDiasFeriasCloudAjax(2, 1, EncodeDate(2022, 1, 6), EncodeDate(2023, 1, 5)), 5.0);
   ExecutarSQLDireto("update PeriodoAquis set SitPeriodo = 2 where CodigoEmpresa = 1");
   EXPECT_FALSE(receipt_.BuscarDiasFeriasCloudAjax(1, 1, EncodeDate(2023, 1, 6), EncodeDate(2024, 1, 5)).has_value());
 }
