@@ -97,6 +97,10 @@ GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks)
   out_.is_half_line = false;
 }
 
+// SI and DC2, which switch a text-mode printer to condensed print and back.
+constexpr char32_t kShiftIn = 0x0f;
+constexpr char32_t kDeviceControl2 = 0x12;
+
 // The text as valid UTF-8 in which every character takes one column, with its length.
 std::string_view GridWriter::Clean(std::string_view text, int& length) {
   length = static_cast<int>(text.size());
@@ -107,7 +111,9 @@ std::string_view GridWriter::Clean(std::string_view text, int& length) {
     if (text.substr(i, 2) == "\r\n") ++i;
     const std::size_t start = i;
     const char32_t character = NextCharacter(text, i);
-    if (IsControl(character)) {
+    if (character == kShiftIn || character == kDeviceControl2) {
+      --length;  // A printer's switch to condensed print and back takes no room.
+    } else if (IsControl(character)) {
       const bool is_break = character == U'\n' || character == U'\r';
       cleaned_ += is_break && (paragraph_.open || keep_breaks_) ? '\n' : ' ';
     } else {

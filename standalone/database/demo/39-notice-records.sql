@@ -44,3 +44,11 @@ SELECT CodigoEmpresa, CodigoFuncContr, max(DataAvPrevio, date(DataResc, '-5 days
 FROM FuncAvisoPrevio
 JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
 WHERE DataDem IS NULL;
+
+-- Those dismissed in their first two years had another job before: until the month before they were hired, for the
+-- two years before that; one in three had a claim of unemployment insurance that used four of its months.
+INSERT INTO FuncContrAnt (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal, NomeEmpregador, MesesDescons)
+SELECT CodigoEmpresa, CodigoFuncContr, date(DataAdm, 'start of month', '-25 months'),
+       date(DataAdm, 'start of month', '-1 month', '-1 day'), 'Comércio Ipê Amarelo Ltda', iif(N % 3 = 0, 4, 0)
+FROM DemoEmployee
+WHERE DataDem IS NOT NULL AND DataDem < date(DataAdm, '+2 years');
