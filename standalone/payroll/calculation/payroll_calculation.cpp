@@ -247,7 +247,8 @@ void AddToInquiries(const Calculated& result, const RuleEvents& events, TDataSet
       divisor = std::max(divisor, average.divisor);
       first = first.IsZero() ? average.first : std::min(first, average.first);
       last = std::max(last, average.last);
-      kind = average.hours ? "Horas" : "Valor";
+      const std::string own = average.hours ? "Horas" : "Valor";
+      kind = kind.empty() || kind == own ? own : "Horas e Valor";  // a line that pays averages of both
     }
     rows.InsertRecord({contract.company, contract.contract, row.event, description, row.base, row.refer, row.value,
                        months, "Não", divisor, first, last, kind});
