@@ -143,6 +143,27 @@ TEST(ReceiptSaving, PrizeDaysWithoutDaysOfRestStartWithTheVacationAndGoWithIt) {
   });
 }
 
+TEST(ReceiptSaving, AReceiptChangedWithoutItsGridOfDatesKeepsItsStoredDates) {
+  // Thirty days from 04/03/2024 with 15/03/2024 disregarded, saved before; the module that changes it shows no grid.
+  WithModule(
+      R"(
+    insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+      DataFinalFerias, DataRetornoFerias, DiasFerias, DataPgto) values
+      (1, 1, '2023-01-06', '2024-03-04', 1, '2024-04-03', '2024-04-04', 30, '2024-03-01');
+    insert into ReciboFeriasDiasDescon (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias,
+      SeqReciboFerias, Data) values (1, 1, '2023-01-06', '2024-03-04', 1, '2024-03-15'))",
+      [](TdmVacationReceipt& module) {
+        TnClientDataSet& receipt = module.nClientDataSet;
+        receipt.Edit();
+        receipt.SetField("DATAPGTO", EncodeDate(2024, 2, 29));
+        receipt.Post();
+        ASSERT_EQ(receipt.ApplyUpdates(0), 0) << receipt.UltimoErroApply();
+        // The end still counts the disregarded day, and the day is stored again.
+        EXPECT_EQ(receipt["DATAFINALFERIAS"].AsString(), "03/04/2024");
+        EXPECT_EQ(PegarValorCampo("ReciboFeriasDiasDescon", "Data", "").AsString(), "15/03/2024");
+      });
+}
+
 // The movement rows of the third, as "event:days;".
 std::string ThirdMovements() {
   std::string seen;

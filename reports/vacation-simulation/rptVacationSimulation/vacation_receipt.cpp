@@ -189,6 +189,9 @@ void TdmVacationReceipt::DoAfterInsert() {
 }
 
 void TdmVacationReceipt::DoAfterEdit() {
+  // Without a grid, which scrolling fills, the stored dates come with the record being changed: its end counts them,
+  // and saving it writes them again.
+  if (FDiasDescon == nullptr) CarregarDiasDesconsiderar();
   AtualizarDadosPeriodoAquisitivo();
   DesabilitarAcoes();
 }
@@ -274,25 +277,26 @@ void TdmVacationReceipt::HabilitarAcoes() {
 
 // --- The dates to disregard
 
+// The receipt's stored dates to disregard, which the module holds whether or not a grid shows them.
 void TdmVacationReceipt::CarregarDiasDesconsiderar() {
+  TDataSet dates = ExecutarSQL(
+      "select Data   from RECIBOFERIASDIASDESCON  where CodigoEmpresa = :CodigoEmpresa    and CodigoFuncContr = "
+      ":CodigoFuncContr    and DataInicial = :DataInicial    and DataInicialFerias = :DataInicialFerias    and "
+      "SeqReciboFerias = :SeqReciboFerias ",
+      {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), Campo("DATAINICIAL").Value(),
+       Campo("DATAINICIALFERIAS").Value(), Campo("SEQRECIBOFERIAS").Value()});
+  FDatasDesconsiderar.clear();
+  for (auto& row : dates.Rows()) FDatasDesconsiderar.push_back(row["Data"].AsDateTime());
   if (FDiasDescon == nullptr) return;
   TnClientDataSet& grid = *FDiasDescon;
   TnClientDataSet::Event after_post = std::move(grid.AfterPost);
   grid.AfterPost = nullptr;
   try {
     grid.EmptyDataSet();
-    TDataSet dates = ExecutarSQL(
-        "select Data   from RECIBOFERIASDIASDESCON  where CodigoEmpresa = :CodigoEmpresa    and CodigoFuncContr = "
-        ":CodigoFuncContr    and DataInicial = :DataInicial    and DataInicialFerias = :DataInicialFerias    and "
-        "SeqReciboFerias = :SeqReciboFerias ",
-        {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), Campo("DATAINICIAL").Value(),
-         Campo("DATAINICIALFERIAS").Value(), Campo("SEQRECIBOFERIAS").Value()});
-    FDatasDesconsiderar.clear();
-    for (auto& row : dates.Rows()) {
+    for (const TDateTime date : FDatasDesconsiderar) {
       grid.Append();
-      grid.SetField("Data", row["Data"].Value());
+      grid.SetField("Data", date);
       grid.Post();
-      FDatasDesconsiderar.push_back(row["Data"].AsDateTime());
     }
   } catch (...) {
     grid.AfterPost = std::move(after_post);
