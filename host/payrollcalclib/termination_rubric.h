@@ -61,6 +61,16 @@ class TRubricaItem {
   explicit TRubricaItem(int rubrica) : rubrica_(rubrica) {}
 
   int Rubrica() const { return rubrica_; }
+  // The field's title on the form.
+  const std::string& Descricao() const { return descricao_; }
+  void SetDescricao(std::string descricao) { descricao_ = std::move(descricao); }
+  // How the form writes the lines' references: kReferenciaPercentual as a percentage, any other as hours.
+  int TipoReferencia() const { return tipo_referencia_; }
+  void SetTipoReferencia(int kind) { tipo_referencia_ = kind; }
+  static constexpr int kReferenciaPercentual = 3;
+  // Whether the field asks for a line for each overtime event; lines are never merged, so each event has its own.
+  bool SepararHorasExtras() const { return separar_horas_extras_; }
+  void SetSepararHorasExtras(bool separate) { separar_horas_extras_ = separate; }
   // Stores a line, never merged with another, and answers its index from 0.
   int Armazenar(std::string descricao, double referencia, double valor, TTipoRubrica tipo) {
     itens_.emplace_back(std::move(descricao), referencia, valor, tipo);
@@ -79,5 +89,8 @@ class TRubricaItem {
 
  private:
   int rubrica_;
+  std::string descricao_;
+  int tipo_referencia_ = 0;
+  bool separar_horas_extras_ = false;
   std::vector<TSubItem> itens_;
 };

@@ -82,6 +82,7 @@ void AddSetting(PrintJob& job, const std::string& setting) {
 PrintJob MakeJob(const PrintOptions& options) {
   PrintJob job;
   for (const std::string& setting : options.values) AddSetting(job, setting);
+  if (!options.output.empty()) job.files_folder = fs::absolute(options.output).parent_path();
   if (!options.today.empty()) {
     job.today = ParseIsoDate(options.today);
     if (!job.today) throw UsageError("--today " + options.today + ": escreva a data como AAAA-MM-DD.");

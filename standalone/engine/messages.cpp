@@ -1,11 +1,13 @@
 #include "host/baselib/messages.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "host/baselib/environment.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
 #include "standalone/engine/print_run.h"
+#include "standalone/files.h"
 
 namespace {
 
@@ -44,6 +46,27 @@ int nMessageDlg(std::string_view text, std::initializer_list<std::string_view> b
 }
 
 void OpenLogFile(std::string_view file) { MsgMensagem(TMsgKind::kNotice, "Veja o arquivo " + std::string(file) + "."); }
+
+void SalvarArquivoUsuario(std::string_view name, const std::vector<std::string>& lines) {
+  const std::filesystem::path file_name(name);
+  if (name.empty() || file_name.filename() != file_name || name == "." || name == "..") {
+    throw Exception("Nome de arquivo inválido: " + std::string(name) + ".");
+  }
+  PrintRun* run = PrintRun::Current();
+  std::filesystem::path folder = run ? run->job.files_folder : std::filesystem::path();
+  if (folder.empty()) folder = std::filesystem::temp_directory_path();
+  const std::filesystem::path target = folder / file_name;
+  try {
+    standalone::PendingFile file(target);
+    for (const std::string& line : lines) file.Stream() << line << "\r\n";
+    file.Stream().flush();
+    if (!file.Stream()) throw Exception("");
+    file.ReplaceTarget();
+  } catch (const std::exception&) {
+    throw Exception("Não foi possível gravar o arquivo " + target.string() + ".");
+  }
+  OpenLogFile(target.string());
+}
 
 void TnAviso::AddTituloMensagem(std::string_view title, TMsgKind kind) {
   current_ = std::ranges::find(groups_, title, &Group::title) - groups_.begin();

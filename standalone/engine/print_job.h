@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,6 +26,8 @@ struct PrintJob {
   std::optional<TDateTime> today;
   // Application variables ("gCodigoEmpresa") and the host's modes and settings ("EhWeb" = "1").
   std::map<std::string, std::string> environment;
+  // Where the files that a report writes beside its pages go, such as a log; empty: the system's temporary folder.
+  std::filesystem::path files_folder;
   // Told of each progress report; answers true to cancel.
   std::function<bool(long done, long total)> on_progress;
   // Asked before each section. True ends the print there, as cancelled: many reports do not heed a progress report's

@@ -165,6 +165,7 @@ struct FormatTable {
   static void Keep(F, Variant&) {}
   static void Upper(F, Variant& value) { value = AnsiUpperCase(ShownText(value)); }
   static void Trimmed(F, Variant& value) { value = Trim(ShownText(value)); }
+  static void From(F format, Variant& value) { value = Copy(ShownText(value), format.count_); }
   static void Or(F format, Variant& value) {
     if (IsBlankValue(value)) value = format.text_;
   }
@@ -196,6 +197,7 @@ struct FormatTable {
       {"choice", Role::kChoice, Argument::kNone, Keep},
       {"upper", Role::kText, Argument::kNone, Upper},
       {"trim", Role::kText, Argument::kNone, Trimmed},
+      {"from", Role::kText, Argument::kCount, From},
       {"or", Role::kWording, Argument::kText, Or},
       {"before", Role::kWording, Argument::kText, Before},
       {"after", Role::kWording, Argument::kText, After},

@@ -84,6 +84,7 @@ CREATE TABLE Sindicato (
   CodigoSind INTEGER NOT NULL,
   NomeSind VARCHAR(60),
   InscrFederalSind VARCHAR(18),
+  CodigoEntid VARCHAR(19),  -- the union's entity code, masked 999.999.999.99999-9; '   .   .     . ' none
   MesDataBase INTEGER,  -- month of the yearly agreement
   PRIMARY KEY (CodigoSind)
 ) WITHOUT ROWID;
@@ -97,6 +98,7 @@ CREATE TABLE SindConvencao (
   ContrPerAquis INTEGER,
   DiasAvoFerias INTEGER DEFAULT 15,
   TipoQuebraCaixa INTEGER DEFAULT 0,  -- how the cash-handling allowance is paid; 0 none
+  MesesHomologResc INTEGER DEFAULT 12,  -- months of service from which a termination is ratified by the union
   PRIMARY KEY (CodigoSind, DataInicial)
 ) WITHOUT ROWID;
 
@@ -109,6 +111,9 @@ CREATE TABLE TipoContrato (
   ConstaCaged INTEGER DEFAULT 1,  -- counts in the hire and leave statistics
   ProporcCalculoFeriasDia INTEGER DEFAULT 0,
   CodigoTabINSS INTEGER DEFAULT 1,
+  -- The kind of contract on the HomologNet termination form.
+  CodigoTipoContrHomolognet INTEGER,
+  DescrTipoContrHomolognet VARCHAR(80),
   PRIMARY KEY (CodigoTipoContr)
 ) WITHOUT ROWID;
 

@@ -160,6 +160,11 @@ CREATE TABLE CausaRescisao (
   -- the code by which the employee draws the FGTS: 1 dismissal without just cause, 4 end of a fixed term, 7 agreement;
   -- 0 when the cause lets nothing be drawn
   CodigoSaque INTEGER DEFAULT 0,
+  -- What the termination form prints of it besides: the leave code of the FGTS return and the HomologNet cause, code
+  -- and text.
+  CodigoAfastSEFIP VARCHAR(3),
+  CodigoCausaHomolognet VARCHAR(10),
+  DescrCausaHomolognet VARCHAR(80),
   PRIMARY KEY (CodigoCausa)
 ) WITHOUT ROWID;
 

@@ -1,0 +1,220 @@
+// The rubric grid of the form: three cells to a line, each a field's caption and amount, the totals and the net.
+#include "host/payrollbaselib/masks.h"
+#include "host/payrollbaselib/vacation_days.h"
+#include "reports/termination-documents/trct/trct_form.h"
+
+namespace trct {
+namespace {
+
+constexpr int kBlockHeader = 9;
+constexpr int kCells = 10;
+constexpr int kTotals = 11;
+constexpr int kAfterPageEnd = 13;
+
+// The room that the form keeps for lines of cells: 10 of earnings and 4 of deductions.
+constexpr int kEarningsRoom = 10;
+constexpr int kDeductionsRoom = 4;
+
+constexpr int kBottom = 14;
+constexpr char kNetCaption[] = "VALOR LÍQUIDO";
+
+constexpr char kAmount[] = "#,##0.00";
+// The characters of a caption on the first line of its cell; the rest goes on under it.
+constexpr int kCaptionWidth = 37;
+
+std::string Cell(int number) { return "C" + IntToStr(number); }
+
+// A caption cut at the last blank that leaves its first part within the cell.
+std::pair<std::string, std::string> SplitCaption(const std::string& caption) {
+  if (Length(caption) <= kCaptionWidth) return {caption, ""};
+  int cut = kCaptionWidth + 1;
+  while (cut > 1 && Copy(caption, cut, 1) != " ") --cut;
+  if (cut <= 1) cut = kCaptionWidth + 1;
+  return {TrimRight(Copy(caption, 1, cut - 1)), Trim(Copy(caption, cut))};
+}
+
+}  // namespace
+
+std::string TrctForm::Valor(double value) const {
+  if (em_branco_) return "";
+  const std::string text = FormatFloat(kAmount, value);
+  return listar_zerados_ && SameText(text, "0,00") ? "" : text;
+}
+
+void TrctForm::LimparCelulas() {
+  for (int cell = 1; cell <= 6; ++cell) SetValues(Cell(cell), "");
+  coluna_ = 1;
+}
+
+std::string TrctForm::TextoCampo(const TRubricaItem& rubrica, int index) const {
+  const TSubItem& line = rubrica.Item(index);
+  const int field = rubrica.Rubrica();
+  std::string text = IntToStr(field);
+  if (rubrica.Count() > 1) text += "." + IntToStr(index + 1);
+  if (line.Valor() == 0 && field != 50 && field != 112 && field != 114) return text + " " + rubrica.Descricao();
+  const auto with_detail = [&](const std::string& caption) {
+    return text + " " + caption + (line.Descricao().empty() ? "" : " - " + line.Descricao());
+  };
+  const auto hours = [&] { return ConverteMinutoEmHoraStr(std::round(line.Referencia()), "%h:%mm", hora_centesimal_); };
+  switch (field) {
+    case 50: {
+      if (em_branco_) return text + " Saldo de ___/dias Salário (líquido de  ___/faltas acrescidas do DSR)";
+      TField days = Col("Diassaldosalario");
+      const double balance = days.IsNull() ? Col("DiasTrab").AsFloat() : days.AsFloat();
+      return text + " Saldo de " + FloatToStr(balance) + "/dias Salário (líquido de " + FloatToStr(faltas_) +
+             "/faltas acrescidas do DSR)";
+    }
+    case 53: return text + " Adic. de Insalubridade " + percentual_insalubridade_;
+    case 54: return text + " Adic. de Periculosidade " + percentual_periculosidade_;
+    case 55:
+      if (rubrica.TipoReferencia() == TRubricaItem::kReferenciaPercentual) {
+        return text + " Adicional Noturno " + FloatToStr(line.Referencia()) + "% " + line.Descricao();
+      }
+      return text + " Adicional Noturno " + hours() + " horas " + line.Descricao();
+    case 56: return text + " Horas-Extras " + hours() + " horas " + line.Descricao();
+    case 63:
+      if (Recorded() && Col("Avos13prop").AsInteger() > 0) {
+        return text + " " + rubrica.Descricao() + (line.Descricao().empty() ? "" : " " + line.Descricao());
+      }
+      return text + " 13º Salário Proporcional " +
+             FloatToStr(line.Referencia() + AvosLicMat(Empresa(), Contrato(), DataResc())) + "/12 avos " +
+             line.Descricao();
+    case 95:
+    case 115:
+      if (Recorded() && tem_dissidio_) return with_detail("Diferença " + rubrica.Descricao());
+      return with_detail(rubrica.Descricao());
+    default: return with_detail(rubrica.Descricao());
+  }
+}
+
+void TrctForm::GravaRubrica(const TRubricaItem& rubrica, int index) {
+  const double value = rubrica.Item(index).Valor();
+  SetValues(Cell(coluna_), TextoCampo(rubrica, index));
+  SetValues(Cell(coluna_ + 3), Valor(value));
+  total_ += value;
+  if (++coluna_ > 3) ImprimirLinhaRubricas();
+}
+
+// The captions of the line's cells as the layout shows them, in one line or two.
+void TrctForm::DividirLegendas() {
+  bool longer = false;
+  for (int cell = 1; cell <= 3; ++cell) {
+    const auto [first, rest] = SplitCaption(RepParam(Cell(cell)));
+    SetValues("L" + IntToStr(cell), first);
+    SetValues("M" + IntToStr(cell), rest);
+    longer = longer || !rest.empty();
+  }
+  SetValues("CLongo", longer ? "1" : "");
+}
+
+void TrctForm::ImprimirLinhaRubricas() {
+  DividirLegendas();
+  if (!EngineCanPrintSection({{kCells, 1}})) {
+    RepEndOfPage();
+    RepPrintSection(kAfterPageEnd);
+    RepPrintSection(kBlockHeader);
+  }
+  RepPrintSection(kCells);
+  LimparCelulas();
+}
+
+void TrctForm::ImprimirLinhaTotal(const std::string& caption) {
+  if (!EngineCanPrintSection({{kTotals, 1}})) {
+    RepEndOfPage();
+    RepPrintSection(kAfterPageEnd);
+  }
+  SetValues("C3", caption);
+  SetValues("C6", Valor(total_));
+  SetValues("CLiquido", caption == kNetCaption ? "1" : "");
+  DividirLegendas();
+  RepPrintSection(kTotals);
+}
+
+void TrctForm::CalcularLinhasEmBranco() {
+  const int v = linhas_verbas_;
+  const int d = linhas_deducoes_;
+  if (v <= kEarningsRoom && d <= kDeductionsRoom) {
+    qtde_linhas_verbas_ = kEarningsRoom - v;
+    qtde_linhas_deducoes_ = kDeductionsRoom - d;
+  } else if (v > kEarningsRoom && d > kDeductionsRoom) {
+    qtde_linhas_verbas_ = qtde_linhas_deducoes_ = 0;
+  } else if (d <= kDeductionsRoom) {
+    qtde_linhas_verbas_ = 0;
+    qtde_linhas_deducoes_ = kEarningsRoom + kDeductionsRoom - (v + d);
+  } else {
+    qtde_linhas_deducoes_ = 0;
+    qtde_linhas_verbas_ = kEarningsRoom + kDeductionsRoom - (v + d);
+  }
+}
+
+void TrctForm::ImprimirLista(const RubricList& list) {
+  for (const TRubricaItem& rubrica : list) {
+    for (int index = 0; index < rubrica.Count(); ++index) {
+      GravaRubrica(rubrica, index);
+      const double value = rubrica.Item(index).Valor();
+      if (log_aberto_ && value != 0) arquivo_log_.push_back(Format("[%d] Total %46.2n", index + 1, value));
+    }
+  }
+  if (coluna_ > 1) ImprimirLinhaRubricas();
+}
+
+void TrctForm::ImprimirVerbas() {
+  LimparCelulas();
+  total_ = 0;
+  SetValues("CAB1", "DISCRIMINAÇÃO DAS VERBAS RESCISÓRIAS");
+  SetValues("CAB2", "VERBAS RESCISÓRIAS");
+  SetValues("CAB3", "Rubrica");
+  RepPrintSection(kBlockHeader);
+  ImprimirLista(rubricas_verbas_);
+  coluna_ = 1;
+  if (exibir_ == 3 || exibir_ == 4) {
+    for (int line = 0; line < qtde_linhas_verbas_; ++line) ImprimirLinhaRubricas();
+  }
+  // Field 99 stands in the second cell of the gross total's line; it is not flushed as a line of its own.
+  coluna_ = 2;
+  if (cur_evento_homolog_.FindKey({kAdjustmentCode})) {
+    rubrica_deducoes_ = false;
+    TRubricaItem adjustment(kAdjustmentCode - kHomolognetBase);
+    MontarRubrica(kAdjustmentCode, adjustment);
+    for (int index = 0; index < adjustment.Count(); ++index) {
+      SetValues(Cell(coluna_), TextoCampo(adjustment, index));
+      SetValues(Cell(coluna_ + 3), Valor(adjustment.Item(index).Valor()));
+      total_ += adjustment.Item(index).Valor();
+      if (log_aberto_ && adjustment.Item(index).Valor() != 0) {
+        arquivo_log_.push_back(Format("[%d] Total %46.2n", index + 1, adjustment.Item(index).Valor()));
+      }
+      if (++coluna_ > 3) ImprimirLinhaRubricas();
+    }
+  }
+  ImprimirLinhaTotal("TOTAL BRUTO");
+  RepPrintSection(kBottom);
+  total_verbas_ = total_;
+}
+
+void TrctForm::ImprimirDeducoes() {
+  LimparCelulas();
+  total_ = 0;
+  if (!EngineCanPrintSection({{kBlockHeader, 1}, {kCells, 1}})) {
+    RepEndOfPage();
+    RepPrintSection(kAfterPageEnd);
+  }
+  SetValues("CAB1", "DISCRIMINAÇÃO DAS DEDUÇÕES");
+  SetValues("CAB2", "DEDUÇÕES");
+  SetValues("CAB3", "Desconto");
+  RepPrintSection(kBlockHeader);
+  ImprimirLista(rubricas_deducoes_);
+  coluna_ = 1;
+  if (exibir_ == 3 || exibir_ == 4) {
+    for (int line = 0; line < qtde_linhas_deducoes_; ++line) ImprimirLinhaRubricas();
+  }
+  ImprimirLinhaTotal("TOTAL DEDUÇÕES");
+}
+
+void TrctForm::ImprimirLiquido() {
+  total_ = total_verbas_ - total_;
+  ImprimirLinhaTotal(kNetCaption);
+  RepPrintSection(kBottom);
+  if (log_aberto_) arquivo_log_.push_back(std::string(59, '_'));
+}
+
+}  // namespace trct

@@ -1,0 +1,155 @@
+// The termination contract term (TRCT): one form per termination, with the employer, the employee and the contract
+// from the main query, the termination's amounts in the form's numbered fields, totals and net, and the signatures.
+// One design for the plug-ins that print it:
+//
+//   kRecorded           rptTRCTContractTerm: the recorded terminations, checked against their stored net, each
+//                       followed on request by its ratification term or its discharge term.
+//   kStoredSimulation   rptTRCTProcessSimulation: the simulations that the simulation tables keep, each followed by
+//                       the simulated summary of the selection.
+//   kProcessSimulation  rptTRCTSimulation: the termination that the simulation process has just recorded inside its
+//                       own transaction, followed by its analytic summary; no checks after the form.
+//
+// The fields come from the catalogue of HomologNet codes (EventoHomolognet: field = code - 30000): earnings 50 to 98,
+// field 99 apart, deductions 100 to 150. For each copy of a termination the run builds one TRubricaItem per field
+// (rubrics.cpp), prints them three to a line with totals and net (layout.cpp), and checks and logs it (checks.cpp).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/baselib/data_module.h"
+#include "host/host.h"
+#include "host/payrollcalclib/termination_rubric.h"
+
+namespace trct {
+
+enum class Kind { kRecorded, kStoredSimulation, kProcessSimulation };
+
+// The catalogue's codes of the form's fields: the field is the code less kHomolognetBase.
+inline constexpr int kHomolognetBase = 30000;
+inline constexpr int kFirstEarningsCode = 30050;
+inline constexpr int kLastEarningsCode = 30098;
+inline constexpr int kAdjustmentCode = 30099;  // field 99, printed beside the gross total
+inline constexpr int kFirstDeductionsCode = 30100;
+inline constexpr int kLastDeductionsCode = 30150;
+
+class TrctForm : public TkolBaseDll {
+ public:
+  TrctForm(TkolReport& report, Kind kind);
+  std::string Versao() const override { return "[versao: 1.1.0.0]"; }
+  void ImprimirInterno() override;
+  // The simulation TRCTs keep their screen's options consistent; the recorded one does nothing.
+  void DoParamChange(TkevParamItem& item) override;
+
+  // Writes line `index` of a rubric into the current cell of the line, and prints the line once it is full.
+  void GravaRubrica(const TRubricaItem& rubrica, int index);
+
+ private:
+  using RubricList = std::vector<TRubricaItem>;
+
+  bool Recorded() const { return kind_ == Kind::kRecorded; }
+  bool Simulation() const { return kind_ != Kind::kRecorded; }
+
+  // --- The run (trct_form.cpp)
+  void Executar();
+  void LerOpcoes();
+  void CriarTermos();
+  void CriarDemonstrativo();
+  void AbrirDados();
+  void PercorrerRescisoes();
+  void ImprimirRescisao(bool last_copy);
+  void PrepararRescisao();
+  void ImprimirCabecalho();
+  void ImprimirAssinatura();
+  void ImprimirTermos();
+  void ImprimirDemonstrativo();
+  bool ExigeHomologacao() const;
+  void CortarCursores();
+  void DescortarCursores();
+
+  // --- The rubrics (rubrics.cpp)
+  RubricList MontarListaRubricas(int first, int last);
+  // Answers false when the field is dropped from the form.
+  bool MontarRubrica(int code, TRubricaItem& rubrica);
+  void MontarRubricaDissidio(int code, RubricList& list);
+  int CampoDoEvento(int homolognet, int field) const;
+  std::string TextoLinha(int field);
+  double ReferenciaLinha(int field, double& memory);
+  bool CampoObrigatorio(int field) const;
+  int AvosPeriodoAquisitivo();
+  void Armazenar(TRubricaItem& rubrica, const std::string& text, double reference, double value, int sign,
+                 double logged_value);
+
+  // --- The layout (layout.cpp)
+  std::string TextoCampo(const TRubricaItem& rubrica, int index) const;
+  void ImprimirLinhaRubricas();
+  void DividirLegendas();
+  void ImprimirLinhaTotal(const std::string& caption);
+  void CalcularLinhasEmBranco();
+  void ImprimirLista(const RubricList& list);
+  void ImprimirVerbas();
+  void ImprimirDeducoes();
+  void ImprimirLiquido();
+  void LimparCelulas();
+  std::string Valor(double value) const;
+
+  // --- Checks and log (checks.cpp)
+  bool VerificarAntesImprimir();
+  void VerificarLiquido();
+  void ListarEventosHomolognet(int kind, const char* title);
+  void LogCabecalho();
+  void LogLinha(int field, int index, double value);
+  void SalvarLog();
+
+  // The main row's columns.
+  TField Col(std::string_view name) const { return DataSet()[name]; }
+  int Empresa() const { return Col("CODIGOEMPRESA").AsInteger(); }
+  int Contrato() const { return Col("CodigoFuncContr").AsInteger(); }
+  int Complementar() const { return Col("COMPLEMENTAR").AsInteger(); }
+  TDateTime DataResc() const { return Col("DataResc").AsDateTime(); }
+  // The event that the rubric being built reads: a termination event, an overdue vacation event or a difference.
+  TField Ev(std::string_view name) const { return (*fld_source_)[name]; }
+
+  const Kind kind_;
+  std::string events_table_;  // RESCISAOEVENTO, or its simulated copy
+
+  // Options
+  bool em_branco_ = false;            // FEmBranco
+  bool listar_zerados_ = false;       // FListarZerados
+  bool gerar_log_ = false;            // FGerarLog
+  int separar_ev_hora_extra_ = 0;     // FSepararEvHoraExtra
+  bool separar_ev_64_66_67_ = false;  // FSepararEv64_66_67
+  bool automatico_ = false, homologacao_ = false, quitacao_ = false;
+  int exibir_ = 4;             // FExibir
+  int copias_ = 1;             // FCopias
+  int campo27_origem_ = 2;     // FCampo27Origem
+  int imp_razao_social_ = -1;  // FImpRazaoSocial
+  bool hora_centesimal_ = false;
+  int referencia_95_115_ = 0;  // pListarReferenciaEventos95And115
+  bool preencher_nome_func_ = false;
+  std::string empresas_, contratos_, complementos_;  // the filters as SQL
+
+  // The termination being printed
+  RubricList rubricas_verbas_, rubricas_deducoes_;
+  bool rubrica_deducoes_ = false;  // FRubricaDeducoes
+  int linhas_verbas_ = 0, linhas_deducoes_ = 0;
+  int qtde_linhas_verbas_ = 0, qtde_linhas_deducoes_ = 0;
+  int coluna_ = 1;  // FColuna
+  double total_ = 0, total_verbas_ = 0;
+  int ultima_rubrica_ = 0;  // FUltimaRubrica: lines of the rubric logged so far
+  double faltas_ = 0;       // FFaltas
+  std::string percentual_insalubridade_, percentual_periculosidade_;
+  const TDataSet* fld_source_ = nullptr;  // where the Fld* column references point
+  bool tem_dissidio_ = false;              // the cut of the differences has rows
+
+  // Side data
+  TDataSet cur_evento_homolog_, cur_eventos_homolognet_, cur_liq_rescisao_, cur_rescisao_evento_,
+      cur_periodo_aquis_, cur_ferias_evento_venc_, cur_rescisao_evento_dissidio_, cur_sindicato_, cur_tipo_contrato_;
+  TCreated<TnDMReport> dm_homologacao_, dm_quitacao_, dm_demonst_;
+  std::unique_ptr<TnAviso> avisos_;
+  std::vector<std::string> arquivo_log_;
+  bool log_aberto_ = false;
+};
+
+}  // namespace trct
