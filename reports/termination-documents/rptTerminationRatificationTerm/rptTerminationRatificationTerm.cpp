@@ -67,8 +67,8 @@ class TrptTerminationRatificationTerm final : public TkolBaseDll {
       LabelByName("EtqEmpregador").SetEnabled(party == kBothParties || party == kEmployerOnly);
       LabelByName("EtqTrabalhador").SetEnabled(party == kBothParties || party == kEmployeeOnly);
     }
-    const bool name_filled = ParamUnCheck("pPreencherNomeFunc") == nullptr ||
-                             StrToBoolDef(Trim(RepParam("pPreencherNomeFunc")), true);
+    const bool name_filled =
+        ParamUnCheck("pPreencherNomeFunc") == nullptr || StrToBoolDef(Trim(RepParam("pPreencherNomeFunc")), true);
 
     int done = 0;
     int copies_left = copies;
@@ -124,8 +124,8 @@ class TrptTerminationRatificationTerm final : public TkolBaseDll {
     const int contract = Column("CodigoFuncContr").AsInteger();
     if (ParamUnCheck("RPensaoJudicialFGTS")) {
       SetValues("RPensaoJudicialFGTS",
-                FormatFloat("#0.00", PegarPensaoJudicialPercentual(company, contract,
-                                                                   Column("DataResc").AsDateTime(), true)));
+                FormatFloat("#0.00",
+                            PegarPensaoJudicialPercentual(company, contract, Column("DataResc").AsDateTime(), true)));
     }
     if (net_wanted) SetValues("pDescrLiquido", Liquido(company, contract));
     if (ParamUnCheck("RNomeFunc")) {
@@ -146,11 +146,11 @@ class TrptTerminationRatificationTerm final : public TkolBaseDll {
     }
     if (imp_razao_social_ != -1 && ParamUnCheck("RInscFederal")) {
       SetValues("RInscFederal", Column("INSCRFEDERAL").AsString());
-      SetValues("RNomeEmpresa", imp_razao_social_ == 0
-                                    ? PreencherEsquerda(Column("Codigoempresa_1").AsString(), 4, '0') + "-" +
-                                          Column("NOMEEMPRESA").AsString()
-                                    : PreencherEsquerda(Column("CODIGOESTAB").AsString(), 4, '0') + "-" +
-                                          Column("NOMEESTAB").AsString());
+      SetValues(
+          "RNomeEmpresa",
+          imp_razao_social_ == 0
+              ? PreencherEsquerda(Column("Codigoempresa_1").AsString(), 4, '0') + "-" + Column("NOMEEMPRESA").AsString()
+              : PreencherEsquerda(Column("CODIGOESTAB").AsString(), 4, '0') + "-" + Column("NOMEESTAB").AsString());
     }
     RepPrintSection(kTerm);
   }
@@ -161,7 +161,8 @@ class TrptTerminationRatificationTerm final : public TkolBaseDll {
     if (RepParam("pListarLiquido") != "1") return kBlankAmount;
     const double own = Column("LiquidoResc").AsFloat();
     if (!agreement_net_.Active() || agreement_company_ != company || agreement_contract_ != contract) {
-      agreement_net_ = ExecutarSQL(kAgreementNetSql, TParams{{"CODIGOEMPRESA", company}, {"CODIGOFUNCCONTR", contract}});
+      agreement_net_ =
+          ExecutarSQL(kAgreementNetSql, TParams{{"CODIGOEMPRESA", company}, {"CODIGOFUNCCONTR", contract}});
       agreement_net_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR");
       agreement_company_ = company;
       agreement_contract_ = contract;

@@ -90,8 +90,8 @@ void TrctForm::VerificarLiquido() {
   for (auto& net : cur_liq_rescisao_.Rows()) stored += net["ValorEvento"].AsFloat();
   cur_liq_rescisao_.CancelRange();
   if (TruncateValor(stored, 2) == TruncateValor(total_, 2)) return;
-  avisos_->AddTituloMensagem(Recorded() ? "ATENÇÃO: Inconsistência no relatório!" : "ATENÇÃO: Inconcistência no relatório!",
-                             TMsgKind::kError);
+  avisos_->AddTituloMensagem(
+      Recorded() ? "ATENÇÃO: Inconsistência no relatório!" : "ATENÇÃO: Inconcistência no relatório!", TMsgKind::kError);
   avisos_->AddErro(kNetDiffers);
   avisos_->AddErro("", Empresa(), Contrato());
   ListarEventosHomolognet(1, kNoHomolognet);

@@ -169,8 +169,7 @@ bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
         double shared = 0;
         for (cur_ferias_evento_venc_.First(); !cur_ferias_evento_venc_.Eof(); cur_ferias_evento_venc_.Next()) {
           if (cur_ferias_evento_venc_["CODIGOEVENTO"].AsInteger() != event) continue;
-          const double share =
-              RoundValor(value * Dividir(cur_ferias_evento_venc_["VALOREVENTO"].AsFloat(), total), 2);
+          const double share = RoundValor(value * Dividir(cur_ferias_evento_venc_["VALOREVENTO"].AsFloat(), total), 2);
           shared += share;
           Armazenar(rubrica, TextoLinha(kOverdueVacation), ReferenciaLinha(kOverdueVacation, memory), share, sign,
                     stored);
@@ -299,11 +298,11 @@ int TrctForm::AvosPeriodoAquisitivo() {
               TParams{{"pCodigoSind", Col("CodigoSind")}, {"pDataResc", Col("DataResc")}});
   CarregarSQL(cur_tipo_contrato_, PegarSQL("TipoContrato03"), TParams{{"pCodigoTipoContr", Col("CodigoTipoContr")}});
   if (cur_sindicato_.IsEmpty() || cur_tipo_contrato_.IsEmpty()) return 0;
-  return CalcularAvosFerias(cur_periodo_aquis_["DATAINICIAL"].AsDateTime(), cur_periodo_aquis_["DATAFINAL"].AsDateTime(),
-                            cur_sindicato_["ContrPerAquis"].AsInteger(), cur_sindicato_["DiasAvoFerias"].AsInteger(),
-                            Empresa(), Contrato(), cur_tipo_contrato_["ProporcCalculoFeriasDia"].AsString() == "1",
-                            cur_periodo_aquis_["DIASFALTAS"].AsInteger(),
-                            cur_periodo_aquis_["DIASSERVMILIT"].AsInteger());
+  return CalcularAvosFerias(
+      cur_periodo_aquis_["DATAINICIAL"].AsDateTime(), cur_periodo_aquis_["DATAFINAL"].AsDateTime(),
+      cur_sindicato_["ContrPerAquis"].AsInteger(), cur_sindicato_["DiasAvoFerias"].AsInteger(), Empresa(), Contrato(),
+      cur_tipo_contrato_["ProporcCalculoFeriasDia"].AsString() == "1", cur_periodo_aquis_["DIASFALTAS"].AsInteger(),
+      cur_periodo_aquis_["DIASSERVMILIT"].AsInteger());
 }
 
 }  // namespace trct

@@ -37,7 +37,8 @@ bool BooleanOption(const TkolBaseDll& report, std::string_view name) {
 }  // namespace
 
 TrctForm::TrctForm(TkolReport& report, Kind kind)
-    : TkolBaseDll(report), kind_(kind),
+    : TkolBaseDll(report),
+      kind_(kind),
       events_table_(kind == Kind::kStoredSimulation ? "RESCISAOEVENTOSIMUL" : "RESCISAOEVENTO") {}
 
 void TrctForm::ImprimirInterno() {
@@ -194,16 +195,15 @@ void TrctForm::AbrirDados() {
     const std::string half =
         "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, %TIPO% AS TIPO, R.CODIGOEVENTO, E.DESCREVENTO" +
         std::string(kind_ == Kind::kStoredSimulation ? ", R.DATARESC" : ", NULL AS DATARESC") + " FROM " +
-        events_table_ +
-        " R JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO WHERE %CONDITION% AND R.CODIGOEVENTO < " +
+        events_table_ + " R JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO WHERE %CONDITION% AND R.CODIGOEVENTO < " +
         IntToStr(kFirstTotalEvent) + " AND R.VALOREVENTO > 0 " + filters;
-    cur_eventos_homolognet_ = ExecutarSQL(
-        Replace(Replace(half, "%TIPO%", "1"), "%CONDITION%",
-                "E.CODIGOEVENTOHOMOLOGNET IS NULL AND E.TIPOEVENTO IN (1, 2, 3)") +
-        " UNION " +
-        Replace(Replace(half, "%TIPO%", "2"), "%CONDITION%",
-                "E.CODIGOEVENTOHOMOLOGNET IS NOT NULL AND E.TIPOEVENTO IN (4, 5, 6, 7)") +
-        " ORDER BY 1, 2, 3, 4");
+    cur_eventos_homolognet_ =
+        ExecutarSQL(Replace(Replace(half, "%TIPO%", "1"), "%CONDITION%",
+                            "E.CODIGOEVENTOHOMOLOGNET IS NULL AND E.TIPOEVENTO IN (1, 2, 3)") +
+                    " UNION " +
+                    Replace(Replace(half, "%TIPO%", "2"), "%CONDITION%",
+                            "E.CODIGOEVENTOHOMOLOGNET IS NOT NULL AND E.TIPOEVENTO IN (4, 5, 6, 7)") +
+                    " ORDER BY 1, 2, 3, 4");
     cur_eventos_homolognet_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;TIPO");
   }
 
@@ -305,8 +305,9 @@ void TrctForm::AbrirDados() {
       "JOIN EVENTO E ON E.CODIGOEVENTO = F.CODIGOEVENTO WHERE E.CODIGOEVENTOHOMOLOGNET = 30066 "
       "AND R.TIPORECIBO = 3 " +
       filters);
-  cur_ferias_evento_venc_.SetIndexFieldNames(simulated ? "CODIGOEMPRESA;CODIGOFUNCCONTR;DATARESC;DATAINICIAL;CODIGOEVENTO"
-                                                       : "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;CODIGOEVENTO");
+  cur_ferias_evento_venc_.SetIndexFieldNames(simulated
+                                                 ? "CODIGOEMPRESA;CODIGOFUNCCONTR;DATARESC;DATAINICIAL;CODIGOEVENTO"
+                                                 : "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;CODIGOEVENTO");
 
   LabelByName("EtiCabecalho").SetAlignment(exibir_ == 3 || exibir_ == 4 ? TAlignment::kLeft : TAlignment::kCenter);
 }
@@ -397,17 +398,17 @@ void TrctForm::PrepararRescisao() {
   if (campo27_origem_ == 2) {
     SetValues("RCodigoSaque", Col("CodigoSaque").IsNull() ? "NÃO" : FormatFloat("00", Col("CodigoSaque").AsFloat()));
   } else {
-    SetValues("RCodigoSaque", Col("Causaafasthomolognet_Codigo").IsNull()
-                                  ? "NÃO"
-                                  : Col("Causaafasthomolognet_Codigo").AsString());
+    SetValues("RCodigoSaque",
+              Col("Causaafasthomolognet_Codigo").IsNull() ? "NÃO" : Col("Causaafasthomolognet_Codigo").AsString());
   }
 
   // An alimony typed into the termination as an amount prints as that amount; otherwise as the order's percentage.
-  const bool typed = !ExecutarSQL("SELECT 1 FROM RESCISAOMOVIM RM JOIN EVENTO E ON E.CODIGOEVENTO = RM.CODIGOEVENTO "
-                                  "WHERE RM.CODIGOEMPRESA = :company AND RM.CODIGOFUNCCONTR = :contract "
-                                  "AND RM.COMPLEMENTAR = :complement "
-                                  "AND E.CODIGOESTRUT IN ('97.02.01', '97.02.03', '97.02.05', '97.02.06')",
-                                  {Empresa(), Contrato(), Complementar()})
+  const bool typed = !ExecutarSQL(
+                          "SELECT 1 FROM RESCISAOMOVIM RM JOIN EVENTO E ON E.CODIGOEVENTO = RM.CODIGOEVENTO "
+                          "WHERE RM.CODIGOEMPRESA = :company AND RM.CODIGOFUNCCONTR = :contract "
+                          "AND RM.COMPLEMENTAR = :complement "
+                          "AND E.CODIGOESTRUT IN ('97.02.01', '97.02.03', '97.02.05', '97.02.06')",
+                          {Empresa(), Contrato(), Complementar()})
                           .IsEmpty();
   const double percentage = typed ? 0 : PegarPensaoJudicialPercentual(Empresa(), Contrato(), DataResc(), false);
   if (percentage != 0) {
@@ -446,10 +447,10 @@ void TrctForm::CortarCursores() {
 void TrctForm::ImprimirCabecalho() {
   if (imp_razao_social_ != -1) {
     SetValues("R0", Col("INSCRFEDERAL").AsString());
-    SetValues("R1", imp_razao_social_ != 0
-                        ? PreencherEsquerda(Col("CODIGOESTAB").AsString(), 4, '0') + "-" + Col("NOMEESTAB").AsString()
-                        : PreencherEsquerda(Col("Codigoempresa_1").AsString(), 4, '0') + "-" +
-                              Col("NOMEEMPRESA").AsString());
+    SetValues("R1",
+              imp_razao_social_ != 0
+                  ? PreencherEsquerda(Col("CODIGOESTAB").AsString(), 4, '0') + "-" + Col("NOMEESTAB").AsString()
+                  : PreencherEsquerda(Col("Codigoempresa_1").AsString(), 4, '0') + "-" + Col("NOMEEMPRESA").AsString());
   }
   RepPrintSection(kHeader);
   LogCabecalho();
@@ -531,11 +532,25 @@ void TrctForm::DoParamChange(TkevParamItem& item) {
     params.EdEnabledField("pListarLiquidoQuit", Pos("3", checked) > 0);
     for (const char* name : {"pLocal", "pData", "pInfoCaixa"}) params.EdEnabledField(name, !Trim(checked).empty());
   } else if (item.Is("pLote")) {
-    static const std::initializer_list<std::string_view> kBatchOptions = {
-        "pLote",      "pPreencherNomeFunc", "pEmpresaAtiva",      "oStep_1",         "pOrgaoHomolog",
-        "pSepararEv64_66_67", "pListarEmBranco", "pExibir",      "pGerarLog",       "pCampo27",
-        "pRelatorios", "pInfoCaixa",        "pData",              "pLocal",          "pCopias",
-        "pCopiasHomologacao", "pListarLiquidoHomolog", "pCopiasQuitacao", "pListarLiquidoQuit"};
+    static const std::initializer_list<std::string_view> kBatchOptions = {"pLote",
+                                                                          "pPreencherNomeFunc",
+                                                                          "pEmpresaAtiva",
+                                                                          "oStep_1",
+                                                                          "pOrgaoHomolog",
+                                                                          "pSepararEv64_66_67",
+                                                                          "pListarEmBranco",
+                                                                          "pExibir",
+                                                                          "pGerarLog",
+                                                                          "pCampo27",
+                                                                          "pRelatorios",
+                                                                          "pInfoCaixa",
+                                                                          "pData",
+                                                                          "pLocal",
+                                                                          "pCopias",
+                                                                          "pCopiasHomologacao",
+                                                                          "pListarLiquidoHomolog",
+                                                                          "pCopiasQuitacao",
+                                                                          "pListarLiquidoQuit"};
     const bool batch = !Trim(editor("pLote").GetAsString()).empty();
     for (TkevParamItem* other : params.GetParams()) {
       if (!other->Editor() || InStrArray(other->Name(), kBatchOptions)) continue;

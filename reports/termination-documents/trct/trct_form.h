@@ -141,11 +141,11 @@ class TrctForm : public TkolBaseDll {
   double faltas_ = 0;       // FFaltas
   std::string percentual_insalubridade_, percentual_periculosidade_;
   const TDataSet* fld_source_ = nullptr;  // where the Fld* column references point
-  bool tem_dissidio_ = false;              // the cut of the differences has rows
+  bool tem_dissidio_ = false;             // the cut of the differences has rows
 
   // Side data
-  TDataSet cur_evento_homolog_, cur_eventos_homolognet_, cur_liq_rescisao_, cur_rescisao_evento_,
-      cur_periodo_aquis_, cur_ferias_evento_venc_, cur_rescisao_evento_dissidio_, cur_sindicato_, cur_tipo_contrato_;
+  TDataSet cur_evento_homolog_, cur_eventos_homolognet_, cur_liq_rescisao_, cur_rescisao_evento_, cur_periodo_aquis_,
+      cur_ferias_evento_venc_, cur_rescisao_evento_dissidio_, cur_sindicato_, cur_tipo_contrato_;
   TCreated<TnDMReport> dm_homologacao_, dm_quitacao_, dm_demonst_;
   std::unique_ptr<TnAviso> avisos_;
   std::vector<std::string> arquivo_log_;
