@@ -18,9 +18,14 @@ struct Source {
 };
 
 const Source kSources[] = {
-    {"rptTerminationStatement", 11, "C3", true},           {"rptTerminationAnalyticSummary", 36, "C3", true},
-    {"rptSimulatedTerminationSummary", 36, "C3", true},    {"rptTerminationReceipt", 12, "C41"},
-    {"rptTerminationReceiptByEvent", 15, "pTotalLiquido"}, {"rptTerminationNetPay", 8, "pValor"},
+    {"rptTerminationStatement", 11, "C3", true},
+    {"rptTerminationAnalyticSummary", 36, "C3", true},
+    {"rptSimulatedTerminationSummary", 36, "C3", true},
+    {"rptTerminationReceipt", 12, "C41"},
+    {"rptTerminationReceiptByEvent", 15, "pTotalLiquido"},
+    {"rptTerminationNetPay", 8, "pValor"},
+    // The termination contract term: its last totals line is the net.
+    {"rptTRCTContractTerm", 11, "C6"},
 };
 
 std::optional<std::string> LastShown(const tests::RecordedPrint& print, const Source& source) {
