@@ -231,7 +231,7 @@ TEST(ReceiptSaving, AThirdThatCannotBeWrittenTakesBackOnlyItsOwnRows) {
   });
 }
 
-TEST(ReceiptSaving, DeletingAnInstalmentTakesTheOtherInstalmentsWithWhatTheyStored) {
+TEST(ReceiptSaving, DeletingAReceiptTakesTheOtherInstalmentsWithWhatTheyStored) {
   // Ana's vacation of 04/03/2024 in three payments, and a third of it paid apart on the receipt of sequence 4.
   WithModule(
       R"(
@@ -263,6 +263,11 @@ TEST(ReceiptSaving, DeletingAnInstalmentTakesTheOtherInstalmentsWithWhatTheyStor
         EXPECT_EQ(PegarQtdRegistro("Vale", ""), 0);
         // The debits of every later payment go, as the calculation makes them again.
         EXPECT_EQ(sequences("DebitoFolha"), "1");
+        // The first receipt takes every later one along, the third paid apart too.
+        ASSERT_TRUE(module.nClientDataSet.Locate("SEQRECIBOFERIAS", {1}));
+        module.ExcluirPagamentosParcelados();
+        EXPECT_EQ(sequences("ReciboFerias"), "1");
+        EXPECT_EQ(sequences("FeriasEvento"), "");
       });
 }
 

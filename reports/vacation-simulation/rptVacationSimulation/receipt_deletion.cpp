@@ -67,14 +67,26 @@ void TdmVacationReceipt::LimparDebitosFolha() {
 }
 
 // Deleting a receipt of a vacation paid in several payments deletes its other instalments, each with its vouchers,
-// income tax, the debits of the later payments and what its own calculation stored.
+// income tax, the debits of the later payments and what its own calculation stored; deleting the first receipt
+// deletes every later one.
 void TdmVacationReceipt::ExcluirPagamentosParcelados() {
   FBlock.LimparCommands();
   CarregarRecibosParcelados();
+  // No later receipt stands without the first: with it goes a third paid apart too, which is no instalment.
+  TDataSet first_receipts_followers;
+  if (Campo("SEQRECIBOFERIAS").AsInteger() == 1) {
+    first_receipts_followers = ExecutarSQL(
+        "select CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias from ReciboFerias "
+        "where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 and DataInicialFerias = :3 and "
+        "SeqReciboFerias > 1 order by SeqReciboFerias",
+        {Campo("CODIGOEMPRESA").Value(), Campo("CODIGOFUNCCONTR").Value(), Campo("DATAINICIAL").Value(),
+         Campo("DATAINICIALFERIAS").Value()});
+  }
+  TDataSet& later = first_receipts_followers.Active() ? first_receipts_followers : FCursorReciboFeriasParcelado;
   TTransaction level;
   try {
     using Statements = TnSQLFeriasMultiplosPagamentos;
-    for (auto& row : FCursorReciboFeriasParcelado.Rows()) {
+    for (auto& row : later.Rows()) {
       if (EhMesmoRecibo(row)) continue;
       std::vector<std::string> key;
       for (const char* column : kKeyColumns) key.push_back(ValorParaSQL(row[column].Value()));
