@@ -116,4 +116,28 @@ TEST_F(ReceiptPlan, TheWebClientGetsTheEndWithTheStoredDatesAndTheDaysStillOwed)
   EXPECT_FALSE(receipt_.BuscarDiasFeriasCloudAjax(1, 1, EncodeDate(2023, 1, 6), EncodeDate(2024, 1, 5)).has_value());
 }
 
+// What the screen's search of the vacation plan does with the plan chosen.
+TEST_F(ReceiptPlan, TheChosenPlanFillsTheReceiptOfItOrANewOne) {
+  const TDataSet plan = ExecutarSQL("select * from ProgFerias");
+  TnClientDataSet& rows = receipt_.nClientDataSet;
+  // The receipt being typed is of another vacation: it is given up, and a receipt of the plan is made.
+  receipt_.ImportarProgramacaoFerias(plan);
+  EXPECT_FALSE(rows.Editing());
+  EXPECT_EQ(rows.RecordCount(), 1);
+  EXPECT_EQ(Field("DATAINICIALFERIAS"), "04/03/2024");
+  EXPECT_EQ(Field("DATAFINALFERIAS"), "03/04/2024");
+  // While it is changed, it takes the plan again in its place.
+  rows.Edit();
+  rows.SetField("DIASFERIAS", 20);
+  receipt_.ImportarProgramacaoFerias(plan);
+  EXPECT_FALSE(rows.Editing());
+  EXPECT_EQ(Field("DIASFERIAS"), "30");
+  // Browsing, the plan finds its receipt.
+  rows.Append();
+  rows.Cancel();
+  receipt_.ImportarProgramacaoFerias(plan);
+  EXPECT_EQ(rows.RecordCount(), 1);
+  EXPECT_EQ(Field("DATAINICIALFERIAS"), "04/03/2024");
+}
+
 }  // namespace

@@ -170,6 +170,27 @@ void TdmVacationReceipt::GerarPrincAction(TnActionList& actions, std::function<v
   action.work_area = "TnPyxDPAreaTrabalhoFerias";
 }
 
+void TdmVacationReceipt::ImportarProgramacaoFerias(const TDataSet& plan) {
+  if (plan.IsEmpty()) return;
+  TnClientDataSet& rows = nClientDataSet;
+  const VariantArray key{plan["CodigoEmpresa"].Value(), plan["CodigoFuncContr"].Value(), plan["DataInicial"].Value(),
+                         plan["InicProgFerias"].Value(), plan["SeqReciboFerias"].Value()};
+  const char* const fields[] = {"CODIGOEMPRESA", "CODIGOFUNCCONTR", "DATAINICIAL", "DATAINICIALFERIAS",
+                                "SEQRECIBOFERIAS"};
+  bool same = true;
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    same = same && CompareVariants(Campo(fields[i]).Value(), key[i]) == 0;
+  if (!same) rows.Cancel();
+  if (rows.Editing()) {
+    ImportaDadosProgFerias(plan, true);
+    rows.Post();
+  } else if (!rows.Locate("CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;DATAINICIALFERIAS;SEQRECIBOFERIAS", key)) {
+    rows.Append();
+    ImportaDadosProgFerias(plan, false);
+    rows.Post();
+  }
+}
+
 // --- Opening and inserting
 
 void TdmVacationReceipt::DoBeforeOpen() {

@@ -167,6 +167,9 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void OferecerProgramacaoFerias();
   // `plan` is on a row of ProgFerias; the receipt is being inserted, or changed when `changing`.
   void ImportaDadosProgFerias(const TDataSet& plan, bool changing);
+  // The screen's "Buscar Programação de Férias" once the user has chosen `plan` (a ProgFerias row) in the plan's
+  // consultation: the receipt being typed takes it when it is that plan's, else a receipt of it is found or made.
+  void ImportarProgramacaoFerias(const TDataSet& plan);
   void CarregarDiasDesconsiderarProgramacao(TDateTime start, TDateTime end);
   // What the web client asks while a receipt is typed: the vacation's last day, and the days still owed.
   TJSONDocument BuscarDataFinalFeriasCloudAjax(int company, int contract, int sequence, TDateTime accrual_start,
