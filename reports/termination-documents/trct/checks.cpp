@@ -1,4 +1,6 @@
 // What the form checks before and after printing a termination, and the log of the amounts it put on the forms.
+#include <span>
+
 #include "reports/termination-documents/trct/trct_form.h"
 
 namespace trct {
@@ -12,6 +14,7 @@ constexpr char kNetDiffers[] = "O valor líquido da rescisão não está igual a
 constexpr char kNoHomolognet[] = "Campo Evento Homolognet não informado no cadastro do Evento";
 constexpr char kUndueHomolognet[] = "Campo Evento Homolognet indevido no cadastro do Evento";
 constexpr char kLogFile[] = "TermoRescisaoTRCT_Log.txt";
+constexpr char kDissolutionLogFile[] = "TermoResilicaoTRCT_Log.txt";
 
 struct Required {
   const char* column;
@@ -54,12 +57,43 @@ constexpr Required kRequired[] = {
     {"InscrfederalSindicato", "Sindicato"},
 };
 
+// What the dissolution term needs: the same but for the termination's own codes.
+constexpr Required kDissolutionRequired[] = {
+    {"NOMEESTAB", "Filial"},
+    {"INSCRFEDERAL", "Filial"},
+    {"DESCRTIPOLOGRAD_1", "Filial"},
+    {"EnderEstab", "Filial"},
+    {"Numero", "Filial"},
+    {"Bairro", "Filial"},
+    {"SIGLAESTADO", "Filial"},
+    {"Cep", "Filial"},
+    {"CODIGOATIVFEDERAL", "Filial"},
+    {"TIPOINSCR", "Filial"},
+    {"CODIGOSIND", "Contratos"},
+    {"CODIGOTIPOCONTR", "Contratos"},
+    {"NOMEFUNC", "Contratos"},
+    {"DATANASC", "Contratos"},
+    {"PISFUNC", "Contratos"},
+    {"DATAADM", "Contratos"},
+    {"NUMEROCTPS", "Contratos"},
+    {"SERIECTPS", "Contratos"},
+    {"SIGLAESTADOCTPS", "Contratos"},
+    {"CATEGORIA", "Contratos"},
+    {"CPFFUNC", "Contratos"},
+    {"NOMEMUNIC", "Municípios"},
+    {"NomeMae", "Dependentes"},
+    {"CODIGOENTID", "Sindicato"},
+    {"NOMESIND", "Sindicato"},
+    {"InscrfederalSindicato", "Sindicato"},
+};
+
 }  // namespace
 
 bool TrctForm::VerificarAntesImprimir() {
   if (em_branco_) return true;
   bool passed = true;
-  for (const Required& required : kRequired) {
+  for (const Required& required :
+       Dissolution() ? std::span<const Required>(kDissolutionRequired) : std::span<const Required>(kRequired)) {
     const TField value = Col(required.column);
     if (!value.IsNull()) continue;
     avisos_->AddTituloMensagem(kOtherProblems, TMsgKind::kWarning);
@@ -83,6 +117,7 @@ bool TrctForm::VerificarAntesImprimir() {
 // compare.
 void TrctForm::VerificarLiquido() {
   if (em_branco_) return;
+  if (Dissolution()) return VerificarLiquidoResilicao();
   double stored = 0;
   VariantArray key{Empresa(), Contrato(), Complementar()};
   if (kind_ == Kind::kStoredSimulation) key.push_back(Col("DataResc"));
@@ -96,6 +131,16 @@ void TrctForm::VerificarLiquido() {
   avisos_->AddErro("", Empresa(), Contrato());
   ListarEventosHomolognet(1, kNoHomolognet);
   ListarEventosHomolognet(2, kUndueHomolognet);
+}
+
+// The dissolution's net against the one stored for its sequence number.
+void TrctForm::VerificarLiquidoResilicao() {
+  const double stored = cur_liq_rescisao_.FindKey({Empresa(), Contrato(), Complementar()})
+                            ? cur_liq_rescisao_["VALOREVENTO"].AsFloat()
+                            : 0;
+  if (TruncateValor(stored, 2) == TruncateValor(total_, 2)) return;
+  avisos_->AddTituloMensagem("ATENÇÃO: " + std::string(kNetDiffers), TMsgKind::kError);
+  avisos_->AddErro("", Empresa(), Contrato());
 }
 
 // The termination's events whose HomologNet code is missing (1) or undue (2).
@@ -123,7 +168,7 @@ void TrctForm::LogCabecalho() {
 // The log goes into the print's folder; the user is told where.
 void TrctForm::SalvarLog() {
   if (!gerar_log_) return;
-  SalvarArquivoUsuario(kLogFile, arquivo_log_);
+  SalvarArquivoUsuario(Dissolution() ? kDissolutionLogFile : kLogFile, arquivo_log_);
 }
 
 }  // namespace trct

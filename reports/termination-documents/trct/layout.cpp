@@ -59,13 +59,17 @@ std::string TrctForm::TextoCampo(const TRubricaItem& rubrica, int index) const {
   switch (field) {
     case 50: {
       if (em_branco_) return text + " Saldo de ___/dias Salário (líquido de  ___/faltas acrescidas do DSR)";
-      TField days = Col("Diassaldosalario");
+      TField days = Dissolution() ? Col("DiasTrab") : Col("Diassaldosalario");
       const double balance = days.IsNull() ? Col("DiasTrab").AsFloat() : days.AsFloat();
       return text + " Saldo de " + FloatToStr(balance) + "/dias Salário (líquido de " + FloatToStr(faltas_) +
              "/faltas acrescidas do DSR)";
     }
-    case 53: return text + " Adic. de Insalubridade " + percentual_insalubridade_;
-    case 54: return text + " Adic. de Periculosidade " + percentual_periculosidade_;
+    case 53:
+      if (Dissolution()) return with_detail(rubrica.Descricao());
+      return text + " Adic. de Insalubridade " + percentual_insalubridade_;
+    case 54:
+      if (Dissolution()) return with_detail(rubrica.Descricao());
+      return text + " Adic. de Periculosidade " + percentual_periculosidade_;
     case 55:
       if (rubrica.TipoReferencia() == TRubricaItem::kReferenciaPercentual) {
         return text + " Adicional Noturno " + FloatToStr(line.Referencia()) + "% " + line.Descricao();
@@ -167,7 +171,7 @@ void TrctForm::ImprimirVerbas() {
   RepPrintSection(kBlockHeader);
   ImprimirLista(rubricas_verbas_);
   coluna_ = 1;
-  if (exibir_ == 3 || exibir_ == 4) {
+  if ((exibir_ == 3 || exibir_ == 4) && !Dissolution()) {
     for (int line = 0; line < qtde_linhas_verbas_; ++line) ImprimirLinhaRubricas();
   }
   // Field 99 stands in the second cell of the gross total's line; it is not flushed as a line of its own.
@@ -204,7 +208,7 @@ void TrctForm::ImprimirDeducoes() {
   RepPrintSection(kBlockHeader);
   ImprimirLista(rubricas_deducoes_);
   coluna_ = 1;
-  if (exibir_ == 3 || exibir_ == 4) {
+  if ((exibir_ == 3 || exibir_ == 4) && !Dissolution()) {
     for (int line = 0; line < qtde_linhas_deducoes_; ++line) ImprimirLinhaRubricas();
   }
   ImprimirLinhaTotal("TOTAL DEDUÇÕES");

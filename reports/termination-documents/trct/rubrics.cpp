@@ -105,7 +105,7 @@ int TrctForm::CampoDoEvento(int homolognet, int field) const {
 }
 
 bool TrctForm::CampoObrigatorio(int field) const {
-  if (exibir_ == 1) return field == 50 || field == 99;
+  if (exibir_ == 1 && !Dissolution()) return field == 50 || field == 99;
   return (field >= 50 && field <= 66) || (field >= 68 && field <= 71) || (field >= 99 && field <= 105);
 }
 
@@ -132,11 +132,11 @@ bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
   }
   ultima_rubrica_ = 0;
   double memory = 0;
-  if (field == kOvertime && Recorded()) rubrica.SetSepararHorasExtras(separar_ev_hora_extra_ == 1);
+  if (field == kOvertime && !Dissolution()) rubrica.SetSepararHorasExtras(separar_ev_hora_extra_ == 1);
 
   if (em_branco_) {
     rubrica.Armazenar(TextoLinha(field), 0, 0, TTipoRubrica::kNormal);
-  } else if (field == kOverdueVacation && Col("TipoRescisao").AsInteger() == 1) {
+  } else if (field == kOverdueVacation && (Dissolution() || Col("TipoRescisao").AsInteger() == 1)) {
     // The overdue vacations of the receipts, each with its accrual period.
     fld_source_ = &cur_ferias_evento_venc_;
     for (cur_ferias_evento_venc_.First(); !cur_ferias_evento_venc_.Eof(); cur_ferias_evento_venc_.Next()) {
@@ -150,7 +150,8 @@ bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
       const int sign = CampoDoEvento(events["CODIGOEVENTOHOMOLOGNET"].AsInteger(), field);
       if (sign == 0) continue;
       const double stored = events["VALOREVENTO"].AsFloat();
-      const double value = RoundValor(stored * sign, 2);
+      // The dissolution keeps its amounts unrounded; only their printed text has two decimals.
+      const double value = Dissolution() ? stored * sign : RoundValor(stored * sign, 2);
       if (value == 0 && !CampoObrigatorio(field)) continue;
       const int event = events["CODIGOEVENTO"].AsInteger();
       double total = 0;
@@ -169,20 +170,21 @@ bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
         double shared = 0;
         for (cur_ferias_evento_venc_.First(); !cur_ferias_evento_venc_.Eof(); cur_ferias_evento_venc_.Next()) {
           if (cur_ferias_evento_venc_["CODIGOEVENTO"].AsInteger() != event) continue;
-          const double share = RoundValor(value * Dividir(cur_ferias_evento_venc_["VALOREVENTO"].AsFloat(), total), 2);
+          const double exact = value * Dividir(cur_ferias_evento_venc_["VALOREVENTO"].AsFloat(), total);
+          const double share = Dissolution() ? exact : RoundValor(exact, 2);
           shared += share;
           Armazenar(rubrica, TextoLinha(kOverdueVacation), ReferenciaLinha(kOverdueVacation, memory), share, sign,
                     stored);
         }
         Armazenar(rubrica, TextoLinha(kOverdueVacation), ReferenciaLinha(kOverdueVacation, memory),
-                  RoundValor(value - shared, 2), sign, stored);
+                  Dissolution() ? value - shared : RoundValor(value - shared, 2), sign, stored);
       } else {
         Armazenar(rubrica, TextoLinha(field), ReferenciaLinha(field, memory), value, sign, stored);
       }
     }
   }
   if (rubrica.Count() > 0) return true;
-  if (Discarded(field)) return false;
+  if (Discarded(field) && !Dissolution()) return false;
   if (CampoObrigatorio(field)) rubrica.Armazenar("", 0, 0, TTipoRubrica::kNormal);
   return true;
 }
@@ -218,14 +220,15 @@ std::string TrctForm::TextoLinha(int field) {
   switch (field) {
     case 56: return em_branco_ ? "____%" : FloatToStr(event_row["VALORCALCULO"].AsFloat()) + "%";
     case 63:
+      if (Dissolution()) return "";
       if (em_branco_) return "___/12 avos ";
       return Simulation() ? "" : Col("Avos13prop").AsString() + "/12 avos ";
     case 64:
-    case 67: return !em_branco_ && separar_ev_64_66_67_ ? Ev("DESCREVENTO").AsString() : "";
+    case 67: return !em_branco_ && (separar_ev_64_66_67_ || Dissolution()) ? Ev("DESCREVENTO").AsString() : "";
     case 65: return em_branco_ ? "___/12 avos" : Col("AVOSFERIASPROP").AsString() + "/12 avos";
     case 66: {
       if (em_branco_) return "";
-      std::string text = separar_ev_64_66_67_ ? Ev("DESCREVENTO").AsString() + " " : "";
+      std::string text = separar_ev_64_66_67_ || Dissolution() ? Ev("DESCREVENTO").AsString() + " " : "";
       VariantArray key{Empresa(), Contrato()};
       if (kind_ == Kind::kStoredSimulation) key.push_back(Col("DataResc"));
       key.push_back(cur_ferias_evento_venc_["DATAINICIAL"]);
@@ -235,12 +238,14 @@ std::string TrctForm::TextoLinha(int field) {
       }
       return text;
     }
-    case 69: return em_branco_ ? " ___ dias" : FloatToStr(Col("DiasAvInden").AsFloat()) + " dias";
+    case 69:
+      if (em_branco_) return " ___ dias";
+      return Dissolution() ? "" : FloatToStr(Col("DiasAvInden").AsFloat()) + " dias";
     case 95:
     case 115: {
       if (em_branco_) return "";
       std::string prefix;
-      if (referencia_95_115_ == 1 && (Simulation() || !tem_dissidio_)) {
+      if (referencia_95_115_ == 1 && !Dissolution() && (Simulation() || !tem_dissidio_)) {
         const std::string kind = event_row["EventoRefer"].AsString();
         const double reference = event_row["REFEREVENTO"].AsFloat();
         if (kind == "1") {
@@ -271,6 +276,7 @@ std::string TrctForm::TextoLinha(int field) {
 
 double TrctForm::ReferenciaLinha(int field, double& memory) {
   if (field == kBalanceOfSalary) {
+    if (Dissolution()) return Ev("REFEREVENTO").AsFloat();
     return PegarFolhaHoraDia(Col("FOLHAHORADIA").AsInteger(), Col("TipoSalario").AsInteger()) == kFolhaEmDias
                ? Ev("REFEREVENTO").AsFloat()
                : Ev("BASEEVENTO").AsFloat();

@@ -25,13 +25,13 @@ constexpr char kInstanceTRCT[] = "TRCT";
 // The structures of the alimony events.
 const std::initializer_list<std::string_view> kAlimonyStructures = {"97.02.01", "97.02.03", "97.02.05", "97.02.06"};
 
-// An option read as an integer, `fallback` when it is not one.
+// An option read as an integer, `fallback` when it is not one or the definition lacks it.
 int IntegerOption(const TkolBaseDll& report, std::string_view name, int fallback) {
-  return StrToIntDef(Trim(report.RepParam(name)), fallback);
+  return report.ParamUnCheck(name) ? StrToIntDef(Trim(report.RepParam(name)), fallback) : fallback;
 }
 
 bool BooleanOption(const TkolBaseDll& report, std::string_view name) {
-  return StrToBoolDef(Trim(report.RepParam(name)), false);
+  return report.ParamUnCheck(name) && StrToBoolDef(Trim(report.RepParam(name)), false);
 }
 
 }  // namespace
@@ -39,7 +39,9 @@ bool BooleanOption(const TkolBaseDll& report, std::string_view name) {
 TrctForm::TrctForm(TkolReport& report, Kind kind)
     : TkolBaseDll(report),
       kind_(kind),
-      events_table_(kind == Kind::kStoredSimulation ? "RESCISAOEVENTOSIMUL" : "RESCISAOEVENTO") {}
+      events_table_(kind == Kind::kStoredSimulation ? "RESCISAOEVENTOSIMUL"
+                    : kind == Kind::kDissolution    ? "RESILICAOEVENTO"
+                                                    : "RESCISAOEVENTO") {}
 
 void TrctForm::ImprimirInterno() {
   if (kind_ == Kind::kProcessSimulation) return Executar();
@@ -61,7 +63,7 @@ void TrctForm::Executar() {
   LerOpcoes();
   if (Recorded()) {
     CriarTermos();
-  } else {
+  } else if (Simulation()) {
     CriarDemonstrativo();
   }
   try {
@@ -88,10 +90,13 @@ void TrctForm::LerOpcoes() {
     homologacao_ = BooleanOption(*this, "pTermoHomologacao");
     quitacao_ = BooleanOption(*this, "pTermoQuitacao");
   }
-  imp_razao_social_ = IntegerOption(*this, "pImpRazaoSocial", -1);
+  // The dissolution term has no fallback: an option that is no integer ends the print.
+  imp_razao_social_ =
+      Dissolution() ? Param("pImpRazaoSocial").GetAsInteger() : IntegerOption(*this, "pImpRazaoSocial", -1);
   hora_centesimal_ = ParamUnCheck("pImprHoraCentes") && RepParam("pImprHoraCentes") == "1";
   referencia_95_115_ = IntegerOption(*this, "pListarReferenciaEventos95And115", 0);
   preencher_nome_func_ = RepParam("pPreencherNomeFunc") == "1";
+  if (Dissolution()) exibir_ = 4;
   log_aberto_ = gerar_log_;
 
   const std::string companies =
@@ -191,7 +196,7 @@ void TrctForm::AbrirDados() {
   cur_evento_homolog_.SetIndexFieldNames("CODIGOEVENTOHOMOLOGNET");
 
   // The events whose HomologNet code is missing (TIPO 1) or undue (TIPO 2), which explain a net that differs.
-  if (kind_ != Kind::kProcessSimulation) {
+  if (kind_ == Kind::kRecorded || kind_ == Kind::kStoredSimulation) {
     const std::string half =
         "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, %TIPO% AS TIPO, R.CODIGOEVENTO, E.DESCREVENTO" +
         std::string(kind_ == Kind::kStoredSimulation ? ", R.DATARESC" : ", NULL AS DATARESC") + " FROM " +
@@ -236,6 +241,12 @@ void TrctForm::AbrirDados() {
         "FROM RESCISAOEVENTOSIMUL R WHERE R.CODIGOEVENTO = " +
         IntToStr(kNetEvent) + " " + filters + " ORDER BY 1, 2, 3, 4");
     cur_liq_rescisao_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC");
+  } else if (Dissolution()) {
+    cur_liq_rescisao_ = ExecutarSQL(
+        "SELECT R.CODIGOEMPRESA, R.CodigoFuncContr, R.Seq AS COMPLEMENTAR, R.VALOREVENTO FROM ResilicaoEVENTO R "
+        "WHERE R.CODIGOEVENTO = " +
+        IntToStr(kNetEvent) + " " + filters + " ORDER BY 1, 2, 3, 4");
+    cur_liq_rescisao_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR");
   }
 
   // The collective agreement's differences that a termination paid.
@@ -269,10 +280,14 @@ void TrctForm::AbrirDados() {
 
   // The termination's events that have a HomologNet code, with the termination's date and agreement.
   cur_rescisao_evento_ = ExecutarSQL(
-      "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, R.CODIGOEVENTO, E.CODIGOEVENTOHOMOLOGNET, "
+      "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, " + std::string(Dissolution() ? "R.SEQ AS " : "R.") +
+      "COMPLEMENTAR, R.CODIGOEVENTO, E.CODIGOEVENTOHOMOLOGNET, "
       "R.BASEEVENTO, R.REFEREVENTO, R.VALOREVENTO, E.VALORCALCULO, E.CODIGOESTRUT, E.DESCREVENTO, E.TIPOEVENTO, "
       "E.REFEREVENTO AS EventoRefer, " +
-      std::string(kind_ == Kind::kStoredSimulation
+      std::string(Dissolution() ? "RC.DATARESILICAO AS DATARESC, NULL AS CODIGOSINDDISSIDIOEMP FROM RESILICAO RC "
+                                  "JOIN RESILICAOEVENTO R ON R.CODIGOEMPRESA = RC.CODIGOEMPRESA "
+                                  "AND R.CODIGOFUNCCONTR = RC.CODIGOFUNCCONTR AND R.SEQ = RC.SEQ "
+                  : kind_ == Kind::kStoredSimulation
                       ? "R.DATARESC, NULL AS CODIGOSINDDISSIDIOEMP FROM RESCISAOEVENTOSIMUL R "
                       : "RC.DATARESC, RC.CODIGOSINDDISSIDIOEMP FROM RESCISAO RC JOIN RESCISAOEVENTO R "
                         "ON R.CODIGOEMPRESA = RC.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = RC.CODIGOFUNCCONTR "
@@ -309,7 +324,8 @@ void TrctForm::AbrirDados() {
                                                  ? "CODIGOEMPRESA;CODIGOFUNCCONTR;DATARESC;DATAINICIAL;CODIGOEVENTO"
                                                  : "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;CODIGOEVENTO");
 
-  LabelByName("EtiCabecalho").SetAlignment(exibir_ == 3 || exibir_ == 4 ? TAlignment::kLeft : TAlignment::kCenter);
+  LabelByName("EtiCabecalho")
+      .SetAlignment(!Dissolution() && (exibir_ == 3 || exibir_ == 4) ? TAlignment::kLeft : TAlignment::kCenter);
 }
 
 void TrctForm::PercorrerRescisoes() {
@@ -360,7 +376,7 @@ void TrctForm::ImprimirRescisao(bool last_copy) {
   if (last_copy) {
     if (Recorded()) {
       ImprimirTermos();
-    } else {
+    } else if (Simulation()) {
       ImprimirDemonstrativo();
     }
   }
@@ -370,20 +386,25 @@ void TrctForm::ImprimirRescisao(bool last_copy) {
 // The values of a termination that stand outside its rubrics: percentages, the union's entity, the FGTS withdrawal
 // code and the alimony; and the side data cut to it.
 void TrctForm::PrepararRescisao() {
-  const TDataSet additional = ExecutarSQL(
-      "SELECT PercInsalub, PercPericul FROM FuncAdicional WHERE CodigoEmpresa = :company AND CodigoFuncContr = "
-      ":contract ORDER BY DataInicial DESC LIMIT 1",
-      {Empresa(), Contrato()});
-  percentual_insalubridade_ = FormatFloat(kPercent, additional["PercInsalub"].AsFloat());
-  percentual_periculosidade_ = FormatFloat(kPercent, additional["PercPericul"].AsFloat());
+  if (!Dissolution()) {
+    const TDataSet additional = ExecutarSQL(
+        "SELECT PercInsalub, PercPericul FROM FuncAdicional WHERE CodigoEmpresa = :company AND CodigoFuncContr = "
+        ":contract ORDER BY DataInicial DESC LIMIT 1",
+        {Empresa(), Contrato()});
+    percentual_insalubridade_ = FormatFloat(kPercent, additional["PercInsalub"].AsFloat());
+    percentual_periculosidade_ = FormatFloat(kPercent, additional["PercPericul"].AsFloat());
+  }
 
   tem_dissidio_ = false;
   if (em_branco_) {
     faltas_ = 0;
   } else {
     CortarCursores();
+    // The dissolution's absences are always counted in days.
     faltas_ = PegarDiasFaltas(cur_rescisao_evento_,
-                              PegarFolhaHoraDia(Col("FOLHAHORADIA").AsInteger(), Col("TipoSalario").AsInteger()),
+                              Dissolution()
+                                  ? kFolhaEmDias
+                                  : PegarFolhaHoraDia(Col("FOLHAHORADIA").AsInteger(), Col("TipoSalario").AsInteger()),
                               PegarCargaHoraDiaria(Empresa(), Contrato(), DataResc()));
   }
 
@@ -395,7 +416,9 @@ void TrctForm::PrepararRescisao() {
     SetValues("RNomeEntid", kMinistryName);
   }
 
-  if (campo27_origem_ == 2) {
+  if (Dissolution()) {
+    // The dissolution's form has no withdrawal code.
+  } else if (campo27_origem_ == 2) {
     SetValues("RCodigoSaque", Col("CodigoSaque").IsNull() ? "NÃO" : FormatFloat("00", Col("CodigoSaque").AsFloat()));
   } else {
     SetValues("RCodigoSaque",
@@ -403,13 +426,15 @@ void TrctForm::PrepararRescisao() {
   }
 
   // An alimony typed into the termination as an amount prints as that amount; otherwise as the order's percentage.
-  const bool typed = !ExecutarSQL(
-                          "SELECT 1 FROM RESCISAOMOVIM RM JOIN EVENTO E ON E.CODIGOEVENTO = RM.CODIGOEVENTO "
-                          "WHERE RM.CODIGOEMPRESA = :company AND RM.CODIGOFUNCCONTR = :contract "
-                          "AND RM.COMPLEMENTAR = :complement "
-                          "AND E.CODIGOESTRUT IN ('97.02.01', '97.02.03', '97.02.05', '97.02.06')",
-                          {Empresa(), Contrato(), Complementar()})
-                          .IsEmpty();
+  const std::string typed_lines =
+      Dissolution() ? "RESILICAOMOVIM RM WHERE RM.SEQ" : "RESCISAOMOVIM RM WHERE RM.COMPLEMENTAR";
+  const bool typed =
+      !ExecutarSQL("SELECT 1 FROM " +
+                       Replace(typed_lines, " WHERE ", " JOIN EVENTO E ON E.CODIGOEVENTO = RM.CODIGOEVENTO WHERE ") +
+                       " = :complement AND RM.CODIGOEMPRESA = :company AND RM.CODIGOFUNCCONTR = :contract "
+                       "AND E.CODIGOESTRUT IN ('97.02.01', '97.02.03', '97.02.05', '97.02.06')",
+                   {Complementar(), Empresa(), Contrato()})
+           .IsEmpty();
   const double percentage = typed ? 0 : PegarPensaoJudicialPercentual(Empresa(), Contrato(), DataResc(), false);
   if (percentage != 0) {
     SetValues("RPensaoJudicial", FormatFloat("#0.00", percentage) + "%");
@@ -457,7 +482,7 @@ void TrctForm::ImprimirCabecalho() {
 }
 
 void TrctForm::ImprimirAssinatura() {
-  if (exibir_ >= 4) return;
+  if (exibir_ >= 4 && !Dissolution()) return;
   LabelByName("EtqAssinaturaFunc").SetEnabled(preencher_nome_func_);
   RepPrintSection(kSignatures);
 }
@@ -498,7 +523,7 @@ void TrctForm::ImprimirDemonstrativo() {
 
 // The simulation TRCTs keep the options of the form, of the terms that may follow it and of the batch consistent.
 void TrctForm::DoParamChange(TkevParamItem& item) {
-  if (Recorded()) return;
+  if (!Simulation()) return;
   TkevPrismParam& params = Params();
   const auto editor = [&params](std::string_view name) -> TnFraControle& { return params.Editor(name); };
   params.EdEnabledField("pListarZerados", !editor("pListarEmBranco").GetAsBoolean());

@@ -8,6 +8,9 @@
 //                       the simulated summary of the selection.
 //   kProcessSimulation  rptTRCTSimulation: the termination that the simulation process has just recorded inside its
 //                       own transaction, followed by its analytic summary; no checks after the form.
+//   kDissolution        rptContractDissolutionTerm: the contracts dissolved by the parties (Resilicao, by Seq in place
+//                       of the complement and DataResilicao in place of DataResc), in the same form with fewer
+//                       options: no presentation levels, filler lines or chained reports, and amounts unrounded.
 //
 // The fields come from the catalogue of HomologNet codes (EventoHomolognet: field = code - 30000): earnings 50 to 98,
 // field 99 apart, deductions 100 to 150. For each copy of a termination the run builds one TRubricaItem per field
@@ -24,7 +27,7 @@
 
 namespace trct {
 
-enum class Kind { kRecorded, kStoredSimulation, kProcessSimulation };
+enum class Kind { kRecorded, kStoredSimulation, kProcessSimulation, kDissolution };
 
 // The catalogue's codes of the form's fields: the field is the code less kHomolognetBase.
 inline constexpr int kHomolognetBase = 30000;
@@ -49,7 +52,8 @@ class TrctForm : public TkolBaseDll {
   using RubricList = std::vector<TRubricaItem>;
 
   bool Recorded() const { return kind_ == Kind::kRecorded; }
-  bool Simulation() const { return kind_ != Kind::kRecorded; }
+  bool Simulation() const { return kind_ == Kind::kStoredSimulation || kind_ == Kind::kProcessSimulation; }
+  bool Dissolution() const { return kind_ == Kind::kDissolution; }
 
   // --- The run (trct_form.cpp)
   void Executar();
@@ -97,6 +101,7 @@ class TrctForm : public TkolBaseDll {
   // --- Checks and log (checks.cpp)
   bool VerificarAntesImprimir();
   void VerificarLiquido();
+  void VerificarLiquidoResilicao();
   void ListarEventosHomolognet(int kind, const char* title);
   void LogCabecalho();
   void LogLinha(int field, int index, double value);

@@ -318,3 +318,37 @@ CREATE TABLE RescisaoMovim (
   ValorEvento REAL,
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento)
 ) WITHOUT ROWID;
+
+-- A contract dissolved by the parties (resilição), with its events and the lines typed into it. A contract may have
+-- several, numbered by Seq.
+CREATE TABLE Resilicao (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Seq INTEGER NOT NULL DEFAULT 1,
+  DataResilicao DATE,
+  DataPgto DATE,
+  CodigoCausa INTEGER,
+  TipoRescisao INTEGER DEFAULT 1,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Seq)
+) WITHOUT ROWID;
+
+CREATE TABLE ResilicaoEvento (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Seq INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Seq, CodigoEvento)
+) WITHOUT ROWID;
+
+CREATE TABLE ResilicaoMovim (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Seq INTEGER NOT NULL DEFAULT 1,
+  CodigoEvento INTEGER NOT NULL,
+  ReferEvento REAL,
+  ValorEvento REAL,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Seq, CodigoEvento)
+) WITHOUT ROWID;
