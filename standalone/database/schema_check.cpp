@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -101,14 +100,12 @@ void Keep(const fs::path& file, const std::vector<SchemaObject>& objects) {
   }
   try {
     PendingFile pending(file);
-    std::ofstream stream(pending.Path(), std::ios::binary);
     for (const SchemaObject& object : objects) {
       for (const std::string* field : {&object.type, &object.name, &object.table, &object.sql}) {
-        stream << *field << kSeparator;
+        pending.Stream() << *field << kSeparator;
       }
     }
-    stream.close();
-    if (stream) pending.CreateTarget();
+    pending.CreateTarget();
   } catch (const std::exception&) {
   }
 }

@@ -9,6 +9,7 @@
 #include "host/rtl/errors.h"
 #include "standalone/database/connection.h"
 #include "standalone/database/demo.h"
+#include "standalone/folders.h"
 
 namespace {
 
@@ -60,6 +61,16 @@ TEST_F(SchemaCheck, AcceptsWhatCreateDbMakesWithRowsAndObjectsOfTheUsersOwn) {
     create index EmpresaPorNome on Empresa (NomeEmpresa);
     create view MinhaVisao as select * from Empresa;)")),
             "");
+}
+
+// Working the expected catalogue out takes longer than a small print; the next process reads it from the build folder.
+TEST_F(SchemaCheck, KeepsWhatItExpectsForTheNextOpen) {
+  ASSERT_EQ(Refusal(Made()), "");
+  int kept = 0;
+  for (const auto& entry : fs::directory_iterator(standalone::BuildFolder() / "schema")) {
+    if (entry.path().extension() == ".bin" && entry.file_size() > 0) ++kept;
+  }
+  EXPECT_EQ(kept, 1);
 }
 
 TEST_F(SchemaCheck, RefusesAChangedSchemaInOneLineThatNamesTheTableAndTheRemedy) {
