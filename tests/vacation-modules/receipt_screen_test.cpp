@@ -89,4 +89,18 @@ TEST_F(ReceiptScreen, AVacationFallsIntoTheMonthlyPayrollOfItsDaysOrOfItsInstalm
   EXPECT_EQ(receipt_.FCalculoNormal, nullptr);
 }
 
+// On a screen, the kind of cash allowance is chosen only while whole days are sold on a normal receipt.
+TEST_F(ReceiptScreen, TheAllowanceKindIsChosenOnlyWhileWholeDaysAreSold) {
+  const auto enabled = [&](const char* field) { return receipt_.nClientDataSet.Definicao(field)->Enabled(); };
+  receipt_.SetTemForm(true);
+  Set("DIASABONO", 10);
+  EXPECT_TRUE(enabled("CONCESSAOABONO"));
+  Set("CONCESSAOABONO", 1);
+  Set("DIASABONO", 0);
+  EXPECT_FALSE(enabled("CONCESSAOABONO"));
+  EXPECT_EQ(receipt_.Campo("CONCESSAOABONO").AsInteger(), 2) << "no allowance";
+  Set("DIASABONO", 2.5);
+  EXPECT_FALSE(enabled("CONCESSAOABONO"));
+}
+
 }  // namespace

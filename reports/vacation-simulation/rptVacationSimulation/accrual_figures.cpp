@@ -97,4 +97,5 @@ void TdmVacationReceipt::AtualizarDadosPeriodoAquisitivo() {
   EdEnabledField("DATARETORNOFERIAS", Campo("DIASFERIAS").AsFloat() > 0);
   ConfigurarDescontosSindicais();
   ConfigurarDescontoVales();
+  ConfigurarConcessaoAbono();
 }

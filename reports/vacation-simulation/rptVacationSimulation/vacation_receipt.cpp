@@ -1,5 +1,6 @@
 #include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
 
+#include <cmath>
 #include <utility>
 
 #include "host/host.h"
@@ -92,7 +93,12 @@ TdmVacationReceipt::TdmVacationReceipt() : TdmVacationReceiptBase("nPyxDMReciboF
   DefinirCampo("DATAFINALFERIAS").Titulo("Data Final das Férias").Obrigatorio();
   DefinirCampo("DIASFERIAS").Titulo("Dias de Férias").Obrigatorio().Padrao(0).AoSair(checks_values("DIASFERIAS"));
   DefinirCampo("SEQRECIBOFERIAS").Titulo("Seq. Recibo Férias").Obrigatorio().Padrao(1).Habilitado(false);
-  DefinirCampo("DIASABONO").Titulo("Dias de Abono").Obrigatorio().Padrao(0).AoSair(checks_values("DIASABONO"));
+  DefinirCampo("DIASABONO")
+      .Titulo("Dias de Abono")
+      .Obrigatorio()
+      .Padrao(0)
+      .AoAlterar([this](const TField&) { ConfigurarConcessaoAbono(); })
+      .AoSair(checks_values("DIASABONO"));
   DefinirCampo("CONCESSAOABONO").Padrao(1).AoAlterar(checks_states("CONCESSAOABONO"));
   DefinirCampo("DATAABONO").Titulo("Data do Abono").AoSair([this](const TField&) {
     ChecarConfigurarCampo("DATAABONO");
@@ -280,6 +286,17 @@ void TdmVacationReceipt::ConfigurarDescontosSindicais() {
   const bool asked = !start.IsZero() && DayOf(start) <= 15 && Campo("DIASFERIAS").AsInteger() > 20;
   EdEnabledField("DESCTAXASIND", asked);
   EdRequiredField("DESCTAXASIND", asked);
+}
+
+// On a screen, the kind of cash allowance is chosen only for a normal receipt that sells whole days; otherwise it is
+// none (2).
+void TdmVacationReceipt::ConfigurarConcessaoAbono() {
+  if (!TemForm()) return;
+  constexpr int kNoAllowance = 2;
+  const double sold = StrToFloatDef(Campo("DIASABONO").AsString(), 0);
+  const bool chosen = sold != 0 && sold == std::trunc(sold) && Campo("TIPORECIBO").AsInteger() == kNormalReceipt;
+  if (!chosen && nClientDataSet.Editing()) nClientDataSet.SetField("CONCESSAOABONO", kNoAllowance);
+  EdEnabledField("CONCESSAOABONO", chosen);
 }
 
 void TdmVacationReceipt::DesabilitarAcoes() {

@@ -93,6 +93,7 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void ConfigurarParcelamento();
   void ConfigurarDescontoVales();
   void ConfigurarDescontosSindicais();
+  void ConfigurarConcessaoAbono();
   void DesabilitarAcoes();
   void HabilitarAcoes();
   void CarregarDiasDesconsiderar();
