@@ -10,6 +10,12 @@ constexpr int kSimulatedMode = 1;
 
 bool Simulated(const TkevPrismParam& params) { return StrToIntDef(params.GetValues("pSimulado"), 0) == kSimulatedMode; }
 
+void PutAwayBatchSwitch(TkolBaseDll& report, BatchSwitch how) {
+  if (report.ParamUnCheck("pComLote") == nullptr) return;
+  if (how == BatchSwitch::kLocked) report.Params().EdEnabledField("pComLote", false);
+  report.Params().EdVisibleField("pComLote", false);
+}
+
 THook HookBatchFilter(TkevPrismParam& params, bool simulated) {
   TnFraControle* batch = params.EdFindFieldControl("pLote");
   if (batch == nullptr) return {};

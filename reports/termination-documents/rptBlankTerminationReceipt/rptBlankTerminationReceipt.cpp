@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/termination-documents/batches/batches.h"
 #include "reports/termination-documents/receipt/receipt.h"
 
 namespace {
@@ -11,7 +12,9 @@ constexpr int kBodySections[] = {11, 12, 13};
 // The termination receipt as a blank form for the amounts, with the employee's head of the form filled.
 class TrptBlankTerminationReceipt final : public TkolBaseDll {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  explicit TrptBlankTerminationReceipt(TkolReport& report) : TkolBaseDll(report) {
+    termination_batches::PutAwayBatchSwitch(*this, termination_batches::BatchSwitch::kLocked);
+  }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void ImprimirInterno() override {

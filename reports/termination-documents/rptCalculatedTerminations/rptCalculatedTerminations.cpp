@@ -19,7 +19,9 @@ constexpr const char* kTotalFields[] = {"RSaldoFgts", "RSalario", "RProventos", 
 // The calculated terminations of a period or of a batch, with totals and counts by company, establishment and unit.
 class TrptTerminationNetPay final : public TkolBaseDll {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  explicit TrptTerminationNetPay(TkolReport& report) : TkolBaseDll(report) {
+    termination_batches::PutAwayBatchSwitch(*this, termination_batches::BatchSwitch::kLocked);
+  }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void DepoisConfigurar() override {

@@ -45,7 +45,9 @@ struct SortedRow {
 // The net of each termination run, with group totals by company, establishment and unit.
 class TrptTerminationNetPay final : public TkolBaseDll {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  explicit TrptTerminationNetPay(TkolReport& report) : TkolBaseDll(report) {
+    termination_batches::PutAwayBatchSwitch(*this, termination_batches::BatchSwitch::kHidden);
+  }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void DepoisConfigurar() override {

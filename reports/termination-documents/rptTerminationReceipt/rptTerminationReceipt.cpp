@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "host/payrollbaselib/vacation_days.h"
+#include "reports/termination-documents/batches/batches.h"
 #include "reports/termination-documents/receipt/receipt.h"
 
 namespace {
@@ -68,7 +69,9 @@ bool OneOf(std::string_view text, std::span<const std::string_view> items) {
 // The termination receipt: each event adds into the numbered field that its Campo Rescisão names.
 class TrptTerminationReceipt final : public TkolBaseDll {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  explicit TrptTerminationReceipt(TkolReport& report) : TkolBaseDll(report) {
+    termination_batches::PutAwayBatchSwitch(*this, termination_batches::BatchSwitch::kLocked);
+  }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void ImprimirInterno() override {

@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "host/payrollbaselib/event_reference.h"
+#include "reports/termination-documents/batches/batches.h"
 #include "reports/termination-documents/receipt/receipt.h"
 
 namespace {
@@ -39,7 +40,9 @@ struct EventLine {
 // The termination receipt by event: one line for each listed event, earnings and deductions in two columns.
 class TrptTerminationReceiptByEvent final : public TkolBaseDll {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  explicit TrptTerminationReceiptByEvent(TkolReport& report) : TkolBaseDll(report) {
+    termination_batches::PutAwayBatchSwitch(*this, termination_batches::BatchSwitch::kLocked);
+  }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void ImprimirInterno() override {
