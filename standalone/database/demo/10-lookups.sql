@@ -51,6 +51,10 @@ INSERT INTO Sindicato (CodigoSind, NomeSind, MesDataBase) VALUES
   (2, 'Sindicato dos Educadores da Ilha', 5),
   (3, 'Sindicato do Asseio e Conservação do Vale', 5);
 INSERT INTO SindConvencao (CodigoSind, DataInicial, PisoSalarial) SELECT CodigoSind, '2025-05-01', 1700 FROM Sindicato;
+-- The notice that the employer gives: 30 days and 3 more for each full year of service, 90 from the twentieth year.
+WITH RECURSIVE Years(AnosTrab) AS (SELECT 0 UNION ALL SELECT AnosTrab + 1 FROM Years WHERE AnosTrab < 20)
+INSERT INTO SindAviso (CodigoSind, TipoAviso, AnosTrab, Dias) SELECT CodigoSind, 1, AnosTrab, 30 + 3 * AnosTrab
+FROM Sindicato, Years;
 
 INSERT INTO TipoContrato (CodigoTipoContr, TipoContr, DescrTipoContr, ConstaCaged, CodigoTabINSS) VALUES
   (1, '01', 'Empregado', 1, 1),
