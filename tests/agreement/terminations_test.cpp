@@ -24,6 +24,8 @@ const Source kSources[] = {
     {"rptTerminationReceipt", 12, "C41"},
     {"rptTerminationReceiptByEvent", 15, "pTotalLiquido"},
     {"rptTerminationNetPay", 8, "pValor"},
+    // The calculated terminations: the stored net beside the stored totals of earnings and deductions.
+    {"rptCalculatedTerminations", 8, "Liquido"},
     // The termination contract term: its last totals line is the net.
     {"rptTRCTContractTerm", 11, "C6"},
 };
