@@ -1,6 +1,7 @@
 #include "host/host.h"
 #include "host/payrollbaselib/service_time.h"
 #include "reports/common/level_walk.h"
+#include "reports/termination-documents/batches/batches.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ constexpr std::string_view kBatchKeeps[] = {"pLote",         "pEmpresaAtiva", "R
 // counts the employees of each group.
 class TrptNoticePeriodListing final : public TkolBaseDll, LevelWalk<> {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  explicit TrptNoticePeriodListing(TkolReport& report) : TkolBaseDll(report) {
+    termination_batches::PutAwayBatchSwitch(*this, termination_batches::BatchSwitch::kHidden);
+  }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void DoParamEnter(TkevParamItem& /*item*/) override {}
@@ -59,7 +62,6 @@ class TrptNoticePeriodListing final : public TkolBaseDll, LevelWalk<> {
   }
 
   void ImprimirInterno() override {
-    if (company_caption_.empty()) company_caption_ = RepObjCaption("Etiqueta1");
     try {
       kind_ = RepOption("pTipoRelat", kWithoutTermination);
       if (DataSet().IsEmpty() || kind_ < kWithoutTermination || kind_ > kAll) return;
@@ -114,9 +116,16 @@ class TrptNoticePeriodListing final : public TkolBaseDll, LevelWalk<> {
     }
   }
 
-  void AfterFirstHeaders() override {
-    if (!batch_) return;
-    SetCompanyCaption(ManyCompanies() ? "Folha de Pagamento" : company_caption_);
+  void AfterFirstHeaders() override { OpenBatch(); }
+
+  // A batch of several companies heads its pages as the payroll's and names each company as it begins; before the
+  // first header, so that the first page is headed so. A batch of one company is headed by it.
+  void OpenBatch() {
+    if (!batch_ || batch_opened_) return;
+    batch_opened_ = true;
+    many_companies_ = ManyCompanies();
+    if (!many_companies_) return;
+    SetCompanyCaption("Folha de Pagamento");
     RepPrintSection(kBatchCompany);
   }
 
@@ -135,19 +144,20 @@ class TrptNoticePeriodListing final : public TkolBaseDll, LevelWalk<> {
   void SetCompanyCaption(const std::string& caption) const { RepObjCaption("Etiqueta1", caption); }
 
   void CaptionCompany() const {
-    if (batch_) return;
+    if (many_companies_) return;
     const TDataSet& row = DataSet();
     SetCompanyCaption(FormatFloat("#0000", row["CodigoEmpresa"]) + " - " + row["NomeEmpresa"].AsString());
   }
 
   void BeforeNewHeaders(int outermost_level) override {
-    if (batch_ && outermost_level <= 1) {
+    if (many_companies_ && outermost_level <= 1) {
       RepPrintSection(kBatchSeparator);
       RepPrintSection(kBatchCompany);
     }
   }
 
   void PrintHeader(const Group& group) override {
+    OpenBatch();
     CaptionCompany();
     if (group.reopened) SetValues("pCodigoEmpresa", DataSet()["CodigoEmpresa"].AsString());
     PrintGroupLine(group.HeaderLine(), "");
@@ -200,9 +210,10 @@ class TrptNoticePeriodListing final : public TkolBaseDll, LevelWalk<> {
     return RepShowProgress(next_row - 1, row_count);
   }
 
-  std::string company_caption_;
   int kind_ = kWithoutTermination;
   bool batch_ = false;
+  bool batch_opened_ = false;
+  bool many_companies_ = false;
   TDataSet union_notice_;
 };
 
