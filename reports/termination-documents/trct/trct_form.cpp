@@ -215,25 +215,30 @@ void TrctForm::AbrirDados() {
   // The net of each termination: its event 5020, or, where an agreement's differences were paid, that of the
   // complementary calculations of the agreement.
   if (Recorded()) {
-    cur_liq_rescisao_ = ExecutarSQL(
-        "SELECT R.CODIGOEMPRESA, R.CodigoFuncContr, R.COMPLEMENTAR, SUM(R.VALOREVENTO) AS ValorEvento "
-        "FROM RESCISAOEVENTO R WHERE R.CODIGOEVENTO = " +
-        IntToStr(kNetEvent) +
-        " AND NOT EXISTS (SELECT 1 FROM SINDDISSIDIOCALCULOPARCDET D WHERE D.CODIGOEMPRESA = R.CODIGOEMPRESA "
-        "AND D.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND D.COMPLEMENTAR = R.COMPLEMENTAR) " +
-        filters + complementos_ +
-        " GROUP BY R.CODIGOEMPRESA, R.CodigoFuncContr, R.COMPLEMENTAR "
-        "UNION ALL SELECT RE.CODIGOEMPRESA, RE.CodigoFuncContr, RE.COMPLEMENTAR, SUM(CE.VALOREVENTO) "
-        "FROM RESCISAO RE JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = RE.CODIGOEMPRESA "
-        "AND PC.CODIGOSINDDISSIDIOEMP = RE.CODIGOSINDDISSIDIOEMP AND PC.CODIGOTIPOCALC = " +
-        IntToStr(kComplementaryCalculation) +
-        " JOIN CALCULOEVENTO CE ON CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "
-        "AND CE.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR AND CE.CODIGOEVENTO = " +
-        IntToStr(kNetEvent) +
-        " WHERE EXISTS (SELECT 1 FROM SINDDISSIDIOCALCULOPARCDET D WHERE D.CODIGOEMPRESA = RE.CODIGOEMPRESA "
-        "AND D.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR AND D.COMPLEMENTAR = RE.COMPLEMENTAR) " +
-        Replace(filters + complementos_, "R.", "RE.") +
-        " GROUP BY RE.CODIGOEMPRESA, RE.CodigoFuncContr, RE.COMPLEMENTAR ORDER BY 1, 2, 3, 4");
+    // The terminations that paid differences, found once.
+    constexpr char kWithDifferences[] =
+        "(SELECT DISTINCT D.CODIGOEMPRESA, D.CODIGOFUNCCONTR, D.COMPLEMENTAR FROM SINDDISSIDIOCALCULOPARCDET D "
+        "WHERE D.COMPLEMENTAR IS NOT NULL)";
+    cur_liq_rescisao_ =
+        ExecutarSQL("WITH DIFERENCAS AS MATERIALIZED " + std::string(kWithDifferences) +
+                    " SELECT R.CODIGOEMPRESA, R.CodigoFuncContr, R.COMPLEMENTAR, SUM(R.VALOREVENTO) AS ValorEvento "
+                    "FROM RESCISAOEVENTO R WHERE R.CODIGOEVENTO = " +
+                    IntToStr(kNetEvent) +
+                    " AND (R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR) NOT IN (SELECT * FROM DIFERENCAS) " +
+                    filters + complementos_ +
+                    " GROUP BY R.CODIGOEMPRESA, R.CodigoFuncContr, R.COMPLEMENTAR "
+                    // Joined in this order, so that the calculated events are looked up by period and contract.
+                    "UNION ALL SELECT RE.CODIGOEMPRESA, RE.CodigoFuncContr, RE.COMPLEMENTAR, SUM(CE.VALOREVENTO) "
+                    "FROM RESCISAO RE CROSS JOIN PERIODOCALCULO PC CROSS JOIN CALCULOEVENTO CE "
+                    "WHERE PC.CODIGOEMPRESA = RE.CODIGOEMPRESA AND PC.CODIGOSINDDISSIDIOEMP = RE.CODIGOSINDDISSIDIOEMP "
+                    "AND PC.CODIGOTIPOCALC = " +
+                    IntToStr(kComplementaryCalculation) +
+                    " AND CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "
+                    "AND CE.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR AND CE.CODIGOEVENTO = " +
+                    IntToStr(kNetEvent) +
+                    " AND (RE.CODIGOEMPRESA, RE.CODIGOFUNCCONTR, RE.COMPLEMENTAR) IN (SELECT * FROM DIFERENCAS) " +
+                    Replace(filters + complementos_, "R.", "RE.") +
+                    " GROUP BY RE.CODIGOEMPRESA, RE.CodigoFuncContr, RE.COMPLEMENTAR ORDER BY 1, 2, 3, 4");
     cur_liq_rescisao_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR");
   } else if (kind_ == Kind::kStoredSimulation) {
     cur_liq_rescisao_ = ExecutarSQL(
