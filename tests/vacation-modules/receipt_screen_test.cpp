@@ -89,6 +89,37 @@ TEST_F(ReceiptScreen, AVacationFallsIntoTheMonthlyPayrollOfItsDaysOrOfItsInstalm
   EXPECT_EQ(receipt_.FCalculoNormal, nullptr);
 }
 
+// Leaving the start on a screen fills the payment date two days before the rest, on a working day, and only then sets
+// its state: a new receipt's date stays to be typed. It is locked while later instalments follow, and on the first
+// receipt of a split vacation, which keeps none.
+TEST_F(ReceiptScreen, LeavingTheStartFillsThePaymentDateThatStaysToBeTyped) {
+  const auto typed = [&] {
+    const TnFieldDefinition& date = *receipt_.nClientDataSet.Definicao("DATAPGTO");
+    EXPECT_EQ(date.Enabled(), date.Required());
+    return date.Enabled();
+  };
+  receipt_.SetTemForm(true);
+  Set("DATAINICIALFERIAS", EncodeDate(2024, 3, 5));
+  receipt_.nClientDataSet.SairCampo("DATAINICIALFERIAS");
+  EXPECT_EQ(receipt_.Campo("DATAPGTO").AsString(), "02/03/2024") << "Sunday the 3rd is rest; Saturday mornings work";
+  EXPECT_TRUE(typed());
+
+  ExecutarSQLDireto(
+      "insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, "
+      "PercentualReciboFerias, DataFinalFerias, DiasFerias) values (1, 1, '2023-01-06', '2024-03-05', 2, 50, "
+      "'2024-03-19', 15)");
+  receipt_.nClientDataSet.SairCampo("DATAINICIALFERIAS");
+  EXPECT_FALSE(typed()) << "a later instalment follows";
+
+  ExecutarSQLDireto("delete from ReciboFerias where SeqReciboFerias = 2");
+  Set("DATAPGTO", Variant());
+  receipt_.ConfigurarCampo("DATAINICIALFERIAS");
+  EXPECT_FALSE(typed()) << "the first receipt of a split vacation keeps no payment date";
+  Set("SEQRECIBOFERIAS", 2);
+  receipt_.ConfigurarCampo("DATAINICIALFERIAS");
+  EXPECT_TRUE(typed());
+}
+
 // On a screen, the kind of cash allowance is chosen only while whole days are sold on a normal receipt.
 TEST_F(ReceiptScreen, TheAllowanceKindIsChosenOnlyWhileWholeDaysAreSold) {
   const auto enabled = [&](const char* field) { return receipt_.nClientDataSet.Definicao(field)->Enabled(); };

@@ -39,6 +39,7 @@ void TdmVacationReceipt::ConfigurarCampo(std::string_view field) {
   if (whole) ConfigurarCamposTipoRecibo();
   if (whole || Is(field, {"DATAINICIALFERIAS", "DIASFERIAS"})) ConfigurarDescontosSindicais();
   if (EhDataInicialFeriasDigitada(field)) SugerirDiasFerias();
+  if (Is(field, {"DATAINICIALFERIAS"})) ConfigurarDataPagamento();
   if (whole || Is(field, {"DATAINICIALFERIAS", "DATAINICIAL", "DIASABONO", "DATAABONO", "DIASFERIAS", "DATAPGTO"})) {
     if (nClientDataSet.Active() && !nClientDataSet.IsEmpty()) AtualizarDadosPeriodoAquisitivo();
   }

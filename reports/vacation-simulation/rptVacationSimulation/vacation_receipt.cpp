@@ -86,10 +86,12 @@ TdmVacationReceipt::TdmVacationReceipt() : TdmVacationReceiptBase("nPyxDMReciboF
       .Obrigatorio()
       .Consulta("PeriodoAquis", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL")
       .AoSair(checks_states("DATAINICIAL"));
-  DefinirCampo("DATAINICIALFERIAS")
-      .Titulo("Data Inicial das Férias")
-      .Obrigatorio()
-      .AoSair(checks_states("DATAINICIALFERIAS"));
+  // Leaving the start fills the values that follow it, the payment date among them, before its states are set: the
+  // payment date's state depends on whether it is empty.
+  DefinirCampo("DATAINICIALFERIAS").Titulo("Data Inicial das Férias").Obrigatorio().AoSair([this](const TField&) {
+    ChecarConfigurarAutoValor("DATAINICIALFERIAS");
+    ChecarConfigurarCampo("DATAINICIALFERIAS");
+  });
   DefinirCampo("DATAFINALFERIAS").Titulo("Data Final das Férias").Obrigatorio();
   DefinirCampo("DIASFERIAS").Titulo("Dias de Férias").Obrigatorio().Padrao(0).AoSair(checks_values("DIASFERIAS"));
   DefinirCampo("SEQRECIBOFERIAS").Titulo("Seq. Recibo Férias").Obrigatorio().Padrao(1).Habilitado(false);
@@ -272,6 +274,14 @@ void TdmVacationReceipt::ConfigurarParcelamento() {
       Campo("TIPORECIBO").AsInteger() == kNormalReceipt && Campo("DESCONTPARCELA").AsString() == "1";
   EdEnabledField("NUMEROPARCELA", instalments);
   EdEnabledField("COMPETINICIAL", instalments);
+}
+
+void TdmVacationReceipt::ConfigurarDataPagamento() {
+  if (!TemForm()) return;
+  CarregarRecibosParcelados();
+  const bool typed = !TemRecibosParcelados() && !EhParcelaInicialSemPagamento();
+  EdEnabledField("DATAPGTO", typed);
+  EdRequiredField("DATAPGTO", typed);
 }
 
 void TdmVacationReceipt::ConfigurarDescontoVales() {

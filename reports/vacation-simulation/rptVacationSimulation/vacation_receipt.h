@@ -91,6 +91,9 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   // --- Field states and the dates to disregard.
   void ConfigurarCamposTipoRecibo();
   void ConfigurarParcelamento();
+  // On a screen, the payment date is typed unless later instalments follow or the first receipt of a split vacation
+  // keeps none.
+  void ConfigurarDataPagamento();
   void ConfigurarDescontoVales();
   void ConfigurarDescontosSindicais();
   void ConfigurarConcessaoAbono();
