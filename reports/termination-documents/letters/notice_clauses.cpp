@@ -80,8 +80,10 @@ void SetOptionLines(const TkolBaseDll& letter, bool offers_options, bool always_
     const bool first = choice == "1" || choice == "3";
     const bool second = choice == "2" || choice == "3";
     if (second) {
-      letter.SetValues("R4", Format(kSecondOption, std::to_string(days_off.days), days_off.words,
-                                    DateOrBlank(IncDay(termination, -days_off.days))));
+      // Without a termination day there is no last day to name.
+      const TDateTime last_day = termination == TDateTime() ? TDateTime() : IncDay(termination, -days_off.days);
+      letter.SetValues("R4",
+                       Format(kSecondOption, std::to_string(days_off.days), days_off.words, DateOrBlank(last_day)));
     }
     if (first) letter.SetValues("R3", Format(kFirstOption, DateOrBlank(termination)));
   }
@@ -117,19 +119,24 @@ TDateTime PartlyWorkedStart(TDateTime notice, int counting) {
 }
 
 std::string WorkedDayCount(TDateTime notice, int counting, TDateTime termination) {
-  if (notice == TDateTime()) return "";
+  if (notice == TDateTime() || termination == TDateTime()) return "";
   return std::to_string(DaysBetween(WorkedStart(notice, counting), termination) + 1);
 }
 
 std::string DaysText(std::string_view days, bool lower) {
+  if (Trim(days).empty()) return "";
   const bool one = Trim(days) == "1";
   return std::string(days) + (lower ? (one ? " dia" : " dias") : (one ? " Dia" : " Dias"));
 }
 
 std::string DaysText(int days, bool lower) { return DaysText(std::to_string(days), lower); }
 
-std::string ResignationClause(int days, std::string_view start, std::string_view end) {
+std::string ResignationClause(std::string_view days, std::string_view start, std::string_view end) {
   return Format(kResignationClause, DaysText(days, false), std::string(start), std::string(end));
+}
+
+std::string ResignationClause(int days, std::string_view start, std::string_view end) {
+  return ResignationClause(std::to_string(days), start, end);
 }
 
 std::string NonComplianceClause(std::string_view days) {

@@ -52,11 +52,13 @@ std::string CountingClause(std::string_view start, std::string_view end);
 // The dates and counts of a notice record. A zero notice date has no start and no count.
 TDateTime WorkedStart(TDateTime notice, int counting);
 TDateTime PartlyWorkedStart(TDateTime notice, int counting);
-// The days from the start of a worked notice to the termination, both included; "" without a notice date.
+// The days from the start of a worked notice to the termination, both included; "" without either date.
 std::string WorkedDayCount(TDateTime notice, int counting, TDateTime termination);
 
 // The employee's clauses. `days` carries its unit.
 std::string ResignationClause(int days, std::string_view start, std::string_view end);
+// A count of "" names no number of days.
+std::string ResignationClause(std::string_view days, std::string_view start, std::string_view end);
 std::string NonComplianceClause(std::string_view days);
 std::string NonComplianceWithoutDeduction(std::string_view days);
 // "1 Dia", "30 Dias"; with `lower`, "1 dia", "30 dias".

@@ -52,7 +52,9 @@ class TrptResignationFromTermination final : public TkolBaseDll {
       return notice::NonComplianceClause(notice::DaysText(Column("DiasAvReav").AsInteger(), /*lower=*/true));
     }
     const TDateTime start = notice::WorkedStart(notice_date, Column("InicioContagem").AsInteger());
-    const int days = start == TDateTime() ? 0 : DaysBetween(start, termination) + 1;
+    // Without both days the count is left out.
+    const std::string days =
+        start == TDateTime() || termination == TDateTime() ? "" : std::to_string(DaysBetween(start, termination) + 1);
     return notice::ResignationClause(days, notice::DateOrBlank(start), notice::DateOrBlank(termination));
   }
 };
