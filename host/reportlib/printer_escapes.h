@@ -14,8 +14,8 @@ enum TkolScapesKind {
   kScapesCondensedStart = 7,  // Starts condensed print.
 };
 
-// The sequences that start and end condensed print on the host's own outputs: SI and DC2. The text and PDF outputs
-// show what lies between them in a smaller face, and print neither.
+// The sequences that start and end condensed print on a text-mode printer: SI and DC2. The host's text and PDF outputs
+// print neither and give them no column; what lies between them prints in the page's one face.
 inline constexpr char kCondensedStart[] = "\x0f";
 inline constexpr char kCondensedEnd[] = "\x12";
 

@@ -100,6 +100,22 @@ GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks)
 // SI and DC2, which switch a text-mode printer to condensed print and back.
 constexpr char32_t kShiftIn = 0x0f;
 constexpr char32_t kDeviceControl2 = 0x12;
+constexpr char kEscape = 0x1b;
+
+// The length of the printer's escape sequence at the start of `text`, which begins with ESC: a parameterised one such
+// as "ESC(s16.67H" (marks from '!' to '/', a lower-case group letter, a value, and a final letter from '@' to '^'),
+// else ESC and the one character after it.
+std::size_t EscapeSequenceLength(std::string_view text) {
+  std::size_t i = 1;
+  while (i < text.size() && text[i] >= '!' && text[i] <= '/') ++i;
+  if (i > 1 && i < text.size() && text[i] >= '`' && text[i] <= '~') ++i;
+  while (i < text.size() &&
+         (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == '+' || text[i] == '-')) {
+    ++i;
+  }
+  if (i > 1 && i < text.size() && text[i] >= '@' && text[i] <= '^') return i + 1;
+  return std::min<std::size_t>(2, text.size());
+}
 
 // The text as valid UTF-8 in which every character takes one column, with its length.
 std::string_view GridWriter::Clean(std::string_view text, int& length) {
@@ -109,6 +125,11 @@ std::string_view GridWriter::Clean(std::string_view text, int& length) {
   length = 0;
   for (std::size_t i = 0; i < text.size(); ++length) {
     if (text.substr(i, 2) == "\r\n") ++i;
+    if (text[i] == kEscape) {  // A printer's command, which a page does not show.
+      i += EscapeSequenceLength(text.substr(i));
+      --length;
+      continue;
+    }
     const std::size_t start = i;
     const char32_t character = NextCharacter(text, i);
     if (character == kShiftIn || character == kDeviceControl2) {

@@ -123,6 +123,15 @@ TEST(SectionLayout, PadsAndCutsTextButNeverAFigure) {
       {"{a:>5}|", {{"a", "      5,00  "}}, " 5,00|"},
       {"{a:<9}|", {{"a", "a\r\nb\tc\f\xE9"}}, "a b c \uFFFD  |"},
       {"{{{a}}}{a:<5}", {{"a", TDateTime()}}, "{}"},
+      // A printer's switches to condensed print and back, and its commands, take no room and print nothing.
+      {"{a:<6}|",
+       {{"a",
+         "\x0f"
+         "Alfa"
+         "\x12."}},
+       "Alfa. |"},
+      {"{a:<6}|", {{"a", "\x1b(s16.67HAlfa\x1b(s10H."}}, "Alfa. |"},
+      {"{a:<6}|", {{"a", "\x1bMAlfa\x1bP"}}, "Alfa  |"},
   });
 }
 
