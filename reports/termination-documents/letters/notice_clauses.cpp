@@ -139,17 +139,20 @@ std::string ResignationClause(int days, std::string_view start, std::string_view
   return ResignationClause(std::to_string(days), start, end);
 }
 
-std::string NonComplianceClause(std::string_view days) {
-  // Without days, the clause names none.
-  if (days.empty()) {
-    std::string clause = kNonComplianceClause;
-    return clause.erase(clause.find(" de %s"), std::string_view(" de %s").size());
-  }
-  return Format(kNonComplianceClause, std::string(days));
+namespace {
+
+// Without days, a clause names none.
+std::string WithDays(std::string clause, std::string_view days) {
+  if (days.empty()) return clause.erase(clause.find(" de %s"), std::string_view(" de %s").size());
+  return Format(clause, std::string(days));
 }
 
+}  // namespace
+
+std::string NonComplianceClause(std::string_view days) { return WithDays(kNonComplianceClause, days); }
+
 std::string NonComplianceWithoutDeduction(std::string_view days) {
-  return Format(kNonComplianceWithoutDeduction, std::string(days));
+  return WithDays(kNonComplianceWithoutDeduction, days);
 }
 
 void SetPaymentDate(const TkolBaseDll& letter) {
