@@ -423,6 +423,40 @@ std::vector<std::string> ShownWhile(const std::map<std::string, std::string>& en
   return shown;
 }
 
+// The web client looks an event up in the events' consultation, else in its table; a lookup that cannot run is a
+// warning and no value. Its totals come through that lookup.
+TEST_F(VacationEvents, TheWebClientLooksTheEventsUpInTheirConsultation) {
+  TnClientDataSet& rows = events_->nClientDataSet;
+  ASSERT_TRUE(rows.Locate("CodigoEvento", {913}));
+  EXPECT_EQ(events_->EdFindValueDataSetLookupCloud(rows, "CodigoEvento", "CodigoEstrut").AsString(), "98.03.04");
+
+  database_.ExecuteScript("insert into Evento (CodigoEvento, TipoEvento, CodigoEstrut) values (914, 3, '98.03.05')");
+  TnClientDataSet added;
+  added.SetCommandText("select 914 as CodigoEvento");
+  added.Open();
+  EXPECT_EQ(events_->EdFindValueDataSetLookupCloud(added, "CodigoEvento", "CodigoEstrut").AsString(), "98.03.05")
+      << "read from the table: the consultation was read before the event was added";
+  EXPECT_EQ(events_->EdFindValueDataSetLookupCloud(added, "CodigoEvento", "TipoEvento").AsInteger(), 3);
+
+  Variant unknown = 1;
+  const std::vector<std::string> shown = ShownWhile(
+      {}, [&] { unknown = events_->EdFindValueDataSetLookupCloud(rows, "CodigoEvento", "CodigoInexistente"); });
+  EXPECT_TRUE(unknown.IsNull());
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_TRUE(
+      shown[0].starts_with("Há problema de configuração no módulo: Cadastro em Grade: Eventos\r\n"
+                           "Não é recomendável utilizar o módulo, consulte o suporte.\r\n"
+                           "TnDMClientDataSet.EdFindValueDataSetLookup(CodigoEvento, CodigoInexistente)"
+                           "Msg Original: "))
+      << shown[0];
+
+  std::string totals;
+  ShownWhile({{"EhCloud", "1"}}, [&] {
+    totals = events_->GetValoresTotalizadoresCloudAjax(1, 7, EncodeDate(2025, 3, 1), EncodeDate(2026, 8, 4), 1);
+  });
+  EXPECT_EQ(totals, "1.500,00;1.100,00;1.000,00;200,00;800,00");
+}
+
 // Ten days of stability after the return on 24/08/2026, by the union's rule 1 for reason 1: a row from that day to
 // 02/09/2026. When the row cannot be written, the user is warned and the receipt is saved without it, the failed
 // level taken back: no transaction stays open for a later commit to close in the place of its own.

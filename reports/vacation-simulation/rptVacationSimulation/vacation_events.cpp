@@ -1,6 +1,7 @@
 #include "reports/vacation-simulation/rptVacationSimulation/vacation_events.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "host/host.h"
 
@@ -23,6 +24,13 @@ constexpr char kEvents[] =
 bool IsEarning(int kind) { return kind == 1 || kind == 2 || kind == 4 || kind == 5; }
 bool IsDeduction(int kind) { return kind == 3 || kind == 6; }
 
+// The stored texts of a field's lookup through a consultation module.
+constexpr char kEventKey[] = "CodigoEvento";
+constexpr char kEventConsultation[] = "nPyxDCEvento";
+constexpr char kLookupModule[] = "ConsultaModulo";
+// How the host names a grid form in its messages.
+constexpr char kGridFormText[] = "Cadastro em Grade";
+
 struct Totals {
   double irrf_base = 0;
   double inss_base = 0;
@@ -31,12 +39,12 @@ struct Totals {
   double net = 0;
 };
 
-Totals TotalsOf(TDataSet& rows) {
+// `structure_of` answers the structure code of the event of the current row.
+Totals TotalsOf(TDataSet& rows, const std::function<std::string()>& structure_of) {
   Totals totals;
   for (auto& row : rows.Rows()) {
     const int event = row["CODIGOEVENTO"].AsInteger();
-    const std::string structure =
-        VarToStrDef(PegarValorCampo("Evento", "CodigoEstrut", "CodigoEvento = :0", {event}), "");
+    const std::string structure = structure_of();
     const double base = row["BASEEVENTO"].AsFloat();
     const double value = row["VALOREVENTO"].AsFloat();
     if (InStrArray(structure, {"98.03.02", "98.03.04", "98.03.05"}))
@@ -171,9 +179,15 @@ void TdmVacationEvents::LoadValues(TnClientDataSet& dataset) {
   TDataSet& rows = dataset.Rows();
   rows.SetFiltered(false);
   rows.SetFilter("");
+  // The web client looks the structure up as its own lookups do; the screen by the event of the row.
+  const std::function<std::string()> structure_of = [&]() -> std::string {
+    if (EhCloud()) return VarToStrDef(EdFindValueDataSetLookupCloud(dataset, "CodigoEvento", "CodigoEstrut"), "");
+    return VarToStrDef(PegarValorCampo("Evento", "CodigoEstrut", "CodigoEvento = :0", {rows["CODIGOEVENTO"].Value()}),
+                       "");
+  };
   Totals totals;
   try {
-    totals = TotalsOf(rows);
+    totals = TotalsOf(rows, structure_of);
   } catch (...) {
     rows.SetFilter("CodigoEvento < " + std::to_string(kFirstTotal) + " and ValorEvento > 0");
     rows.SetFiltered(true);
@@ -235,6 +249,66 @@ std::string TdmVacationEvents::GetValoresTotalizadoresCloudAjax(int company, int
   totals.Open();
   LoadValues(totals);
   return FEdtIRRF + ";" + FEdtINSS + ";" + FEdtProventos + ";" + FEdtDescontos + ";" + FEdtLiquido;
+}
+
+Variant TdmVacationEvents::EdFindValueDataSetLookupCloud(TnClientDataSet& dataset, std::string_view key_field,
+                                                         std::string_view result_field) {
+  try {
+    TnFieldDefinition& definition = dataset.DefinirCampo(key_field);
+    definition.Consulta(definition.LookupTable(), kEventKey, kEventKey).Atributo(kLookupModule, kEventConsultation);
+    if (definition.LinkKeys().empty() || definition.LookupKeys().empty()) {
+      throw Exception("LinkKeyFields ou LinkLookupKeyFields esta nulo.");
+    }
+    const std::string module = definition.Attribute(kLookupModule);
+    if (module.empty()) throw Exception("LinkLookupDataSetNome esta nulo");
+    if (!FLookupEventos) FLookupEventos = CriarDM<TnDMClientDataSet>("T" + module);
+    TnClientDataSet& lookup = FLookupEventos->nClientDataSet;
+    if (!lookup.Active()) lookup.Open();
+
+    const std::vector<std::string> links = StrToStrArray(definition.LinkKeys(), ";");
+    const std::vector<std::string> keys = StrToStrArray(definition.LookupKeys(), ";");
+    VariantArray values;
+    for (const std::string& link : links) values.push_back(dataset[link].Value());
+
+    TDataSet& rows = lookup.Rows();
+    const std::string filter = rows.Filter();
+    const bool filtered = rows.Filtered();
+    rows.SetFiltered(false);
+    rows.SetFilter("");
+    Variant found;
+    try {
+      found = rows.Lookup(definition.LookupKeys(), values, result_field);
+    } catch (...) {
+      if (rows.Filter() != filter) rows.SetFilter(filter);
+      if (rows.Filtered() != filtered) rows.SetFiltered(filtered);
+      throw;
+    }
+    if (rows.Filter() != filter) rows.SetFilter(filter);
+    if (rows.Filtered() != filtered) rows.SetFiltered(filtered);
+
+    // An event added since the consultation was read is found in its table.
+    if (found.IsNull() && !values.front().IsNull()) {
+      std::string condition;
+      for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+        condition += (i == 0 ? "" : " and ") + keys[i] + " = " + ValorParaSQL(values[i]);
+      }
+      try {
+        found = PegarValorCampo(FLookupEventos->PegarNomeTabela(), Replace(result_field, ";", ","), condition);
+      } catch (const std::exception&) {
+        found = Variant();
+      }
+    }
+    return found;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& error) {
+    nMessageDlg(std::string("Há problema de configuração no módulo: ") + kGridFormText + ": " + dataset.Caption() +
+                    "\r\n" + "Não é recomendável utilizar o módulo, consulte o suporte.\r\n" +
+                    "TnDMClientDataSet.EdFindValueDataSetLookup(" + std::string(key_field) + ", " +
+                    std::string(result_field) + ")" + "Msg Original: " + error.what(),
+                {"Ok"});
+    return {};
+  }
 }
 
 REGISTER_DATA_MODULE("TdmVacationEvents", TdmVacationEvents)

@@ -37,6 +37,12 @@ class TdmVacationEvents final : public TnDMClientDataSet {
   std::string GetValoresTotalizadoresCloudAjax(int company, int contract, TDateTime accrual_start,
                                                TDateTime vacation_start, int sequence);
 
+  // The web client's lookup of an event's `result_field` (";" between several) for the current row of `dataset`, by
+  // its `key_field`: read from the events' consultation module, else from its table; null when not found. A lookup
+  // that cannot run is shown as a warning, and answers null.
+  Variant EdFindValueDataSetLookupCloud(TnClientDataSet& dataset, std::string_view key_field,
+                                        std::string_view result_field);
+
   // The totals as the panel shows them, "#,##0.00".
   std::string FEdtIRRF, FEdtINSS, FEdtProventos, FEdtDescontos, FEdtLiquido;
 
@@ -44,6 +50,7 @@ class TdmVacationEvents final : public TnDMClientDataSet {
   void CalcularCampos();
   void RestoreMasterHandler();
 
+  TCreated<TnDMClientDataSet> FLookupEventos;  // the consultation module of the web client's lookups, made once
   TnClientDataSet* hooked_master_ = nullptr;
   TnClientDataSet::Event FDataSetEvent;  // the master's own after-scroll handler
 };
