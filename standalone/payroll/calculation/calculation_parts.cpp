@@ -344,12 +344,12 @@ double TopInssRate(const Contract& contract, TDateTime competence, double base) 
 }
 
 IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, double inss, int dependants,
-               IncomeTaxKind kind) {
+               IncomeTaxKind kind, double alimony) {
   IncomeTax result;
   if (taxable <= 0) return result;
   const IncomeTaxTable& table = IncomeTaxTableOn(payment);
   if (!table.found) Missing(contract, "não há tabela de IRRF em vigor em " + DateToStr(payment) + ".");
-  const double legal = inss + dependants * table.per_dependant;
+  const double legal = inss + dependants * table.per_dependant + alimony;
   const double simplified = kind == IncomeTaxKind::kMonthly ? table.simplified : 0;
   result.base = std::max(0.0, RoundValor(taxable - std::max(legal, simplified)));
   for (const IncomeTaxTable::Bracket& bracket : table.brackets) {

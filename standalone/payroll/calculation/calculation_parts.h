@@ -172,10 +172,11 @@ struct IncomeTax {
   double rate = 0;
   double tax = 0;
 };
-// The income tax on taxable pay paid on `payment`: legal deductions (INSS, dependants) or, in monthly incidence, the
-// simplified discount when larger; then the reduction on the taxable income, when the table has one.
+// The income tax on taxable pay paid on `payment`: legal deductions (INSS, dependants, court-ordered alimony) or, in
+// monthly incidence, the simplified discount when larger; then the reduction on the taxable income before those
+// deductions, when the table has one.
 IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, double inss, int dependants,
-               IncomeTaxKind kind);
+               IncomeTaxKind kind, double alimony = 0);
 
 // --- Averages of the events that enter them, over the stored monthly results.
 struct MonthOfAverage {

@@ -678,6 +678,46 @@ TEST_F(Vacation, LinesTypedForTheReceiptJoinItsTaxes) {
                                                                             }));
 }
 
+// Court-ordered alimony of 15 % of the pay is a legal deduction of the income tax, weighed with INSS and dependants
+// against the simplified discount. 3.000,00 a month, thirty days in December 2025, paid 28/11/2025 (no reduction).
+TEST_F(Vacation, AlimonyIsALegalDeductionWeighedAgainstTheSimplifiedDiscount) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 3000, '2022-01-06');
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento)
+    values (252, 'Pensão Judicial sobre Férias', 3, '97.02.02', 0, 3);
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, TipoPgto, PercValor) values (1, 7, 1, 1, 15))");
+  Receipt("2024-01-06", "2025-12-01", "2025-12-30", 30, 0, "", "2025-11-28");
+  Run(kCalculoFerias);
+  // INSS on 4.000,00: 113,85 + 114,8292 + 12 % x 1.206,12 = 373,4136. Alimony 600,00; 373,41 + 600,00 = 973,41 is more
+  // than 607,20: 4.000,00 - 973,41 = 3.026,59 at 15 % - 394,16 = 59,83.
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento in (252, 902, 912, 5020)"), (std::map<int, std::string>{
+                                                                                 {252, "600,00"},
+                                                                                 {902, "373,41/12"},
+                                                                                 {912, "59,83/15"},
+                                                                                 {5020, "2.966,76"},
+                                                                             }));
+}
+
+// The 2026 reduction is worked out on the income before the alimony. 20,00 an hour for 220 hours, thirty days in July
+// 2026, paid 29/06/2026, alimony of 15 %.
+TEST_F(Vacation, TheReductionIsOnTheIncomeBeforeTheAlimony) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, TipoSalario) values (7, 20, 5);
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento)
+    values (252, 'Pensão Judicial sobre Férias', 3, '97.02.02', 0, 3);
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, TipoPgto, PercValor) values (1, 7, 1, 1, 15))");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  Run(kCalculoFerias);
+  // 5.866,67 - (622,85 + 880,00) = 4.363,82 at 22,5 % - 675,49 = 306,37; R = 5.866,67, not 4.986,67 after the
+  // alimony (which would take the whole tax): 978,62 - 0,133145 x 5.866,67 = 197,50.
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento in (252, 902, 912, 5020)"), (std::map<int, std::string>{
+                                                                                 {252, "880,00"},
+                                                                                 {902, "622,85/14"},
+                                                                                 {912, "108,87/22,5"},
+                                                                                 {5020, "4.254,95"},
+                                                                             }));
+}
+
 // A teacher of two lesson types: 10 hours a week at 40,00 and 5 at 50,00, paid 4,5 weeks and 0,75 of rest a month:
 // 3.150 minutes = 2.100,00 and 1.575 minutes = 1.312,50. Thirty days in July 2026.
 TEST_F(Vacation, ATeacherIsPaidByLessonType) {

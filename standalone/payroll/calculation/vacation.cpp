@@ -265,10 +265,10 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
   }
   const double alimony = result.Sum({Rule::kVacationAlimony});
 
-  // Income tax: its own calculation in the month of payment.
+  // Income tax: its own calculation in the month of payment; the alimony is one of its legal deductions.
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, row.payment);
-  const IncomeTax tax = Irrf(contract, row.payment, RoundValor(result.IrrfBase() - alimony), inss, result.dependants,
-                             IncomeTaxKind::kMonthly);
+  const IncomeTax tax =
+      Irrf(contract, row.payment, result.IrrfBase(), inss, result.dependants, IncomeTaxKind::kMonthly, alimony);
   result.AddTax(Rule::kVacationIrrf, tax);
   return result;
 }
