@@ -28,6 +28,11 @@ INSERT INTO FaixaIRRF (DataInicial, TipoAliquota, LimiteDe, LimiteAte, Aliquota,
   ('2025-05-01', 2, 9922.29, 13167.00, 15, 1360.25),
   ('2025-05-01', 2, 13167.01, 16380.38, 22.5, 2347.78),
   ('2025-05-01', 2, 16380.39, 9999999.99, 27.5, 3166.80);
+-- The simplified discount of monthly pay, and from 2026 the reduction of the tax on incomes up to 7.350,00.
+INSERT INTO DescontoIRRF (DataInicial, DescontoSimplificado, ReducaoIntegralAte, ReducaoMaxima, ReducaoAte,
+                          ReducaoParcela, ReducaoFator) VALUES
+  ('2025-05-01', 607.20, 0, 0, 0, 0, 0),
+  ('2026-01-01', 607.20, 5000.00, 312.89, 7350.00, 978.62, 0.133145);
 
 -- Month 1 is the first and 13 the latest. InssSince and IrrfSince name the tax tables in force.
 CREATE TEMP TABLE DemoMonth (

@@ -1,15 +1,5 @@
--- Court-ordered pensions: a percentage of the month's salary and, for every other payer, a fixed amount as well.
-
-WITH Beneficiary(CodigoBenef, TipoPgto, PercValor) AS (VALUES (1, 1, 15), (2, 2, 250))
-INSERT INTO PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, NomeBenef, TipoPgto, PercValor, DataNasc,
-                       Parentesco)
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoBenef, Word || substr(NomeFunc, instr(NomeFunc, ' ')), TipoPgto, PercValor,
-       date('2014-03-01', (N * 43 % 700 + CodigoBenef * 800) || ' days'), 1
-FROM DemoEmployee
-JOIN FuncPessoa ON CodigoFuncPessoa = N
-JOIN Beneficiary ON CodigoBenef = 1 OR N % 4 = 1
-JOIN DemoWord ON List = 'given ' || CodigoBenef AND Number = (N + 11) % 19
-WHERE instr(Traits, 'pension');
+-- What the court-ordered pensions (50-pension-orders.sql) take of each month: a percentage of the month's salary and,
+-- for every other payer, a fixed amount as well.
 
 INSERT INTO CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef, ValorPensao, DataPgto)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef,

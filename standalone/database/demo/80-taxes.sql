@@ -1,27 +1,30 @@
--- INSS, income tax, FGTS and the family allowance, from whatever lines the earlier files made.
-
--- A vacation's INSS is on the pay and third of its days of rest; its income tax also on the doubled days, less its
--- pension. The days sold bear neither.
+-- A vacation's INSS is on the pay and third of its days of rest; its income tax also on the doubled days. The days
+-- sold bear neither. The court-ordered pensions are not taken from the taxable income: they are legal deductions of
+-- the tax, as INSS and dependants are.
 CREATE TEMP TABLE DemoBase (
-  Payslip INTEGER PRIMARY KEY, Inss REAL, Irrf REAL, Fgts REAL, Vacation REAL, VacationIrrf REAL, Thirteenth REAL
+  Payslip INTEGER PRIMARY KEY, Inss REAL, Irrf REAL, Alimony REAL, Fgts REAL, Vacation REAL, VacationIrrf REAL,
+  VacationAlimony REAL, Thirteenth REAL
 );
 INSERT INTO DemoBase
-SELECT Payslip, round(sum(Valor * IncideINSS), 2), round(sum(Valor * IncideIRRF), 2), round(sum(Valor * IncideFGTS), 2),
+SELECT Payslip, round(sum(Valor * IncideINSS), 2),
+       round(total(Valor * IncideIRRF) FILTER (WHERE NOT CodigoEstrut GLOB '97.02.*'), 2),
+       round(total(Valor) FILTER (WHERE CodigoEstrut = '97.02.01'), 2), round(sum(Valor * IncideFGTS), 2),
        round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*' AND IncideINSS = 1), 2),
-       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*' AND NOT CodigoEstrut GLOB '03.03.*')
-             - total(Valor) FILTER (WHERE CodigoEstrut = '97.02.02'), 2),
+       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*' AND NOT CodigoEstrut GLOB '03.03.*'), 2),
+       round(total(Valor) FILTER (WHERE CodigoEstrut = '97.02.02'), 2),
        round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '05.12.*'), 2)
 FROM DemoLine
 CROSS JOIN Evento USING (CodigoEvento)
 GROUP BY Payslip;
 
--- The month, a vacation and the 13th salary are taxed apart, each with its INSS event and its income-tax event.
+-- The month, a vacation and the 13th salary are taxed apart, each with its INSS event and its income-tax event. The
+-- 13th is taxed on its whole amount with the legal deductions only.
 CREATE TEMP VIEW DemoTaxable AS
-SELECT Payslip, 900 AS InssEvent, 910 AS IrrfEvent, Inss, Irrf FROM DemoBase
+SELECT Payslip, 900 AS InssEvent, 910 AS IrrfEvent, Inss, Irrf, Alimony, 1 AS Monthly FROM DemoBase
 UNION ALL
-SELECT Payslip, 902, 912, Vacation, VacationIrrf FROM DemoBase WHERE Vacation > 0
+SELECT Payslip, 902, 912, Vacation, VacationIrrf, VacationAlimony, 1 FROM DemoBase WHERE Vacation > 0
 UNION ALL
-SELECT Payslip, 904, 914, Thirteenth, Thirteenth FROM DemoBase WHERE Thirteenth > 0;
+SELECT Payslip, 904, 914, Thirteenth, Thirteenth, 0, 0 FROM DemoBase WHERE Thirteenth > 0;
 
 CREATE TEMP TABLE DemoCeiling AS
 SELECT CodigoTabINSS, DataInicial, max(LimiteAte) AS Ceiling FROM FaixaINSS GROUP BY 1, 2;
@@ -70,19 +73,35 @@ UPDATE DemoLine AS L
 SET Valor = round(Valor - (SELECT total(Valor) FROM DemoLine WHERE Payslip = L.Payslip AND CodigoEvento = 902), 2)
 WHERE CodigoEvento = 900 AND Payslip IN (SELECT Payslip FROM DemoBase WHERE Vacation > 0);
 
--- The base is net of INSS and dependants. The line exists even when no tax is due: payslips print its base.
+-- The base is the taxable income less the legal deductions (INSS, dependants, pensions) or, in monthly incidence, the
+-- simplified discount when larger. The tax of the bracket is then reduced on the taxable income R before those
+-- deductions: up to the first limit the whole tax, at most a ceiling; up to the second, a constant less a share of R.
+-- The line exists even when no tax is due: payslips print its base.
 WITH Taxed AS MATERIALIZED (
-  SELECT T.Payslip, IrrfEvent, IrrfSince,
-         max(0, round(Irrf - coalesce(I.Valor, 0) - DependIR * DeducaoDependente, 2)) AS Base
+  SELECT T.Payslip, IrrfEvent, IrrfSince, Irrf AS Income, Monthly,
+         max(0, round(Irrf - max(coalesce(I.Valor, 0) + DependIR * DeducaoDependente + Alimony,
+                                 iif(Monthly, coalesce(D.DescontoSimplificado, 0), 0)), 2)) AS Base,
+         D.ReducaoIntegralAte, D.ReducaoMaxima, D.ReducaoAte, D.ReducaoParcela, D.ReducaoFator, D.ReducaoNo13
   FROM DemoTaxable T
   CROSS JOIN DemoPayslip P ON P.Payslip = T.Payslip
   CROSS JOIN DemoMonth M ON M.Month = P.Month
-  CROSS JOIN TabelaIRRF ON DataInicial = IrrfSince
-  LEFT JOIN DemoLine I ON I.Payslip = T.Payslip AND I.CodigoEvento = InssEvent)
+  CROSS JOIN TabelaIRRF R ON R.DataInicial = IrrfSince
+  LEFT JOIN DescontoIRRF D ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF WHERE DataInicial <= PayDay)
+  LEFT JOIN DemoLine I ON I.Payslip = T.Payslip AND I.CodigoEvento = InssEvent),
+Bracketed AS (
+  SELECT Taxed.*, Aliquota, max(0, round(Base * Aliquota / 100 - Deduzir, 2)) AS Tax
+  FROM Taxed
+  CROSS JOIN FaixaIRRF ON DataInicial = IrrfSince AND TipoAliquota = 1 AND Base BETWEEN LimiteDe AND LimiteAte)
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
-SELECT Payslip, IrrfEvent, max(0, round(Base * Aliquota / 100 - Deduzir, 2)), Aliquota, Base
-FROM Taxed
-CROSS JOIN FaixaIRRF ON DataInicial = IrrfSince AND TipoAliquota = 1 AND Base BETWEEN LimiteDe AND LimiteAte;
+SELECT Payslip, IrrfEvent,
+       max(0, round(Tax - CASE
+                            WHEN coalesce(ReducaoIntegralAte, 0) = 0 OR NOT (Monthly OR ReducaoNo13) THEN 0
+                            WHEN Income <= ReducaoIntegralAte THEN min(Tax, ReducaoMaxima)
+                            WHEN Income <= ReducaoAte THEN max(0, round(ReducaoParcela - ReducaoFator * Income, 2))
+                            ELSE 0
+                          END, 2)),
+       Aliquota, Base
+FROM Bracketed;
 
 UPDATE DemoLine AS L SET Valor = W.ValorEvento, Refer = W.ReferEvento, Base = W.BaseEvento
 FROM DemoWithheld W
