@@ -38,26 +38,59 @@ WHERE abs(Withheld - coalesce((
     AND DataInicial = (SELECT max(DataInicial) FROM FaixaINSS
                        WHERE CodigoTabINSS = T.CodigoTabINSS AND DataInicial <= Compet)), 0)) > 0.0051;
 
-SELECT 'income tax does not follow the brackets', C.*
-FROM CalculoEvento C
-JOIN Evento USING (CodigoEvento)
-JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-WHERE CodigoEstrut IN ('98.03.01', '98.03.02', '98.03.03') AND abs(ValorEvento - coalesce((
-  SELECT max(0, BaseEvento * Aliquota / 100 - Deduzir) FROM FaixaIRRF
-  WHERE TipoAliquota = 1 AND DataInicial <= DataPgto AND LimiteDe <= BaseEvento
-  ORDER BY DataInicial DESC, LimiteDe DESC LIMIT 1), -1)) > 0.0051;
+-- A tax is that of the bracket of its base, less the reduction in force on the day it is paid: never more, and just
+-- that when no reduction is in force. The month's own reduction is checked with its base below.
+WITH Line AS (
+  SELECT C.*, coalesce((
+    SELECT max(0, BaseEvento * Aliquota / 100 - Deduzir) FROM FaixaIRRF
+    WHERE TipoAliquota = 1 AND DataInicial <= DataPgto AND LimiteDe <= BaseEvento
+    ORDER BY DataInicial DESC, LimiteDe DESC LIMIT 1), -1) AS Bracket,
+    coalesce((SELECT ReducaoIntegralAte FROM DescontoIRRF WHERE DataInicial <= DataPgto
+              ORDER BY DataInicial DESC LIMIT 1), 0) > 0 AS Reduced
+  FROM CalculoEvento C
+  JOIN Evento USING (CodigoEvento)
+  JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE CodigoEstrut IN ('98.03.01', '98.03.02', '98.03.03'))
+SELECT 'income tax does not follow the brackets', *
+FROM Line
+WHERE Bracket < 0 OR ValorEvento > Bracket + 0.0051 OR (NOT Reduced AND ValorEvento < Bracket - 0.0051);
 
+-- The month's base is its taxable income less INSS, dependants and pensions, or the simplified discount when larger;
+-- its tax is the bracket's, reduced on that income before the deductions.
 WITH Slip AS (
   SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr,
-         total(ValorEvento * (IncideIRRF - (CodigoEstrut = '98.02.01'))) AS Taxable,
-         total(BaseEvento * (CodigoEstrut = '98.03.01')) AS Base
+         total(ValorEvento * IncideIRRF) FILTER (WHERE NOT CodigoEstrut GLOB '97.02.*') AS Income,
+         total(ValorEvento) FILTER (WHERE CodigoEstrut IN ('98.02.01', '97.02.01')) AS Deducted,
+         total(BaseEvento) FILTER (WHERE CodigoEstrut = '98.03.01') AS Base,
+         total(ValorEvento) FILTER (WHERE CodigoEstrut = '98.03.01') AS Tax
   FROM CalculoEvento JOIN Evento USING (CodigoEvento)
-  GROUP BY 1, 2, 3)
-SELECT 'the income-tax base is not the taxable pay less INSS and dependants', Slip.*
-FROM Slip
-JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-WHERE abs(Base - max(0, Taxable - DependIR * (
-  SELECT DeducaoDependente FROM TabelaIRRF WHERE DataInicial <= DataPgtoFolha ORDER BY DataInicial DESC))) > 0.001;
+  GROUP BY 1, 2, 3),
+Due AS (
+  SELECT Slip.*, DataPgtoFolha, D.*,
+         max(0, round(Income - max(Deducted + DependIR * (SELECT DeducaoDependente FROM TabelaIRRF
+                                                          WHERE DataInicial <= DataPgtoFolha
+                                                          ORDER BY DataInicial DESC LIMIT 1),
+                                   coalesce(D.DescontoSimplificado, 0)), 2)) AS DueBase
+  FROM Slip
+  JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  LEFT JOIN DescontoIRRF D ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF
+                                               WHERE DataInicial <= DataPgtoFolha)),
+Bracketed AS (
+  SELECT Due.*, coalesce((SELECT max(0, round(Base * Aliquota / 100 - Deduzir, 2)) FROM FaixaIRRF
+                          WHERE TipoAliquota = 1 AND DataInicial <= DataPgtoFolha AND LimiteDe <= Base
+                          ORDER BY DataInicial DESC, LimiteDe DESC LIMIT 1), 0) AS Bracket
+  FROM Due)
+SELECT 'the income-tax base or its reduction does not follow the taxable pay and its deductions', CodigoEmpresa,
+       CodigoPerCalculo, CodigoFuncContr, Income, Deducted, Base, DueBase, Tax, Bracket
+FROM Bracketed
+WHERE abs(Base - DueBase) > 0.001
+   OR abs(Tax - max(0, round(Bracket - CASE
+                                         WHEN coalesce(ReducaoIntegralAte, 0) = 0 THEN 0
+                                         WHEN Income <= ReducaoIntegralAte THEN min(Bracket, ReducaoMaxima)
+                                         WHEN Income <= ReducaoAte THEN
+                                           max(0, round(ReducaoParcela - ReducaoFator * Income, 2))
+                                         ELSE 0
+                                       END, 2))) > 0.001;
 
 WITH Detail(Kind, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, Amount) AS (
   SELECT 'takers', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, sum(ValorEvento)
