@@ -47,6 +47,25 @@ INSERT INTO DemoProfile VALUES
   (39, 3, 2, '1.01.02', 2, 2, 'monthly', 4700, '2026-11-03', NULL, 'health spouse'),
   (40, 1, 2, '2.01.02', 5, 1, 'hourly', 14.9, NULL, NULL, 'overtime absent transport member social-name');
 
+-- Leavers whose terminations show each cause and shape that the termination statements print (made in
+-- 51-termination-shapes.sql). They follow the repeated profiles at every size, so that every demo has them, and take
+-- the last contract codes of their companies, so that the codes of the others stay the same at every size.
+CREATE TEMP TABLE DemoLeaverProfile (
+  Slot INTEGER PRIMARY KEY, Company, Estab, Unit, Job, Sex, Kind, Salary, Hired, Dismissed, Traits
+);
+INSERT INTO DemoLeaverProfile VALUES
+  (1, 1, 1, '2.01.02', 5, 1, 'monthly', 3000, '2022-03-01', '2026-06-10', 'notice-indemnified'),
+  (2, 1, 2, '2.02.01', 7, 2, 'monthly', 2600, '2021-05-03', '2026-09-15', 'notice-unworked convention'),
+  (3, 3, 1, '2.01.01', 11, 1, 'monthly', 2300, '2020-02-10', '2026-04-22', 'just-cause'),
+  (4, 3, 2, '2.01.02', 12, 2, 'monthly', 2100, '2025-11-03', '2026-10-30', 'fixed-term'),
+  (5, 1, 1, '2.01.01', 4, 1, 'monthly', 2400, '2025-09-01', '2026-05-20', 'early-by-employer'),
+  (6, 1, 2, '2.01.02', 5, 2, 'monthly', 2200, '2025-10-06', '2026-07-10', 'early-by-employee'),
+  (7, 1, 1, '1.02.01', 8, 1, 'commission', 2300, '2018-08-13', '2026-08-28', 'agreement'),
+  (8, 2, 1, '2.01.01', 3, 2, 'teacher', 50, '2019-02-04', '2026-07-17', 'notice-indemnified'),
+  (9, 3, 1, '1.01.02', 1, 2, 'monthly', 3800, '2017-06-05', '2026-10-09', 'notice-indemnified court-order plan'),
+  (10, 1, 2, '2.02.01', 7, 1, 'monthly', 2800, '2019-04-01', '2026-06-30', 'notice-indemnified overdue'),
+  (11, 1, 1, '2.01.01', 4, 1, 'hourly', 18, '2016-09-12', '2026-09-30', 'notice-indemnified overtime');
+
 -- N is the row number. Contract codes start at 1 in each company, so companies have equal codes.
 CREATE TEMP TABLE DemoEmployee (
   N INTEGER PRIMARY KEY, CodigoEmpresa INTEGER, CodigoFuncContr INTEGER, CodigoEstab INTEGER, ClassifOrgan TEXT,
@@ -55,11 +74,16 @@ CREATE TEMP TABLE DemoEmployee (
 );
 WITH RECURSIVE Number(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM Number WHERE N < (SELECT Employees FROM DemoSize))
 INSERT INTO DemoEmployee
-SELECT N, Company, row_number() OVER (PARTITION BY Company ORDER BY N), Estab, Unit, Job, Sex, Kind,
-       round(Salary * (1 + (N - 1) / 40 % 17 / 100.0), 2),
-       coalesce(Hired, date('2013-01-07', (N * 137 % 570 * 7) || ' days')), Dismissed, Traits
-FROM Number
-JOIN DemoProfile ON Slot = (N - 1) % 40 + 1;
+SELECT N, Company, row_number() OVER (PARTITION BY Company ORDER BY N), Estab, Unit, Job, Sex, Kind, Salary, Hired,
+       Dismissed, Traits
+FROM (SELECT N, Company, Estab, Unit, Job, Sex, Kind, round(Salary * (1 + (N - 1) / 40 % 17 / 100.0), 2) AS Salary,
+             coalesce(Hired, date('2013-01-07', (N * 137 % 570 * 7) || ' days')) AS Hired, Dismissed, Traits
+      FROM Number
+      JOIN DemoProfile ON Slot = (N - 1) % 40 + 1
+      UNION ALL
+      SELECT (SELECT Employees FROM DemoSize) + Slot, Company, Estab, Unit, Job, Sex, Kind, Salary, Hired, Dismissed,
+             Traits
+      FROM DemoLeaverProfile);
 
 -- Words for names and addresses, numbered from 0 in each list.
 CREATE TEMP TABLE DemoWord (List TEXT, Number INTEGER, Word TEXT, PRIMARY KEY (List, Number)) WITHOUT ROWID;

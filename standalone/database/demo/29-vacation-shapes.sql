@@ -16,7 +16,10 @@ INSERT INTO DemoVacationShape VALUES
   (20, 'instalments'), (29, 'third-apart'), (31, 'allowance-last'), (34, 'doubled'), (34, 'health-plan');
 
 CREATE TEMP VIEW DemoShaped AS
-SELECT E.*, S.Shape FROM DemoEmployee E JOIN DemoVacationShape S ON S.Slot = (E.N - 1) % 40 + 1;
+SELECT E.*, S.Shape
+FROM DemoEmployee E
+JOIN DemoVacationShape S ON S.Slot = (E.N - 1) % 40 + 1
+WHERE E.N <= (SELECT Employees FROM DemoSize);  -- the leavers that follow the profiles have shapes of their own
 
 -- Teachers with more than one lesson type take their twenty days as the others do.
 INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias,
@@ -80,7 +83,7 @@ WITH Taken AS (
   WHERE (A.CodigoEmpresa, A.CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoShaped
                                                  UNION
                                                  SELECT CodigoEmpresa, CodigoFuncContr FROM DemoEmployee
-                                                 WHERE Kind = 'teacher')
+                                                 WHERE Kind = 'teacher' AND N <= (SELECT Employees FROM DemoSize))
   GROUP BY 1, 2, 3)
 UPDATE PeriodoAquis AS A SET DiasJaPagos = T.Days, DiasAbono = T.Sold, SitPeriodo = iif(T.Days >= 30, 2, 1)
 FROM Taken T
