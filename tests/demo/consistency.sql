@@ -177,3 +177,93 @@ SELECT 'a lesson type of a payslip has other than its vacation receipt', R.*, S.
 FROM Receipt R
 LEFT JOIN Payslip S USING (CodigoEmpresa, CodigoFuncContr, Compet, CodigoProfTipoAula, CodigoEvento)
 WHERE abs(R.ValorEvento - coalesce(S.ValorEvento, 0)) > 0.001;
+
+-- A termination's totals are the sums of its lines: 5021 the earnings, 5023 the deductions, 5020 the net; 5022 and
+-- the informative lines (FGTS and its fine) add to none.
+SELECT 'a termination''s totals are not the sums of its lines', CodigoEmpresa, CodigoFuncContr, Complementar
+FROM RescisaoEvento
+JOIN Evento USING (CodigoEvento)
+GROUP BY 2, 3, 4
+HAVING total(CodigoEvento BETWEEN 5020 AND 5023) <> 4
+    OR abs(total(ValorEvento * ((TipoEvento = 1) - (CodigoEvento = 5021)))) > 0.001
+    OR abs(total(ValorEvento * ((TipoEvento = 3) - (CodigoEvento = 5023)))) > 0.001
+    OR abs(total(ValorEvento * ((TipoEvento = 1) - (TipoEvento = 3) - (CodigoEvento = 5020)))) > 0.001;
+
+-- What each cause settles: notice only when the employer dismisses or agrees to part, half of it under an agreement;
+-- no 13th or proportional vacation on a just cause; the unworked notice of a resignation and the art. 479 and 480
+-- amounts only under their causes; the FGTS fine at 40 % without just cause and under art. 479, 20 % under an
+-- agreement, and none otherwise.
+WITH Termination AS (
+  SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, C.TipoCausa, R.AvisoPrevio,
+         total(E.ReferEvento) FILTER (WHERE V.CodigoEstrut = '05.02.01.01') AS NoticeDays,
+         count(*) FILTER (WHERE V.CodigoEstrut GLOB '05.12.0[12].01' OR V.CodigoEstrut GLOB '05.13.*') AS Proportional,
+         count(*) FILTER (WHERE V.CodigoEstrut = '97.05.02') AS Unworked,
+         count(*) FILTER (WHERE V.CodigoEstrut = '05.20.01.01') AS Art479,
+         count(*) FILTER (WHERE V.CodigoEstrut = '97.05.01') AS Art480,
+         coalesce(max(E.ReferEvento) FILTER (WHERE V.CodigoEstrut = '98.01.10'), 0) AS FineRate,
+         max(E.ValorEvento) FILTER (WHERE V.CodigoEstrut = '97.05.01') AS Deducted,
+         S.ValorSal,
+         (julianday(F.DataFimContr) - julianday(R.DataResc)) AS DaysLeft,
+         max(E.ValorEvento) FILTER (WHERE V.CodigoEstrut = '05.20.01.01') AS Indemnity,
+         CAST((julianday(R.DataResc) - julianday(F.DataAdm)) / 365.25 AS INTEGER) AS Years
+  FROM Rescisao R
+  JOIN CausaRescisao C USING (CodigoCausa)
+  JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+  JOIN FuncSalario S ON S.CodigoEmpresa = R.CodigoEmpresa AND S.CodigoFuncContr = R.CodigoFuncContr
+   AND S.DataInicial = (SELECT max(DataInicial) FROM FuncSalario
+                        WHERE CodigoEmpresa = R.CodigoEmpresa AND CodigoFuncContr = R.CodigoFuncContr
+                          AND DataInicial <= R.DataResc)
+  LEFT JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+  LEFT JOIN Evento V USING (CodigoEvento)
+  WHERE F.FormaCalculo = 1
+  GROUP BY 1, 2, 3)
+SELECT 'a termination settles what its cause does not', *
+FROM Termination
+WHERE (TipoCausa NOT IN (1, 7) OR AvisoPrevio <> 2) <> (NoticeDays = 0)
+   OR (TipoCausa = 1 AND AvisoPrevio = 2 AND NoticeDays <> min(90, 30 + 3 * Years))
+   OR (TipoCausa = 7 AND AvisoPrevio = 2 AND NoticeDays <> min(90, 30 + 3 * Years) / 2.0)
+   OR (TipoCausa = 3) <> (Proportional = 0)
+   OR (TipoCausa = 2 AND AvisoPrevio = 2) <> (Unworked = 1)
+   OR (TipoCausa = 5) <> (Art479 = 1) OR (TipoCausa = 6) <> (Art480 = 1)
+   OR (TipoCausa = 5 AND abs(Indemnity - round(ValorSal / 30 * DaysLeft / 2, 2)) > 0.001)
+   OR (TipoCausa = 6 AND abs(Deducted - min(ValorSal, round(ValorSal / 30 * DaysLeft / 2, 2))) > 0.001)
+   OR FineRate <> CASE WHEN TipoCausa IN (1, 5) THEN 40 WHEN TipoCausa = 7 THEN 20 ELSE 0 END;
+
+-- An accrual year whose concession ended before the termination is paid twice, with its third.
+SELECT 'a termination pays once an accrual year past its concession', R.CodigoEmpresa, R.CodigoFuncContr, A.DataInicial
+FROM Rescisao R
+JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
+WHERE A.SitPeriodo IN (1, 3) AND A.DiasJaPagos = 0 AND date(A.DataFinal, '+12 months') < R.DataResc
+  AND NOT EXISTS (SELECT 1 FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
+                  WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
+                    AND V.CodigoEstrut = '05.10.02.01' AND E.ValorEvento > 0);
+
+-- The demo holds a termination of each kind of cause, and the shapes that the statements print: a teacher's, typed
+-- alimony and health plan, vacations past their concession, averages, and an agreement's differences.
+WITH Shape(Name, Found) AS (
+  SELECT 'cause of kind ' || K.value,
+         EXISTS (SELECT 1 FROM Rescisao JOIN CausaRescisao USING (CodigoCausa) WHERE TipoCausa = K.value)
+  FROM json_each('[1, 2, 3, 4, 5, 6, 7]') K
+  UNION ALL
+  SELECT 'indemnified notice', EXISTS (SELECT 1 FROM Rescisao JOIN CausaRescisao USING (CodigoCausa)
+                                       WHERE TipoCausa = 1 AND AvisoPrevio = 2)
+  UNION ALL
+  SELECT 'teacher', EXISTS (SELECT 1 FROM Rescisao JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
+                            WHERE FormaCalculo = 2)
+  UNION ALL
+  SELECT 'alimony and health plan', EXISTS (SELECT 1 FROM RescisaoEvento E JOIN Evento USING (CodigoEvento)
+                                            WHERE CodigoEstrut = '97.02.01'
+                                              AND EXISTS (SELECT 1 FROM RescisaoEvento H JOIN Evento V USING (CodigoEvento)
+                                                          WHERE V.CodigoEstrut = '97.09.02'
+                                                            AND H.CodigoEmpresa = E.CodigoEmpresa
+                                                            AND H.CodigoFuncContr = E.CodigoFuncContr))
+  UNION ALL
+  SELECT 'vacations past their concession', EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento)
+                                                    WHERE CodigoEstrut = '05.10.02.01')
+  UNION ALL
+  SELECT 'averages', EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento)
+                             WHERE CodigoEstrut GLOB '05.*.07.01' AND ValorEvento > 0)
+  UNION ALL
+  SELECT 'agreement differences', EXISTS (SELECT 1 FROM Rescisao R JOIN SindDissidioCalculoParcDet D
+                                          USING (CodigoEmpresa, CodigoFuncContr, CodigoSindDissidioEmp)))
+SELECT 'the demo lacks a termination of this shape', Name FROM Shape WHERE NOT Found;
