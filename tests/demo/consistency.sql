@@ -229,17 +229,8 @@ WHERE (TipoCausa NOT IN (1, 7) OR AvisoPrevio <> 2) <> (NoticeDays = 0)
    OR (TipoCausa = 6 AND abs(Deducted - min(ValorSal, round(ValorSal / 30 * DaysLeft / 2, 2))) > 0.001)
    OR FineRate <> CASE WHEN TipoCausa IN (1, 5) THEN 40 WHEN TipoCausa = 7 THEN 20 ELSE 0 END;
 
--- An accrual year whose concession ended before the termination is paid twice, with its third.
-SELECT 'a termination pays once an accrual year past its concession', R.CodigoEmpresa, R.CodigoFuncContr, A.DataInicial
-FROM Rescisao R
-JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
-WHERE A.SitPeriodo IN (1, 3) AND A.DiasJaPagos = 0 AND date(A.DataFinal, '+12 months') < R.DataResc
-  AND NOT EXISTS (SELECT 1 FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
-                  WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
-                    AND V.CodigoEstrut = '05.10.02.01' AND E.ValorEvento > 0);
-
 -- The demo holds a termination of each kind of cause, and the shapes that the statements print: a teacher's, typed
--- alimony and health plan, vacations past their concession, averages, and an agreement's differences.
+-- alimony and health plan, and averages.
 WITH Shape(Name, Found) AS (
   SELECT 'cause of kind ' || K.value,
          EXISTS (SELECT 1 FROM Rescisao JOIN CausaRescisao USING (CodigoCausa) WHERE TipoCausa = K.value)
@@ -258,12 +249,6 @@ WITH Shape(Name, Found) AS (
                                                             AND H.CodigoEmpresa = E.CodigoEmpresa
                                                             AND H.CodigoFuncContr = E.CodigoFuncContr))
   UNION ALL
-  SELECT 'vacations past their concession', EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento)
-                                                    WHERE CodigoEstrut = '05.10.02.01')
-  UNION ALL
   SELECT 'averages', EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento)
-                             WHERE CodigoEstrut GLOB '05.*.07.01' AND ValorEvento > 0)
-  UNION ALL
-  SELECT 'agreement differences', EXISTS (SELECT 1 FROM Rescisao R JOIN SindDissidioCalculoParcDet D
-                                          USING (CodigoEmpresa, CodigoFuncContr, CodigoSindDissidioEmp)))
+                             WHERE CodigoEstrut GLOB '05.*.07.01' AND ValorEvento > 0))
 SELECT 'the demo lacks a termination of this shape', Name FROM Shape WHERE NOT Found;

@@ -55,7 +55,7 @@ CREATE TEMP TABLE DemoLeaverProfile (
 );
 INSERT INTO DemoLeaverProfile VALUES
   (1, 1, 1, '2.01.02', 5, 1, 'monthly', 3000, '2022-03-01', '2026-06-10', 'notice-indemnified'),
-  (2, 1, 2, '2.02.01', 7, 2, 'monthly', 2600, '2021-05-03', '2026-09-15', 'notice-unworked convention'),
+  (2, 1, 2, '2.02.01', 7, 2, 'monthly', 2600, '2021-05-03', '2026-09-15', 'notice-unworked'),
   (3, 3, 1, '2.01.01', 11, 1, 'monthly', 2300, '2020-02-10', '2026-04-22', 'just-cause'),
   (4, 3, 2, '2.01.02', 12, 2, 'monthly', 2100, '2025-11-03', '2026-10-30', 'fixed-term'),
   (5, 1, 1, '2.01.01', 4, 1, 'monthly', 2400, '2025-09-01', '2026-05-20', 'early-by-employer'),
@@ -63,8 +63,7 @@ INSERT INTO DemoLeaverProfile VALUES
   (7, 1, 1, '1.02.01', 8, 1, 'commission', 2300, '2018-08-13', '2026-08-28', 'agreement'),
   (8, 2, 1, '2.01.01', 3, 2, 'teacher', 50, '2019-02-04', '2026-07-17', 'notice-indemnified'),
   (9, 3, 1, '1.01.02', 1, 2, 'monthly', 3800, '2017-06-05', '2026-10-09', 'notice-indemnified court-order plan'),
-  (10, 1, 2, '2.02.01', 7, 1, 'monthly', 2800, '2019-04-01', '2026-06-30', 'notice-indemnified overdue'),
-  (11, 1, 1, '2.01.01', 4, 1, 'hourly', 18, '2016-09-12', '2026-09-30', 'notice-indemnified overtime');
+  (10, 1, 1, '2.01.01', 4, 1, 'hourly', 18, '2016-09-12', '2026-09-30', 'notice-indemnified overtime');
 
 -- N is the row number. Contract codes start at 1 in each company, so companies have equal codes.
 CREATE TEMP TABLE DemoEmployee (

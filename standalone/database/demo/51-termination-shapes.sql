@@ -23,7 +23,7 @@ WHERE E.N > (SELECT Employees FROM DemoSize);
 
 UPDATE Rescisao AS R
 SET CodigoCausa = L.CodigoCausa, AvisoPrevio = L.AvisoPrevio, DataAvPrevio = iif(L.AvisoPrevio, L.DataDem, NULL),
-    DiasAvisoTrab = 0, CodigoSindDissidioEmp = iif(instr(L.Traits, 'convention'), 1, NULL)
+    DiasAvisoTrab = 0
 FROM DemoLeaver L
 WHERE R.CodigoEmpresa = L.CodigoEmpresa AND R.CodigoFuncContr = L.CodigoFuncContr;
 
@@ -31,12 +31,6 @@ WHERE R.CodigoEmpresa = L.CodigoEmpresa AND R.CodigoFuncContr = L.CodigoFuncCont
 UPDATE FuncContrato AS F SET DataFimContr = L.FixedEnd, DiaContrExp = 0, DiaProrrogContrExp = 0
 FROM DemoLeaver L
 WHERE F.CodigoEmpresa = L.CodigoEmpresa AND F.CodigoFuncContr = L.CodigoFuncContr AND L.FixedEnd IS NOT NULL;
-
--- overdue: no vacation taken since the accrual year that began in 2024, whose concession ended before the termination.
-UPDATE PeriodoAquis AS A SET SitPeriodo = 1, DiasJaPagos = 0
-FROM DemoEmployee E
-WHERE E.CodigoEmpresa = A.CodigoEmpresa AND E.CodigoFuncContr = A.CodigoFuncContr AND instr(E.Traits, 'overdue')
-  AND E.N > (SELECT Employees FROM DemoSize) AND A.DataFinal < E.DataDem;
 
 -- court-order, plan: the alimony that a court set at a fixed amount, and the month's health plan, which the
 -- termination deducts as typed.
