@@ -1,6 +1,6 @@
--- The terminations of the leavers of DemoLeaverProfile, one for each cause and shape that the statements print. The
--- file before gave them a termination as any leaver's; this one gives each its cause, its notice and the input that
--- the host's calculation takes, which calculates them with the others right after the next file.
+-- The terminations of the leavers of DemoLeaverProfile, one for each cause and shape that the statements print.
+-- 28-leaves-vacations-terminations.sql gave them a termination as any leaver's; this file gives each its cause, its
+-- notice and the input that the host's calculation takes, which calculates them with the others after the next file.
 
 -- Causes: 2 without just cause, 4 resignation, 1 with just cause, 5 end of a fixed term, 7 and 8 its early end by the
 -- employer (art. 479) or the employee (art. 480), 9 agreement (art. 484-A). Notice: 2 indemnified (or, on a
