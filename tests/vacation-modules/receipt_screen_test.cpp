@@ -5,6 +5,7 @@
 #include "host/rtl/text.h"
 #include "reports/vacation-simulation/rptVacationSimulation/vacation_receipt.h"
 #include "tests/support/databases.h"
+#include "tests/support/scripted_report.h"
 
 namespace {
 
@@ -118,6 +119,39 @@ TEST_F(ReceiptScreen, LeavingTheStartFillsThePaymentDateThatStaysToBeTyped) {
   Set("SEQRECIBOFERIAS", 2);
   receipt_.ConfigurarCampo("DATAINICIALFERIAS");
   EXPECT_TRUE(typed());
+}
+
+// In the web client the fields carry the expressions that fill and enable them as the user types; the payment date's
+// only while the receipt may be changed. Elsewhere they carry none.
+TEST_F(ReceiptScreen, TheWebClientGetsTheExpressionsOfTheFields) {
+  const auto expression = [&](const char* field, const char* name) {
+    return receipt_.nClientDataSet.Definicao(field)->Attribute(name);
+  };
+  const auto configure_in_the_cloud = [&] {
+    standalone::PrintJob job;
+    job.environment = {{"EhCloud", "1"}};
+    const tests::ScriptedPrint print = tests::PrintScript("", {[&](TkolBaseDll&) { receipt_.AntesConfigurar(); }}, job);
+    EXPECT_EQ(print.error, "");
+  };
+  receipt_.AntesConfigurar();
+  EXPECT_EQ(expression("DATAINICIALFERIAS", "ExpressaoValor"), "");
+  EXPECT_NE(receipt_.nClientDataSet.Definicao("DiasDescon"), nullptr);
+
+  receipt_.SetSomenteLeitura(true);
+  configure_in_the_cloud();
+  EXPECT_EQ(expression("DATAPGTO", "ExpressaoValor"), "") << "read-only";
+  receipt_.SetSomenteLeitura(false);
+  configure_in_the_cloud();
+  EXPECT_EQ(expression("DATAINICIAL", "ExpressaoValor"),
+            "EXTERNO(\"VERIFICAPERIODOAQUISITIVO\",         [CODIGOEMPRESA, CODIGOFUNCCONTR, "
+            "\"false\",\"false\",\"false\" ])");
+  EXPECT_EQ(expression("DATAPGTO", "ExpressaoValor"),
+            "EXTERNO(\"PEGARPROXIMADATAESCALA\",[CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIALFERIAS,-1])");
+  EXPECT_EQ(expression("DATAPGTO", "ExpressaoHabilitado"), "IGUAL(TIPORECIBO,1)");
+  EXPECT_EQ(expression("DATAPGTO", "AlteraCloud"), "1");
+  EXPECT_EQ(expression("NUMEROPARCELA", "Condicao1"), "AND([IGUAL(TIPORECIBO,1),IGUAL(DESCONTPARCELA,1)])");
+  EXPECT_EQ(expression("COMPETINICIAL", "Condicao2"), "IGUAL(DESCONTPARCELA,0)");
+  EXPECT_EQ(expression("COMPETINICIAL", "AlteraCloud"), "") << "the web client does not change it";
 }
 
 // On a screen, the kind of cash allowance is chosen only while whole days are sold on a normal receipt.

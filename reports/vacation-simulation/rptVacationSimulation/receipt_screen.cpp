@@ -46,6 +46,91 @@ void TdmVacationReceipt::ConfigurarCampo(std::string_view field) {
   if (Is(field, {"DATAINICIAL"})) CarregarDiasDesconsiderar();
 }
 
+void TdmVacationReceipt::AntesConfigurar() {
+  TdmVacationReceiptBase::AntesConfigurar();
+  DefinirCampo("DATAPGTO").Atributo("Largura", "22");
+  if (nClientDataSet.Definicao("DiasDescon") == nullptr) {
+    DefinirCampo("DiasDescon").Calculado().Atributo("Tipo", "Inteiro").Atributo("Precisao", "18");
+  }
+  ConfigurarExpressoesCloud();
+}
+
+namespace {
+
+// The expressions of one field for the web client: its value, when it is enabled, its first and second further
+// conditions, and whether the web client may change it.
+struct CloudExpressions {
+  const char* field;
+  const char* value;
+  const char* enabled;
+  const char* first_condition;
+  const char* second_condition;
+  bool changes;
+};
+
+constexpr char kNormalReceiptOnly[] = "IGUAL(TIPORECIBO,1)";
+constexpr char kInstalments[] = "AND([IGUAL(TIPORECIBO,1),IGUAL(DESCONTPARCELA,1)])";
+
+constexpr CloudExpressions kCloudExpressions[] = {
+    {"DATAINICIALFERIAS", "EXTERNO(\"DATENOW\",[])", "", "", "", true},
+    {"PAGAADTO13", "", kNormalReceiptOnly, "", "", false},
+    {"DESCADTO", "", kNormalReceiptOnly, "", "", false},
+    {"DESCONTPARCELA", "", kNormalReceiptOnly, "", "", false},
+    {"DESCPARVALE", "", kNormalReceiptOnly, "", "", false},
+    {"DIASFERIAS", "", kNormalReceiptOnly, "", "", false},
+    {"DIASABONO", "", kNormalReceiptOnly, "", "", false},
+    {"DIASPREMIO",
+     "IF(IGUAL(TIPORECIBO,1),EXTERNO(\"PREMIOASSIDUIDADE\",[CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIALFERIAS,"
+     "DATAINICIAL,DATAFINALFERIAS]),0)",
+     kNormalReceiptOnly, "", "", true},
+    {"DATAABONO",
+     "CASE(CONCESSAOABONO,[0,1],[DATAINICIALFERIAS,EXTERNO(\"PEGARDATAFINALABONO\",[CODIGOEMPRESA,CODIGOFUNCCONTR,"
+     "DATAINICIAL,DATAINICIALFERIAS,DIASFERIAS,false])])",
+     "DIFERENTE(CONCESSAOABONO,2)", "", "IGUAL(CONCESSAOABONO,2)", true},
+    {"CONCESSAOABONO",
+     "IF(AND([MAIORQUE(DIASABONO,0),IGUAL(TIPORECIBO,1)]),IF(IGUAL(CONCESSAOABONO,2),1,EXTERNOSEMCACHE("
+     "\"CONCESSAODOABONO\",[DIASABONO])),2)",
+     "OR([MAIORQUE(DIASABONO,0),IGUAL(EXTERNO(\"CONCESSAODOABONO\",[DIASABONO]),1)])", "", "", true},
+    {"DATARETORNOFERIAS",
+     "EXTERNO(\"DATARETORNOFERIAS\",[CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIALFERIAS,DATAFINALFERIAS,DATAABONO,"
+     "DIASABONO])",
+     "MAIORQUE(DIASFERIAS,0)", "", "", true},
+    {"NUMEROPARCELA", "IF(IGUAL(DESCONTPARCELA,0),0,NUMEROPARCELA)", kInstalments, kInstalments, "", true},
+    {"COMPETINICIAL", "", "IGUAL(DESCONTPARCELA,1)", "", "IGUAL(DESCONTPARCELA,0)", false},
+};
+
+void SetCloudExpressions(TnFieldDefinition& field, const CloudExpressions& expressions) {
+  for (const auto& [name, text] :
+       {std::pair{"ExpressaoValor", expressions.value}, std::pair{"ExpressaoHabilitado", expressions.enabled},
+        std::pair{"Condicao1", expressions.first_condition}, std::pair{"Condicao2", expressions.second_condition}}) {
+    if (*text != '\0') field.Atributo(name, text);
+  }
+  if (expressions.changes) field.Atributo("AlteraCloud", "1");
+}
+
+std::string Quoted(bool value) { return value ? "\"true\"" : "\"false\""; }
+
+}  // namespace
+
+void TdmVacationReceipt::ConfigurarExpressoesCloud() {
+  if (!EhCloud()) return;
+  DefinirCampo("DATAINICIAL").Atributo("ExpressaoValor", PegarExpressaoVerificaPeriodo());
+  for (const CloudExpressions& expressions : kCloudExpressions) {
+    SetCloudExpressions(DefinirCampo(expressions.field), expressions);
+  }
+  if (!SomenteLeitura()) {
+    SetCloudExpressions(
+        DefinirCampo("DATAPGTO"),
+        {"DATAPGTO", "EXTERNO(\"PEGARPROXIMADATAESCALA\",[CODIGOEMPRESA,CODIGOFUNCCONTR,DATAINICIALFERIAS,-1])",
+         kNormalReceiptOnly, "", "", true});
+  }
+}
+
+std::string TdmVacationReceipt::PegarExpressaoVerificaPeriodo() const {
+  return "EXTERNO(\"VERIFICAPERIODOAQUISITIVO\",         [CODIGOEMPRESA, CODIGOFUNCCONTR, " +
+         Quoted(FCalculandoProgramadas) + "," + Quoted(SemUsuario()) + "," + Quoted(ModoTeste()) + " ])";
+}
+
 // How the receipt came about: "1" from the plan with its receipt, "2" the normal way, "3" from a plan in part, "4" a
 // collective vacation.
 void TdmVacationReceipt::AtualizarSituacaoProgramacao() {

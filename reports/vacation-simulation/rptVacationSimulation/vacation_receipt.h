@@ -37,6 +37,13 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void ValidarDado() override;
   void ConfigurarCampo(std::string_view field) override;
   void ConfigurarAutoValor(std::string_view field) override;
+  // Before a form is built: the grid's field of dates to disregard, and in the web client the expressions by which it
+  // fills and enables the fields as the user types.
+  void AntesConfigurar() override;
+  void ConfigurarExpressoesCloud();
+  // The web client's check of the accrual period, told whether planned vacations are calculated, nobody answers and
+  // the application runs its tests.
+  std::string PegarExpressaoVerificaPeriodo() const;
 
   void DoBeforeOpen() override;
   void DoAfterInsert() override;
