@@ -47,6 +47,26 @@ const char* CostCaption(int event, int procedure, std::string_view structure) {
 
 TDateTime DateOfRow(const TDataSet& row) { return row["Data"].AsDateTime(); }
 
+// The lines of one event in a group's month.
+struct EventSums {
+  int event = 0;
+  int procedure = 0;
+  std::string structure;
+  double lines = 0;
+  double hours = 0;
+  double amount = 0;
+
+  static EventSums Of(const TDataSet& row) {
+    return {row["CodigoEvento"].AsInteger(), row["CodigoProced"].AsInteger(), row["CodigoEstrut"].AsString(),
+            row["Funcs"].AsFloat(),          row["Horas"].AsFloat(),          row["Valor"].AsFloat()};
+  }
+  void Add(const EventSums& more) {
+    lines += more.lines;
+    hours += more.hours;
+    amount += more.amount;
+  }
+};
+
 class Collector {
  public:
   explicit Collector(const IndicatorScope& scope) : scope_(scope) {}
@@ -73,6 +93,9 @@ class Collector {
   void CollectSexesAndAges();
   void CollectSalaries();
   void CollectEvents();
+  bool EachLineCountsForItsCompany() const;
+  void CollectEventsByPeriod();
+  void AddEvent(GroupFigures& group, TDateTime month, const EventSums& sums);
   void CollectTimeAway();
 
   const IndicatorScope& scope_;
@@ -88,6 +111,7 @@ TDataSet Collector::Run(std::string sql, TDateTime day) const {
   sql = Replace(sql, "$calculated", indicator_sql::kCalculated);
   sql = Replace(sql, "$last_workplace", indicator_sql::kLastWorkplace);
   sql = Replace(sql, "$keys", keys);
+  sql = Replace(sql, "$companies", FilterInterval("pc.CodigoEmpresa", scope_.companies));
   // Last, so that nothing the user typed is taken for a mark.
   sql = Replace(sql, "$selection",
                 FilterInterval("fl.CodigoEmpresa", scope_.companies) +
@@ -151,22 +175,58 @@ void Collector::CollectSalaries() {
 }
 
 void Collector::CollectEvents() {
+  if (EachLineCountsForItsCompany()) return CollectEventsByPeriod();
   TDataSet events = Run(indicator_sql::kByEvent);
-  for (auto& row : events.Rows()) {
-    const int event = row["CodigoEvento"].AsInteger();
-    const int procedure = row["CodigoProced"].AsInteger();
-    const std::string structure = row["CodigoEstrut"].AsString();
-    const double amount = row["Valor"].AsFloat();
+  for (auto& row : events.Rows()) AddEvent(GroupOf(row), DateOfRow(row), EventSums::Of(row));
+}
 
-    if (event == kNominalSalaryEvent) {
-      Add(row, {{kNominalSalary, "Valor"}});
-      GroupOf(row).lines[kAverageSalary].Add(DateOfRow(row), Dividir(amount, row["Funcs"].AsFloat()));
+// Where neither a workplace nor the selection of establishments and units decides, a year's lines need not be sorted.
+bool Collector::EachLineCountsForItsCompany() const {
+  return scope_.depth == kBreakByCompany && FilterInterval("fl.CodigoEstab", scope_.establishments).empty() &&
+         FilterInterval("fl.ClassifOrgan", scope_.units, ValueKind::Text).empty() &&
+         Run(indicator_sql::kUnplacedCalculation).IsEmpty();
+}
+
+// The periods of a company's month are added up before they count, as a sum over all of them would be.
+void Collector::CollectEventsByPeriod() {
+  TDataSet periods = Run(indicator_sql::kPeriodsOfTheMonths);
+  std::map<int, EventSums> month;
+  for (periods.First(); !periods.Eof();) {
+    const int company = periods["CodigoEmpresa"].AsInteger();
+    const TDateTime compet = DateOfRow(periods);
+    for (; !periods.Eof() && periods["CodigoEmpresa"].AsInteger() == company && DateOfRow(periods) == compet;
+         periods.Next()) {
+      TDataSet events =
+          ExecutarSQL(indicator_sql::kByEventOfPeriod,
+                      TParams{{"pCodigoEmpresa", company}, {"pCodigoPerCalculo", periods["CodigoPerCalculo"]}});
+      for (auto& row : events.Rows()) {
+        const EventSums sums = EventSums::Of(row);
+        month.try_emplace(sums.event, EventSums{sums.event, sums.procedure, sums.structure}).first->second.Add(sums);
+      }
     }
-    if (IsAbsence(structure)) Add(row, {{kAbsenceHours, "Horas"}, {kAbsenceAmount, "Valor"}});
-    if (IsOvertime(structure)) Add(row, {{kOvertimeHours, "Horas"}, {kOvertimeAmount, "Valor"}});
-    if (procedure == kPartnerPayProcedure) Add(row, {{kPartners, "Funcs"}, {kPartnersPay, "Valor"}});
-    GroupOf(row).costs[CostCaption(event, procedure, structure)].Add(DateOfRow(row), amount);
+    for (const auto& [event, sums] : month) AddEvent(groups_[GroupKey{.company = company}], compet, sums);
+    month.clear();
   }
+}
+
+void Collector::AddEvent(GroupFigures& group, TDateTime month, const EventSums& sums) {
+  if (sums.event == kNominalSalaryEvent) {
+    group.lines[kNominalSalary].Add(month, sums.amount);
+    group.lines[kAverageSalary].Add(month, Dividir(sums.amount, sums.lines));
+  }
+  if (IsAbsence(sums.structure)) {
+    group.lines[kAbsenceHours].Add(month, sums.hours);
+    group.lines[kAbsenceAmount].Add(month, sums.amount);
+  }
+  if (IsOvertime(sums.structure)) {
+    group.lines[kOvertimeHours].Add(month, sums.hours);
+    group.lines[kOvertimeAmount].Add(month, sums.amount);
+  }
+  if (sums.procedure == kPartnerPayProcedure) {
+    group.lines[kPartners].Add(month, sums.lines);
+    group.lines[kPartnersPay].Add(month, sums.amount);
+  }
+  group.costs[CostCaption(sums.event, sums.procedure, sums.structure)].Add(month, sums.amount);
 }
 
 // Known oddities: the vacation "hours" are the receipts' amounts and the "cost" is their number of lines, and the two

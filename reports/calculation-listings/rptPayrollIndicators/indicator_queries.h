@@ -1,6 +1,7 @@
 // The statements behind the indicators. Each has the workplace as `fl`, and these marks:
 //   $keys       the columns of a group
 //   $selection  the user's companies, establishments and units, with a leading "and"
+//   $companies  the user's companies, of the period `pc`, with a leading "and"
 //   $payroll    the calculated events `ce` of the months, with their period `pc`
 //   $calculated the contracts `f` calculated in the months, each at the workplace of its period `pc`
 // :pInicio and :pFim are the first and the last day. Every row has the date `Data`, whose month it counts in.
@@ -93,6 +94,32 @@ inline constexpr char kByEvent[] = R"(
         from $payroll
         group by $keys, pc.Compet, ce.CodigoEvento) t
   join Evento e on e.CodigoEvento = t.CodigoEvento)";
+
+// The same sums, a period at a time in the order of the index CalculoEventoPorEvento, where nothing else decides which
+// lines count: each line belongs to its company's group, and each contract of the months has its workplace.
+inline constexpr char kPeriodsOfTheMonths[] = R"(
+  select pc.CodigoEmpresa, pc.CodigoPerCalculo, pc.Compet Data
+  from PeriodoCalculo pc
+  where pc.Compet between :pInicio and :pFim $companies
+  order by pc.CodigoEmpresa, pc.Compet, pc.CodigoPerCalculo)";
+
+inline constexpr char kByEventOfPeriod[] = R"(
+  select t.*, e.CodigoEstrut, e.CodigoProced
+  from (select ce.CodigoEvento, count(*) Funcs, sum(ce.ReferEvento) Horas, sum(ce.ValorEvento) Valor
+        from CalculoEvento ce
+        where ce.CodigoEmpresa = :pCodigoEmpresa and ce.CodigoPerCalculo = :pCodigoPerCalculo
+        group by ce.CodigoEvento) t
+  join Evento e on e.CodigoEvento = t.CodigoEvento)";
+
+// A contract calculated in the months whose workplace is not the one that its calculation names.
+inline constexpr char kUnplacedCalculation[] = R"(
+  select 1
+  from PeriodoCalculo pc
+  join FuncPerCalculo fpc on fpc.CodigoEmpresa = pc.CodigoEmpresa and fpc.CodigoPerCalculo = pc.CodigoPerCalculo
+  where pc.Compet between :pInicio and :pFim $companies
+    and not exists (select 1 from FuncLocal fl where fl.CodigoEmpresa = fpc.CodigoEmpresa
+                    and fl.CodigoFuncContr = fpc.CodigoFuncContr and fl.DataTransf = fpc.DataLocal)
+  limit 1)";
 
 // Without vacation paid on termination (receipt type 3) and the lines that carry a receipt's net.
 inline constexpr char kVacations[] = R"(

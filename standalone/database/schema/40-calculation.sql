@@ -94,6 +94,9 @@ CREATE TABLE CalculoEvento (
   BaseEvento REAL DEFAULT 0,
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 ) WITHOUT ROWID;
+-- A period's lines event by event, with what their totals add up: a sum by event needs no sort of every line.
+CREATE INDEX CalculoEventoPorEvento ON CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoEvento, ReferEvento,
+  ValorEvento);
 
 -- The share of each calculated event that falls to a service taker. A reference that is no length of time stays whole.
 CREATE TABLE CalculoRateio (
