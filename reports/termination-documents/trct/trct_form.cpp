@@ -391,6 +391,47 @@ void TrctForm::ImprimirRescisao(bool last_copy) {
 // The values of a termination that stand outside its rubrics: percentages, the union's entity, the FGTS withdrawal
 // code and the alimony; and the side data cut to it.
 void TrctForm::PrepararRescisao() {
+  // The further copies of a termination print what its first one read.
+  if (DataSet().RecNo() != linha_lida_) {
+    LerRescisao();
+    linha_lida_ = DataSet().RecNo();
+  }
+
+  if (Col("CodigoEntid").AsString() != kEmptyEntity && !Col("CodigoEntid").IsNull()) {
+    SetValues("RCodigoEntid", Col("CodigoEntid").AsString());
+    SetValues("RNomeEntid", Col("InscrFederalSindicato").AsString() + " - " + Col("NomeSind").AsString());
+  } else {
+    SetValues("RCodigoEntid", kMinistryEntity);
+    SetValues("RNomeEntid", kMinistryName);
+  }
+
+  if (Dissolution()) {
+    // The dissolution's form has no withdrawal code.
+  } else if (campo27_origem_ == 2) {
+    SetValues("RCodigoSaque", Col("CodigoSaque").IsNull() ? "NÃO" : FormatFloat("00", Col("CodigoSaque").AsFloat()));
+  } else {
+    SetValues("RCodigoSaque",
+              Col("Causaafasthomolognet_Codigo").IsNull() ? "NÃO" : Col("Causaafasthomolognet_Codigo").AsString());
+  }
+
+  if (pensao_percentual_ != 0) {
+    SetValues("RPensaoJudicial", FormatFloat("#0.00", pensao_percentual_) + "%");
+  } else if (em_branco_) {
+    // A blank form is not cut to a termination: it has no amounts of its own to add up.
+    SetValues("RPensaoJudicial", "");
+  } else {
+    double sum = 0;
+    for (auto& event : cur_rescisao_evento_.Rows()) {
+      if (InStrArray(event["CODIGOESTRUT"].AsString(), kAlimonyStructures)) sum += event["VALOREVENTO"].AsFloat();
+    }
+    SetValues("RPensaoJudicial", FormatFloat("#,##0.00", sum));
+  }
+  SetValues("RPensaoJudicialFGTS", FormatFloat("#0.00", pensao_fgts_));
+}
+
+// What the form reads of a termination besides its row: the hazard percentages, its side data cut to it, its
+// absences and its alimony.
+void TrctForm::LerRescisao() {
   if (!Dissolution()) {
     const TDataSet additional = ExecutarSQL(
         "SELECT PercInsalub, PercPericul FROM FuncAdicional WHERE CodigoEmpresa = :company AND CodigoFuncContr = "
@@ -413,23 +454,6 @@ void TrctForm::PrepararRescisao() {
                               PegarCargaHoraDiaria(Empresa(), Contrato(), DataResc()));
   }
 
-  if (Col("CodigoEntid").AsString() != kEmptyEntity && !Col("CodigoEntid").IsNull()) {
-    SetValues("RCodigoEntid", Col("CodigoEntid").AsString());
-    SetValues("RNomeEntid", Col("InscrFederalSindicato").AsString() + " - " + Col("NomeSind").AsString());
-  } else {
-    SetValues("RCodigoEntid", kMinistryEntity);
-    SetValues("RNomeEntid", kMinistryName);
-  }
-
-  if (Dissolution()) {
-    // The dissolution's form has no withdrawal code.
-  } else if (campo27_origem_ == 2) {
-    SetValues("RCodigoSaque", Col("CodigoSaque").IsNull() ? "NÃO" : FormatFloat("00", Col("CodigoSaque").AsFloat()));
-  } else {
-    SetValues("RCodigoSaque",
-              Col("Causaafasthomolognet_Codigo").IsNull() ? "NÃO" : Col("Causaafasthomolognet_Codigo").AsString());
-  }
-
   // An alimony typed into the termination as an amount prints as that amount; otherwise as the order's percentage.
   const std::string typed_lines =
       Dissolution() ? "RESILICAOMOVIM RM WHERE RM.SEQ" : "RESCISAOMOVIM RM WHERE RM.COMPLEMENTAR";
@@ -440,21 +464,8 @@ void TrctForm::PrepararRescisao() {
                        "AND E.CODIGOESTRUT IN ('97.02.01', '97.02.03', '97.02.05', '97.02.06')",
                    {Complementar(), Empresa(), Contrato()})
            .IsEmpty();
-  const double percentage = typed ? 0 : PegarPensaoJudicialPercentual(Empresa(), Contrato(), DataResc(), false);
-  if (percentage != 0) {
-    SetValues("RPensaoJudicial", FormatFloat("#0.00", percentage) + "%");
-  } else if (em_branco_) {
-    // A blank form is not cut to a termination: it has no amounts of its own to add up.
-    SetValues("RPensaoJudicial", "");
-  } else {
-    double sum = 0;
-    for (auto& event : cur_rescisao_evento_.Rows()) {
-      if (InStrArray(event["CODIGOESTRUT"].AsString(), kAlimonyStructures)) sum += event["VALOREVENTO"].AsFloat();
-    }
-    SetValues("RPensaoJudicial", FormatFloat("#,##0.00", sum));
-  }
-  SetValues("RPensaoJudicialFGTS",
-            FormatFloat("#0.00", PegarPensaoJudicialPercentual(Empresa(), Contrato(), DataResc(), true)));
+  pensao_percentual_ = typed ? 0 : PegarPensaoJudicialPercentual(Empresa(), Contrato(), DataResc(), false);
+  pensao_fgts_ = PegarPensaoJudicialPercentual(Empresa(), Contrato(), DataResc(), true);
 }
 
 // The termination's events, differences and overdue vacations; a simulation's also by its date.

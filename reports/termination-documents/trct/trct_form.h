@@ -64,6 +64,7 @@ class TrctForm : public TkolBaseDll {
   void PercorrerRescisoes();
   void ImprimirRescisao(bool last_copy);
   void PrepararRescisao();
+  void LerRescisao();
   void ImprimirCabecalho();
   void ImprimirAssinatura();
   void ImprimirTermos();
@@ -145,6 +146,8 @@ class TrctForm : public TkolBaseDll {
   int ultima_rubrica_ = 0;  // FUltimaRubrica: lines of the rubric logged so far
   double faltas_ = 0;       // FFaltas
   std::string percentual_insalubridade_, percentual_periculosidade_;
+  double pensao_percentual_ = 0, pensao_fgts_ = 0;
+  int linha_lida_ = 0;                    // the main row that LerRescisao read
   const TDataSet* fld_source_ = nullptr;  // where the Fld* column references point
   bool tem_dissidio_ = false;             // the cut of the differences has rows
 
