@@ -27,14 +27,13 @@ Payslip Run::Assemble(Events events) {
     payslip.fgts = taker["ValorFGTS"].AsFloat();
     allocations_->KeepShare(events);
   } else {
-    CarregarSQL(fgts_, "ImpostoCalculo17", Key());
-    payslip.fgts = fgts_.Fields(3).AsFloat();
+    payslip.fgts = data_->Fgts(company_.AsInteger(), contract_.AsInteger(), period_code_.AsInteger());
   }
   if (!run_.lists_vacation) HideVacation(events);
 
   payslip.totals = AddUp(events, run_.lists_vacation);
   if (payslip.totals.HasBothBases()) {
-    payslip.totals.KeepBasesOf(ExecutarSQL("PeriodoCalculo19", Key()).Fields(0).AsInteger());
+    payslip.totals.KeepBasesOf(data_->period.type);
   }
   payslip.has_profit_sharing = (data_->period.type == kProfitSharingCalculation && !events.empty()) ||
                                std::ranges::any_of(events, &Event::IsProfitSharing);

@@ -19,6 +19,15 @@ constexpr char kOnLeaveSql[] = R"(
   where C.DataAfast <= :pDataFinal and (C.DataTermino >= :pDataInicial or C.DataTermino is null) %s
   order by C.CodigoEmpresa, C.CodigoFuncContr)";
 
+// The payslips of a payroll are those of its competence and type.
+constexpr char kFgtsSql[] = R"(
+  select C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoPerCalculo, total(C.ValorFGTSNorm + C.ValorFGTS13) as ValorFGTS
+  from ImpostoCalculo C
+  join PeriodoCalculo PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo
+  where PC.Compet = :pCompet and PC.CodigoTipoCalc = :pCodigoTipoCalc and C.ComProcesso = 1 %s
+  group by C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoPerCalculo
+  order by C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoPerCalculo)";
+
 constexpr char kInssStepsSql[] = R"(
   select C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEvento, C.Seq, C.DescFormula
   from MemoriaCalculo C
@@ -49,6 +58,7 @@ PeriodData::PeriodData(const Options& options, const Selection& selection, const
   const TParams values = ValuesOf(period);
 
   on_leave_ = ExecutarSQL(Format(kOnLeaveSql, selected), values);
+  fgts_ = ExecutarSQL(Format(kFgtsSql, selected), values);
   details.OpenHolidays(selection.companies, selection.contracts);
   details.company_events.CarregaCursorEventoEmp(FilterInterval("CODIGOEMPRESA", selection.companies));
   if (options.DetailsTeachers()) {
@@ -72,6 +82,10 @@ PeriodData::PeriodData(const Options& options, const Selection& selection, const
     details.OpenInssSteps(Format(kInssStepsSql, kVacationAndTermination, InCalculation(kPeriodCondition), selected),
                           values);
   }
+}
+
+double PeriodData::Fgts(int company, int contract, int period_code) {
+  return fgts_.FindKey({company, contract, period_code}) ? fgts_["ValorFGTS"].AsFloat() : 0;
 }
 
 }  // namespace payslip

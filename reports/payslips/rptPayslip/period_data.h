@@ -25,12 +25,15 @@ class PeriodData {
   PeriodData(const Options& options, const Selection& selection, const Period& period);
 
   bool HadLeave(int company, int contract) { return on_leave_.FindKey({company, contract}); }
+  // The FGTS of a contract's payslip, over all its service takers.
+  double Fgts(int company, int contract, int period_code);
 
   const Period period;
   Details details;
 
  private:
   TDataSet on_leave_;
+  TDataSet fgts_;
 };
 
 // Each period is opened once, however often the separators or the order of the payslips come back to it.

@@ -77,7 +77,6 @@ class Run {
   Logo logo_{report_};
   BackSide back_{report_};
   bool warned_of_details_ = false;
-  TDataSet fgts_;
   std::optional<SheetPrinter> printer_;
 };
 
