@@ -252,3 +252,10 @@ WITH Shape(Name, Found) AS (
   SELECT 'averages', EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento)
                              WHERE CodigoEstrut GLOB '05.*.07.01' AND ValorEvento > 0))
 SELECT 'the demo lacks a termination of this shape', Name FROM Shape WHERE NOT Found;
+
+-- A teacher's timetable of a weekday lasts as long as that day's lessons.
+SELECT 'a teacher''s timetable differs from the lessons of its day', E.CodigoEmpresa, E.CodigoFuncContr, E.DiaSemana
+FROM FuncEscalaProfDet E
+LEFT JOIN HorarioDetalhe D ON D.CodigoHorario = E.CodigoHorario
+GROUP BY E.CodigoEmpresa, E.CodigoFuncContr, E.CodigoProfTipoAula, E.DataInicial, E.DiaSemana
+HAVING coalesce(sum(D.HoraSaida - D.HoraEntrada), -1) <> max(E.QtdeHoraDiurna + E.QtdeHoraNoturna);
