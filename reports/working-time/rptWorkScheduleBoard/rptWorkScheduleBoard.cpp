@@ -103,7 +103,8 @@ void TrptWorkScheduleBoard::AddBreaks() {
              rows["DescrOrgan"].AsString();
     });
   }
-  index += order_ == TnOrdernar::tnoCodigo ? ";CodigoFuncContr;NomeFunc" : ";NomeFunc;CodigoFuncContr";
+  // Names go in the order of the alphabet, accents and letter case aside.
+  index += order_ == TnOrdernar::tnoCodigo ? ";CodigoFuncContr;OrdemNome" : ";OrdemNome;CodigoFuncContr";
   rows.SetIndexFieldNames(index);
   const char* page_key = break_level_ < TnTipoQuebra::tnqtpFilial    ? "CodigoEmpresa"
                          : break_level_ == TnTipoQuebra::tnqtpFilial ? "CodigoEstab"
