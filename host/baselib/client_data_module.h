@@ -308,6 +308,8 @@ class __attribute__((visibility("default"))) TnDMClientDataSet : public TnDataMo
   virtual void AntesConfigurar() {}
   virtual void DepoisConfigurar() {}
   virtual void Refresh();
+  // Refresh, when the dataset is open and holds no unsaved changes.
+  void Atualizar() override;
   virtual void DoFormDestroy() {}
 
   // --- Dataset events. The framework's part of each is here.

@@ -21,6 +21,8 @@ class TnDataModule {
 
   // CriarDM names the module it makes after the instance that the caller asked for.
   virtual void SetInstanceName(std::string_view /*instance*/) {}
+  // Reads its rows again, as AtualizarDM asks, when it has no unsaved changes.
+  virtual void Atualizar() {}
 };
 
 // A process module: set its parameters, run it as often as needed, read its results.
@@ -59,6 +61,11 @@ using TCreated = std::shared_ptr<Module>;
 [[nodiscard]] TCreated<TnDataModule> CriarDataModule(std::string_view name, std::string_view instance);
 
 [[noreturn]] void RaiseWrongModuleClass(std::string_view name);
+
+// Tells the modules of that class that somebody still holds, under `instance` or, when it is "", under any instance
+// name, that rows of `company` (0: of any) changed: each reads its rows again (TnDataModule::Atualizar). A class that
+// nobody holds, or that is not registered, is passed over.
+void AtualizarDM(std::string_view name, std::string_view instance = "", int company = 0);
 
 // The same, as the class that the caller needs: `auto back = CriarDM<TnDMReport>("rrEnvelopedPayslipBack");`.
 template <class Module>

@@ -1,7 +1,9 @@
 #include "host/baselib/data_module.h"
 
 #include <list>
+#include <vector>
 
+#include "host/rtl/text.h"
 #include "standalone/engine/parameter_set.h"
 #include "standalone/engine/print_run.h"
 #include "standalone/engine/printer.h"
@@ -36,15 +38,35 @@ TnDMPrismParam::TnDMPrismParam(std::initializer_list<std::string_view> parameter
   params_ = std::move(params);
 }
 
-TCreated<TnDataModule> CriarDataModule(std::string_view name, std::string_view instance) {
+namespace {
+
+// The modules made by CriarDataModule, by class name and instance name, for as long as somebody holds them.
+NameMap<NameMap<std::weak_ptr<TnDataModule>>>& Instances() {
   static NameMap<NameMap<std::weak_ptr<TnDataModule>>> instances;
-  std::weak_ptr<TnDataModule>& held = instances[std::string(name)][std::string(instance)];
+  return instances;
+}
+
+}  // namespace
+
+TCreated<TnDataModule> CriarDataModule(std::string_view name, std::string_view instance) {
+  std::weak_ptr<TnDataModule>& held = Instances()[std::string(name)][std::string(instance)];
   TCreated<TnDataModule> module = held.lock();
   if (!module) {
     held = module = NewModule(std::string(name));
     module->SetInstanceName(instance);
   }
   return module;
+}
+
+void AtualizarDM(std::string_view name, std::string_view instance, int /*company*/) {
+  const auto modules = Instances().find(name);
+  if (modules == Instances().end()) return;
+  std::vector<TCreated<TnDataModule>> held;
+  for (const auto& [held_instance, module] : modules->second) {
+    if (!instance.empty() && !SameText(held_instance, instance)) continue;
+    if (TCreated<TnDataModule> alive = module.lock()) held.push_back(std::move(alive));
+  }
+  for (const TCreated<TnDataModule>& module : held) module->Atualizar();
 }
 
 void RaiseWrongModuleClass(std::string_view name) {

@@ -462,6 +462,10 @@ std::string TnDMClientDataSet::PegarNomeTabela() const {
   return std::regex_search(sql, match, kFrom) ? match[1].str() : std::string();
 }
 
+void TnDMClientDataSet::Atualizar() {
+  if (nClientDataSet.Active() && !nClientDataSet.HouveAlteracoes()) Refresh();
+}
+
 void TnDMClientDataSet::Refresh() {
   if (!nClientDataSet.Active()) return;
   if (nClientDataSet.HouveAlteracoes()) throw EDatabaseError("Há alterações não gravadas em " + Name() + ".");

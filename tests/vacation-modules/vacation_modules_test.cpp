@@ -423,6 +423,28 @@ std::vector<std::string> ShownWhile(const std::map<std::string, std::string>& en
   return shown;
 }
 
+// What the receipt changes is read again by the events module that the work area holds, unless its rows are being
+// changed there.
+TEST_F(VacationEvents, TheWorkAreasEventsAreReadAgainAfterTheReceipt) {
+  TCreated<TdmVacationEvents> work_area = CriarDM<TdmVacationEvents>("TdmVacationEvents", "AreaTrabalho");
+  TDataSet& shown = work_area->nClientDataSet.Rows();
+  work_area->nClientDataSet.Open();
+  ASSERT_EQ(shown.RecordCount(), 9);
+  database_.ExecuteScript(
+      "insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, "
+      "ValorEvento) values (1, 7, '2025-03-01', '2026-10-01', 70, 300)");
+  work_area->nClientDataSet.Edit();
+  work_area->nClientDataSet.SetField("BASEEVENTO", 1);
+  receipt_->Refresh();
+  EXPECT_EQ(shown.RecordCount(), 9) << "its change is kept";
+  work_area->nClientDataSet.Cancel();
+  receipt_->Refresh();
+  EXPECT_EQ(shown.RecordCount(), 4) << "its grid lists the events with an amount, the new one among them";
+  shown.SetFiltered(false);
+  EXPECT_EQ(shown.RecordCount(), 10);
+  EXPECT_EQ(events_->nClientDataSet.Rows().RecordCount(), 9) << "the screen's own module is not the work area's";
+}
+
 // The web client looks an event up in the events' consultation, else in its table; a lookup that cannot run is a
 // warning and no value. Its totals come through that lookup.
 TEST_F(VacationEvents, TheWebClientLooksTheEventsUpInTheirConsultation) {

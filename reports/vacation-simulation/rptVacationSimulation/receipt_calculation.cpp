@@ -96,5 +96,19 @@ void TdmVacationReceipt::Calcular() {
   if (FCalculoNormal) {
     FCalculoNormal->SetOpcao(6, true);
     ExecutarCalculoNormal();
+    if (!EhCloud()) {
+      for (const char* module : {"TnPyxDMCalculoEvento", "TnPyxDMCalculoRateio"})
+        AtualizarDM(module, "_FichaFin", company);
+    }
   }
+  // What the calculation wrote is read again by the modules that others hold of it.
+  if (!EhCloud()) {
+    AtualizarDM("TdmVacationEvents", "AreaTrabalho", company);
+    AtualizarDM("TnPyxDMFeriasEventoProf", "AreaTrabalho", company);
+    for (const char* module :
+         {"TnPyxDCFeriasEvento", "TnPyxDMVale", "TnPyxDCVale", "TnPyxDMValeParcela", "TnPyxDCValeParcela"}) {
+      AtualizarDM(module, "", company);
+    }
+  }
+  AtualizarEventosAreaTrabalho();
 }

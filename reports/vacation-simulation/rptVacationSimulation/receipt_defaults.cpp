@@ -173,6 +173,7 @@ void TdmVacationReceipt::AtualizarDiasDesconsiderarSindicato() {
 void TdmVacationReceipt::DoAfterScroll() {
   TdmVacationReceiptBase::DoAfterScroll();
   if (EhWeb() || EhCloud()) return;
+  AtualizarEventosAreaTrabalho();
   CarregarEstabilidadeSindicato();
   CarregarDiasDesconsiderar();
 }

@@ -27,10 +27,16 @@ void TdmVacationReceipt::DoBeforeDelete() {
 }
 
 void TdmVacationReceipt::DoAfterDelete() {
+  const TReceiptProgress progress;
   TdmVacationReceiptBase::DoAfterDelete();
   gFeriasRescisao = "False";
   if (EhCloud()) PrepararDadosCloud();
   if (SemUsuario()) return;
+  if (!EhCloud()) {
+    for (const char* module : {"TnPyxDMCalculoEvento", "TnPyxDMCalculoRateio"}) {
+      AtualizarDM(module, "_FichaFin", Campo("CODIGOEMPRESA").AsInteger());
+    }
+  }
   if (FCalculoNormal) {
     // Dropped also when the re-run fails.
     struct Drop {
@@ -42,6 +48,7 @@ void TdmVacationReceipt::DoAfterDelete() {
   }
   AtualizarDadosPeriodoAquisitivo();
   ConfigurarCamposTipoRecibo();
+  AtualizarCadastrosRelacionados();
 }
 
 void TdmVacationReceipt::ExcluirIRRFFolha() {

@@ -66,4 +66,8 @@ void TdmVacationReceipt::ExecutarCalculoNormal() {
   calculation.SetOpcao(kSkipLaterPayrolls, false);
   calculation.ExecutarCalculo();
   if ((ModoTeste() || SemUsuario() || EhWebOrHttp()) && !EhCloud()) calculation.Avisos().Listar();
+  if (!EhCloud()) {
+    AtualizarDM("TnPyxDPFichaFinancEvento");
+    AtualizarDM("TnPyxDPFichaFinancRateio");
+  }
 }

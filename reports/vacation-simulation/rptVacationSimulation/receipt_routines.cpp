@@ -102,6 +102,22 @@ void TdmVacationReceipt::CarregarEstabilidadeSindicato() {
   FCodigoMotivo = 0;
 }
 
+void TdmVacationReceipt::AtualizarCadastrosRelacionados() {
+  if (SemUsuario()) return;
+  int company = Campo("CODIGOEMPRESA").AsInteger();
+  if (company == 0) company = StrToIntDef(ExternalVar("gCodigoEmpresa"), 0);
+  if (company == 0 || EhCloud()) return;
+  for (const char* module : {"TnPyxDMAfastamento", "TnPyxDCAfastamento", "TnPyxDMPeriodoAquis", "TnPyxDCPeriodoAquis",
+                             "TdmEmployeeStability", "TnPyxDCProgFerias"}) {
+    AtualizarDM(module, "", company);
+  }
+}
+
+void TdmVacationReceipt::AtualizarEventosAreaTrabalho() {
+  if (ModoTeste()) return;
+  AtualizarDM("TdmVacationEvents", "AreaTrabalho", Campo("CODIGOEMPRESA").AsInteger());
+}
+
 int TdmVacationReceipt::PegarSindicatoFuncionario(TDateTime day) const {
   return VarToIntDef(
       PegarValorCampo("FuncSindicato", "CodigoSind",

@@ -241,10 +241,17 @@ void TdmVacationReceipt::PrepararDadosCloud() {
 
 // On a screen, a receipt that was calculated before may be calculated again at once.
 void TdmVacationReceipt::DoAfterPost() {
+  const TReceiptProgress progress;
   TdmVacationReceiptBase::DoAfterPost();
   if (ModoTeste() || SemUsuario() || EhWebOrHttp()) return;
   HabilitarAcoes();
   if (TemForm() && PossuiEventosCalculados() && ConfirmarRecalculo()) ExecutarCalculo();
+  AtualizarCadastrosRelacionados();
+}
+
+void TdmVacationReceipt::Refresh() {
+  TdmVacationReceiptBase::Refresh();
+  AtualizarEventosAreaTrabalho();
 }
 
 void TdmVacationReceipt::DoAfterCancel() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/baselib/activity.h"
 #include "host/baselib/sql.h"
 #include "host/corelib/json_document.h"
 #include "host/payrollcalclib/payroll_calculation.h"
@@ -19,6 +20,22 @@
 
 // The instance name under which the simulation creates its modules.
 inline constexpr char kSimulationInstance[] = "SimulTUV";
+
+// The host's progress window while what follows a saved or deleted receipt runs: shown, stepped once, and hidden when
+// this goes, whatever happens meanwhile.
+class TReceiptProgress {
+ public:
+  TReceiptProgress() {
+    frame_.ConfigurarProgressoTotal("Excluindo...", 1);
+    frame_.IncProgressoTotal();
+  }
+  ~TReceiptProgress() { frame_.Hide(); }
+  TReceiptProgress(const TReceiptProgress&) = delete;
+  TReceiptProgress& operator=(const TReceiptProgress&) = delete;
+
+ private:
+  TnFraProgresso frame_;
+};
 
 class TdmVacationReceipt final : public TdmVacationReceiptBase {
  public:
@@ -52,6 +69,7 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void DoAfterPost() override;
   void DoAfterCancel() override;
   void DoAfterScroll() override;
+  void Refresh() override;
   void DoAfterApplyUpdates() override;
   void DoBeforeUpdateRecord(TUpdateRecord& record) override;
   void DoAfterUpdateRecord(TUpdateRecord& record) override;
@@ -138,6 +156,10 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   bool ConfirmarRecalculo() const;
   void ValidarDiasAcimaDireito(double left, double asked);
   void CarregarEstabilidadeSindicato();
+  // The modules that others hold of what a saved or deleted receipt changes (leaves, accrual periods, stability,
+  // plans), and the events module of the work area, read their rows again.
+  void AtualizarCadastrosRelacionados();
+  void AtualizarEventosAreaTrabalho();
   int PegarSindicatoFuncionario(TDateTime day) const;
   void AtualizarDataFinalFerias(int days);
   void GravarDiasDesconsiderar(const TUpdateRecord& record);
