@@ -8,8 +8,6 @@ namespace {
 
 constexpr char kOtherProblems[] = "Outras Inconsistências";
 constexpr char kMissingValue[] = "Campo \"%s\" do Cadastro de %s sem valor.";
-constexpr char kOverdueVacation[] =
-    "Existem Férias Vencidas não calculadas. Para calcular acesse Funcionários/Férias/Recibo Rescisão.";
 constexpr char kNetDiffers[] = "O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.";
 constexpr char kNoHomolognet[] = "Campo Evento Homolognet não informado no cadastro do Evento";
 constexpr char kUndueHomolognet[] = "Campo Evento Homolognet indevido no cadastro do Evento";
@@ -99,16 +97,6 @@ bool TrctForm::VerificarAntesImprimir() {
     avisos_->AddTituloMensagem(kOtherProblems, TMsgKind::kWarning);
     avisos_->AddAviso(Format(kMissingValue, value.DisplayLabel(), required.registration), Empresa(), Contrato());
     passed = false;
-  }
-  if (cur_ferias_evento_venc_.IsEmpty()) {
-    for (auto& event : cur_rescisao_evento_.Rows()) {
-      if (event["CODIGOESTRUT"].AsString().starts_with("05.10")) {
-        avisos_->AddTituloMensagem(kOverdueVacation, TMsgKind::kNotice);
-        avisos_->AddInconsistencia("", Empresa(), Contrato());
-        passed = false;
-        break;
-      }
-    }
   }
   return passed;
 }

@@ -136,8 +136,10 @@ bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
 
   if (em_branco_) {
     rubrica.Armazenar(TextoLinha(field), 0, 0, TTipoRubrica::kNormal);
-  } else if (field == kOverdueVacation && (Dissolution() || Col("TipoRescisao").AsInteger() == 1)) {
-    // The overdue vacations of the receipts, each with its accrual period.
+  } else if (field == kOverdueVacation && (Dissolution() || Col("TipoRescisao").AsInteger() == 1) &&
+             !cur_ferias_evento_venc_.IsEmpty()) {
+    // The overdue vacations of the receipts, each with its accrual period. Without a receipt the termination's own
+    // calculation paid them, and its events fill the field.
     fld_source_ = &cur_ferias_evento_venc_;
     for (cur_ferias_evento_venc_.First(); !cur_ferias_evento_venc_.Eof(); cur_ferias_evento_venc_.Next()) {
       const double value = cur_ferias_evento_venc_["VALOREVENTO"].AsFloat();
