@@ -2,15 +2,9 @@
 
 #include "host/host.h"
 #include "reports/common/selection.h"
+#include "reports/common/teacher_letterhead.h"
 
 namespace {
-
-constexpr char kEstablishments[] = R"(
-select Es.*, E.LogotipoEmpresa
-from VEstab Es
-join Empresa E on E.CodigoEmpresa = Es.CodigoEmpresa
-%s
-order by Es.CodigoEmpresa, Es.CodigoEstab)";
 
 // Contracts paid by lesson, at their latest workplace and union, with their assignments and the rates of those types.
 constexpr char kAssignmentsAndRates[] = R"(
@@ -80,10 +74,8 @@ std::string TeacherConditions(TkevPrismParam& params, std::string_view companies
 
 LessonRateRows ReadLessonRates(TkevPrismParam& params) {
   const std::string companies = SelectedCompanies(params);
-  const std::string establishments =
-      FilterInterval("E.CodigoEmpresa", companies) + FilterInterval("Es.CodigoEstab", Typed(params, "pCodigoEstab"));
   const std::string teachers = TeacherConditions(params, companies);
-  return {.establishments = ExecutarSQL(Format(kEstablishments, MontarWhere(establishments))),
+  return {.establishments = ReadLetterheads(companies, Typed(params, "pCodigoEstab")),
           .teachers = ExecutarSQL(Format(kTeachers, kAssignmentsAndRates, teachers)),
           .rates = ExecutarSQL(Format(kRates, kAssignmentsAndRates, teachers))};
 }

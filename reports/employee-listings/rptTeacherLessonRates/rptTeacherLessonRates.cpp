@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/common/teacher_letterhead.h"
 #include "reports/employee-listings/rptTeacherLessonRates/lesson_rate_queries.h"
 
 namespace {
@@ -24,7 +25,6 @@ class TrptTeacherLessonRates final : public TkolBaseDll {
 
  private:
   void SetUpBreak();
-  void FillLetterhead();
   void PrintCompanyHeader(const std::string& text);
   void PrintTeacher();
   void PrintRate(const TDataSet& rate);
@@ -45,7 +45,7 @@ void TrptTeacherLessonRates::ImprimirInterno() {
 
   bool new_company = true;
   for (const TDataSet& teacher : rows_.teachers.Rows()) {
-    if (new_company) FillLetterhead();
+    if (new_company) WriteLetterhead(*this, rows_.establishments, rows_.teachers["CodigoEmpresa"]);
     breaks_.IniciarBloco();
     PrintTeacher();
     new_company = breaks_.VaiQuebrar();
@@ -67,21 +67,6 @@ void TrptTeacherLessonRates::SetUpBreak() {
   breaks_.AddQuebra("Total da Empresa: ", rows_.teachers["CodigoEmpresa"], [this] {
     return breaks_.EspacamentoNivelQuebra() + "Empresa: " + rows_.establishments["NomeEmpresa"].AsString();
   });
-}
-
-// The letterhead is that of the first selected establishment, usually the head office, wherever the teachers work.
-void TrptTeacherLessonRates::FillLetterhead() {
-  TDataSet& office = rows_.establishments;
-  office.SetRange({rows_.teachers["CodigoEmpresa"]});
-  ImageByName("ImgLogoEmpresa").SetImage(office["LogotipoEmpresa"].AsString());
-  SetValues("rEmpresa", Format("%s - %s", office["CodigoEmpresa"], office["NomeEmpresa"]));
-  SetValues("rInscFederal", office["InscrFederal"].AsString());
-  SetValues("rEndereco",
-            Format("%s %s N° %s", office["DescrTipoLograd"], office["EnderecoEstab"], office["NumEnderEstab"]));
-  SetValues("rBairro", office["BairroEnderEstab"].AsString());
-  SetValues("rFone", Format("(%s) %s", office["DDDFone"], office["NumeroFone"]));
-  SetValues("rCompl", office["ComplEnderEstab"].AsString());
-  SetValues("rMunic", Format("%s - %s - %s", office["NomeMunic"], office["SiglaEstado"], office["CepMunic"]));
 }
 
 void TrptTeacherLessonRates::PrintCompanyHeader(const std::string& text) {

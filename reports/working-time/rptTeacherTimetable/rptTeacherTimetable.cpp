@@ -2,6 +2,7 @@
 
 #include "host/host.h"
 #include "reports/common/selection.h"
+#include "reports/common/teacher_letterhead.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ constexpr int kCountLine = 13;
 constexpr int kCompanyEnd = 14;
 
 enum class TnOrdernar { tnoCodigo = 0, tnoNome = 1 };  // pOrdernar; any other number is by name too
-
-constexpr char kEstablishments[] = R"(
-select Es.*, E.LogotipoEmpresa
-from VEstab Es
-join Empresa E on E.CodigoEmpresa = Es.CodigoEmpresa
-%s
-order by Es.CodigoEmpresa, Es.CodigoEstab)";
 
 // Teachers paid by lesson with an active assignment, at their latest workplace and union, with the weekday timetables
 // of the lesson types assigned to them.
@@ -78,7 +72,6 @@ class TrptTeacherTimetable final : public TkolBaseDll {
   std::string Typed(std::string_view name) const { return Trim(Params().Editor(name).GetAsString()); }
   std::string Conditions(const std::string& companies) const;
   void SetUpBreak();
-  void FillLetterhead();
   void PrintCompanyHeader(const std::string& text);
   void PrintTeacher();
   void PrintRow(const TDataSet& row);
@@ -114,9 +107,7 @@ std::string TrptTeacherTimetable::Conditions(const std::string& companies) const
 void TrptTeacherTimetable::ImprimirInterno() {
   const std::string companies = SelectedCompanies(Params());
   const std::string conditions = Conditions(companies);
-  establishments_ =
-      ExecutarSQL(Format(kEstablishments, MontarWhere(FilterInterval("E.CodigoEmpresa", companies) +
-                                                      FilterInterval("Es.CodigoEstab", Typed("pCodigoEstab")))));
+  establishments_ = ReadLetterheads(companies, Typed("pCodigoEstab"));
   teachers_ = ExecutarSQL(Format(kTeachers, kTimetables, conditions));
   rows_ = ExecutarSQL(Format(kRows, kTimetables, conditions));
   rows_.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;DataInicial;DiaSemana;CodigoProfTipoAula");
@@ -127,7 +118,7 @@ void TrptTeacherTimetable::ImprimirInterno() {
 
   bool new_company = true;
   for (const TDataSet& teacher : teachers_.Rows()) {
-    if (new_company) FillLetterhead();
+    if (new_company) WriteLetterhead(*this, establishments_, teachers_["CodigoEmpresa"]);
     breaks_.IniciarBloco();
     PrintTeacher();
     new_company = breaks_.VaiQuebrar();
@@ -148,22 +139,6 @@ void TrptTeacherTimetable::SetUpBreak() {
   breaks_.AddQuebra("Total da Empresa: ", teachers_["CodigoEmpresa"], [this] {
     return breaks_.EspacamentoNivelQuebra() + "Empresa: " + establishments_["NomeEmpresa"].AsString();
   });
-}
-
-// The letterhead is that of the company's first selected establishment, usually the head office, wherever the
-// teachers work.
-void TrptTeacherTimetable::FillLetterhead() {
-  TDataSet& office = establishments_;
-  office.SetRange({teachers_["CodigoEmpresa"]});
-  ImageByName("ImgLogoEmpresa").SetImage(office["LogotipoEmpresa"].AsString());
-  SetValues("rEmpresa", Format("%s - %s", office["CodigoEmpresa"], office["NomeEmpresa"]));
-  SetValues("rInscFederal", office["InscrFederal"].AsString());
-  SetValues("rEndereco",
-            Format("%s %s N° %s", office["DescrTipoLograd"], office["EnderecoEstab"], office["NumEnderEstab"]));
-  SetValues("rBairro", office["BairroEnderEstab"].AsString());
-  SetValues("rFone", Format("(%s) %s", office["DDDFone"], office["NumeroFone"]));
-  SetValues("rCompl", office["ComplEnderEstab"].AsString());
-  SetValues("rMunic", Format("%s - %s - %s", office["NomeMunic"], office["SiglaEstado"], office["CepMunic"]));
 }
 
 void TrptTeacherTimetable::PrintCompanyHeader(const std::string& text) {
