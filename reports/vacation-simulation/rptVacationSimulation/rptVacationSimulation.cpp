@@ -222,6 +222,15 @@ void TrptVacationSimulation::ImprimirReciboFerias() {
 
 void TrptVacationSimulation::Liberar() {
   FDMReciboFerias.reset();
+  // Open screens of receipts, accrual periods and plans drop what the run showed them. This runs as the print ends,
+  // also on a failure, so a screen that cannot read its rows again is a warning, not a second error.
+  try {
+    AtualizarDM("TnPyxDCReciboFerias");
+    AtualizarDM("TnPyxDCPeriodoAquis");
+    AtualizarDM("TnPyxDCProgFerias", "X");
+  } catch (const std::exception& error) {
+    MsgMensagem(TMsgKind::kWarning, error.what());
+  }
   FDMRepReciboFerias.reset();
   FFraGrid.reset();
 }
