@@ -28,6 +28,7 @@ constexpr std::array kRules = {
     RuleInfo{Rule::kVacationThirteenthAdvance, "05.11.01.01", "Adiantamento de 13º salário nas férias", false, false,
              true},
     RuleInfo{Rule::kVacationAlimony, "97.02.02", "Pensão judicial sobre férias", false, false, false},
+    RuleInfo{Rule::kVacationHealthPlan, "97.09.05", "Plano de saúde sobre férias", false, false, false},
     RuleInfo{Rule::kVacationInss, "98.02.03", "INSS sobre férias", false, false, false},
     RuleInfo{Rule::kVacationIrrf, "98.03.02", "IRRF sobre férias", false, false, false},
     RuleInfo{Rule::kSalaryBalance, "05.01.01.01", "Saldo de salário", true, true, true},

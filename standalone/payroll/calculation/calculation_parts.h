@@ -28,6 +28,7 @@ enum class Rule {
   kAllowanceThird,
   kVacationThirteenthAdvance,
   kVacationAlimony,
+  kVacationHealthPlan,
   kVacationInss,
   kVacationIrrf,
   kSalaryBalance,

@@ -658,6 +658,24 @@ TEST_F(Vacation, AnHourlyContractIsPaidItsMonthOfHours) {
                                     }));
 }
 
+// The same vacation carries the health plan of its month, 350,00 for the holder and 120,00 for a dependant: one
+// deduction of 470,00, which lowers no tax base (INSS 622,85 and IRRF 335,82 as above): 5.866,67 - 1.428,67.
+TEST_F(Vacation, TheHealthPlanHandedToTheReceiptIsDeductedOutsideItsTaxes) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, TipoSalario) values (7, 20, 5);
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento)
+    values (242, 'Plano de Saúde sobre Férias', 3, '97.09.05', 0, 3);
+    insert into CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoOutEmp, CodigoDepend,
+                                       Valor, DataInicial, DataInicialFerias, SeqReciboFerias) values
+      (1, 7, null, 1, null, 350, '2025-01-06', '2026-07-01', 1), (1, 7, null, 1, 1, 120, '2025-01-06', '2026-07-01', 1),
+      (1, 7, 1018, 1, null, 350, null, null, null))");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  Run(kCalculoFerias);
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento in (242, 902, 912, 5020, 5023)"),
+            (std::map<int, std::string>{
+                {242, "470,00"}, {902, "622,85/14"}, {912, "335,82/27,5"}, {5020, "4.438,00"}, {5023, "1.428,67"}}));
+}
+
 // The same vacation with commissions of 300,00 typed for its receipt, which bear INSS and income tax with it.
 TEST_F(Vacation, LinesTypedForTheReceiptJoinItsTaxes) {
   database_.ExecuteScript(R"(

@@ -265,6 +265,14 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
   }
   const double alimony = result.Sum({Rule::kVacationAlimony});
 
+  // The health plan's charges that the month's payroll handed to this receipt, deducted with it and from no tax base.
+  TDataSet health_plan = ExecutarSQL(
+      "select total(Valor) as Valor from CalculoFuncPlanoSaude where CodigoEmpresa = :pEmpresa "
+      "and CodigoFuncContr = :pContrato and CodigoPerCalculo is null and DataInicialFerias = :pInicio "
+      "and SeqReciboFerias = :pSeq",
+      {receipt.company, receipt.contract, receipt.first_day, receipt.sequence});
+  result.Add(Rule::kVacationHealthPlan, RoundValor(health_plan["Valor"].AsFloat()));
+
   // Income tax: its own calculation in the month of payment; the alimony is one of its legal deductions.
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, row.payment);
   const IncomeTax tax =
