@@ -17,7 +17,7 @@ constexpr int kWeeklySchedule = 7;  // the days of the cycle of "Escala02" for a
 constexpr int kNone = -1;
 constexpr int kOneStretch = 4;  // strides of a day of one and of two entries and exits
 constexpr int kTwoStretches = 6;
-constexpr std::size_t kThirdEntry = 7;
+constexpr std::size_t kThirdExit = 7;  // the first day's third exit, when it has room for three stretches
 constexpr char kTimeMask[] = "THM;AL;EL;MP(HH:NN)";
 constexpr char kBlank[] = " ";
 
@@ -174,7 +174,7 @@ void TrptWorkScheduleBoard::PrintSummary() {
   SetValues("pRepouso", EscalasPegarDSR(days));
   const int stride = days.front().AsInteger();
   if (stride > kTwoStretches) {
-    if (time(kThirdEntry) != kNone) {
+    if (time(kThirdExit) != kNone) {
       SetValues("pHorario1", nFormatStr(kTimeMask, time(2)));
       for (const char* name : {"pHorario2", "pHorario3", "pIntervalo"}) SetValues(name, "");
       SetValues("pHorario4", nFormatStr(kTimeMask, time(stride - 1)));
