@@ -242,7 +242,12 @@ std::string TrctForm::TextoLinha(int field) {
     }
     case 69:
       if (em_branco_) return " ___ dias";
-      return Dissolution() ? "" : FloatToStr(Col("DiasAvInden").AsFloat()) + " dias";
+      if (Dissolution()) return "";
+      // Days left at 0 on the termination are those the calculation worked out by length of service: the notice
+      // event's reference holds them.
+      return FloatToStr(Col("DiasAvInden").AsFloat() != 0 ? Col("DiasAvInden").AsFloat()
+                                                          : Ev("REFEREVENTO").AsFloat()) +
+             " dias";
     case 95:
     case 115: {
       if (em_branco_) return "";
