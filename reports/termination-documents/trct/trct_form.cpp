@@ -13,6 +13,7 @@ constexpr int kSignatures = 12;
 
 constexpr int kNetEvent = 5020;
 constexpr int kFirstTotalEvent = 5000;
+constexpr int kIndemnifiedNoticeCode = 30069;
 constexpr int kComplementaryCalculation = 7;
 constexpr int kWideConnection = 3;
 
@@ -504,8 +505,17 @@ void TrctForm::ImprimirAssinatura() {
 }
 
 // Service long enough for the union to ratify the termination: the months from hiring to the end of the notice.
-bool TrctForm::ExigeHomologacao() const {
-  const TDateTime notice_end = IncDay(DataResc(), Col("DiasAvInden").AsInteger());
+bool TrctForm::ExigeHomologacao() {
+  // Days left at 0 on the termination are those its calculation paid, which the notice event's reference holds.
+  int notice_days = Col("DiasAvInden").AsInteger();
+  if (notice_days == 0 && !em_branco_) {
+    for (auto& event : cur_rescisao_evento_.Rows()) {
+      if (event["CODIGOEVENTOHOMOLOGNET"].AsInteger() != kIndemnifiedNoticeCode) continue;
+      notice_days = event["REFEREVENTO"].AsInteger();
+      break;
+    }
+  }
+  const TDateTime notice_end = IncDay(DataResc(), notice_days);
   return TimeStampDiff(TimeInterval::Month, Col("DataAdm").AsDateTime(), notice_end) >=
          Col("Meseshomologresc").AsInteger();
 }

@@ -69,7 +69,7 @@ class TrctForm : public TkolBaseDll {
   void ImprimirAssinatura();
   void ImprimirTermos();
   void ImprimirDemonstrativo();
-  bool ExigeHomologacao() const;
+  bool ExigeHomologacao();
   void CortarCursores();
   void DescortarCursores();
 
