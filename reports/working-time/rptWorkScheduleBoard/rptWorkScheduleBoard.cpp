@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "host/host.h"
 #include "host/payrollbaselib/schedule_array.h"
@@ -40,6 +41,7 @@ class TrptWorkScheduleBoard final : public TkolBaseDll {
   TDataSet schedules_;
   TnHorarioResumido summaries_;
   TnQuebra breaks_;
+  bool page_ends_ = false;  // a closed group ends the page once the totals of the groups around it have printed
 
   int EditorOption(std::string_view name) const;
   void AddBreaks();
@@ -73,6 +75,8 @@ void TrptWorkScheduleBoard::ImprimirInterno() {
       RepPrintSection(kBeforeTotal);
       RepPrintSection(kTotalRule);
       breaks_.FinalizarBloco();
+      // The enclosing groups' totals stay below the one that ends the page, not on top of the next group's page.
+      RepEndOfPage(std::exchange(page_ends_, false));
     }
     RepShowProgress(++done, total);
   }
@@ -143,7 +147,7 @@ void TrptWorkScheduleBoard::PrintTotal(const std::string& caption, bool ends_pag
   SetValues("R0", breaks_.EspacamentoNivelQuebra() + caption);
   SetValues("R1", totals.front());
   RepPrintSection(kGroupTotal);
-  RepEndOfPage(ends_page && break_level_ != TnTipoQuebra::tnqtpNenhuma);
+  page_ends_ = page_ends_ || (ends_page && break_level_ != TnTipoQuebra::tnqtpNenhuma);
 }
 
 // A weekly schedule prints by the chosen type; any other, or one that is not on file, as its working hours.
