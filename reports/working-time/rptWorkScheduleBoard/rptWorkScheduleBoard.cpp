@@ -181,7 +181,10 @@ void TrptWorkScheduleBoard::PrintSummary() {
     if (time(kThirdExit) != kNone) {
       SetValues("pHorario1", nFormatStr(kTimeMask, time(2)));
       for (const char* name : {"pHorario2", "pHorario3", "pIntervalo"}) SetValues(name, "");
-      SetValues("pHorario4", nFormatStr(kTimeMask, time(stride - 1)));
+      // The day's last exit: a day of fewer stretches than the schedule's longest leaves the last ones at none.
+      std::size_t last_exit = stride - 1;
+      while (time(last_exit) == kNone) last_exit -= 2;
+      SetValues("pHorario4", nFormatStr(kTimeMask, time(last_exit)));
       MsgMensagem(TMsgKind::kError, "Possui mais de 4 horários imprima o tipo completo");
     }
   } else if (stride == kTwoStretches) {
