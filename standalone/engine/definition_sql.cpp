@@ -7,6 +7,7 @@
 #include "host/corelib/selection.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
+#include "standalone/dataset/tokens.h"
 #include "standalone/engine/names.h"
 
 namespace standalone {
@@ -15,6 +16,11 @@ namespace {
 constexpr std::string_view kChoiceDirective = "{.choice ";
 constexpr std::string_view kSelected = "selected";
 constexpr int kDeepestNesting = 20;
+// A value's literals are bound only up to this many, so that a long selection stays within SQLite's limit.
+constexpr std::size_t kMostBoundLiterals = 64;
+constexpr char kBoundName[] = "bound_";
+// Stands for the column while a selection's literals are bound; no definition names it.
+constexpr char kColumnStandIn[] = "selected_column_";
 
 bool IsNameCharacter(char c) {
   return (FoldCase(c) >= 'a' && FoldCase(c) <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -86,11 +92,17 @@ std::string Literal(const Variant& value) {
   return literal.starts_with('-') ? "(" + literal + ")" : literal;
 }
 
+// Whether the literal is an integer or a string, which bind to the same value that the literal gives.
+bool BindsExactly(const Token& token) {
+  return token.kind == Token::Kind::String || (token.kind == Token::Kind::Number && IsInteger(token.text));
+}
+
 class Expander {
  public:
-  // Without values, every parameter and variable is blank.
-  Expander(std::span<const ParameterDef> parameters, const TkevPrismParam* values)
-      : parameters_(parameters), values_(values) {}
+  // Without values, every parameter and variable is blank. With `bound`, the values' integers and strings are
+  // placeholders whose values it receives, so that a statement run again with other values keeps its text.
+  Expander(std::span<const ParameterDef> parameters, const TkevPrismParam* values, TParams* bound = nullptr)
+      : parameters_(parameters), values_(values), bound_(bound) {}
 
   std::string Expand(std::string_view sql, int depth = 0) const {
     if (depth > kDeepestNesting) throw Exception("the sql of a choice uses itself");
@@ -98,8 +110,8 @@ class Expander {
     while (!sql.empty()) {
       const std::string_view token = TakeToken(sql);
       if (token.size() > 1 && token.starts_with(':')) {
-        expanded +=
-            Convert(token.substr(1), [](const auto& def, const auto& text) { return Literal(TypedValue(def, text)); });
+        expanded += Bound(
+            Convert(token.substr(1), [](const auto& def, const auto& text) { return Literal(TypedValue(def, text)); }));
       } else if (token.starts_with(kChoiceDirective)) {
         expanded += Expand(ChosenSql(token), depth + 1);
       } else if (SameText(token, kSelected) && sql.starts_with('(')) {
@@ -142,20 +154,48 @@ class Expander {
     const std::string parameter = Trim(arguments.back());
     if (arguments.size() != 2 || !parameter.starts_with(':')) throw Exception("expected selected(column, :pName)");
     const std::string column = Expand(Trim(arguments.front()), depth + 1);
+    // The column's own literals stay as they are: only the selection's values are bound.
     const std::string condition = Convert(parameter.substr(1), [&](const ParameterDef& def, const std::string& text) {
-      return FilterInterval(column, text, KindOf(def), Conjunction::None);
+      return FilterInterval(bound_ ? kColumnStandIn : column, text, KindOf(def), Conjunction::None);
     });
-    return condition.empty() ? "(1 = 1)" : condition;
+    if (condition.empty()) return "(1 = 1)";
+    return bound_ ? Replace(Bound(condition), kColumnStandIn, column) : condition;
+  }
+
+  // The literal text of a value, its integers and strings made placeholders when the expansion binds them.
+  std::string Bound(const std::string& literal) const {
+    if (!bound_) return literal;
+    const std::vector<Token> tokens = Tokenize(literal);
+    if (std::ranges::count_if(tokens, BindsExactly) > static_cast<std::ptrdiff_t>(kMostBoundLiterals)) return literal;
+    std::string text;
+    std::size_t copied = 0;
+    for (const Token& token : tokens) {
+      if (!BindsExactly(token)) continue;
+      const std::size_t at = token.text.data() - literal.data();
+      text.append(literal, copied, at - copied);
+      const std::string name = kBoundName + std::to_string(++bound_count_);
+      text += " :" + name + " ";
+      bound_->Set(name, token.kind == Token::Kind::String ? Variant(token.Content()) : Variant(StrToInt64(token.text)));
+      copied = at + token.text.size();
+    }
+    return text + literal.substr(copied);
   }
 
   std::span<const ParameterDef> parameters_;
   const TkevPrismParam* values_;
+  TParams* bound_;
+  mutable int bound_count_ = 0;
 };
 
 }  // namespace
 
 std::string ExpandSql(std::string_view sql, std::span<const ParameterDef> parameters, const TkevPrismParam& values) {
   return Expander(parameters, &values).Expand(sql);
+}
+
+std::string ExpandBoundSql(std::string_view sql, std::span<const ParameterDef> parameters, const TkevPrismParam& values,
+                           TParams& bound) {
+  return Expander(parameters, &values, &bound).Expand(sql);
 }
 
 void CheckSql(std::string_view sql, std::span<const ParameterDef> parameters) {

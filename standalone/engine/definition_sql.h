@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/baselib/sql.h"
 #include "host/reportlib/params.h"
 #include "standalone/engine/parameter_def.h"
 
@@ -14,6 +15,11 @@ namespace standalone {
 // The statement with the current values written in. Each is parsed by its type and written as a literal, never pasted;
 // one that is not of its type raises EConvertError, naming the parameter.
 std::string ExpandSql(std::string_view sql, std::span<const ParameterDef> parameters, const TkevPrismParam& values);
+
+// The same, with the integers and strings of the values as placeholders whose values `bound` receives: the text then
+// depends only on the shape of the values, and a statement that runs again with other values is prepared once.
+std::string ExpandBoundSql(std::string_view sql, std::span<const ParameterDef> parameters, const TkevPrismParam& values,
+                           TParams& bound);
 
 // A statement names a parameter that the definition does not have, or not yet.
 class EUnknownParameter : public Exception {

@@ -160,6 +160,10 @@ void ParameterSet::RefreshDefaults() {
 
 std::string ParameterSet::Expand(std::string_view sql) const { return ExpandSql(sql, parameters_, *this); }
 
+std::string ParameterSet::ExpandBound(std::string_view sql, TParams& bound) const {
+  return ExpandBoundSql(sql, parameters_, *this, bound);
+}
+
 std::vector<std::string> ParameterSet::UnshownFields() const {
   std::vector<std::string> names;
   for (const StoredValue& value : values_) {

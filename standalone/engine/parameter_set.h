@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/baselib/sql.h"
 #include "host/corelib/dataset.h"
 #include "host/reportlib/params.h"
 #include "standalone/engine/names.h"
@@ -110,6 +111,8 @@ class ParameterSet final : public TkevPrismParam {
   void RefreshDefaults();
   // A statement of the definition, with the current values written in.
   std::string Expand(std::string_view sql) const;
+  // The same with the values' integers and strings bound (ExpandBoundSql).
+  std::string ExpandBound(std::string_view sql, TParams& bound) const;
 
   std::span<const ParameterDef> Defs() const { return parameters_; }
   const std::vector<std::string>& ScreenNotices() const { return screen_notices_; }

@@ -71,13 +71,15 @@ void Report::BeginPrint(std::vector<int> striped_sections) {
 
 void Report::OpenStep(std::size_t index) {
   const int step = static_cast<int>(index);
-  std::string sql = StepSql(step);
+  // The values are bound, so that a report printed once per termination or employee prepares its query once.
+  TParams bound;
+  std::string sql = data_.params.ExpandBound(queries_.at(index).sql, bound);
   if (step == 0) OnBeforeOpen.Fire(sql);
   TDataSet& rows = data_.steps[index].rows;
   try {
     // The same cursor each time: an instance that prints once per separator value may keep its fields.
     Cursor::Of(rows).Reset();
-    CarregarSQL(rows, sql);
+    CarregarSQL(rows, sql, bound);
     if (!queries_[index].index.empty()) rows.SetIndexFieldNames(queries_[index].index);
     rows.First();
   } catch (const standalone::EDatabaseFileError&) {
