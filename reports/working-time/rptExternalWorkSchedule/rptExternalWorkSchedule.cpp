@@ -38,8 +38,11 @@ class ScheduleText {
       }
       Day(p);
       if (stride_ < kStrideOfTwoStretches) continue;
-      if (Time(p + 4) != kNone) text_ += " e das " + TimeText(p + 4);
-      if (Time(p + 5) != kNone) text_ += " às " + TimeText(p + 5);
+      // Every further stretch of the day, up to the kind of its timetable that closes the day's elements.
+      for (std::size_t n = p + 4; n + 1 < p + stride_; n += 2) {
+        if (Time(n) != kNone) text_ += " e das " + TimeText(n);
+        if (Time(n + 1) != kNone) text_ += " às " + TimeText(n + 1);
+      }
     }
     return text_;
   }
