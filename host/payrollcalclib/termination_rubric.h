@@ -94,3 +94,53 @@ class TRubricaItem {
   bool separar_horas_extras_ = false;
   std::vector<TSubItem> itens_;
 };
+
+// HomologNet catalogue codes: from kPrimeiroCodigoRubrica on, a code is the form's rubric plus kBaseCodigoHomolognet.
+inline constexpr int kBaseCodigoHomolognet = 30000;
+inline constexpr int kPrimeiroCodigoRubrica = 30050;
+// The answer of RubricaDoCodigoHomolognet for a code that names no rubric: the block's "other earnings" or "other
+// deductions", which the caller chooses.
+inline constexpr int kRubricaOutras = -1000;
+
+// The rubric that an event's HomologNet code feeds; negative when the line takes its value with the sign changed, 0
+// when it feeds none, kRubricaOutras when the catalogue names no rubric for it.
+inline int RubricaDoCodigoHomolognet(int code) {
+  if (code >= kPrimeiroCodigoRubrica) return code - kBaseCodigoHomolognet;
+  if (code >= 18 && code <= 34) return code + 59;
+  switch (code) {
+    case 1:
+    case 2:
+    case 3: return 0;
+    case 4: return 56;
+    case 5:
+    case 35: return 50;
+    case 6: return 72;
+    case 7: return 51;
+    case 8: return 73;
+    case 9: return 60;
+    case 10: return 74;
+    case 11: return 57;
+    case 12: return 55;
+    case 13: return 53;
+    case 14: return 54;
+    case 15: return 75;
+    case 16: return 76;
+    case 17: return 52;
+    case 36: return 98;
+    case 10000: return 101;
+    case 10001: return 102;
+    case 10002: return -50;
+    case 10003: return 106;
+    case 10004: return 108;
+    case 10005: return 107;
+    case 10006: return 109;
+    case 10007: return 105;
+    case 10008: return 104;
+    case 10009: return 113;
+    case 10010: return 110;
+    case 10011: return 115;
+    case 10012: return 111;
+    case 10013: return 118;
+    default: return kRubricaOutras;
+  }
+}

@@ -22,49 +22,6 @@ constexpr char kNightWorkByPercentage[] = "01.01.11.04";
 // Fields that a termination without amounts in them leaves off the form.
 bool Discarded(int field) { return field == 61 || field == 104 || field == 105; }
 
-// The field that an event's HomologNet code feeds; negative when it takes the value with the sign changed; 0 none.
-// Codes that the table does not name return kOther.
-constexpr int kOther = -1000;
-int TargetField(int code) {
-  if (code >= 18 && code <= 34) return code + 59;
-  switch (code) {
-    case 1:
-    case 2:
-    case 3: return 0;
-    case 4: return 56;
-    case 5:
-    case 35: return 50;
-    case 6: return 72;
-    case 7: return 51;
-    case 8: return 73;
-    case 9: return 60;
-    case 10: return 74;
-    case 11: return 57;
-    case 12: return 55;
-    case 13: return 53;
-    case 14: return 54;
-    case 15: return 75;
-    case 16: return 76;
-    case 17: return 52;
-    case 36: return 98;
-    case 10000: return 101;
-    case 10001: return 102;
-    case 10002: return -50;
-    case 10003: return 106;
-    case 10004: return 108;
-    case 10005: return 107;
-    case 10006: return 109;
-    case 10007: return 105;
-    case 10008: return 104;
-    case 10009: return 113;
-    case 10010: return 110;
-    case 10011: return 115;
-    case 10012: return 111;
-    case 10013: return 118;
-    default: return code >= kFirstEarningsCode ? code - kHomolognetBase : kOther;
-  }
-}
-
 // The text of a collective-agreement instrument.
 std::string InstrumentText(int kind) {
   switch (kind) {
@@ -93,8 +50,8 @@ TrctForm::RubricList TrctForm::MontarListaRubricas(int first, int last) {
 }
 
 int TrctForm::CampoDoEvento(int homolognet, int field) const {
-  int target = TargetField(homolognet);
-  if (target == kOther) target = rubrica_deducoes_ ? kOtherDeductions : kOtherEarnings;
+  int target = RubricaDoCodigoHomolognet(homolognet);
+  if (target == kRubricaOutras) target = rubrica_deducoes_ ? kOtherDeductions : kOtherEarnings;
   int answer = 0;
   if (target == field) answer = 1;
   if (target < 0 && -target == field) answer = -1;

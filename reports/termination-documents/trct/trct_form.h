@@ -30,8 +30,8 @@ namespace trct {
 enum class Kind { kRecorded, kStoredSimulation, kProcessSimulation, kDissolution };
 
 // The catalogue's codes of the form's fields: the field is the code less kHomolognetBase.
-inline constexpr int kHomolognetBase = 30000;
-inline constexpr int kFirstEarningsCode = 30050;
+inline constexpr int kHomolognetBase = kBaseCodigoHomolognet;
+inline constexpr int kFirstEarningsCode = kPrimeiroCodigoRubrica;
 inline constexpr int kLastEarningsCode = 30098;
 inline constexpr int kAdjustmentCode = 30099;  // field 99, printed beside the gross total
 inline constexpr int kFirstDeductionsCode = 30100;

@@ -15,51 +15,6 @@ constexpr int kRubricaOverdueVacation = 66;
 constexpr int kRubricaOtherEarnings = 95;
 constexpr int kRubricaOtherDeductions = 115;
 
-// The rubric that an event's HomologNet code feeds; negative when the line takes its value with the sign changed, 0
-// when it feeds none. Codes from 30050 are the rubric itself; any other code is "other earnings" or "other deductions"
-// by the block, `kOther`.
-constexpr int kOther = -1000;
-int RubricaDoCodigo(int code) {
-  if (code >= kFirstEarningCode) return code - kHomolognetBase;
-  if (code >= 18 && code <= 34) return code + 59;
-  switch (code) {
-    case 1:
-    case 2:
-    case 3: return 0;
-    case 4: return 56;
-    case 5:
-    case 35: return 50;
-    case 6: return 72;
-    case 7: return 51;
-    case 8: return 73;
-    case 9: return 60;
-    case 10: return 74;
-    case 11: return 57;
-    case 12: return 55;
-    case 13: return 53;
-    case 14: return 54;
-    case 15: return 75;
-    case 16: return 76;
-    case 17: return 52;
-    case 36: return 98;
-    case 10000: return 101;
-    case 10001: return 102;
-    case 10002: return -50;
-    case 10003: return 106;
-    case 10004: return 108;
-    case 10005: return 107;
-    case 10006: return 109;
-    case 10007: return 105;
-    case 10008: return 104;
-    case 10009: return 113;
-    case 10010: return 110;
-    case 10011: return 115;
-    case 10012: return 111;
-    case 10013: return 118;
-    default: return kOther;
-  }
-}
-
 // The columns of an event being made into rubric lines: the main row's, or an overdue vacation row's.
 struct Source {
   const TDataSet& rows;
@@ -133,8 +88,8 @@ void TerminationReport::ProcessarRubricasHomolognet(int first, int last) {
 }
 
 int TerminationReport::FatorRubrica(const TDataSet& rows, int code, int rubrica) const {
-  int r = RubricaDoCodigo(code);
-  if (r == kOther) r = rubrica_deducoes_ ? kRubricaOtherDeductions : kRubricaOtherEarnings;
+  int r = RubricaDoCodigoHomolognet(code);
+  if (r == kRubricaOutras) r = rubrica_deducoes_ ? kRubricaOtherDeductions : kRubricaOtherEarnings;
   if (std::abs(r) != rubrica) return 0;
   const int type = rows["TipoEvento"].AsInteger();
   if (r == kRubricaOtherDeductions && (type == 1 || type == 2)) return 0;

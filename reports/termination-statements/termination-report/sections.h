@@ -1,6 +1,8 @@
 // The sections of the termination statement and of the analytic summaries, and the codes that they know.
 #pragma once
 
+#include "host/payrollcalclib/termination_rubric.h"
+
 namespace termination {
 
 // Sections. The statement prints them all; the summaries only the event headings and totals (30), the lines of
@@ -42,8 +44,8 @@ inline constexpr int kClassificationFgts = 15;
 
 // The HomologNet blocks: earnings from 30050 to 30099 and deductions from 30100 to 30150; a rubric is the code less
 // 30000.
-inline constexpr int kHomolognetBase = 30000;
-inline constexpr int kFirstEarningCode = 30050;
+inline constexpr int kHomolognetBase = kBaseCodigoHomolognet;
+inline constexpr int kFirstEarningCode = kPrimeiroCodigoRubrica;
 inline constexpr int kLastEarningCode = 30099;
 inline constexpr int kFirstDeductionCode = 30100;
 inline constexpr int kLastDeductionCode = 30150;
