@@ -16,7 +16,10 @@ SELECT
   total(Valor) FILTER (WHERE CodigoServico = 9058) AS ValorISS,
   total(Valor) FILTER (WHERE CodigoServico = 9053) AS PensaoJud,
   total(Valor) FILTER (WHERE CodigoServico = 9052 OR Own IN (3, 6)) AS OutrosDesc,
-  total(ValorRetido) FILTER (WHERE CodigoServico = 9062) AS INSSEmpresaRetido  -- the employer's part, already paid
+  total(ValorRetido) FILTER (WHERE CodigoServico = 9062) AS INSSEmpresaRetido,  -- the employer's part, already paid
+  total(Valor) FILTER (WHERE CodigoServico = 9067) AS BaseIRRF,
+  -- what the worker takes off his own 20% for the employer's part, at most 9% of the base
+  total(Valor) FILTER (WHERE CodigoServico = 9068) AS DeducaoINSS
 FROM TerceiroPgto P
 LEFT JOIN Line USING (CodigoEmpresa, CodigoTerc, Compet, Seq)
 GROUP BY P.CodigoEmpresa, P.CodigoTerc, P.Compet, P.Seq;
