@@ -25,6 +25,14 @@ CREATE TABLE Evento (
   CampoRescisao INTEGER,
   CodigoEventoHomolognet INTEGER,
   RemunRescisao INTEGER DEFAULT 0,  -- 1: part of the monthly remuneration that a termination is calculated on
+  -- Where the yearly withholding return and the income statements put its lines, when OrigemDadoDirf is 1 (the
+  -- payroll): 1 taxable income, 2 official social security, 3 private pension, 4 alimony, 5 income tax withheld, 6 to 8
+  -- and 10 to 12 exempt income, 9 profits and dividends, 13 the 13th salary, taxed at source only, 14 the income tax on
+  -- it, 17 what is taken from the 13th salary; 0 nowhere. FormaInformeDirf is 1 when its lines add to that place, -1
+  -- when they are taken from it.
+  OrigemDadoDirf INTEGER DEFAULT 1,
+  LocalInformeDirf INTEGER DEFAULT 0,
+  FormaInformeDirf INTEGER DEFAULT 0,
   PRIMARY KEY (CodigoEvento)
 ) WITHOUT ROWID;
 

@@ -1,0 +1,65 @@
+-- What the yearly income statements read besides the payroll: where the withholding return puts each event, the
+-- partners, and the income paid outside the payroll in 2026.
+
+-- The taxable lines are those that the month's or the vacation's income tax is calculated on; the 13th salary is
+-- taxed at source only, less its INSS; pensions are the beneficiaries' income.
+UPDATE Evento SET LocalInformeDirf = 1, FormaInformeDirf = IncideIRRF
+WHERE IncideIRRF <> 0 AND NOT CodigoEstrut GLOB '97.02.*';
+UPDATE Evento SET LocalInformeDirf = 1, FormaInformeDirf = 1 WHERE CodigoEstrut GLOB '03.02.*';
+UPDATE Evento SET LocalInformeDirf = 12, FormaInformeDirf = 1
+WHERE IncideIRRF = 0 AND (CodigoEstrut GLOB '03.03.*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.10.*'
+                          OR CodigoEstrut GLOB '05.13.*' OR CodigoEstrut GLOB '05.20.*');
+UPDATE Evento SET LocalInformeDirf = 13, FormaInformeDirf = 1
+WHERE CodigoEstrut GLOB '04.02.*' OR CodigoEstrut GLOB '05.12.*';
+UPDATE Evento SET LocalInformeDirf = CASE CodigoEstrut
+                                       WHEN '98.02.01' THEN 2 WHEN '98.02.03' THEN 2 WHEN '98.02.04' THEN 17
+                                       WHEN '98.03.01' THEN 5 WHEN '98.03.02' THEN 5 WHEN '98.03.03' THEN 14
+                                     END,
+                  FormaInformeDirf = 1
+WHERE CodigoEstrut IN ('98.02.01', '98.02.03', '98.02.04', '98.03.01', '98.03.02', '98.03.03');
+UPDATE Evento SET LocalInformeDirf = 4, FormaInformeDirf = 1 WHERE CodigoEstrut GLOB '97.02.*';
+
+-- The first director of each company is also its partner, under the same name and CPF, and answers for its CNPJ.
+-- The factory has a partner who draws no pay, and the school a holding company.
+INSERT INTO Socio (CodigoEmpresa, CodigoSocio, NomeSocio, InscrFederal, RespLegal)
+SELECT E.CodigoEmpresa, 1, P.NomeFunc, P.CPFFunc, 1
+FROM DemoEmployee E
+JOIN FuncContrato C USING (CodigoEmpresa, CodigoFuncContr)
+JOIN FuncPessoa P USING (CodigoFuncPessoa)
+WHERE E.N = (SELECT min(N) FROM DemoEmployee WHERE CodigoEmpresa = E.CodigoEmpresa AND Kind GLOB 'director*');
+INSERT INTO Socio (CodigoEmpresa, CodigoSocio, NomeSocio, InscrFederal, Email) VALUES
+  (1, 2, 'Rosana Vieira Prado', '73811625090', 'rosana.prado@pinhao.example'),
+  (2, 2, 'Maré Participações S.A.', '98.147.036/0001-11', NULL);
+INSERT INTO CfgEmpresaKov (CodigoEmpresa, SocioRespCNPJ) SELECT CodigoEmpresa, 1 FROM Empresa;
+
+-- Profits paid to the partners each quarter.
+INSERT INTO InformeRendimentoOutRend (CodigoEmpresa, Seq, CodigoEstab, CodigoSocio, DataPgto, CampoInforme,
+                                      ValorRendimento, DescricaoRendimento)
+SELECT CodigoEmpresa, CodigoSocio * 10 + Quarter, 1, CodigoSocio, date('2026-01-20', ((Quarter - 1) * 3) || ' months'),
+       2, CodigoSocio * 5000 + CodigoEmpresa * 1500, 'Lucros distribuídos'
+FROM Socio
+CROSS JOIN (SELECT 1 AS Quarter UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4);
+
+-- What the self-employed workers were paid in 2026, as their payments stored it, and an expert's fee.
+INSERT INTO InformeRendimentoOutRend (CodigoEmpresa, Seq, CodigoEstab, CodigoTerc, DataPgto, CampoInforme,
+                                      ValorRendimento, ValorIRRF, DescricaoRendimento, Observacao)
+SELECT CodigoEmpresa, 100 + row_number() OVER (PARTITION BY CodigoEmpresa ORDER BY CodigoTerc, CodigoEstab),
+       CodigoEstab, CodigoTerc, max(DataPgto), 1, round(sum(ValorBruto), 2), round(sum(IRRetido), 2),
+       'Serviços prestados', count(*) || ' pagamentos no ano'
+FROM VTerceiroPgto
+WHERE DataPgto BETWEEN '2026-01-01' AND '2026-12-31'
+GROUP BY CodigoEmpresa, CodigoTerc, CodigoEstab;
+INSERT INTO InformeRendimentoOutRend (CodigoEmpresa, Seq, CodigoEstab, CodigoTerc, DataPgto, CampoInforme,
+                                      ValorRendimento, DescricaoRendimento, Observacao) VALUES
+  (1, 200, 2, 48, '2026-09-14', 1, 2800, 'Honorários de perícia', 'Laudo de insalubridade da Fábrica II');
+
+-- Profit sharing, paid in August to the employees of the factory's second establishment, taxed apart by its own table.
+INSERT INTO InformeRendimentoOutRend (CodigoEmpresa, Seq, CodigoEstab, CodigoFuncContr, DataPgto, CampoInforme,
+                                      ValorRendimento, ValorIRRF, DescricaoRendimento)
+SELECT E.CodigoEmpresa, 1000 + E.CodigoFuncContr, E.CodigoEstab, E.CodigoFuncContr, '2026-08-20', 4, Share,
+       max(0, round(Share * T.Aliquota / 100 - T.Deduzir, 2)), 'Participação nos lucros e resultados'
+FROM (SELECT *, round(Salary * 2, 2) AS Share FROM DemoEmployee) E
+JOIN FaixaIRRF T ON T.TipoAliquota = 2 AND Share BETWEEN T.LimiteDe AND T.LimiteAte
+                AND T.DataInicial = (SELECT max(DataInicial) FROM FaixaIRRF WHERE DataInicial <= '2026-08-20')
+WHERE E.CodigoEmpresa = 1 AND E.CodigoEstab = 2 AND E.Kind = 'monthly' AND E.DataAdm < '2026-01-01'
+  AND (E.DataDem IS NULL OR E.DataDem > '2026-08-20');
