@@ -93,12 +93,18 @@ bool IsOneOf(int value, std::span<const int> set) { return std::ranges::find(set
 // The companies of the name check: those chosen, and those of the processing group.
 std::string CompanyCondition(const std::string& companies, int group) {
   std::string condition;
-  if (!companies.empty()) condition = FilterInterval("F.CodigoEmpresa", companies, ValueKind::Number, Conjunction::None);
+  if (!companies.empty())
+    condition = FilterInterval("F.CodigoEmpresa", companies, ValueKind::Number, Conjunction::None);
   if (group > 0) {
-    const std::string members =
-        "F.CodigoEmpresa in (Select GE.CodigoEmpresaProc from GrupoEmpresa GE where GE.CODIGOGRUPOPROC =  " +
-        ValorParaSQL(group) + ")";
-    condition = condition.empty() ? " " + members + "\n" : " ( " + condition + " or " + members + ") \n";
+    const std::string literal = ValorParaSQL(group);
+    condition =
+        condition.empty()
+            ? " F.CodigoEmpresa in (Select GE.CodigoEmpresaProc from GrupoEmpresa GE where GE.CODIGOGRUPOPROC =  " +
+                  literal + ")\n"
+            : " ( " + condition +
+                  " or F.CodigoEmpresa in (Select GE.CodigoEmpresaProc from GrupoEmpresa GE where "
+                  "GE.CODIGOGRUPOPROC =  " +
+                  literal + " )) \n";
   }
   return condition.empty() ? condition : " and " + condition;
 }
@@ -125,8 +131,8 @@ class TrptPartnerDirectorIncome final : public TkolBaseDll {
     first_day_ = EncodeDate(year, 1, 1);
     last_day_ = EncodeDate(year, 12, 31);
     persons.SetFilter(" DATAINICIOATIV <= " + ValorParaFiltro(last_day_, ValueKind::Date) + " and " +
-                      "DATAENCERATIV >= " + ValorParaFiltro(first_day_, ValueKind::Date) + " and " + "(( DATADEM >= " +
-                      ValorParaFiltro(first_day_, ValueKind::Date) + " ) or (DATADEM IS NULL))");
+                      "DATAENCERATIV >= " + ValorParaFiltro(first_day_, ValueKind::Date) + " and " +
+                      "(( DATADEM >= " + ValorParaFiltro(first_day_, ValueKind::Date) + " ) or (DATADEM IS NULL))");
     persons.SetFiltered(true);
     if (persons.IsEmpty()) return;
     SetValues("pTipoInscr", "");
@@ -172,8 +178,8 @@ class TrptPartnerDirectorIncome final : public TkolBaseDll {
     TBookmark last;
     for (; !main.Eof(); main.Next()) {
       const bool partner = main["ORIGEM"].AsInteger() == kPartnerRow;
-      const bool same_person = persons.RecordCount() > 0 && main["CodigoEmpresa"].Value() == company &&
-                               main["CPFFunc"].Value() == cpf;
+      const bool same_person =
+          persons.RecordCount() > 0 && main["CodigoEmpresa"].Value() == company && main["CPFFunc"].Value() == cpf;
       company = main["CodigoEmpresa"].Value();
       cpf = main["CPFFunc"].Value();
       if (!same_person) {
