@@ -43,3 +43,18 @@ FROM (SELECT CodigoEmpresa, CodigoTerc, Compet, Seq,
       FROM TerceiroPgtoServico
       GROUP BY CodigoEmpresa, CodigoTerc, Compet, Seq),
      (SELECT 9067 AS Code UNION ALL SELECT 9068) AS Line;
+
+-- The income tax withheld from the other companies' bills: 1,5% from the work cooperative, 1% from the security firm.
+UPDATE OutraEmpPgtoServico
+SET BaseIRRF = BaseGPS, PercIRRF = iif(CodigoOutEmp = 301, 1.5, 1),
+    IRRetido = round(BaseGPS * iif(CodigoOutEmp = 301, 1.5, 1) / 100, 2);
+
+-- Where each company pays the bills of its suppliers and health-plan operators, and what the bank charges for it.
+INSERT INTO OutraEmpresaAgenciaBanco (CodigoEmpresa, CodigoOutEmp, CodigoBanco, NumeroAgencia, NumeroConta, DigitoConta,
+                                      TipoConta, NumeroContrato, CartaoSalario, DescTipoServico, ValorTarifa)
+SELECT OE.CodigoEmpresa, OE.CodigoOutEmp, 901 + OE.CodigoOutEmp % 2, 1201 + OE.CodigoEmpresa % 2,
+       CAST(OE.CodigoOutEmp * 100 + OE.CodigoEmpresa AS TEXT), CAST((OE.CodigoOutEmp + OE.CodigoEmpresa) % 10 AS TEXT),
+       1 + (OE.CodigoOutEmp = 202), 'CT-' || (OE.CodigoEmpresa * 1000 + OE.CodigoOutEmp), (OE.CodigoOutEmp = 301),
+       iif(OE.TipoOutEmp = 4, 'Pagamento a operadora', 'Pagamento a fornecedor'), 2.5 * OE.CodigoEmpresa
+FROM OutraEmpEmp OE
+WHERE OE.TipoOutEmp IN (3, 4);

@@ -7,8 +7,11 @@ SELECT CodigoEmpresa, CodigoEstab, DataLctoCtr AS Compet, DataFinal, CodigoOutEm
 FROM DebitoGPS
 WHERE CodigoOutEmp IS NOT NULL AND TipoGPS = 1;
 
-INSERT INTO Recebimento (CodigoEmpresa, CodigoEstab, Compet, Seq, CodigoOutEmp, DataRcto, NotaFiscal)
-SELECT CodigoEmpresa, CodigoEstab, Compet, Seq, CodigoOutEmp, DataFinal, Number FROM DemoInvoice;
+-- The cleaning of the tower is the unit Limpeza's contract, that of the hospital Portaria's.
+INSERT INTO Recebimento (CodigoEmpresa, CodigoEstab, Compet, Seq, ClassifOrgan, CodigoOutEmp, DataRcto, NotaFiscal)
+SELECT CodigoEmpresa, CodigoEstab, Compet, Seq, iif(CodigoOutEmp = 101, '2.01.01', '2.01.02'), CodigoOutEmp, DataFinal,
+       Number
+FROM DemoInvoice;
 
 INSERT INTO RecebimentoServico (CodigoEmpresa, CodigoEstab, Compet, Seq, ValorRcto, RetencGPS)
 SELECT CodigoEmpresa, CodigoEstab, Compet, Seq, Amount, round(Amount * 0.11, 2) FROM DemoInvoice;

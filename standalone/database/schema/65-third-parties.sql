@@ -91,6 +91,9 @@ CREATE TABLE OutraEmpPgtoServico (
   ValorSAT20Anos REAL DEFAULT 0,
   BaseSAT25Anos REAL DEFAULT 0,
   ValorSAT25Anos REAL DEFAULT 0,
+  BaseIRRF REAL DEFAULT 0,
+  PercIRRF REAL DEFAULT 0,  -- the rate of income tax withheld on the kind of service
+  IRRetido REAL DEFAULT 0,
   PRIMARY KEY (CodigoEmpresa, CodigoOutEmp, Compet, Seq)
 );
 
