@@ -91,6 +91,10 @@ CREATE TABLE CfgEstabPyx (
   CodigoEstab INTEGER NOT NULL,
   NomePreposto VARCHAR(50),  -- who signs for the employer
   CodigoTabGPS INTEGER DEFAULT 1,
+  CentralFGTS INTEGER DEFAULT 1,  -- FGTS accounts: 1 kept by the establishment, 2 centralised in CodigoEstCentrFGTS
+  CodigoEstCentrFGTS INTEGER,
+  CodigoBancoFGTS INTEGER,  -- the bank and agency that keep the FGTS accounts
+  NumeroAgenciaFGTS INTEGER,
   PRIMARY KEY (CodigoEmpresa, CodigoEstab)
 ) WITHOUT ROWID;
 

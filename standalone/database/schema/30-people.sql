@@ -73,6 +73,7 @@ CREATE TABLE FuncContrato (
   NumeroConta VARCHAR(15),
   DigitoConta VARCHAR(2),
   TipoConta INTEGER DEFAULT 1,  -- 1 current, 2 savings
+  DataOpcaoFGTS DATE,  -- when the employee opted for the FGTS; null: from the hire, as for every hire since 05/10/1988
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr)
 ) WITHOUT ROWID;
 CREATE INDEX FuncContratoPorCodigo ON FuncContrato (CodigoFuncContr);

@@ -223,6 +223,18 @@ CREATE TABLE Rescisao (
   CodigoSindDissidioEmp INTEGER,
   CumpriuJornadaIntegralSemAfast VARCHAR(1),  -- 'S' the employee worked the whole schedule, without leave
   JornadaTrabSabCompenSemAfast VARCHAR(1),  -- 'S' the Saturday's hours were made up during the week
+  -- Its FGTS collection guide (GRFC): the deposits of the month before the termination, when not yet collected, of
+  -- its month and of the notice paid in lieu, the fine, and the JAM that each adds when collected after the day
+  -- DataCalcAtrasoGRFC, up to which the guide is worked out
+  ValorMesAnt REAL DEFAULT 0,
+  ValorMes REAL DEFAULT 0,
+  ValorInden REAL DEFAULT 0,
+  ValorMulta REAL DEFAULT 0,
+  JAMMesAnt REAL DEFAULT 0,
+  JAMMes REAL DEFAULT 0,
+  JAMInden REAL DEFAULT 0,
+  JAMMulta REAL DEFAULT 0,
+  DataCalcAtrasoGRFC DATE,
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Complementar)
 ) WITHOUT ROWID;
 

@@ -1,0 +1,132 @@
+-- The FGTS of the stored payrolls: what each establishment owes for each month and what it collected, the guides of
+-- the terminations, and what the workers' accounts hold besides: a balance taken over, the JAM rates and a withdrawal.
+-- It runs after the host has calculated the 13th salary, whose deposits it takes too. The deposits are those that the
+-- payroll stored: nothing here is calculated again.
+
+INSERT INTO MoedaFGTS (TipoMoeda, DataInicial, DescrMoeda) VALUES
+  (1, '1970-01-01', 'Cruzeiro'), (2, '1986-02-28', 'Cruzado'), (3, '1989-01-16', 'Cruzado Novo'),
+  (4, '1990-03-16', 'Cruzeiro'), (5, '1993-08-01', 'Cruzeiro Real'), (6, '1994-07-01', 'Real');
+
+-- About 3 % a year and a small correction, published for every month up to December 2026.
+INSERT INTO TaxaJAM (TipoMoeda, Compet, TaxaJAM)
+SELECT 6, Compet, round(0.2466 + Month % 4 * 0.0215, 4) FROM DemoMonth
+UNION ALL
+SELECT 6, '2026-12-01', 0.2681;
+
+-- Each contract's deposits of a month: the monthly payroll's (its FGTS base and deposit, the 13th salary paid by a
+-- termination apart), and those of the 13th salary's advance and payment.
+CREATE TEMP TABLE DemoDeposit (
+  CodigoEmpresa INTEGER, CodigoFuncContr INTEGER, CodigoEstab INTEGER, Compet DATE, TipoFGTS INTEGER, Base REAL,
+  Deposit REAL
+);
+INSERT INTO DemoDeposit
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 1, round(sum(BaseFGTSNorm), 2), round(sum(ValorFGTSNorm), 2)
+FROM ImpostoCalculo
+JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+WHERE CodigoTipoCalc = 1
+GROUP BY 1, 2, 3, 4
+HAVING sum(ValorFGTSNorm) > 0
+UNION ALL
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 2, round(sum(BaseFGTS13), 2), round(sum(ValorFGTS13), 2)
+FROM ImpostoCalculo
+JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+WHERE CodigoTipoCalc = 1
+GROUP BY 1, 2, 3, 4
+HAVING sum(ValorFGTS13) > 0
+UNION ALL
+SELECT C.CodigoEmpresa, C.CodigoFuncContr,
+       (SELECT L.CodigoEstab FROM FuncLocal L
+        WHERE L.CodigoEmpresa = C.CodigoEmpresa AND L.CodigoFuncContr = C.CodigoFuncContr
+          AND L.DataTransf <= P.DataFinalFolha
+        ORDER BY L.DataTransf DESC LIMIT 1),
+       P.Compet, iif(P.CodigoTipoCalc = 20, 3, 2), C.BaseEvento, C.ValorEvento
+FROM CalculoEvento C
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN Evento E USING (CodigoEvento)
+WHERE P.CodigoTipoCalc IN (20, 21) AND E.CodigoEstrut = '98.01.04' AND C.ValorEvento > 0;
+
+-- One debit per establishment and month, due on the 20th of the next month.
+INSERT INTO DebitoFGTS (CodigoEmpresa, ChaveDebitoFGTS, CodigoEstab, DataLctoCtr, DataVencimento, ValorDebito)
+SELECT CodigoEmpresa, row_number() OVER (PARTITION BY CodigoEmpresa ORDER BY Compet, CodigoEstab), CodigoEstab, Compet,
+       date(Compet, '+1 month', '+19 days'), round(sum(Deposit), 2)
+FROM DemoDeposit
+GROUP BY CodigoEmpresa, CodigoEstab, Compet;
+
+-- Every debit was collected in full, but those of the latest month and after, which are not yet due, and August's of
+-- the second establishment of each company, which is in arrears.
+INSERT INTO DebitoFGTSFunc (CodigoEmpresa, ChaveDebitoFGTS, CodigoFuncContr, TipoFGTS, BaseCalculo, ValorDevido,
+                            ValorCredito)
+SELECT D.CodigoEmpresa, ChaveDebitoFGTS, CodigoFuncContr, TipoFGTS, Base, Deposit,
+       iif(Compet >= (SELECT max(Compet) FROM DemoMonth) OR (Compet = '2026-08-01' AND D.CodigoEstab = 2), 0, Deposit)
+FROM DemoDeposit D
+JOIN DebitoFGTS ON DebitoFGTS.CodigoEmpresa = D.CodigoEmpresa AND DebitoFGTS.CodigoEstab = D.CodigoEstab
+               AND DataLctoCtr = Compet;
+
+-- Each establishment keeps its accounts in the bank and agency of the company's payments, but the second of a company,
+-- which centralises them in its first.
+UPDATE CfgEstabPyx
+SET CentralFGTS = iif(CodigoEstab = 1, 1, 2), CodigoEstCentrFGTS = iif(CodigoEstab = 1, NULL, 1),
+    CodigoBancoFGTS = iif(CodigoEstab = 1, iif(CodigoEmpresa = 2, 902, 901), NULL),
+    NumeroAgenciaFGTS = iif(CodigoEstab = 1, iif(CodigoEmpresa = 3, 1202, 1201), NULL);
+
+-- Those hired before the stored payrolls have the balance that the bank stated on 10/11/2025: of their months until
+-- then, at their first salary, a figure of the demo's own.
+INSERT INTO SaldoInicialFGTS (CodigoEmpresa, CodigoFuncContr, DataSaldo, ValorSaldo)
+SELECT CodigoEmpresa, CodigoFuncContr, '2025-11-10',
+       round((julianday('2025-11-01') - julianday(DataAdm)) / 30.4375 * Salary * iif(Kind = 'apprentice', 2, 8) / 100
+             * 1.04, 2)
+FROM DemoEmployee
+WHERE DataAdm < '2025-10-01' AND Kind NOT IN ('director', 'intern');
+
+-- The first employee drew 5.000,00 to buy a home.
+INSERT INTO SaqueFGTS (CodigoEmpresa, CodigoFuncContr, DataSaque, CodigoSaque, ValorSaque)
+SELECT CodigoEmpresa, CodigoFuncContr, '2026-06-15', '07', 5000
+FROM DemoEmployee
+WHERE N = 1 AND DataAdm < '2025-10-01' AND Kind NOT IN ('director', 'intern');
+
+-- A termination's guide collects what its month's payroll deposited for the leaver, the deposits of the month before
+-- when the termination comes before they are due, the deposit of the notice paid in lieu, and the fine. Those
+-- deposits count as collected through it.
+CREATE TEMP TABLE DemoGuide AS
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgtoResc,
+       (SELECT total(ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
+        WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
+          AND D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month') AND D.DataVencimento > R.DataResc)
+         AS MonthBefore,
+       (SELECT total(ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
+        WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
+          AND D.DataLctoCtr = date(R.DataResc, 'start of month')) AS ItsMonth,
+       (SELECT total(ValorEvento) FROM RescisaoEvento E JOIN Evento USING (CodigoEvento)
+        WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
+          AND E.Complementar = R.Complementar AND CodigoEstrut = '98.01.02') AS Notice,
+       (SELECT total(ValorEvento) FROM RescisaoEvento E JOIN Evento USING (CodigoEvento)
+        WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
+          AND E.Complementar = R.Complementar AND CodigoEstrut = '98.01.10') AS Fine
+FROM Rescisao R;
+
+UPDATE Rescisao AS R
+SET ValorMesAnt = G.MonthBefore, ValorMes = G.ItsMonth, ValorInden = G.Notice, ValorMulta = G.Fine
+FROM DemoGuide G
+WHERE G.CodigoEmpresa = R.CodigoEmpresa AND G.CodigoFuncContr = R.CodigoFuncContr
+  AND G.Complementar = R.Complementar;
+
+UPDATE DebitoFGTSFunc AS F
+SET ValorCredito = ValorDevido
+FROM DebitoFGTS D, Rescisao R
+WHERE D.CodigoEmpresa = F.CodigoEmpresa AND D.ChaveDebitoFGTS = F.ChaveDebitoFGTS
+  AND R.CodigoEmpresa = F.CodigoEmpresa AND R.CodigoFuncContr = F.CodigoFuncContr
+  AND (D.DataLctoCtr = date(R.DataResc, 'start of month')
+       OR (D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month') AND D.DataVencimento > R.DataResc));
+
+-- The first termination of the last company was collected a month after its payment: each box bears the JAM of that
+-- month.
+UPDATE Rescisao AS R
+SET DataCalcAtrasoGRFC = date(DataPgtoResc, '+1 month'),
+    JAMMesAnt = round(ValorMesAnt * J.TaxaJAM / 100, 2), JAMMes = round(ValorMes * J.TaxaJAM / 100, 2),
+    JAMInden = round(ValorInden * J.TaxaJAM / 100, 2), JAMMulta = round(ValorMulta * J.TaxaJAM / 100, 2)
+FROM TaxaJAM J
+WHERE J.TipoMoeda = 6 AND J.Compet = date(R.DataPgtoResc, '+1 month', 'start of month')
+  AND (R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar) =
+      (SELECT CodigoEmpresa, CodigoFuncContr, Complementar FROM Rescisao
+       WHERE CodigoEmpresa = (SELECT max(CodigoEmpresa) FROM Rescisao)
+       ORDER BY DataResc, CodigoFuncContr LIMIT 1);

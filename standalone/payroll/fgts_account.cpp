@@ -1,0 +1,139 @@
+#include "host/payrollbaselib/fgts_account.h"
+
+#include <algorithm>
+#include <string>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+
+namespace {
+
+constexpr int kCreditDay = 10;
+
+// What the account received and gave, before any JAM: the balance taken over, the debits' deposits by kind, the
+// termination guides' own deposits (notice, fine and their JAM; their months' deposits are debits) and withdrawals.
+constexpr char kMovements[] = R"(
+select S.DataSaldo as Data, 'S' as Tipo, S.ValorSaldo as Valor, null as Compet, 1 as Recolhido
+from SaldoInicialFGTS S
+where S.CodigoEmpresa = :pCodigoEmpresa and S.CodigoFuncContr = :pCodigoFuncContr
+union all
+select D.DataVencimento, 'D', sum(F.ValorDevido), D.DataLctoCtr, min(F.ValorCredito > 0)
+from DebitoFGTSFunc F
+join DebitoFGTS D on D.CodigoEmpresa = F.CodigoEmpresa and D.ChaveDebitoFGTS = F.ChaveDebitoFGTS
+where F.CodigoEmpresa = :pCodigoEmpresa and F.CodigoFuncContr = :pCodigoFuncContr
+group by D.ChaveDebitoFGTS, F.TipoFGTS
+union all
+select coalesce(R.DataCalcAtrasoGRFC, R.DataPgtoResc, R.DataResc), 'D',
+  R.ValorInden + R.ValorMulta + R.JAMMesAnt + R.JAMMes + R.JAMInden + R.JAMMulta, R.DataResc, 1
+from Rescisao R
+where R.CodigoEmpresa = :pCodigoEmpresa and R.CodigoFuncContr = :pCodigoFuncContr
+  and R.ValorInden + R.ValorMulta + R.JAMMesAnt + R.JAMMes + R.JAMInden + R.JAMMulta > 0
+union all
+select Q.DataSaque, 'Q', Q.ValorSaque, null, 1
+from SaqueFGTS Q
+where Q.CodigoEmpresa = :pCodigoEmpresa and Q.CodigoFuncContr = :pCodigoFuncContr)";
+
+struct Stored {
+  TDateTime day;
+  char16_t kind;
+  double amount;
+};
+
+// On one day the balance taken over comes first, then the deposits, then the withdrawals.
+int RankOf(char16_t kind) { return kind == u'S' ? 0 : kind == u'D' ? 1 : 2; }
+
+TDateTime CreditDayOf(TDateTime day) { return EncodeDate(YearOf(day), MonthOf(day), kCreditDay); }
+
+// The stored movements that belong to the account up to `emission`.
+std::vector<Stored> AccountRows(int company, int contract, int collected, TDateTime start, TDateTime emission) {
+  TDataSet rows = ExecutarSQL(kMovements, {company, contract});
+  TDateTime taken_over;  // Deposits due up to it are in the balance taken over.
+  for (auto& row : rows.Rows()) {
+    if (row["Tipo"].AsString() == "S" && row["Data"].AsDateTime() <= emission) taken_over = row["Data"].AsDateTime();
+  }
+  std::vector<Stored> kept;
+  for (auto& row : rows.Rows()) {
+    const TDateTime day = row["Data"].AsDateTime();
+    const std::string kind = row["Tipo"].AsString();
+    if (day > emission) continue;
+    if (kind == "D") {
+      if (row["Compet"].AsDateTime() < StartOfTheMonth(start) || day <= taken_over) continue;
+      if (collected == kFGTSRecolhidos && row["Recolhido"].AsInteger() == 0) continue;
+    }
+    if (kind == "S" && day != taken_over) continue;
+    if (kind == "Q" && day < start) continue;
+    kept.push_back({day, static_cast<char16_t>(kind[0]), row["Valor"].AsFloat()});
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const Stored& a, const Stored& b) {
+    return a.day != b.day ? a.day < b.day : RankOf(a.kind) < RankOf(b.kind);
+  });
+  return kept;
+}
+
+}  // namespace
+
+void TpyxOFGTSFunc::LoadRates() {
+  if (loaded_) return;
+  TDataSet currencies = ExecutarSQL("select DataInicial, TipoMoeda from MoedaFGTS order by DataInicial");
+  for (auto& row : currencies.Rows()) {
+    currencies_.emplace_back(row["DataInicial"].AsDateTime(), static_cast<std::uint16_t>(row["TipoMoeda"].AsInteger()));
+  }
+  TDataSet rates = ExecutarSQL("select TipoMoeda, Compet, TaxaJAM from TaxaJAM");
+  for (auto& row : rates.Rows()) {
+    const auto currency = static_cast<std::uint16_t>(row["TipoMoeda"].AsInteger());
+    rates_[{currency, StartOfTheMonth(row["Compet"].AsDateTime()).Days()}] = row["TaxaJAM"].AsFloat();
+  }
+  loaded_ = true;
+}
+
+std::uint16_t TpyxOFGTSFunc::CurrencyOn(TDateTime day) const {
+  std::uint16_t currency = 0;
+  for (const auto& [since, code] : currencies_) {
+    if (since <= day) currency = code;
+  }
+  return currency;
+}
+
+double TpyxOFGTSFunc::RateOf(std::uint16_t currency, TDateTime month) const {
+  const auto rate = rates_.find({currency, StartOfTheMonth(month).Days()});
+  return rate == rates_.end() ? 0 : rate->second;
+}
+
+std::vector<TFGTSMovimento> TpyxOFGTSFunc::GerarFGTS(int company, int contract, int collected, TDateTime admission,
+                                                     TDateTime option, TDateTime emission) {
+  LoadRates();
+  const TDateTime start = std::max(DateOf(admission), DateOf(option));
+  const std::vector<Stored> stored = AccountRows(company, contract, collected, start, DateOf(emission));
+  std::vector<TFGTSMovimento> account;
+  if (stored.empty()) return account;
+
+  double balance = 0;
+  double base = 0;  // The balance of the last credit day, less what was withdrawn since.
+  auto post = [&](TDateTime day, double amount, double rate, char16_t kind) {
+    balance = RoundValor(balance + (kind == u'Q' ? -amount : amount), 2);
+    if (kind == u'Q') {
+      if (balance < 0) {
+        throw Exception(Format("O saque de FGTS de %s do contrato %d da empresa %d, de %s, excede o saldo da conta.",
+                               DateToStr(day), contract, company, FormatAmount(amount)));
+      }
+      base -= amount;
+    }
+    account.push_back({day, amount, rate, balance, CurrencyOn(day), kind});
+  };
+
+  auto next = stored.begin();
+  TDateTime credit_day = CreditDayOf(next->day);
+  if (credit_day < next->day) credit_day = IncMonth(credit_day);
+  for (; credit_day <= DateOf(emission); credit_day = IncMonth(credit_day)) {
+    for (; next != stored.end() && next->day < credit_day; ++next) post(next->day, next->amount, 0, next->kind);
+    if (base > 0) {
+      const double rate = RateOf(CurrencyOn(credit_day), credit_day);
+      post(credit_day, RoundValor(base * rate / 100, 2), rate, u'J');
+    }
+    for (; next != stored.end() && next->day == credit_day; ++next) post(next->day, next->amount, 0, next->kind);
+    base = balance;
+  }
+  for (; next != stored.end(); ++next) post(next->day, next->amount, 0, next->kind);
+  return account;
+}

@@ -1,0 +1,96 @@
+#include "host/payrollbaselib/fgts_account.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/rtl/errors.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+
+namespace {
+
+// Hired on 15/01/2024. December's deposit is of a competence before the hire; February's monthly deposit is still
+// open; April's JAM rate is 0,30 % and May's was never stored. The guide of a termination deposits a fine of 40,00.
+constexpr char kAccount[] = R"(
+  insert into Hire (CodigoEmpresa, CodigoFuncContr, DataAdm) values (1, 1, '2024-01-15');
+  insert into MoedaFGTS (TipoMoeda, DataInicial, DescrMoeda) values (5, '1993-08-01', 'Cruzeiro Real'),
+    (6, '1994-07-01', 'Real');
+  insert into TaxaJAM (TipoMoeda, Compet, TaxaJAM) values (6, '2024-03-01', 0.25), (6, '2024-04-01', 0.30);
+  insert into DebitoFGTS (CodigoEmpresa, ChaveDebitoFGTS, DataLctoCtr, DataVencimento) values
+    (1, 1, '2024-01-01', '2024-02-20'), (1, 2, '2024-02-01', '2024-03-20'), (1, 3, '2023-12-01', '2024-01-20');
+  insert into DebitoFGTSFunc (CodigoEmpresa, ChaveDebitoFGTS, CodigoFuncContr, TipoFGTS, ValorDevido, ValorCredito)
+  values (1, 1, 1, 1, 100, 100), (1, 2, 1, 1, 200, 0), (1, 2, 1, 2, 50, 50), (1, 3, 1, 1, 80, 80);
+  insert into SaqueFGTS (CodigoEmpresa, CodigoFuncContr, DataSaque, CodigoSaque, ValorSaque) values
+    (1, 1, '2024-04-05', '07', 30);
+  insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, ValorMes, ValorMulta) values
+    (1, 1, '2024-04-15', '2024-04-20', 999, 40))";
+
+// "20/02/2024 D 100,00 0 100,00 6;" for each movement.
+std::string Listed(const std::vector<TFGTSMovimento>& account) {
+  std::string text;
+  for (const TFGTSMovimento& movement : account) {
+    text += DateToStr(movement.Data) + " " + static_cast<char>(movement.Tipo) + " " + FormatAmount(movement.Valor) +
+            " " + FloatToStr(movement.TaxaJAM) + " " + FormatAmount(movement.Saldo) + " " +
+            std::to_string(movement.TipoMoeda) + ";";
+  }
+  return text;
+}
+
+TEST(FgtsAccount, CreditsJamOnThePrevious10thLessWithdrawalsAndKeepsToTheCollectedChoice) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(kAccount);
+  TpyxOFGTSFunc generator;
+  const TDateTime hired = EncodeDate(2024, 1, 15);
+  const TDateTime end_of_may = EncodeDate(2024, 5, 31);
+
+  // 10/04: (100,00 of 10/03 - 30,00 drawn) x 0,30 % = 0,21. 10/05: no rate, so nothing on 360,21.
+  EXPECT_EQ(Listed(generator.GerarFGTS(1, 1, kFGTSTodos, hired, TDateTime(), end_of_may)),
+            "20/02/2024 D 100,00 0 100,00 6;20/03/2024 D 200,00 0 300,00 6;20/03/2024 D 50,00 0 350,00 6;"
+            "05/04/2024 Q 30,00 0 320,00 6;10/04/2024 J 0,21 0,3 320,21 6;20/04/2024 D 40,00 0 360,21 6;"
+            "10/05/2024 J 0,00 0 360,21 6;");
+  EXPECT_EQ(Listed(generator.GerarFGTS(1, 1, kFGTSDevidos, hired, TDateTime(), end_of_may)),
+            Listed(generator.GerarFGTS(1, 1, kFGTSTodos, hired, TDateTime(), end_of_may)));
+  EXPECT_EQ(Listed(generator.GerarFGTS(1, 1, kFGTSRecolhidos, hired, TDateTime(), EncodeDate(2024, 4, 10))),
+            "20/02/2024 D 100,00 0 100,00 6;20/03/2024 D 50,00 0 150,00 6;05/04/2024 Q 30,00 0 120,00 6;"
+            "10/04/2024 J 0,21 0,3 120,21 6;");
+  // Nothing was due yet on the day of the hire.
+  EXPECT_EQ(Listed(generator.GerarFGTS(1, 1, kFGTSTodos, hired, TDateTime(), hired)), "");
+}
+
+TEST(FgtsAccount, StartsAtTheOptionAndFromABalanceTakenOver) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(kAccount);
+  TpyxOFGTSFunc generator;
+  const TDateTime hired = EncodeDate(2024, 1, 15);
+  const TDateTime end_of_april = EncodeDate(2024, 4, 30);
+
+  // An option of February leaves January's deposit out; the withdrawal of April comes after it.
+  EXPECT_EQ(Listed(generator.GerarFGTS(1, 1, kFGTSTodos, hired, EncodeDate(2024, 2, 1), end_of_april)),
+            "20/03/2024 D 200,00 0 200,00 6;20/03/2024 D 50,00 0 250,00 6;05/04/2024 Q 30,00 0 220,00 6;"
+            "20/04/2024 D 40,00 0 260,00 6;");
+
+  // The balance of 01/03 holds February's deposit of 20/02; 10/04: (1.000,00 - 30,00) x 0,30 % = 2,91.
+  database.ExecuteScript(
+      "insert into SaldoInicialFGTS (CodigoEmpresa, CodigoFuncContr, DataSaldo, ValorSaldo) "
+      "values (1, 1, '2024-03-01', 1000)");
+  EXPECT_EQ(Listed(generator.GerarFGTS(1, 1, kFGTSTodos, hired, TDateTime(), end_of_april)),
+            "01/03/2024 S 1.000,00 0 1.000,00 6;20/03/2024 D 200,00 0 1.200,00 6;20/03/2024 D 50,00 0 1.250,00 6;"
+            "05/04/2024 Q 30,00 0 1.220,00 6;10/04/2024 J 2,91 0,3 1.222,91 6;20/04/2024 D 40,00 0 1.262,91 6;");
+}
+
+TEST(FgtsAccount, RefusesAWithdrawalAboveTheBalance) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(kAccount);
+  database.ExecuteScript("update SaqueFGTS set ValorSaque = 5000");
+  TpyxOFGTSFunc generator;
+  try {
+    generator.GerarFGTS(1, 1, kFGTSTodos, EncodeDate(2024, 1, 15), TDateTime(), EncodeDate(2024, 4, 30));
+    FAIL() << "no error";
+  } catch (const Exception& error) {
+    EXPECT_STREQ(error.what(),
+                 "O saque de FGTS de 05/04/2024 do contrato 1 da empresa 1, de 5.000,00, excede o saldo da conta.");
+  }
+}
+
+}  // namespace
