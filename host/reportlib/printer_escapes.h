@@ -14,8 +14,9 @@ enum TkolScapesKind {
   kScapesCondensedStart = 7,  // Starts condensed print.
 };
 
-// The sequences that start and end condensed print on a text-mode printer: SI and DC2. The host's text and PDF outputs
-// print neither and give them no column; what lies between them prints in the page's one face.
+// The sequences that start and end condensed print on a text-mode printer: SI and DC2. A page gives them no column and
+// prints what lies between them, as it does between the pitch commands of a profile such as "HP PCL", in its small
+// face (docs/layout.md, Width).
 inline constexpr char kCondensedStart[] = "\x0f";
 inline constexpr char kCondensedEnd[] = "\x12";
 

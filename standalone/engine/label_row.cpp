@@ -14,16 +14,20 @@ int CharacterCount(std::string_view text) {
   return count;
 }
 
-// Adds the label's line, and its bold bytes, at the end of the text.
+// Adds the label's line, and its bold and small bytes, at the end of the text.
 void AddPiece(const RenderedSection& label, int line, RenderedSection& out) {
   const RenderedSection::Range range = label.lines[line];
   const std::size_t offset = out.text.size();
   out.text.append(label.text, range.begin, range.end - range.begin);
-  for (const RenderedSection::Range& bold : label.bold) {
-    const std::size_t begin = std::max(bold.begin, range.begin);
-    const std::size_t end = std::min(bold.end, range.end);
-    if (begin < end) out.bold.push_back({offset + begin - range.begin, offset + end - range.begin});
-  }
+  const auto add = [&](const std::vector<RenderedSection::Range>& from, std::vector<RenderedSection::Range>& to) {
+    for (const RenderedSection::Range& face : from) {
+      const std::size_t begin = std::max(face.begin, range.begin);
+      const std::size_t end = std::min(face.end, range.end);
+      if (begin < end) to.push_back({offset + begin - range.begin, offset + end - range.begin});
+    }
+  };
+  add(label.bold, out.bold);
+  add(label.small, out.small);
 }
 
 }  // namespace
@@ -32,6 +36,7 @@ void JoinLabels(const std::vector<RenderedSection>& labels, int width, RenderedS
   out.text.clear();
   out.lines.clear();
   out.bold.clear();
+  out.small.clear();
   out.images.clear();
   out.is_half_line = false;
   int height = 0;

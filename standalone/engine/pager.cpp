@@ -101,8 +101,11 @@ void Pager::AddHalfLine(const RenderedSection& half) {
   const int length = Length(text);
   if (length == middle + 1) text.resize(SkipCharacters(text, 0, middle));
   text.append(std::max(middle - length, 0), ' ');
-  for (auto& bold : left_half_.bold) bold.end = std::min(bold.end, text.size());
+  for (auto* faces : {&left_half_.bold, &left_half_.small}) {
+    for (auto& face : *faces) face.end = std::min(face.end, text.size());
+  }
   for (const auto& bold : half.bold) left_half_.bold.push_back({text.size() + bold.begin, text.size() + bold.end});
+  for (const auto& small : half.small) left_half_.small.push_back({text.size() + small.begin, text.size() + small.end});
   text += half.text;
   left_half_.lines[0].end = text.size() - 1;
   WriteHalfLine();

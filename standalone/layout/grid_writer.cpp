@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 
 #include "host/rtl/text.h"
@@ -93,14 +94,25 @@ GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks)
   out_.text.clear();
   out_.lines.clear();
   out_.bold.clear();
+  out_.small.clear();
   out_.images.clear();
   out_.is_half_line = false;
 }
 
-// SI and DC2, which switch a text-mode printer to condensed print and back.
+namespace {
+
+// SI and DC2, which switch a text-mode printer to condensed print and back. Clean keeps them in the line as marks of
+// the small face, which take no column, and EndLine takes them out again.
 constexpr char32_t kShiftIn = 0x0f;
 constexpr char32_t kDeviceControl2 = 0x12;
+constexpr char kSmallOn = 0x0f;
+constexpr char kSmallOff = 0x12;
 constexpr char kEscape = 0x1b;
+// The pitch, in characters per inch, of a text-mode printer's ordinary print: a command that sets a greater one
+// starts condensed print.
+constexpr double kOrdinaryPitch = 10;
+
+bool IsSmallMark(char byte) { return byte == kSmallOn || byte == kSmallOff; }
 
 // The length of the printer's escape sequence at the start of `text`, which begins with ESC: a parameterised one such
 // as "ESC(s16.67H" (marks from '!' to '/', a lower-case group letter, a value, and a final letter from '@' to '^'),
@@ -117,7 +129,20 @@ std::size_t EscapeSequenceLength(std::string_view text) {
   return std::min<std::size_t>(2, text.size());
 }
 
-// The text as valid UTF-8 in which every character takes one column, with its length.
+// The small-face mark of a printer's command that sets its pitch, as "ESC(s16.67H" does; 0 for any other command.
+char SmallMarkOf(std::string_view command) {
+  if (!command.starts_with("\x1b(s") || !command.ends_with('H') || command.size() < 5) return 0;
+  const std::string_view pitch = command.substr(3, command.size() - 4);
+  double value = 0;
+  const auto [end, error] = std::from_chars(pitch.data(), pitch.data() + pitch.size(), value);
+  if (error != std::errc() || end != pitch.data() + pitch.size()) return 0;
+  return value > kOrdinaryPitch ? kSmallOn : kSmallOff;
+}
+
+}  // namespace
+
+// The text as valid UTF-8 in which every character takes one column, with its length. A printer's switches to
+// condensed print and back stay in it as marks of the small face, which the length does not count.
 std::string_view GridWriter::Clean(std::string_view text, int& length) {
   length = static_cast<int>(text.size());
   if (std::ranges::all_of(text, IsPrintableAscii)) return text;
@@ -126,14 +151,17 @@ std::string_view GridWriter::Clean(std::string_view text, int& length) {
   for (std::size_t i = 0; i < text.size(); ++length) {
     if (text.substr(i, 2) == "\r\n") ++i;
     if (text[i] == kEscape) {  // A printer's command, which a page does not show.
-      i += EscapeSequenceLength(text.substr(i));
+      const std::size_t command = EscapeSequenceLength(text.substr(i));
+      if (const char mark = SmallMarkOf(text.substr(i, command)); mark != 0) AddSmallMark(mark);
+      i += command;
       --length;
       continue;
     }
     const std::size_t start = i;
     const char32_t character = NextCharacter(text, i);
     if (character == kShiftIn || character == kDeviceControl2) {
-      --length;  // A printer's switch to condensed print and back takes no room.
+      AddSmallMark(character == kShiftIn ? kSmallOn : kSmallOff);
+      --length;
     } else if (IsControl(character)) {
       const bool is_break = character == U'\n' || character == U'\r';
       cleaned_ += is_break && (paragraph_.open || keep_breaks_) ? '\n' : ' ';
@@ -158,12 +186,74 @@ void GridWriter::Value(std::string_view text, int width, Alignment alignment, bo
     Literal(text, length);
     Pad(spare - before);
   } else if (may_cut && !LooksLikeFigure(text)) {
-    Literal(text.substr(0, SkipCharacters(text, 0, width)), width);
+    Cut(text, width);
   } else {
     const bool touches_previous = column_ > 0 && std::isalnum(static_cast<unsigned char>(out_.text.back()));
     Blanks(touches_previous);
     Literal(text, length);
     overflow_ += length + touches_previous - width;
+  }
+}
+
+// The text's first `width` characters. The marks of the small face take no room, and those of the part cut off are
+// kept, so that the small face ends where the text said.
+void GridWriter::Cut(std::string_view text, int width) {
+  if (!has_small_marks_) return Literal(text.substr(0, SkipCharacters(text, 0, width)), width);
+  std::size_t end = 0;
+  for (int shown = 0; end < text.size() && (shown < width || IsSmallMark(text[end]));) {
+    if (!IsSmallMark(text[end])) ++shown;
+    NextCharacter(text, end);
+  }
+  Literal(text.substr(0, end), width);
+  for (const char byte : text.substr(end)) {
+    if (IsSmallMark(byte)) out_.text += byte;
+  }
+}
+
+void GridWriter::AddSmallMark(char mark) {
+  cleaned_ += mark;
+  has_small_marks_ = true;
+}
+
+// Takes the marks of the small face out of the lines from `first_line` on, and records the bytes between them. Where
+// a line ends, or its text does, the small face ends too.
+void GridWriter::TakeSmallMarks(std::size_t first_line) {
+  has_small_marks_ = false;
+  const std::size_t from = out_.lines[first_line].begin;
+  std::vector<std::size_t> removed;  // where each mark stood
+  std::size_t write = from;
+  for (std::size_t line = first_line; line < out_.lines.size(); ++line) {
+    RenderedSection::Range& range = out_.lines[line];
+    const std::size_t end = range.end;
+    range.begin -= removed.size();
+    constexpr std::size_t kNone = std::string::npos;
+    std::size_t small_start = kNone;
+    for (std::size_t read = range.begin + removed.size(); read < end; ++read) {
+      const char byte = out_.text[read];
+      if (byte == kSmallOn && small_start == kNone) small_start = write;
+      if (byte == kSmallOff && small_start != kNone) {
+        if (small_start < write) out_.small.push_back({small_start, write});
+        small_start = kNone;
+      }
+      if (IsSmallMark(byte)) {
+        removed.push_back(read);
+        continue;
+      }
+      out_.text[write++] = byte;
+    }
+    if (small_start != kNone && small_start < write) out_.small.push_back({small_start, write});
+    range.end = write;
+    out_.text[write++] = '\n';
+  }
+  out_.text.resize(write);
+  line_start_ = write;
+  if (removed.empty()) return;
+  const auto moved = [&removed](std::size_t offset) {
+    return offset - (std::ranges::lower_bound(removed, offset) - removed.begin());
+  };
+  for (RenderedSection::Range& bold : out_.bold) {
+    if (bold.end <= from) continue;
+    bold = {moved(bold.begin), moved(bold.end)};
   }
 }
 
@@ -316,6 +406,9 @@ void GridWriter::EndLine() {
     if (bold_marks_[i] < end) out_.bold.push_back({bold_marks_[i], end});
   }
   bold_marks_.clear();
+  // A writer that keeps breaks expands a template into a value that is laid out again: it keeps the marks as they are.
+  if (has_small_marks_ && !keep_breaks_) TakeSmallMarks(first_line_);
+  first_line_ = out_.lines.size();
   paragraph_ = {};
   column_ = cell_start_ = overflow_ = 0;
 }

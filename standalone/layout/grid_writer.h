@@ -58,6 +58,9 @@ class GridWriter {
   };
 
   std::string_view Clean(std::string_view text, int& length);
+  void Cut(std::string_view text, int width);
+  void AddSmallMark(char mark);
+  void TakeSmallMarks(std::size_t first_line);
   void Pad(int count);
   void Blanks(int count);
   void SizeGaps(int cell_end);
@@ -76,6 +79,8 @@ class GridWriter {
   std::vector<std::size_t> bold_marks_;  // offsets at which bold goes on and off, in turn
   Paragraph paragraph_;
   std::string cleaned_;
+  bool has_small_marks_ = false;  // the lines since first_line_ hold marks of the small face
+  std::size_t first_line_ = 0;    // of the lines that the last EndLine has not yet ended
 };
 
 }  // namespace standalone

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -21,12 +22,14 @@ class Section : public Resolver {
     layout.Render(*this, rendered, &record);
   }
 
-  // The lines joined by "/", with bold text in brackets.
+  // The lines joined by "/", with bold text in brackets and the small face in angle quotes.
   std::string Marked() const {
+    std::vector<std::pair<std::size_t, std::string_view>> marks;
+    for (const auto& bold : rendered.bold) marks.insert(marks.end(), {{bold.begin, "["}, {bold.end, "]"}});
+    for (const auto& small : rendered.small) marks.insert(marks.end(), {{small.begin, "‹"}, {small.end, "›"}});
+    std::ranges::stable_sort(marks, std::greater{}, &std::pair<std::size_t, std::string_view>::first);
     std::string text = rendered.text;
-    for (auto bold = rendered.bold.rbegin(); bold != rendered.bold.rend(); ++bold) {
-      text.insert(bold->end, "]").insert(bold->begin, "[");
-    }
+    for (const auto& [at, mark] : marks) text.insert(at, mark);
     return text.empty() ? "(no line)" : Replace(text.substr(0, text.size() - 1), "\n", "/");
   }
 
@@ -50,6 +53,9 @@ class Section : public Resolver {
   Values values_;
   std::string text_;
 };
+
+// The text with « and » for a printer's SI and DC2, which start and end condensed print.
+std::string Condensed(std::string_view text) { return Replace(Replace(text, "«", "\x0f"), "»", "\x12"); }
 
 struct Case {
   std::string text;
@@ -123,15 +129,15 @@ TEST(SectionLayout, PadsAndCutsTextButNeverAFigure) {
       {"{a:>5}|", {{"a", "      5,00  "}}, " 5,00|"},
       {"{a:<9}|", {{"a", "a\r\nb\tc\f\xE9"}}, "a b c \uFFFD  |"},
       {"{{{a}}}{a:<5}", {{"a", TDateTime()}}, "{}"},
-      // A printer's switches to condensed print and back, and its commands, take no room and print nothing.
-      {"{a:<6}|",
-       {{"a",
-         "\x0f"
-         "Alfa"
-         "\x12."}},
-       "Alfa. |"},
-      {"{a:<6}|", {{"a", "\x1b(s16.67HAlfa\x1b(s10H."}}, "Alfa. |"},
+      // A printer's switches to condensed print and back, and its commands, take no room and print nothing; what
+      // lies between the switches is in the small face, even when the value is cut, and the face ends with the value's
+      // line.
+      {"{a:<6}|", {{"a", Condensed("«Alfa».")}}, "‹Alfa›. |"},
+      {"{a:<6}|", {{"a", "\x1b(s16.67HAlfa\x1b(s10H."}}, "‹Alfa›. |"},
       {"{a:<6}|", {{"a", "\x1bMAlfa\x1bP"}}, "Alfa  |"},
+      {"{.bold}{a:<3}{.plain}|{b}", {{"a", Condensed("Al«fama».")}, {"b", Condensed("«x")}}, "[Al‹f›]|‹x›"},
+      {"{.right}{a}|", {{"a", Condensed("«Alfa»")}}, "               ‹Alfa›|"},
+      {"{a}\n│{b}", {{"a", Condensed("«Alfa»")}, {"b", Condensed("«Beta»")}}, "‹Alfa›/│‹Beta›"},
   });
 }
 

@@ -42,6 +42,7 @@ struct RenderedSection {
   std::string text;          // valid UTF-8; every line ends in '\n' and has no trailing blank or control character
   std::vector<Range> lines;  // the bytes of each line in `text`, without its '\n'
   std::vector<Range> bold;   // the bold bytes of `text`, in ascending order
+  std::vector<Range> small;  // the bytes of `text` in the small face, a printer's condensed print, in ascending order
   std::vector<PlacedImage> images;
   bool is_half_line = false;  // It shares its line with the next such section; the pager joins the two.
 

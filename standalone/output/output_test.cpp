@@ -10,12 +10,14 @@
 
 #include <zlib.h>
 
+#include <array>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
 
 #include "host/rtl/errors.h"
 #include "standalone/output/cairo_ptr.h"
+#include "standalone/output/pdf_font.h"
 
 namespace standalone {
 namespace {
@@ -87,6 +89,20 @@ TEST(TextOutput, SplitsASectionOverPagesWithAFormFeedBetweenThem) {
   output->AddLines(section, 2, 1, true);
   output->Finish();
   EXPECT_EQ(stream.str(), "um\n\n\ftrês\n");
+}
+
+TEST(TextOutput, PutsTheSmallFaceBetweenThePrintersSwitchesToCondensedPrintAndBack) {
+  std::ostringstream stream;
+  const auto output = MakeTextOutput(stream);
+  RenderedSection section = Lines({"Carimbo: Alfa Ltda.", "Rua Um"});
+  section.small = {{9, 18}, {20, 23}};
+  output->BeginPage(Paper::Portrait());
+  output->AddLines(section, 1, 1, false);
+  output->AddSection(section);
+  output->Finish();
+  EXPECT_EQ(stream.str(),
+            "\x0fRua\x12 Um\nCarimbo: \x0f"
+            "Alfa Ltda\x12.\n\x0fRua\x12 Um\n");
 }
 
 TEST(TraceOutput, WritesOneObjectPerLineWhateverTheText) {
@@ -185,6 +201,36 @@ TEST(PdfOutput, SplitsAFontOfManyGlyphsIntoPartsAndListsEveryObject) {
     EXPECT_EQ(kind, "n");
     EXPECT_TRUE(pdf.substr(std::stoul(offset)).starts_with(std::to_string(number) + " 0 obj\n")) << number;
   }
+}
+
+// The small face is drawn from its first column at 10/17 of the width and 4/5 of the height; the text after it goes
+// back to the page's face in its own column.
+TEST(PdfOutput, DrawsTheSmallFaceNarrowerAndLowerFromItsColumn) {
+  RenderedSection section = Lines({"Carimbo: Alfa Ltda. Fim"});
+  section.small = {{9, 18}};
+  std::ostringstream stream;
+  const auto output = MakePdfOutput(stream);
+  output->BeginPage(Paper::Portrait());
+  output->AddSection(section);
+  output->Finish();
+  std::string content;
+  for (const std::string& data : Streams(stream.str())) {
+    if (data.find(" Tm\n") != std::string::npos) content = data;
+  }
+  const std::regex placement(R"(([\d.]+) 0 0 -([\d.]+) ([\d.]+) [\d.]+ Tm)");
+  std::vector<std::array<double, 3>> matrices;
+  for (auto match = std::sregex_iterator(content.begin(), content.end(), placement); match != std::sregex_iterator();
+       ++match) {
+    matrices.push_back({std::stod((*match)[1]), std::stod((*match)[2]), std::stod((*match)[3])});
+  }
+  ASSERT_EQ(matrices.size(), 3u) << content;
+  const auto [width, height, left] = matrices[0];
+  const double column = width * PdfFont::kAdvance;
+  EXPECT_NEAR(matrices[1][0], width * 10 / 17, 1e-4);
+  EXPECT_NEAR(matrices[1][1], height * 0.8, 1e-4);
+  EXPECT_NEAR(matrices[1][2], left + 9 * column, 1e-3);
+  EXPECT_NEAR(matrices[2][0], width, 1e-4);
+  EXPECT_NEAR(matrices[2][2], left + 18 * column, 1e-3);
 }
 
 TEST(PdfOutput, ADocumentThatPrintedNothingIsOneBlankPage) {

@@ -24,6 +24,9 @@ constexpr double kMargin = 28;
 constexpr double kLeastLineSpacing = 1.1;  // times the font's size
 constexpr double kBaselineDrop = 0.35;     // below the middle of the line, times the font's size
 constexpr double kStripeGrey = 0.93;
+// The small face, a text-mode printer's condensed print: 17 characters in the room of 10, and lower.
+constexpr double kSmallWidth = 10.0 / 17;
+constexpr double kSmallHeight = 0.8;
 
 // Where a paper's grid lies on its sheet.
 struct Geometry {
@@ -76,7 +79,7 @@ class PdfOutput final : public Output {
     stripes_.clear();
     text_.clear();
     text_font_ = {-1, -1};
-    text_squeeze_ = 0;
+    text_width_ = text_height_ = 0;
     page_fonts_.clear();
   }
 
@@ -155,7 +158,8 @@ class PdfOutput final : public Output {
     AddCharacters(section, section.lines[index], squeeze);
   }
 
-  // Each line is one run of glyphs from its first: blanks that only pad, and frames, are steps over columns.
+  // Each line is one run of glyphs from its first, and one more for each stretch in the small face, which starts in
+  // its column and draws its glyphs closer together: blanks that only pad, and frames, are steps over columns.
   void AddCharacters(const RenderedSection& section, RenderedSection::Range line, double squeeze) {
     const std::string_view text = section.text;
     const double top = geometry_.Top(line_);
@@ -166,45 +170,62 @@ class PdfOutput final : public Output {
       while (bold != section.bold.end() && bold->end <= byte) ++bold;
       return bold != section.bold.end() && bold->begin <= byte ? kBold : kRegular;
     };
+    auto small = std::ranges::upper_bound(section.small, line.begin, {}, &RenderedSection::Range::end);
+    const auto is_small = [&](std::size_t byte) {
+      while (small != section.small.end() && small->end <= byte) ++small;
+      return small != section.small.end() && small->begin <= byte;
+    };
     bool after_word = false;
     Run run{.squeeze = squeeze, .baseline = baseline};
+    // The glyph at `byte` goes on the run, which a change of face ends.
+    const auto add = [&](std::size_t byte, int column, char32_t character) {
+      const Weight weight = weight_at(byte);
+      if (const bool in_small = is_small(byte); in_small != run.small) {
+        EndRun(run);
+        run = {.squeeze = squeeze, .baseline = baseline, .small = in_small};
+      }
+      AddGlyph(run, weight, column, fonts_[weight].CodeOf(character));
+    };
     int column = 0;
     for (std::size_t next = line.begin; next < line.end; ++column) {
       const std::size_t start = next;
       if (text[next] == ' ') {  // The blank between two words is drawn, so that copied text keeps it; padding is not.
         while (++next < line.end && text[next] == ' ') {
         }
-        if (std::exchange(after_word, false) && next - start == 1) {
-          const Weight weight = weight_at(start);
-          AddGlyph(run, weight, column, fonts_[weight].CodeOf(U' '));
-        }
+        if (std::exchange(after_word, false) && next - start == 1) add(start, column, U' ');
         column += static_cast<int>(next - start) - 1;
         continue;
       }
       const char32_t character = NextCharacter(text, next);
       after_word = !(character >= U'─' &&
                      frames_.Add(character, {geometry_.left + column * width, top, width, geometry_.line_height}));
-      if (!after_word) continue;
-      const Weight weight = weight_at(start);
-      AddGlyph(run, weight, column, fonts_[weight].CodeOf(character));
+      if (after_word) add(start, column, character);
     }
-    if (run.started) text_ += run.in_string ? ")] TJ\n" : "] TJ\n";
+    EndRun(run);
   }
 
   struct Run {
     double squeeze;
     double baseline;
+    bool small = false;
     bool started = false;
     bool in_string = false;
     int next_column = 0;
   };
 
-  // Each page's first line, and one in another width, place their text afresh; the others move from the line before.
-  void StartLine(double squeeze, double x, double y) {
-    const double width = geometry_.font_size * squeeze;
-    if (squeeze != text_squeeze_) {
-      text_squeeze_ = squeeze;
-      for (const double number : {width, 0.0, 0.0, -geometry_.font_size, x, y}) {
+  void EndRun(Run& run) {
+    if (std::exchange(run.started, false)) text_ += run.in_string ? ")] TJ\n" : "] TJ\n";
+  }
+
+  // Each page's first line, and one in another width or face, place their text afresh; the others move from the line
+  // drawn before.
+  void StartLine(const Run& run, double x, double y) {
+    const double width = geometry_.font_size * run.squeeze * (run.small ? kSmallWidth : 1);
+    const double height = geometry_.font_size * (run.small ? kSmallHeight : 1);
+    if (width != text_width_ || height != text_height_) {
+      text_width_ = width;
+      text_height_ = height;
+      for (const double number : {width, 0.0, 0.0, -height, x, y}) {
         AppendNumber(text_, number);
         text_ += ' ';
       }
@@ -214,19 +235,19 @@ class PdfOutput final : public Output {
       return;
     }
     const double right = AsWritten((x - text_x_) / width);
-    const double down = AsWritten((y - text_y_) / -geometry_.font_size);
+    const double down = AsWritten((y - text_y_) / -height);
     AppendNumber(text_, right);
     text_ += ' ';
     AppendNumber(text_, down);
     text_ += " Td\n";
     text_x_ += right * width;
-    text_y_ -= down * geometry_.font_size;
+    text_y_ -= down * height;
   }
 
   void AddGlyph(Run& run, Weight weight, int column, PdfFont::Code code) {
     const std::pair<int, int> font{weight, code.part};
     if (!run.started) {
-      StartLine(run.squeeze, geometry_.left + column * geometry_.column_width * run.squeeze, run.baseline);
+      StartLine(run, geometry_.left + column * geometry_.column_width * run.squeeze, run.baseline);
       if (font != text_font_) ((text_ += UseFont(weight, code.part)) += " 1 Tf\n");
       text_font_ = font;
       text_ += '[';
@@ -344,7 +365,8 @@ class PdfOutput final : public Output {
   std::string text_;
   std::string content_;
   std::pair<int, int> text_font_;  // the weight and part of the text drawn last on the page
-  double text_squeeze_ = 0;
+  double text_width_ = 0;          // the scale of the text matrix
+  double text_height_ = 0;
   double text_x_ = 0;  // where the line of text drawn last began
   double text_y_ = 0;
   std::set<std::pair<int, int>> page_fonts_;
