@@ -54,7 +54,6 @@ class BookletWalk {
   }
   Variant CompanyKey() const { return rows_.Eof() ? Variant() : rows_[listing_.company_key].Value(); }
 
-
   void WriteSums(Sums& sums) const {
     for (std::size_t amount = 0; amount < sums.size(); ++amount) {
       report_.RepParam(listing_.sum_fields[amount], nFormatStr(kAmountMask, sums[amount]));
