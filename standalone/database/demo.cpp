@@ -61,6 +61,7 @@ struct CalculatedStep {
 };
 constexpr CalculatedStep kCalculatedSteps[] = {
     {"51-vacation-and-termination-input.sql", payroll::CalculateDemoVacationsAndTerminations},
+    {"85-totals.sql", payroll::CalculateDemoTerminations},
     {"99-thirteenth-salary.sql", payroll::CalculateDemoThirteenth},
 };
 

@@ -9,6 +9,7 @@ INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoP
   (78, 'Média de Horas no Abono', 1, '03.03.11.01', 23, 1, 0, 0, 0),
   (79, 'Média de Valores no Abono', 1, '03.03.07.01', 24, 6, 0, 0, 0),
   (81, '13º Salário sobre Aviso Prévio', 1, '05.12.02.01', 0, 6, 0, 0, 0),
+  (95, '13º Salário da Licença-Maternidade', 1, '05.15.01.01', 0, 6, 0, 0, 0),
   (83, 'Médias sobre 13º Salário Proporcional', 1, '05.12.07.01', 25, 6, 0, 0, 0),
   (85, 'Médias sobre Férias Proporcionais', 1, '05.13.07.01', 89, 6, 0, 0, 0),
   (89, 'Saldo de Salário', 1, '05.01.01.01', 0, 2, 1, 1, 1),

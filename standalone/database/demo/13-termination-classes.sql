@@ -80,7 +80,7 @@ UPDATE Evento SET
     WHEN CodigoEvento >= 5000 THEN NULL
     WHEN CodigoEstrut GLOB '05.02.*' OR CodigoEstrut = '97.05.02' THEN 11
     WHEN CodigoEstrut GLOB '05.20.*' OR CodigoEstrut = '97.05.01' THEN 12
-    WHEN CodigoEstrut GLOB '05.1[12].*' OR CodigoEstrut GLOB '04.*' OR CodigoEstrut = '97.03.02' THEN 13
+    WHEN CodigoEstrut GLOB '05.1[125].*' OR CodigoEstrut GLOB '04.*' OR CodigoEstrut = '97.03.02' THEN 13
     WHEN CodigoEstrut GLOB '05.1[03].*' OR CodigoEstrut GLOB '03.*' THEN 14
     WHEN CodigoEstrut GLOB '98.01.*' THEN 15
     WHEN CodigoEstrut GLOB '98.0[234].*' THEN 16
@@ -97,7 +97,7 @@ UPDATE Evento SET
     WHEN CodigoEstrut GLOB '97.0[149].*' THEN 52
     WHEN TipoEvento IN (3, 6) THEN 53
     WHEN CodigoEvento = 34 OR CodigoEstrut IN ('01.01.11.01', '01.01.14.01') THEN 36
-    WHEN CodigoEstrut GLOB '05.12.*' OR CodigoEstrut GLOB '05.11.*' OR CodigoEstrut GLOB '04.*' THEN 30
+    WHEN CodigoEstrut GLOB '05.1[125].*' OR CodigoEstrut GLOB '04.*' THEN 30
     WHEN CodigoEstrut GLOB '05.02.*' THEN 31
     WHEN CodigoEstrut GLOB '05.13.50.*' THEN 33
     WHEN CodigoEstrut GLOB '05.13.*' THEN 32
@@ -121,7 +121,7 @@ UPDATE Evento SET
     WHEN CodigoEstrut IN ('01.01.02.01', '01.01.10.01') THEN 30058
     WHEN CodigoEstrut = '05.20.01.01' THEN 30061
     WHEN CodigoEstrut = '96.02.01' THEN 30062
-    WHEN CodigoEstrut IN ('05.12.01.01', '05.12.07.01') THEN 30063
+    WHEN CodigoEstrut IN ('05.12.01.01', '05.12.07.01', '05.15.01.01') THEN 30063
     WHEN CodigoEstrut GLOB '05.13.0*' THEN 30065
     WHEN CodigoEstrut GLOB '05.10.0*' THEN 30066
     WHEN CodigoEstrut GLOB '05.1[03].50.*' THEN 30068

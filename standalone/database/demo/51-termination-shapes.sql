@@ -31,12 +31,3 @@ WHERE R.CodigoEmpresa = L.CodigoEmpresa AND R.CodigoFuncContr = L.CodigoFuncCont
 UPDATE FuncContrato AS F SET DataFimContr = L.FixedEnd, DiaContrExp = 0, DiaProrrogContrExp = 0
 FROM DemoLeaver L
 WHERE F.CodigoEmpresa = L.CodigoEmpresa AND F.CodigoFuncContr = L.CodigoFuncContr AND L.FixedEnd IS NOT NULL;
-
--- court-order, plan: the alimony that a court set at a fixed amount, and the month's health plan, which the
--- termination deducts as typed.
-WITH Typed(Trait, CodigoEvento, ValorEvento) AS (VALUES ('court-order', 250, 650), ('plan', 240, 287.4))
-INSERT INTO RescisaoMovim (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento, ValorEvento)
-SELECT CodigoEmpresa, CodigoFuncContr, 1, CodigoEvento, ValorEvento
-FROM DemoEmployee
-JOIN Typed ON instr(Traits, Trait)
-WHERE N > (SELECT Employees FROM DemoSize);

@@ -36,6 +36,7 @@ enum class Rule {
   kNoticeAverage,
   kThirteenth,
   kThirteenthOfNotice,
+  kThirteenthOfMaternity,
   kThirteenthAverage,
   kDueVacation,
   kDueVacationAverage,
@@ -49,6 +50,8 @@ enum class Rule {
   kFixedTermDeduction,
   kUnworkedNotice,
   kThirteenthAdvanceDeduction,
+  kAlimony,
+  kHealthPlan,
   kInss,
   kIrrf,
   kThirteenthInss,
@@ -279,6 +282,17 @@ struct Calculated {
   double days = 0;      // of rest
   TDateTime accrual_start;
   TDateTime rest_start;
+  // A termination's: the notice days that it took, before an agreement halves them; the FGTS deposits before it.
+  int notice_days = 0;
+  double fgts_balance = 0;
+  // What the alimony and health-plan lines are made of, by beneficiary.
+  struct Share {
+    int code = 0;       // PensaoJud.CodigoBenef, or FuncPlanoSaude.CodigoOutEmp
+    int dependant = 0;  // 0 for the holder of a health plan
+    double value = 0;
+  };
+  std::vector<Share> alimony_shares;
+  std::vector<Share> health_plan_shares;
 
   // A line of no value is left out.
   void Add(Rule rule, double value, double refer = 0, double base = 0);

@@ -11,6 +11,10 @@ void CalculateDemoVacationsAndTerminations() {
     vacations.SetTipoCalculo(kCalculoFerias);
     vacations.ExecutarCalculo();
   }
+  CalculateDemoTerminations();
+}
+
+void CalculateDemoTerminations() {
   if (PegarTemRegistro("Rescisao", "")) {
     TCalculoFolha terminations;
     terminations.SetTipoCalculo(kCalculoRescisao);

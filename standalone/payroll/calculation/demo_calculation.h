@@ -6,6 +6,10 @@ namespace standalone::payroll {
 // Calculates every stored receipt and termination, averaging the monthly results stored so far.
 void CalculateDemoVacationsAndTerminations();
 
+// Calculates every stored termination again once the monthly payrolls are stored whole: its income tax takes the
+// earlier months paid in its month, and its FGTS fine the deposits of the months before it.
+void CalculateDemoTerminations();
+
 }  // namespace standalone::payroll
 
 namespace standalone::payroll {

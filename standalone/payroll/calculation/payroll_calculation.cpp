@@ -84,9 +84,15 @@ void StoreVacation(const VacationReceipt& receipt, const Calculated& result, con
 }
 
 void StoreTermination(const Termination& termination, const Calculated& result, const RuleEvents& events) {
+  const VariantArray key{termination.company, termination.contract, termination.complementary};
   ExecutarSQLDireto(
-      "delete from RescisaoEvento where CodigoEmpresa = :0 and CodigoFuncContr = :1 and Complementar = :2",
-      {termination.company, termination.contract, termination.complementary});
+      "delete from RescisaoEvento where CodigoEmpresa = :0 and CodigoFuncContr = :1 and Complementar = :2", key);
+  for (const char* table : {"CalculoPensao", "CalculoFuncPlanoSaude"}) {
+    ExecutarSQLDireto(std::string("delete from ") + table +
+                          " where CodigoEmpresa = :0 and CodigoFuncContr = :1 and Complementar = :2 "
+                          "and CodigoPerCalculo is null",
+                      key);
+  }
   for (const StoredRow& row : RowsOf(result, events)) {
     ExecutarSQLDireto(
         "insert into RescisaoEvento (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento, ValorEvento, "
@@ -94,6 +100,37 @@ void StoreTermination(const Termination& termination, const Calculated& result, 
         {termination.company, termination.contract, termination.complementary, row.event, row.value, row.refer,
          row.base});
   }
+  // Each beneficiary's alimony and health-plan charge, which the statements list under their lines, paid with it.
+  const auto named = [&termination](TParams params) {
+    params.Set("pEmpresa", termination.company);
+    params.Set("pContrato", termination.contract);
+    params.Set("pComplementar", termination.complementary);
+    return params;
+  };
+  constexpr char kOfTheTermination[] =
+      "coalesce(DataPgtoResc, date(DataResc, '+10 days')), :pComplementar from Rescisao "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and Complementar = :pComplementar";
+  for (const Calculated::Share& share : result.alimony_shares) {
+    ExecutarSQLDireto(
+        std::string("insert into CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoBenef, CodigoEstrut, "
+                    "ValorPensao, DataPgto, Complementar) select :pEmpresa, :pContrato, :pBenef, :pEstrut, :pValor, ") +
+            kOfTheTermination,
+        named({{"pBenef", share.code}, {"pEstrut", InfoOf(Rule::kAlimony).structure}, {"pValor", share.value}}));
+  }
+  for (const Calculated::Share& share : result.health_plan_shares) {
+    ExecutarSQLDireto(
+        std::string("insert into CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, CodigoDepend, "
+                    "Valor, DataPgto, Complementar) select :pEmpresa, :pContrato, :pOperadora, "
+                    "nullif(:pDependente, 0), :pValor, ") +
+            kOfTheTermination,
+        named({{"pOperadora", share.code}, {"pDependente", share.dependant}, {"pValor", share.value}}));
+  }
+  // The notice days that the calculation chose, and the FGTS balance that it found, where the row left them at 0.
+  ExecutarSQLDireto(
+      "update Rescisao set DiasAvInden = iif(coalesce(DiasAvInden, 0) = 0, :pDias, DiasAvInden), "
+      "SaldoFGTS = iif(coalesce(SaldoFGTS, 0) = 0, :pSaldo, SaldoFGTS) "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and Complementar = :pComplementar",
+      named({{"pDias", result.notice_days}, {"pSaldo", RoundValor(result.fgts_balance)}}));
 }
 
 // A period's earlier results of the selected contracts.

@@ -264,6 +264,90 @@ TEST_F(TerminationOf3000, AWholeMonthOfTerminationStandsInTheAverages) {
             (std::map<int, std::string>{{88, "845,00/39"}, {83, "408,33/7"}}));
 }
 
+// The worked dismissal with its FGTS balance and notice days left at 0: the balance is the FGTS that the stored
+// payrolls deposited before June, 240,00 in each of January to May 2025 (June's is this termination's own), and both
+// are stored on the termination, which the statements print.
+TEST_F(TerminationOf3000, TheFineTakesTheStoredDepositsAndTheRowKeepsWhatWasUsed) {
+  database_.ExecuteScript(R"(
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet between '2025-01-01' and '2025-06-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 920, iif(Compet = '2025-06-01', 999, 240) from PeriodoCalculo
+    where Compet between '2025-01-01' and '2025-06-01')");
+  Terminate(1, 2, "2025-06-10", 0);
+  // 40 % x (1.200,00 + 392,00 + 140,00)
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 926"), (std::map<int, std::string>{{926, "692,80/40"}}));
+  TDataSet row = ExecutarSQL("select DiasAvInden, SaldoFGTS from Rescisao");
+  EXPECT_EQ(row["DiasAvInden"].AsInteger(), 39);
+  EXPECT_DOUBLE_EQ(row["SaldoFGTS"].AsFloat(), 1200);
+  // Calculated again, it reads what it stored and pays the same.
+  Run(kCalculoRescisao);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (87, 926)"),
+            (std::map<int, std::string>{{87, "3.900,00/39"}, {926, "692,80/40"}}));
+  EXPECT_TRUE(calculation_.Avisos().IsEmpty());
+}
+
+// The worked dismissal, paid in the month that also pays May's salary (as in the case above), with two court orders,
+// 20 % of the pay and 300,00 a month, and a health plan of 100,00 for the holder and 60,00 for a dependant.
+// Alimony: 20 % x 12.316,67 = 2.463,33, and 300,00. Income tax deducts what falls on taxable pay: in June's,
+// 20 % x 1.000,00 + 300,00 = 500,00 with INSS 328,41 is 828,41, more than the simplified 607,20, so 4.000,00 -
+// 828,41 = 3.171,59 at 15 % - 394,16 = 81,58; on the 13th, 1.750,00 - 134,73 - 20 % x 1.750,00 = 1.265,27, free.
+TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheIncomeTax) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, ReferEvento) values
+      (241, 'Plano de Saúde', 3, '97.09.02', 3);
+    update Evento set IncideIRRF = 1 where CodigoEvento = 1;
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, DataPgtoFolha)
+    select 1, CodigoPerCalculo, 7, '2025-06-06' from PeriodoCalculo where Compet = '2025-05-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, Event, Value from PeriodoCalculo, (select 1 as Event, 3000 as Value
+                                                                      union all select 900, 253.41
+                                                                      union all select 910, 0)
+    where Compet = '2025-05-01';
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, NomeBenef, TipoPgto, PercValor) values
+      (1, 7, 1, 'Beatriz', 1, 20), (1, 7, 2, 'Caio', 2, 300);
+    insert into FuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, Valor) values
+      (1, 7, 201, '2022-03-01', 100);
+    insert into FuncPlanoSaudeDepend (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend, Valor)
+    values (1, 7, 201, '2022-03-01', 1, 60))");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (241, 250, 910, 914, 5020, 5023)"),
+            (std::map<int, std::string>{{241, "160,00"},
+                                        {250, "2.763,33"},
+                                        {910, "81,58/15"},
+                                        {914, "0,00"},
+                                        {5020, "9.102,03"},  // 12.316,67 - 3.214,64
+                                        {5023, "3.214,64"}}));
+  EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "CodigoEvento = 914").AsFloat(), 1265.27);
+  TDataSet shares = ExecutarSQL(
+      "select group_concat(CodigoBenef || ':' || ValorPensao, ' ') as Alimony from (select * from CalculoPensao "
+      "where Complementar = 1 and CodigoEstrut = '97.02.01' order by CodigoBenef)");
+  EXPECT_EQ(shares["Alimony"].AsString(), "1:2463.33 2:300.0");
+  TDataSet charges = ExecutarSQL(
+      "select group_concat(coalesce(CodigoDepend, 0) || ':' || Valor, ' ') as Plan from (select * from "
+      "CalculoFuncPlanoSaude where Complementar = 1 and CodigoPerCalculo is null order by CodigoDepend)");
+  EXPECT_EQ(charges["Plan"].AsString(), "0:100.0 1:60.0");
+}
+
+// The worked dismissal of an employee on maternity leave from 10/02 to 20/04/2025: February, March and April hold
+// 15 days or more of it. They are twelfths of the 13th as any month, paid on their own line, 3/12 = 750,00, beside
+// January and May, 2/12 = 500,00; the 13th is the worked example's 1.750,00 with its taxes.
+TEST_F(TerminationOf3000, MonthsOfMaternityLeaveArePaidOnTheirOwnLineOfThe13th) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, ReferEvento) values
+      (95, '13º da Licença-Maternidade', 1, '05.15.01.01', 6);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values
+      (1, 7, '2025-02-10', '2025-04-20', 6))");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (80, 81, 95, 904, 924, 5020)"),
+            (std::map<int, std::string>{{80, "500,00/2"},
+                                        {81, "500,00/2"},
+                                        {95, "750,00/3"},
+                                        {904, "134,73/9"},
+                                        {924, "140,00/8"},
+                                        {5020, "12.106,94"}}));
+}
+
 struct CauseCase {
   const char* name;
   int cause;
@@ -459,7 +543,7 @@ TEST(TerminationAverages, StartTwelveMonthsBackOrAtTheHire) {
   EXPECT_TRUE(since_hire);
 }
 
-// Notice days: 30 and 3 a full year, at most 90, unless the union's table (or that of union 9999) says otherwise.
+// Notice days: 30 and 3 a full year, at most 90; the union's table (or that of union 9999) gives more, never less.
 TEST(NoticeDays, LegalDefaultAndUnionTables) {
   const standalone::Connection database = tests::FixtureDatabase();
   standalone::payroll::Contract contract{.union_code = 1};
@@ -467,13 +551,14 @@ TEST(NoticeDays, LegalDefaultAndUnionTables) {
   EXPECT_EQ(standalone::payroll::NoticeDays(contract, 20), 90);
   EXPECT_EQ(standalone::payroll::NoticeDays(contract, 25), 90);
   ExecutarSQLDireto("insert into SindAviso (CodigoSind, TipoAviso, AnosTrab, Dias) values (9999, 1, 0, 33)");
-  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 25), 33);
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 0), 33);
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 25), 90);  // the law's 90 over the union's 33
   ExecutarSQLDireto(
-      "insert into SindAviso (CodigoSind, TipoAviso, AnosTrab, Dias) values (1, 1, 0, 30), (1, 1, 5, 45), "
-      "(1, 1, 10, 60), (1, 2, 0, 20)");
-  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 4), 30);
-  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 7), 45);
-  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 25), 60);
+      "insert into SindAviso (CodigoSind, TipoAviso, AnosTrab, Dias) values (1, 1, 0, 45), (1, 1, 5, 60), "
+      "(1, 1, 10, 60), (1, 2, 0, 100)");
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 4), 45);   // the law's 42
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 7), 60);   // the law's 51
+  EXPECT_EQ(standalone::payroll::NoticeDays(contract, 12), 66);  // the union's 60 is below the law's 30 + 36
 }
 
 // --- Vacations

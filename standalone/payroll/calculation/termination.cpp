@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/baselib/sql.h"
+#include "host/payrollbaselib/vacation_days.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "standalone/payroll/calculation/calculations.h"
@@ -112,6 +113,83 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
   return {.taxable = row["Taxable"].AsFloat(), .inss = row["Inss"].AsFloat(), .irrf = row["Irrf"].AsFloat()};
 }
 
+// The FGTS that the contract's stored calculations deposited in the months before `termination`'s: the monthly
+// payrolls, and the 13th salary's own periods.
+double StoredFgtsDeposits(const Contract& contract, TDateTime termination) {
+  return ExecutarSQL(
+             "select total(C.ValorEvento) as Deposits "
+             "from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
+             "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) "
+             "join Evento E on E.CodigoEvento = C.CodigoEvento "
+             "where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.Compet < :pMes "
+             "and E.CodigoEstrut in ('98.01.01', '98.01.04')",
+             {{"pEmpresa", contract.company},
+              {"pContrato", contract.contract},
+              {"pMes", StartOfTheMonth(termination)}})["Deposits"]
+      .AsFloat();
+}
+
+// Court-ordered alimony: a share of the termination's earnings, or a fixed amount, for each beneficiary whose order
+// is in force on the payment. Income tax deducts what of it falls on taxable pay: the share of the 13th salary from
+// the 13th's own tax, and the share of the month's taxable pay, with any fixed amount, from the month's. The share of
+// what is paid as an indemnity deducts from neither.
+struct AlimonyDeductions {
+  double month = 0;
+  double thirteenth = 0;
+};
+
+AlimonyDeductions AddAlimony(Calculated& result, const RuleEvents& events, TDateTime payment, double month_taxable,
+                             double thirteenth) {
+  const Contract& contract = result.contract;
+  constexpr int kShareOfPay = 1;
+  double earnings = 0;
+  for (const Line& line : result.lines) {
+    if (line.EventType(events) == 1) earnings += line.value;
+  }
+  earnings = RoundValor(earnings);
+  AlimonyDeductions deductions;
+  TDataSet orders = ExecutarSQL(
+      "select CodigoBenef, TipoPgto, PercValor from PensaoJud where CodigoEmpresa = :pEmpresa "
+      "and CodigoFuncContr = :pContrato and (DataFinal is null or DataFinal >= :pData) order by CodigoBenef",
+      {contract.company, contract.contract, payment});
+  for (auto& order : orders.Rows()) {
+    const double percent = order["PercValor"].AsFloat();
+    const bool share = order["TipoPgto"].AsInteger() == kShareOfPay;
+    const double value = RoundValor(share ? earnings * percent / 100 : percent);
+    if (value <= 0) continue;
+    result.Add(Rule::kAlimony, value, 0, share ? earnings : 0);
+    result.alimony_shares.push_back({.code = order["CodigoBenef"].AsInteger(), .value = value});
+    deductions.month += share ? RoundValor(month_taxable * percent / 100) : value;
+    if (share) deductions.thirteenth += RoundValor(thirteenth * percent / 100);
+  }
+  deductions.month = RoundValor(deductions.month);
+  deductions.thirteenth = RoundValor(deductions.thirteenth);
+  return deductions;
+}
+
+// The month's charge of each health plan in force on the termination date, the holder's and each dependant's,
+// deducted outside the taxes.
+void AddHealthPlan(Calculated& result, TDateTime date) {
+  const Contract& contract = result.contract;
+  TDataSet charges = ExecutarSQL(
+      "select P.CodigoOutEmp, 0 as CodigoDepend, P.Valor from FuncPlanoSaude P "
+      "where P.CodigoEmpresa = :pEmpresa and P.CodigoFuncContr = :pContrato and P.DataInicial <= :pData "
+      "and (P.DataFinal is null or P.DataFinal >= :pData) "
+      "union all "
+      "select D.CodigoOutEmp, D.CodigoDepend, D.Valor from FuncPlanoSaude P "
+      "join FuncPlanoSaudeDepend D using (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial) "
+      "where P.CodigoEmpresa = :pEmpresa and P.CodigoFuncContr = :pContrato and P.DataInicial <= :pData "
+      "and (P.DataFinal is null or P.DataFinal >= :pData) order by 1, 2",
+      {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pData", date}});
+  for (auto& charge : charges.Rows()) {
+    const double value = RoundValor(charge["Valor"].AsFloat());
+    if (value <= 0) continue;
+    result.Add(Rule::kHealthPlan, value);
+    result.health_plan_shares.push_back(
+        {.code = charge["CodigoOutEmp"].AsInteger(), .dependant = charge["CodigoDepend"].AsInteger(), .value = value});
+  }
+}
+
 void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay, Rule average,
                       Rule third) {
   const double salary = RoundValor(pieces.Monthly() - pieces.averages.Total());
@@ -131,16 +209,17 @@ int NoticeDays(const Contract& contract, int years) {
         "select AnosTrab, Dias from SindAviso where CodigoSind = :pSindicato and TipoAviso = 1 order by AnosTrab",
         {union_code});
     if (rows.IsEmpty()) return 0;
-    int days = kLegalNoticeDays;
+    int days = 0;
     for (auto& row : rows.Rows()) {
       if (row["AnosTrab"].AsInteger() <= years) days = row["Dias"].AsInteger();
     }
     return days;
   };
+  // The law's days hold whatever a union's table says: its increment is only in the employee's favour.
+  const int legal = std::min(kMostNoticeDays, kLegalNoticeDays + kNoticeDaysPerYear * years);
   int days = table(contract.union_code);
   if (days == 0) days = table(kUnionOfFallback);
-  if (days == 0) days = std::min(kMostNoticeDays, kLegalNoticeDays + kNoticeDaysPerYear * years);
-  return days;
+  return std::max(days, legal);
 }
 
 Calculated CalculateTermination(const Termination& termination, const RuleEvents& events, TnAviso& messages) {
@@ -178,6 +257,7 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
       days = NoticeDays(contract, years) - (row.notice_kind == kNoticePartlyWorked ? row.worked_days : 0);
     }
     days = std::max(0, days);
+    result.notice_days = days;
     notice_paid = days;
     projected = days;
     if (row.cause == Cause::kAgreement) {
@@ -205,7 +285,13 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     result.twelfths = all;
     const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthAverage, row.date).All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
-    result.Add(Rule::kThirteenth, RoundValor(contract.monthly_salary / 12 * worked), worked, contract.monthly_salary);
+    // The months of a maternity leave count as any other, but are paid on a line of their own, which the employer
+    // recovers from its social-security contributions; the termination forms add them to the 13th's twelfths.
+    const int maternity = std::min(worked, AvosLicMat(contract.company, contract.contract, row.date));
+    result.Add(Rule::kThirteenth, RoundValor(contract.monthly_salary / 12 * (worked - maternity)), worked - maternity,
+               contract.monthly_salary);
+    result.Add(Rule::kThirteenthOfMaternity, RoundValor(contract.monthly_salary / 12 * maternity), maternity,
+               contract.monthly_salary);
     result.Add(Rule::kThirteenthOfNotice, RoundValor(contract.monthly_salary / 12 * (all - worked)), all - worked,
                contract.monthly_salary);
     result.Add(Rule::kThirteenthAverage, RoundValor(pieces.averages.Total() / 12 * all), all, pieces.averages.Total());
@@ -279,7 +365,10 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   // Taxes: the balance, and what was typed, in the month's competence; the 13th apart.
   const double month_base = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::inss));
   const double taxable = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::irrf));
-  const double thirteenth = result.Sum({Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthAverage});
+  const double thirteenth = result.Sum(
+      {Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthOfMaternity, Rule::kThirteenthAverage});
+  const AlimonyDeductions alimony = AddAlimony(result, events, payment, taxable, thirteenth);
+  AddHealthPlan(result, row.date);
   const double inss = Inss(contract, row.date, month_base);
   const double thirteenth_inss = Inss(contract, row.date, thirteenth);
   result.Add(Rule::kInss, inss, TopInssRate(contract, row.date, month_base), month_base);
@@ -287,11 +376,11 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
   const PaidInMonth other = OtherPayInMonth(contract, row.date, payment);
   IncomeTax tax = Irrf(contract, payment, RoundValor(taxable + other.taxable), RoundValor(inss + other.inss),
-                       result.dependants, IncomeTaxKind::kMonthly);
+                       result.dependants, IncomeTaxKind::kMonthly, alimony.month);
   tax.tax = std::max(0.0, RoundValor(tax.tax - other.irrf));
   result.AddTax(Rule::kIrrf, tax);
-  const IncomeTax thirteenth_tax =
-      Irrf(contract, payment, thirteenth, thirteenth_inss, result.dependants, IncomeTaxKind::kThirteenth);
+  const IncomeTax thirteenth_tax = Irrf(contract, payment, thirteenth, thirteenth_inss, result.dependants,
+                                        IncomeTaxKind::kThirteenth, alimony.thirteenth);
   result.AddTax(Rule::kThirteenthIrrf, thirteenth_tax);
 
   const double rate = contract.FgtsRate();
@@ -304,10 +393,12 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   const double fine_rate = row.cause == Cause::kWithoutJustCause || row.cause == Cause::kEarlyEndByEmployer ? 40
                            : row.cause == Cause::kAgreement                                                 ? 20
                                                                                                             : 0;
+  // The balance before this termination: as the termination row gives it, else the deposits stored for the contract.
+  result.fgts_balance = row.fgts_balance > 0 ? row.fgts_balance : rate > 0 ? StoredFgtsDeposits(contract, row.date) : 0;
   if (fine_rate > 0 && rate > 0) {
-    const double deposits = RoundValor(row.fgts_balance + fgts + thirteenth_fgts);
+    const double deposits = RoundValor(result.fgts_balance + fgts + thirteenth_fgts);
     result.Add(Rule::kFgtsFine, RoundValor(deposits * fine_rate / 100), fine_rate, deposits);
-    if (row.fgts_balance <= 0) {
+    if (result.fgts_balance <= 0) {
       messages.AddAviso("A multa do FGTS considera só os depósitos desta rescisão: falta o saldo do FGTS.",
                         contract.company, contract.contract);
     }
