@@ -1,6 +1,7 @@
 #include "standalone/engine/pager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "host/rtl/text.h"
 #include "standalone/engine/scoped_value.h"
@@ -67,7 +68,10 @@ bool Pager::NeedsNewPage(const Paper& paper, int height) const {
 
 void Pager::OpenPage(const Paper& paper, const std::function<void()>& print_headings) {
   ClosePage();
+  std::vector<Lines> lines = std::move(page_.lines);  // empty now, but with its room
+  lines.clear();
   page_ = Page{.paper = paper, .number = ++counter_, .opened_for_block = std::exchange(moving_block_, false)};
+  page_.lines = std::move(lines);
   open_ = fresh_ = true;
   page_end_marked_ = false;
   {
@@ -119,7 +123,17 @@ int Pager::Write(const RenderedSection& section, int first, bool striped) {
   const int count = std::min(section.LineCount() - first, Room());
   if (count <= 0) return 0;
   Begin();
-  page_.lines.push_back({section, first, count, striped});
+  // A copy into lines that a sent page left keeps their buffers.
+  if (spare_lines_.empty()) {
+    page_.lines.push_back({section, first, count, striped});
+  } else {
+    Lines& lines = page_.lines.emplace_back(std::move(spare_lines_.back()));
+    spare_lines_.pop_back();
+    lines.section = section;
+    lines.first = first;
+    lines.count = count;
+    lines.striped = striped;
+  }
   page_.used_lines += count;
   return count;
 }
@@ -213,6 +227,7 @@ void Pager::Send(Page& page) {
   output_.BeginPage(page.paper);
   for (const Lines& lines : page.lines) output_.AddLines(lines.section, lines.first, lines.count, lines.striped);
   output_.EndPage();
+  std::ranges::move(page.lines, std::back_inserter(spare_lines_));
   page.lines.clear();
 }
 

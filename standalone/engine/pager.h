@@ -96,9 +96,10 @@ class Pager {
   void SendHeld();
 
   Output& output_;
-  Page page_;                  // The open one, or the last one.
-  std::optional<Page> held_;   // Closed, and waiting to know whether its last block must move on.
-  RenderedSection left_half_;  // Waits for its right half while it is a half line.
+  Page page_;                       // The open one, or the last one.
+  std::optional<Page> held_;        // Closed, and waiting to know whether its last block must move on.
+  RenderedSection left_half_;       // Waits for its right half while it is a half line.
+  std::vector<Lines> spare_lines_;  // of pages sent, to be filled again
   bool open_ = false;
   bool fresh_ = false;
   bool printing_headings_ = false;

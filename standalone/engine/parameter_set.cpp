@@ -117,8 +117,13 @@ ParameterSet::ParameterSet(std::span<const ParameterDef> parameters) : parameter
 }
 
 StoredValue* ParameterSet::Find(std::string_view name) const {
+  // Plug-ins name fields by literals, so the text's address finds it again; its spelling must match too.
+  RecentName& recent = recent_[std::hash<const void*>{}(name.data()) % recent_.size()];
+  if (recent.value && recent.spelling == name.data() && recent.value->Name() == name) return recent.value;
   const auto found = by_name_.find(name);
-  return found == by_name_.end() ? nullptr : found->second;
+  if (found == by_name_.end()) return nullptr;
+  if (found->second->Name() == name) recent = {name.data(), found->second};
+  return found->second;
 }
 
 StoredValue& ParameterSet::FindOrAdd(std::string_view name) {

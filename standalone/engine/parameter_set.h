@@ -1,6 +1,7 @@
 // The store of a report's parameters and output fields, and the screenless editors over it.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <span>
@@ -93,6 +94,9 @@ class ParameterSet final : public TkevPrismParam {
  public:
   // The parameters start at their fixed defaults. `parameters` must outlive the set.
   explicit ParameterSet(std::span<const ParameterDef> parameters = {});
+  // Its values know the set that they belong to.
+  ParameterSet(const ParameterSet&) = delete;
+  ParameterSet& operator=(const ParameterSet&) = delete;
 
   using TkevPrismParam::SetValues;
   std::string GetValues(std::string_view name) const override;
@@ -122,9 +126,16 @@ class ParameterSet final : public TkevPrismParam {
  private:
   StoredValue& FindOrAdd(std::string_view name);
 
+  // A value found by a text at that address.
+  struct RecentName {
+    const char* spelling = nullptr;
+    StoredValue* value = nullptr;
+  };
+
   std::span<const ParameterDef> parameters_;
   std::deque<StoredValue> values_;  // the parameters come first, in their order
   NameMap<StoredValue*> by_name_;
+  mutable std::array<RecentName, 64> recent_{};
   std::vector<std::string> screen_notices_;
 };
 

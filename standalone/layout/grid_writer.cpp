@@ -141,11 +141,24 @@ char SmallMarkOf(std::string_view command) {
 
 }  // namespace
 
+// Whether the text is valid UTF-8 without control characters, as most values are; then `length` is its characters.
+bool GridWriter::IsClean(std::string_view text, int& length) {
+  length = 0;
+  for (std::size_t i = 0; i < text.size(); ++length) {
+    if (IsPrintableAscii(text[i])) {
+      ++i;
+      continue;
+    }
+    const char32_t character = NextCharacter(text, i);
+    if (character < 0x80 || IsControl(character) || character == kReplacementCharacter) return false;
+  }
+  return true;
+}
+
 // The text as valid UTF-8 in which every character takes one column, with its length. A printer's switches to
 // condensed print and back stay in it as marks of the small face, which the length does not count.
 std::string_view GridWriter::Clean(std::string_view text, int& length) {
-  length = static_cast<int>(text.size());
-  if (std::ranges::all_of(text, IsPrintableAscii)) return text;
+  if (IsClean(text, length)) return text;
   cleaned_.clear();
   length = 0;
   for (std::size_t i = 0; i < text.size(); ++length) {
@@ -311,9 +324,12 @@ void GridWriter::FillGaps(int cell_end) {
     const std::size_t step = gap->character.size();
     const std::size_t bytes = gap->width * step;
     out_.text.insert(gap->offset, bytes, gap->character[0]);
-    if (step > 1) {
-      for (std::size_t i = 0; i < bytes; i += step)
-        std::memcpy(&out_.text[gap->offset + i], gap->character.data(), step);
+    if (step > 1 && bytes > 0) {
+      // The character once, then the filled part doubled until the gap is full.
+      char* const fill = &out_.text[gap->offset];
+      std::memcpy(fill, gap->character.data(), step);
+      for (std::size_t done = step; done < bytes; done *= 2)
+        std::memcpy(fill + done, fill, std::min(done, bytes - done));
     }
     for (std::size_t i = gap->marks; i < bold_marks_.size(); ++i) bold_marks_[i] += bytes;
     for (std::size_t i = gap->images; i < out_.images.size(); ++i) out_.images[i].column += gap->width;

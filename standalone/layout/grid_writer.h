@@ -57,6 +57,7 @@ class GridWriter {
     std::string_view frame_side;
   };
 
+  static bool IsClean(std::string_view text, int& length);
   std::string_view Clean(std::string_view text, int& length);
   void Cut(std::string_view text, int width);
   void AddSmallMark(char mark);
