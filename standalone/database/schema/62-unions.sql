@@ -5,6 +5,8 @@ CREATE TABLE Imposto (
   CodigoImposto INTEGER NOT NULL,
   VariacaoImposto INTEGER NOT NULL DEFAULT 1,
   DescrImposto VARCHAR(50),
+  CodigoGrupoImposto VARCHAR(10),  -- 1.02 income tax withheld, 1.06 other federal taxes
+  DescrProtocolo VARCHAR(80),  -- how a protocol of the guides that were handed over names it
   PRIMARY KEY (CodigoImposto, VariacaoImposto)
 ) WITHOUT ROWID;
 

@@ -73,6 +73,9 @@ CREATE TABLE OutraEmpPgto (
   NumeroDcto VARCHAR(20),
   -- 1 none, 2 work cooperative, 3 service taker, 4 rural producer, 5 sports body, 6 casual labour
   GPSOrigem INTEGER DEFAULT 1,
+  DataPgto DATE,
+  CodigoImpostoIRRF INTEGER,  -- the code under which the income tax withheld from it is paid, with its variation
+  VariacaoImpostoIRRF INTEGER,
   PRIMARY KEY (CodigoEmpresa, CodigoOutEmp, Compet, Seq)
 ) WITHOUT ROWID;
 

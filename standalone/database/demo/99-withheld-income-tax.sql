@@ -1,0 +1,44 @@
+-- The income tax withheld in the year, and the DARF debts of the income-tax calculation. It runs after the host has
+-- calculated the 13th salary, so that every calculation of the year is stored.
+
+INSERT INTO Imposto (CodigoImposto, VariacaoImposto, DescrImposto, CodigoGrupoImposto, DescrProtocolo) VALUES
+  (561, 7, 'IRRF - Rendimentos do Trabalho Assalariado', '1.02', 'DARF IRRF - Trabalho Assalariado (0561)'),
+  (588, 6, 'IRRF - Rendimentos do Trabalho sem Vínculo', '1.02', 'DARF IRRF - Trabalho sem Vínculo (0588)'),
+  (1708, 6, 'IRRF - Serviços Profissionais de Pessoa Jurídica', '1.02', 'DARF IRRF - Serviços de PJ (1708)'),
+  (3280, 1, 'IRRF - Cooperativas de Trabalho', '1.02', 'DARF IRRF - Cooperativas (3280)'),
+  (3562, 1, 'IRRF - Participação nos Lucros ou Resultados', '1.02', 'DARF IRRF - PLR (3562)');
+
+-- The bills of other companies are paid on the 15th of the month after their competence. What was withheld from a
+-- work cooperative's is paid under its own code.
+UPDATE OutraEmpPgto SET DataPgto = date(Compet, '+1 month', '+14 days'),
+  CodigoImpostoIRRF = iif(GPSOrigem = 2, 3280, 1708), VariacaoImpostoIRRF = iif(GPSOrigem = 2, 1, 6);
+
+UPDATE Terceiro SET LogradTerc = 'Rua', EnderTerc = 'Marechal Deodoro', NumeroEnder = '12' || CodigoTerc WHERE CodigoTerc <> 2;
+
+-- Dependants' CPFs, for the declaration of dependants: the spouses' and the elder children's.
+UPDATE Dependente SET CPFDepend = printf('%09d', 100000000 + CodigoEmpresa * 7001 + CodigoFuncContr * 131 + CodigoDepend)
+  || printf('%02d', (CodigoFuncContr * 7 + CodigoDepend) % 100)
+WHERE CodigoDepend IN (2, 3);
+
+-- The alimony beneficiaries as a DIRF audit finds them: some registered in full, one whose kinship is undefined, one of
+-- age without a CPF, and the youngest without a birth date.
+UPDATE PensaoJud SET CPFBenef = printf('%03d.%03d.%03d-%02d', 200 + CodigoFuncContr, 300 + CodigoBenef,
+                                       400 + CodigoEmpresa, CodigoFuncContr % 97)
+WHERE (CodigoFuncContr + CodigoBenef) % 3 = 0;
+UPDATE PensaoJud SET Parentesco = 99
+WHERE (CodigoEmpresa, CodigoFuncContr, CodigoBenef) = (SELECT CodigoEmpresa, CodigoFuncContr, CodigoBenef FROM PensaoJud
+                                                         WHERE CPFBenef IS NULL ORDER BY 1, 2, 3 LIMIT 1);
+UPDATE PensaoJud SET Parentesco = 22, DataNasc = '1984-05-09'
+WHERE (CodigoEmpresa, CodigoFuncContr, CodigoBenef) = (SELECT CodigoEmpresa, CodigoFuncContr, CodigoBenef FROM PensaoJud
+                                                         WHERE CPFBenef IS NULL AND Parentesco = 1
+                                                         ORDER BY 1, 2, 3 LIMIT 1);
+UPDATE PensaoJud SET DataNasc = NULL
+WHERE (CodigoEmpresa, CodigoFuncContr, CodigoBenef) = (SELECT CodigoEmpresa, CodigoFuncContr, CodigoBenef FROM PensaoJud
+                                                         WHERE CPFBenef IS NULL AND Parentesco = 1
+                                                         ORDER BY DataNasc DESC LIMIT 1);
+
+INSERT INTO DebitoFederal (CodigoEmpresa, CodigoEstab, CodigoImposto, VariacaoImposto, DataLctoCtr, DataFinal,
+                           DataVencimento, ChaveOrigem, ValorDebito)
+SELECT CodigoEmpresa, CodigoEstab, CodigoImposto, VariacaoImposto, DataLctoCtr, DataFinal, DataVencimento, ChaveOrigem,
+       ValorDebito
+FROM VDebitoIRRF;

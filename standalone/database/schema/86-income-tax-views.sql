@@ -1,0 +1,124 @@
+-- The income tax withheld, as the income-tax calculation gathers it from the stored payroll and payments, and the
+-- DARF debts that it makes of it.
+
+-- The income tax withheld from employees: one row for each income-tax line of a calculation, dated on its payment.
+-- Monthly payrolls, terminations, the 13th salary, advances and profit sharing give the lines of their periods. A
+-- vacation gives those of its receipt, paid on the receipt's own date: sequence 1, and 2 when the third is paid apart
+-- (later sequences are instalments of sequence 1). The payslip's copy of those lines is left out.
+--
+--   TipoIRRF    1 monthly, 2 vacation, 3 13th salary, 4 profit sharing, 6 profit sharing on termination,
+--               7 intermittent work
+--   OrigemIRRF  1 monthly payroll, 2 complementary payroll, 3 salary advance, 5 vacation, 6 collective vacation,
+--               8 termination, 9 its supplement, 11 13th salary, 14 profit sharing, 16 intermittent work
+--
+-- Compet is the month of the payroll that the income belongs to: a vacation's is the month in which its rest begins.
+-- CodigoEstab and ClassifOrgan are the workplace at the end of that payroll, or on the first day of rest.
+CREATE VIEW VIRRFFuncionario AS
+WITH Line AS NOT MATERIALIZED (
+  SELECT C.CodigoEmpresa, C.CodigoFuncContr, PC.Compet, PC.DataFinalFolha AS DataRef,
+         coalesce(R.DataPgtoResc, FP.DataPgtoFolha, PC.DataPgto) AS DataPgto, V.CodigoEstrut,
+         TC.TipoContr = '09' AS Intermitente,
+         CASE
+           WHEN R.Complementar = 1 THEN 8
+           WHEN R.Complementar > 1 THEN 9
+           WHEN PC.CodigoTipoCalc IN (5, 7, 9) THEN 2
+           WHEN PC.CodigoTipoCalc = 10 THEN 3
+           WHEN PC.CodigoTipoCalc = 12 THEN 14
+           WHEN PC.CodigoTipoCalc IN (20, 21, 22, 23) THEN 11
+           WHEN TC.TipoContr = '09' THEN 16
+           ELSE 1
+         END AS OrigemIRRF,
+         FP.DependIR AS NumeroDepend, C.BaseEvento AS BaseIRRF, C.ValorEvento AS ValorIRRF
+  FROM PeriodoCalculo PC
+  JOIN FuncPerCalculo FP ON FP.CodigoEmpresa = PC.CodigoEmpresa AND FP.CodigoPerCalculo = PC.CodigoPerCalculo
+  JOIN CalculoEvento C ON C.CodigoEmpresa = FP.CodigoEmpresa AND C.CodigoPerCalculo = FP.CodigoPerCalculo
+                      AND C.CodigoFuncContr = FP.CodigoFuncContr
+  JOIN Evento V ON V.CodigoEvento = C.CodigoEvento
+  JOIN FuncContrato FC ON FC.CodigoEmpresa = C.CodigoEmpresa AND FC.CodigoFuncContr = C.CodigoFuncContr
+  LEFT JOIN TipoContrato TC ON TC.CodigoTipoContr = FC.CodigoTipoContr
+  LEFT JOIN Rescisao R ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
+                      AND R.CodigoPerCalculo = C.CodigoPerCalculo
+                      AND R.Complementar = (SELECT min(Complementar) FROM Rescisao
+                                            WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
+                                              AND CodigoPerCalculo = C.CodigoPerCalculo)
+  WHERE V.CodigoEstrut GLOB '98.03.*' AND V.CodigoEstrut NOT IN ('98.03.02', '98.03.04', '98.03.05')
+  UNION ALL
+  SELECT RF.CodigoEmpresa, RF.CodigoFuncContr, date(RF.DataInicialFerias, 'start of month'), RF.DataInicialFerias,
+         RF.DataPgto, V.CodigoEstrut, 0, iif(RF.TipoRecibo = 2, 6, 5),
+         (SELECT BaseEvento FROM FeriasEvento
+          WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr AND DataInicial = E.DataInicial
+            AND DataInicialFerias = E.DataInicialFerias AND SeqReciboFerias = E.SeqReciboFerias AND CodigoEvento = 5020),
+         E.BaseEvento, E.ValorEvento
+  FROM ReciboFerias RF
+  JOIN FeriasEvento E ON E.CodigoEmpresa = RF.CodigoEmpresa AND E.CodigoFuncContr = RF.CodigoFuncContr
+                     AND E.DataInicial = RF.DataInicial AND E.DataInicialFerias = RF.DataInicialFerias
+                     AND E.SeqReciboFerias = RF.SeqReciboFerias
+  JOIN Evento V ON V.CodigoEvento = E.CodigoEvento
+  WHERE V.CodigoEstrut IN ('98.03.02', '98.03.04', '98.03.05')
+    AND (RF.SeqReciboFerias = 1
+      OR RF.SeqReciboFerias = 2 AND (SELECT PagaUmTerco FROM ReciboFerias
+                                     WHERE CodigoEmpresa = RF.CodigoEmpresa AND CodigoFuncContr = RF.CodigoFuncContr
+                                       AND DataInicial = RF.DataInicial AND DataInicialFerias = RF.DataInicialFerias
+                                       AND SeqReciboFerias = 1) = 0)),
+Kind AS NOT MATERIALIZED (
+  SELECT L.*,
+         CASE
+           WHEN CodigoEstrut IN ('98.03.02', '98.03.04', '98.03.05') THEN 2
+           WHEN CodigoEstrut = '98.03.03' THEN 3
+           WHEN CodigoEstrut = '98.03.06' THEN 4
+           WHEN CodigoEstrut = '98.03.08' THEN 6
+           WHEN Intermitente THEN 7
+           ELSE 1
+         END AS TipoIRRF
+  FROM Line L)
+SELECT K.CodigoEmpresa, K.CodigoFuncContr, K.Compet, K.DataPgto, K.TipoIRRF, K.OrigemIRRF,
+       coalesce(K.NumeroDepend, 0) AS NumeroDepend, K.BaseIRRF, K.ValorIRRF,
+       iif(K.TipoIRRF IN (4, 6), 3562, 561) AS CodigoImposto, iif(K.TipoIRRF IN (4, 6), 1, 7) AS VariacaoImposto,
+       FL.CodigoEstab, FL.ClassifOrgan
+FROM Kind K
+LEFT JOIN FuncLocal FL ON FL.CodigoEmpresa = K.CodigoEmpresa AND FL.CodigoFuncContr = K.CodigoFuncContr
+                      AND FL.DataTransf = (SELECT max(DataTransf) FROM FuncLocal
+                                           WHERE CodigoEmpresa = K.CodigoEmpresa AND CodigoFuncContr = K.CodigoFuncContr
+                                             AND DataTransf <= K.DataRef)
+WHERE K.BaseIRRF > 0 OR K.ValorIRRF > 0;
+
+-- The income tax withheld from self-employed workers and from other companies, one row for each payment.
+CREATE VIEW VIRRFPagamento AS
+SELECT CodigoEmpresa, 'T' AS Origem, CodigoTerc AS CodigoPagto, Compet, Seq, DataPgto, 588 AS CodigoImposto,
+       6 AS VariacaoImposto, IRRetido AS ValorIRRF
+FROM VTerceiroPgto
+WHERE IRRetido > 0
+UNION ALL
+SELECT P.CodigoEmpresa, 'O', P.CodigoOutEmp, P.Compet, P.Seq, P.DataPgto, P.CodigoImpostoIRRF, P.VariacaoImpostoIRRF,
+       S.IRRetido
+FROM OutraEmpPgto P
+JOIN OutraEmpPgtoServico S USING (CodigoEmpresa, CodigoOutEmp, Compet, Seq)
+WHERE S.IRRetido > 0;
+
+-- The DARF debts that the income-tax calculation makes of what was withheld: one for each company, tax and variation
+-- and month of payment, paid by the head office by the 20th of the next month, or by the working day before it when
+-- that is a Saturday or a Sunday. The demo stores them in DebitoFederal; an income tax that was not withheld in a
+-- month gives no debt.
+CREATE VIEW VDebitoIRRF AS
+WITH Withheld AS NOT MATERIALIZED (
+  SELECT CodigoEmpresa, CodigoImposto, VariacaoImposto, DataPgto, ValorIRRF FROM VIRRFFuncionario
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoImposto, VariacaoImposto, DataPgto, ValorIRRF FROM VIRRFPagamento),
+Month AS (
+  SELECT CodigoEmpresa, CodigoImposto, VariacaoImposto, date(DataPgto, 'start of month') AS DataLctoCtr,
+         round(total(ValorIRRF), 2) AS ValorDebito
+  FROM Withheld
+  WHERE DataPgto IS NOT NULL AND CodigoImposto IS NOT NULL
+  GROUP BY CodigoEmpresa, CodigoImposto, VariacaoImposto, date(DataPgto, 'start of month')
+  HAVING ValorDebito > 0),
+Due AS (SELECT *, date(DataLctoCtr, '+1 month', '+19 days') AS Twentieth FROM Month)
+SELECT CodigoEmpresa,
+       (SELECT min(CodigoEstab) FROM Estab WHERE CodigoEmpresa = D.CodigoEmpresa) AS CodigoEstab,
+       CodigoImposto, coalesce(VariacaoImposto, 1) AS VariacaoImposto, DataLctoCtr,
+       date(DataLctoCtr, '+1 month', '-1 day') AS DataFinal,
+       date(Twentieth, CASE strftime('%w', Twentieth) WHEN '0' THEN '-2 days' WHEN '6' THEN '-1 days' ELSE '0 days' END)
+         AS DataVencimento,
+       'PYX-IRRF(' || CodigoEmpresa || ';' || CodigoImposto || '-' || printf('%02d', coalesce(VariacaoImposto, 1)) || ';'
+         || strftime('%m/%Y', DataLctoCtr) || ')' AS ChaveOrigem,
+       ValorDebito
+FROM Due D;

@@ -1,0 +1,137 @@
+// For the demo's latest month, the income-tax and FGTS reports give each company the figures that its payslips and
+// its calculation listing give, and that its stored calculation adds up to. A report that shows one of these figures
+// is one entry of kChecks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/datetime.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using standalone::SectionRecord;
+
+// The month that is compared, and what the checks need to know of the demo.
+struct Month {
+  TDateTime competence;               // its first day
+  std::set<std::string> irrf_events;  // the codes of the income-tax events, as printed
+};
+
+// A figure, as the stored calculation of one company gives it for the month. It is the reference of every check of
+// that figure, so that a figure that all reports miss alike is caught too.
+struct Figure {
+  const char* name;
+  const char* stored_sql;  // one value; :pEmpresa is the company, :pCompet the month
+};
+
+const Figure kFigures[] = {
+    {"IRRF", R"(
+      select total(C.ValorEvento) from CalculoEvento C
+      join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) join Evento E using (CodigoEvento)
+      where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc = 1
+        and E.CodigoEstrut glob '98.03.*')"},
+};
+
+// Where a report shows a figure: each print of the section that `counts` accepts (every print without it) adds up
+// the fields.
+struct Check {
+  const char* figure;
+  const char* report;
+  std::function<Values(const Month&)> options;  // besides pCodigoEmpresa
+  int section;
+  std::vector<const char*> fields;
+  std::function<bool(const SectionRecord&, const Month&)> counts;
+};
+
+std::string Shown(const SectionRecord& section, const char* name) { return tests::Shown(section, name).value_or(""); }
+
+const Check kChecks[] = {
+    // The payslips' income-tax lines.
+    {"IRRF",
+     "rptPayslip",
+     [](const Month&) {
+       return Values{{"pConsidera", "2"}};
+     },
+     10,
+     {"R2"},
+     [](const SectionRecord& line, const Month& month) { return month.irrf_events.contains(Shown(line, "R3")); }},
+    // The listing's summary of taxes, less what third parties paid.
+    {"IRRF",
+     "rptPayrollCalculationListing",
+     [](const Month&) {
+       return Values{{"pTipoRel", "2"}};
+     },
+     26,
+     {"pyx(193)", "pyx(194)", "pyx(195)", "pyx(196)"}},
+    // The lines of the month's income, whatever the day on which it was paid: a vacation's receipt is paid before
+    // its month begins, and the month's payroll after it ends.
+    {"IRRF",
+     "rptEmployeeIrrfListing",
+     [](const Month& month) {
+       return Values{{"pDataInicial", DateToStr(IncMonth(month.competence, -1))},
+                     {"pDataFinal", DateToStr(IncDay(IncMonth(month.competence, 3), -1))}};
+     },
+     8,
+     {"pValorIRRF"},
+     [](const SectionRecord& line, const Month& month) {
+       return Shown(line, "Etiqueta10") == FormatDateTime("mm/yyyy", month.competence);
+     }},
+};
+
+std::int64_t PrintedCents(const tests::RecordedPrint& print, const Check& check, const Month& month) {
+  std::int64_t cents = 0;
+  for (const SectionRecord& section : print.sections) {
+    if (section.section != check.section || (check.counts && !check.counts(section, month))) continue;
+    for (const char* field : check.fields) cents += Round(StrToFloatDef(Shown(section, field), 0) * 100);
+  }
+  return cents;
+}
+
+Month LatestMonth() {
+  Month month;
+  month.competence = PegarValorCampo("PeriodoCalculo", "max(Compet)", "CodigoTipoCalc = 1").AsDateTime();
+  TDataSet events = ExecutarSQL("select CodigoEvento from Evento where CodigoEstrut glob '98.03.*'");
+  for (auto& event : events.Rows()) month.irrf_events.insert(event["CodigoEvento"].AsString());
+  return month;
+}
+
+TEST(IncomeTaxAndFgts, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const Month month = LatestMonth();
+  TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
+  ASSERT_GT(companies.RecordCount(), 1);
+
+  for (const Figure& figure : kFigures) {
+    std::int64_t all_companies = 0;
+    for (auto& company : companies.Rows()) {
+      const std::string code = company["CodigoEmpresa"].AsString();
+      const std::int64_t stored =
+          Round(ExecutarSQL(figure.stored_sql,
+                            TParams{{"pEmpresa", company["CodigoEmpresa"].AsInteger()}, {"pCompet", month.competence}})
+                    .Fields(0)
+                    .AsFloat() *
+                100);
+      all_companies += stored;
+      for (const Check& check : kChecks) {
+        if (std::string_view(check.figure) != figure.name) continue;
+        SCOPED_TRACE(std::string(figure.name) + " of company " + code + " in " + check.report);
+        Values values = check.options(month);
+        values.emplace(values.begin(), "pCodigoEmpresa", code);
+        const tests::RecordedPrint print = tests::RecordPrint(demo, check.report, {.values = values});
+        EXPECT_EQ(print.error, "");
+        EXPECT_EQ(PrintedCents(print, check, month), stored);
+      }
+    }
+    EXPECT_GT(all_companies, 0) << figure.name << ": the demo's month has none";
+  }
+}
+
+}  // namespace
