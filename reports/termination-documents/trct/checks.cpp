@@ -108,7 +108,7 @@ void TrctForm::VerificarLiquido() {
   if (Dissolution()) return VerificarLiquidoResilicao();
   double stored = 0;
   VariantArray key{Empresa(), Contrato(), Complementar()};
-  if (kind_ == Kind::kStoredSimulation) key.push_back(Col("DataResc"));
+  AddSimulationDates(key);
   cur_liq_rescisao_.SetRange(key);
   for (auto& net : cur_liq_rescisao_.Rows()) stored += net["ValorEvento"].AsFloat();
   cur_liq_rescisao_.CancelRange();
@@ -136,7 +136,10 @@ void TrctForm::ListarEventosHomolognet(int kind, const char* title) {
   cur_eventos_homolognet_.SetRange({Empresa(), Contrato(), Complementar(), kind});
   bool titled = false;
   for (auto& event : cur_eventos_homolognet_.Rows()) {
-    if (kind_ == Kind::kStoredSimulation && event["DATARESC"].AsString() != Col("DataResc").AsString()) continue;
+    if (kind_ == Kind::kStoredSimulation && (event["DATARESC"].AsString() != Col("DataResc").AsString() ||
+                                             event["DATAPGTORESC"].AsString() != Col("DataPgtoResc").AsString())) {
+      continue;
+    }
     if (!titled) avisos_->AddTituloMensagem(title, TMsgKind::kWarning);
     titled = true;
     avisos_->AddAviso(event["CODIGOEVENTO"].AsString() + " - " + event["DESCREVENTO"].AsString());

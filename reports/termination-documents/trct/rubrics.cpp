@@ -189,7 +189,7 @@ std::string TrctForm::TextoLinha(int field) {
       if (em_branco_) return "";
       std::string text = separar_ev_64_66_67_ || Dissolution() ? Ev("DESCREVENTO").AsString() + " " : "";
       VariantArray key{Empresa(), Contrato()};
-      if (kind_ == Kind::kStoredSimulation) key.push_back(Col("DataResc"));
+      AddSimulationDates(key);
       key.push_back(cur_ferias_evento_venc_["DATAINICIAL"]);
       if (!cur_ferias_evento_venc_.IsEmpty() && cur_periodo_aquis_.FindKey(key)) {
         text += "Per. Aquis. " + cur_periodo_aquis_["DATAINICIAL"].AsString() + " à " +

@@ -200,8 +200,8 @@ void TrctForm::AbrirDados() {
   if (kind_ == Kind::kRecorded || kind_ == Kind::kStoredSimulation) {
     const std::string half =
         "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR, %TIPO% AS TIPO, R.CODIGOEVENTO, E.DESCREVENTO" +
-        std::string(kind_ == Kind::kStoredSimulation ? ", R.DATARESC" : ", NULL AS DATARESC") + " FROM " +
-        events_table_ + " R JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO WHERE %CONDITION% AND R.CODIGOEVENTO < " +
+        std::string(kind_ == Kind::kStoredSimulation ? ", R.DATARESC, R.DATAPGTORESC" : "") + " FROM " + events_table_ +
+        " R JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO WHERE %CONDITION% AND R.CODIGOEVENTO < " +
         IntToStr(kFirstTotalEvent) + " AND R.VALOREVENTO > 0 " + filters;
     cur_eventos_homolognet_ =
         ExecutarSQL(Replace(Replace(half, "%TIPO%", "1"), "%CONDITION%",
@@ -243,10 +243,10 @@ void TrctForm::AbrirDados() {
     cur_liq_rescisao_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR");
   } else if (kind_ == Kind::kStoredSimulation) {
     cur_liq_rescisao_ = ExecutarSQL(
-        "SELECT R.CODIGOEMPRESA, R.CodigoFuncContr, R.COMPLEMENTAR, R.DATARESC, R.VALOREVENTO "
+        "SELECT R.CODIGOEMPRESA, R.CodigoFuncContr, R.COMPLEMENTAR, R.DATARESC, R.DATAPGTORESC, R.VALOREVENTO "
         "FROM RESCISAOEVENTOSIMUL R WHERE R.CODIGOEVENTO = " +
         IntToStr(kNetEvent) + " " + filters + " ORDER BY 1, 2, 3, 4");
-    cur_liq_rescisao_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC");
+    cur_liq_rescisao_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;DATAPGTORESC");
   } else if (Dissolution()) {
     cur_liq_rescisao_ = ExecutarSQL(
         "SELECT R.CODIGOEMPRESA, R.CodigoFuncContr, R.Seq AS COMPLEMENTAR, R.VALOREVENTO FROM ResilicaoEVENTO R "
@@ -294,18 +294,19 @@ void TrctForm::AbrirDados() {
                                   "JOIN RESILICAOEVENTO R ON R.CODIGOEMPRESA = RC.CODIGOEMPRESA "
                                   "AND R.CODIGOFUNCCONTR = RC.CODIGOFUNCCONTR AND R.SEQ = RC.SEQ "
                   : kind_ == Kind::kStoredSimulation
-                      ? "R.DATARESC, NULL AS CODIGOSINDDISSIDIOEMP FROM RESCISAOEVENTOSIMUL R "
+                      ? "R.DATARESC, R.DATAPGTORESC, NULL AS CODIGOSINDDISSIDIOEMP FROM RESCISAOEVENTOSIMUL R "
                       : "RC.DATARESC, RC.CODIGOSINDDISSIDIOEMP FROM RESCISAO RC JOIN RESCISAOEVENTO R "
                         "ON R.CODIGOEMPRESA = RC.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = RC.CODIGOFUNCCONTR "
                         "AND R.COMPLEMENTAR = RC.COMPLEMENTAR ") +
       "JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO WHERE E.CODIGOEVENTOHOMOLOGNET IS NOT NULL " + filters);
-  cur_rescisao_evento_.SetIndexFieldNames(
-      "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;VALORCALCULO;CODIGOEVENTO");
+  cur_rescisao_evento_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;" +
+                                          std::string(kind_ == Kind::kStoredSimulation ? "DATAPGTORESC;" : "") +
+                                          "VALORCALCULO;CODIGOEVENTO");
 
   // The overdue accrual periods that the termination's vacation receipts paid, and those receipts' events.
   const bool simulated = kind_ == Kind::kStoredSimulation;
   const std::string receipts = simulated ? "RECIBOFERIASSIMUL" : "RECIBOFERIAS";
-  const std::string date_column = simulated ? "R.DATARESC" : "NULL AS DATARESC";
+  const std::string date_column = simulated ? "R.DATARESC, R.DATAPGTORESC" : "NULL AS DATARESC";
   cur_periodo_aquis_ = ExecutarSQL(
       "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAINICIAL, P.DATAFINAL, R.DATAINICIALFERIAS, R.DIASFERIAS, "
       "P.DIASFALTAS, P.DIASSERVMILIT, " +
@@ -313,7 +314,7 @@ void TrctForm::AbrirDados() {
       " R JOIN PERIODOAQUIS P ON P.CODIGOEMPRESA = R.CODIGOEMPRESA AND P.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR "
       "AND P.DATAINICIAL = R.DATAINICIAL WHERE R.TIPORECIBO = 3 AND P.DATAFINAL < R.DATAINICIALFERIAS " +
       filters);
-  cur_periodo_aquis_.SetIndexFieldNames(simulated ? "CODIGOEMPRESA;CODIGOFUNCCONTR;DATARESC;DATAINICIAL"
+  cur_periodo_aquis_.SetIndexFieldNames(simulated ? "CODIGOEMPRESA;CODIGOFUNCCONTR;DATARESC;DATAPGTORESC;DATAINICIAL"
                                                   : "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL");
   cur_ferias_evento_venc_ = ExecutarSQL(
       "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.DATAINICIAL, F.CODIGOEVENTO, F.REFEREVENTO, F.VALOREVENTO, "
@@ -327,7 +328,8 @@ void TrctForm::AbrirDados() {
       "AND R.TIPORECIBO = 3 " +
       filters);
   cur_ferias_evento_venc_.SetIndexFieldNames(simulated
-                                                 ? "CODIGOEMPRESA;CODIGOFUNCCONTR;DATARESC;DATAINICIAL;CODIGOEVENTO"
+                                                 ? "CODIGOEMPRESA;CODIGOFUNCCONTR;DATARESC;DATAPGTORESC;DATAINICIAL;"
+                                                   "CODIGOEVENTO"
                                                  : "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL;CODIGOEVENTO");
 
   LabelByName("EtiCabecalho")
@@ -469,20 +471,19 @@ void TrctForm::LerRescisao() {
   pensao_fgts_ = PegarPensaoJudicialPercentual(Empresa(), Contrato(), DataResc(), true);
 }
 
-// The termination's events, differences and overdue vacations; a simulation's also by its date.
+// The termination's events, differences and overdue vacations; a stored simulation's also by its dates.
 void TrctForm::CortarCursores() {
-  cur_rescisao_evento_.SetRange({Empresa(), Contrato(), Complementar(), Col("DataResc")});
+  VariantArray events{Empresa(), Contrato(), Complementar(), Col("DataResc")};
+  if (kind_ == Kind::kStoredSimulation) events.push_back(Col("DataPgtoResc"));
+  cur_rescisao_evento_.SetRange(events);
   if (Recorded()) {
     cur_rescisao_evento_dissidio_.SetRange({Empresa(), Contrato(), Complementar()});
     tem_dissidio_ = !cur_rescisao_evento_dissidio_.IsEmpty();
   }
-  if (kind_ == Kind::kStoredSimulation) {
-    cur_periodo_aquis_.SetRange({Empresa(), Contrato(), Col("DataResc")});
-    cur_ferias_evento_venc_.SetRange({Empresa(), Contrato(), Col("DataResc")});
-  } else {
-    cur_periodo_aquis_.SetRange({Empresa(), Contrato()});
-    cur_ferias_evento_venc_.SetRange({Empresa(), Contrato()});
-  }
+  VariantArray receipts{Empresa(), Contrato()};
+  AddSimulationDates(receipts);
+  cur_periodo_aquis_.SetRange(receipts);
+  cur_ferias_evento_venc_.SetRange(receipts);
   cur_rescisao_evento_.First();
 }
 

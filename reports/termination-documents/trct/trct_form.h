@@ -114,6 +114,13 @@ class TrctForm : public TkolBaseDll {
   int Contrato() const { return Col("CodigoFuncContr").AsInteger(); }
   int Complementar() const { return Col("COMPLEMENTAR").AsInteger(); }
   TDateTime DataResc() const { return Col("DataResc").AsDateTime(); }
+  // A stored simulation's rows also carry its dates of termination and payment, by which several simulations of one
+  // contract stand apart.
+  void AddSimulationDates(VariantArray& key) const {
+    if (kind_ != Kind::kStoredSimulation) return;
+    key.push_back(Col("DataResc"));
+    key.push_back(Col("DataPgtoResc"));
+  }
   // The event that the rubric being built reads: a termination event, an overdue vacation event or a difference.
   TField Ev(std::string_view name) const { return (*fld_source_)[name]; }
 
