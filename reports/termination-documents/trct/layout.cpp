@@ -80,9 +80,10 @@ std::string TrctForm::TextoCampo(const TRubricaItem& rubrica, int index) const {
       if (Recorded() && Col("Avos13prop").AsInteger() > 0) {
         return text + " " + rubrica.Descricao() + (line.Descricao().empty() ? "" : " " + line.Descricao());
       }
+      // The recorded termination's line text names the twelfths that its row lacks: the caption names them instead.
       return text + " 13º Salário Proporcional " +
              FloatToStr(line.Referencia() + AvosLicMat(Empresa(), Contrato(), DataResc())) + "/12 avos " +
-             line.Descricao();
+             (Recorded() ? "" : line.Descricao());
     case 95:
     case 115:
       if (Recorded() && tem_dissidio_) return with_detail("Diferença " + rubrica.Descricao());
