@@ -15,6 +15,7 @@ constexpr int kNetEvent = 5020;
 constexpr int kFirstTotalEvent = 5000;
 constexpr int kIndemnifiedNoticeCode = 30069;
 constexpr int kComplementaryCalculation = 7;
+constexpr int kDifferencesCalculation = 5;  // a month of a collective agreement's differences
 constexpr int kWideConnection = 3;
 
 constexpr char kEmptyEntity[] = "   .   .     . ";
@@ -228,11 +229,18 @@ void TrctForm::AbrirDados() {
                     " AND (R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, R.COMPLEMENTAR) NOT IN (SELECT * FROM DIFERENCAS) " +
                     filters + complementos_ +
                     " GROUP BY R.CODIGOEMPRESA, R.CodigoFuncContr, R.COMPLEMENTAR "
-                    // Joined in this order, so that the calculated events are looked up by period and contract.
+                    // The complementary calculations under the grouping period of the termination's difference
+                    // periods. Joined in this order, so that the calculated events are looked up by period and
+                    // contract.
                     "UNION ALL SELECT RE.CODIGOEMPRESA, RE.CodigoFuncContr, RE.COMPLEMENTAR, SUM(CE.VALOREVENTO) "
                     "FROM RESCISAO RE CROSS JOIN PERIODOCALCULO PC CROSS JOIN CALCULOEVENTO CE "
-                    "WHERE PC.CODIGOEMPRESA = RE.CODIGOEMPRESA AND PC.CODIGOSINDDISSIDIOEMP = RE.CODIGOSINDDISSIDIOEMP "
-                    "AND PC.CODIGOTIPOCALC = " +
+                    "WHERE PC.CODIGOEMPRESA = RE.CODIGOEMPRESA AND PC.CODIGOPERCALCULOAGRUPADOR IN ("
+                    "SELECT PD.CODIGOPERCALCULOAGRUPADOR FROM SINDDISSIDIOCALCULOPARCDET D JOIN PERIODOCALCULO PD "
+                    "ON PD.CODIGOEMPRESA = D.CODIGOEMPRESA AND PD.CODIGOPERCALCULO = D.CODIGOPERCALCULO "
+                    "AND PD.CODIGOTIPOCALC = " +
+                    IntToStr(kDifferencesCalculation) +
+                    " WHERE D.CODIGOEMPRESA = RE.CODIGOEMPRESA AND D.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR "
+                    "AND D.CODIGOSINDDISSIDIOEMP = RE.CODIGOSINDDISSIDIOEMP) AND PC.CODIGOTIPOCALC = " +
                     IntToStr(kComplementaryCalculation) +
                     " AND CE.CODIGOEMPRESA = PC.CODIGOEMPRESA AND CE.CODIGOPERCALCULO = PC.CODIGOPERCALCULO "
                     "AND CE.CODIGOFUNCCONTR = RE.CODIGOFUNCCONTR AND CE.CODIGOEVENTO = " +
@@ -271,7 +279,9 @@ void TrctForm::AbrirDados() {
             "JOIN SINDDISSIDIOCALCULOPARCDET D ON D.CODIGOEMPRESA = R.CODIGOEMPRESA "
             "AND D.CODIGOFUNCCONTR = R.CODIGOFUNCCONTR AND D.CODIGOSINDDISSIDIOEMP = R.CODIGOSINDDISSIDIOEMP "
             "JOIN PERIODOCALCULO PD ON PD.CODIGOEMPRESA = D.CODIGOEMPRESA AND PD.CODIGOPERCALCULO = D.CODIGOPERCALCULO "
-            "AND PD.CODIGOTIPOCALC = 5 "
+            "AND PD.CODIGOTIPOCALC = " +
+            IntToStr(kDifferencesCalculation) +
+            " "
             "JOIN PERIODOCALCULO PA ON PA.CODIGOEMPRESA = PD.CODIGOEMPRESA "
             "AND PA.CODIGOPERCALCULO = PD.CODIGOPERCALCULOAGRUPADOR "
             "JOIN EVENTO EV ON EV.CODIGOEVENTO = D.CODIGOEVENTO AND EV.CODIGOEVENTO < :EV_INICIAL "
