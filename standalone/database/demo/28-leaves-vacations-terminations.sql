@@ -44,11 +44,16 @@ UPDATE PeriodoAquis SET SitPeriodo = 2, DiasJaPagos = 30 WHERE DataFinal < '2025
 UPDATE PeriodoAquis SET SitPeriodo = 1, DiasJaPagos = 20
 WHERE (CodigoEmpresa, CodigoFuncContr, DataInicial) IN
       (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial FROM ReciboFerias);
--- A leaver has taken every complete year; the termination pays the running one.
+-- A leaver has taken every complete year; the termination pays the running one. One with overdue vacations took none
+-- of the years stored, so the termination pays them too, the older past its concession.
 UPDATE PeriodoAquis AS A SET SitPeriodo = iif(A.DataFinal < E.DataDem, 2, 3),
                              DiasJaPagos = iif(A.DataFinal < E.DataDem, 30, 0)
 FROM DemoEmployee E
 WHERE E.CodigoEmpresa = A.CodigoEmpresa AND E.CodigoFuncContr = A.CodigoFuncContr AND E.DataDem IS NOT NULL;
+UPDATE PeriodoAquis AS A SET SitPeriodo = 1, DiasJaPagos = 0
+FROM DemoEmployee E
+WHERE E.CodigoEmpresa = A.CodigoEmpresa AND E.CodigoFuncContr = A.CodigoFuncContr AND instr(E.Traits, 'overdue')
+  AND A.DataFinal < E.DataDem;
 
 -- A contract ends with its probation, or after thirty days of notice, worked.
 INSERT INTO Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, CodigoCausa, AvisoPrevio, DataAvPrevio,
