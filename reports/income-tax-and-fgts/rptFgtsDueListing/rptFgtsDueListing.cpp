@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "host/payrollbaselib/masks.h"
+#include "reports/income-tax-and-fgts/fgts/fgts_rows.h"
 
 namespace {
 
@@ -9,9 +10,6 @@ constexpr int kClosing = 9;
 constexpr int kPagePerBranch = 2;  // pQuebraPag
 
 constexpr char kAmountMask[] = "TR(14,2);AR;ED;FSM,JD;MP(999.999.999.99Z,ZZ)";
-
-// TipoFGTS 1 and 5 are the month's pay; any other kind is the 13th salary.
-bool IsMonthly(int kind) { return kind == 1 || kind == 5; }
 
 // What a branch owes, while its rows are read.
 struct BranchSums {
@@ -56,9 +54,9 @@ class TrptFgtsDueListing final : public TkolBaseDll {
 
  private:
   static void Add(const TDataSet& row, BranchSums& sums) {
-    const double due = row["ValorDevido"].AsFloat() + row["ValorAdicDevido"].AsFloat();
+    const double due = DueOf(row);
     const double base = row["BaseCalculo"].AsFloat();
-    if (IsMonthly(row["TipoFGTS"].AsInteger())) {
+    if (IsMonthlyDeposit(row["TipoFGTS"].AsInteger())) {
       sums.monthly_base += base;
       sums.monthly_due += due;
     } else {

@@ -1,0 +1,202 @@
+#include <vector>
+
+#include "host/host.h"
+#include "host/payrollbaselib/masks.h"
+#include "reports/income-tax-and-fgts/fgts/fgts_rows.h"
+
+namespace {
+
+constexpr int kBranchHeader = 8;
+constexpr int kLine = 9;
+constexpr int kBranchTotal = 10;
+constexpr int kCompanyTotal = 11;
+constexpr int kEmployeeHeader = 12;
+constexpr int kEmployeeTotal = 13;
+constexpr int kGap = 14;
+constexpr int kRule = 15;
+
+// pListar
+constexpr int kCollected = 0;
+constexpr int kNotCollected = 1;
+constexpr int kAll = 2;
+
+// What a level was owed and collected of one kind of deposit; what was not collected is open.
+struct Owed {
+  double due = 0;
+  double collected = 0;
+  double open = 0;
+
+  void Add(double amount, bool credited) {
+    due += amount;
+    (credited ? collected : open) += amount;
+  }
+};
+
+struct Totals {
+  Owed monthly;
+  Owed thirteenth;
+};
+
+// The share collected of a level's two kinds together, in per cent.
+double PercentCollected(const Totals& totals) {
+  return Dividir((totals.monthly.collected + totals.thirteenth.collected) * 100,
+                 totals.monthly.due + totals.thirteenth.due);
+}
+
+// The keys of a row, which the levels compare with the next listed row.
+struct Keys {
+  int company = 0;
+  int branch = 0;
+  int contract = 0;
+  TDateTime month;
+
+  static Keys Of(const TDataSet& row) {
+    return {row["CodigoEmpresa"].AsInteger(), row["CodigoEstab"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
+            row["DataLctoCtr"].AsDateTime()};
+  }
+};
+
+// Lists the FGTS due and collected by company, establishment, employee and month, as chosen in pListar: the rows
+// collected, those not collected, or all.
+class TrptFgtsCollectionSummary final : public TkolBaseDll {
+ public:
+  using TkolBaseDll::TkolBaseDll;
+  std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
+
+  void ImprimirInterno() override {
+    mode_ = ReadMode();
+    TDataSet& rows = DataSet();
+    if (rows.RecordCount() <= 0) return;
+    const std::vector<int> listed = ListedRows(rows);
+    if (listed.empty()) {
+      if (mode_ == kCollected || mode_ == kNotCollected) PrintTotals(/*ended=*/true, Keys{});
+      return;
+    }
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      rows.SetRecNo(listed[i]);
+      ProcessRow(rows, i + 1 < listed.size() ? listed[i + 1] : 0);
+    }
+  }
+
+ private:
+  // pListar: absent, blank or no number lists all rows.
+  int ReadMode() const {
+    if (ParamUnCheck("pListar") == nullptr) return kAll;
+    return StrToIntDef(RepParam("pListar"), kAll);
+  }
+
+  // The numbers of the rows that the mode lists, in order; none for an unknown mode.
+  std::vector<int> ListedRows(TDataSet& rows) const {
+    std::vector<int> listed;
+    if (mode_ != kCollected && mode_ != kNotCollected && mode_ != kAll) return listed;
+    for (auto& row : rows.Rows()) {
+      if (mode_ == kAll || IsCredited(row) == (mode_ == kCollected)) listed.push_back(row.RecNo());
+    }
+    return listed;
+  }
+
+  // Adds the current row to its detail line and to the totals, then moves to the next listed row (`next`, 0 when
+  // there is none) and prints what ends there.
+  void ProcessRow(TDataSet& rows, int next) {
+    const Keys keys = Keys::Of(rows);
+    if (keys.branch != saved_.branch || keys.company != saved_.company) RepPrintSection(kBranchHeader);
+    if (keys.contract != saved_.contract || keys.company != saved_.company) RepPrintSection(kEmployeeHeader);
+    Accumulate(rows);
+    saved_ = keys;
+    RepParam("pDataLctoCtr", DateToStr(keys.month).substr(3, 10));
+
+    const bool ended = next == 0;
+    if (!ended) rows.SetRecNo(next);
+    const Keys coming = ended ? Keys{} : Keys::Of(rows);
+    const bool line_open = !ended && coming.company == keys.company && coming.branch == keys.branch &&
+                           coming.contract == keys.contract && coming.month == keys.month;
+    if (!line_open) PrintLine();
+    PrintTotals(ended, coming);
+  }
+
+  void Accumulate(const TDataSet& row) {
+    const double amount = DueOf(row);
+    const bool credited = IsCredited(row);
+    if (IsMonthlyDeposit(row["TipoFGTS"].AsInteger())) {
+      line_.monthly.Add(amount, credited);
+      balance_ = line_.monthly.due - line_.monthly.collected;
+      for (Totals* totals : {&employee_, &branch_, &company_}) totals->monthly.Add(amount, credited);
+    } else {
+      line_.thirteenth.Add(amount, credited);
+      balance_13_ = line_.thirteenth.due - line_.thirteenth.collected;
+      for (Totals* totals : {&employee_, &branch_, &company_}) totals->thirteenth.Add(amount, credited);
+      percent_13_ = Dividir(employee_.thirteenth.collected * 100, employee_.thirteenth.due);
+    }
+  }
+
+  // The detail line. A line of one kind only shows the employee's last balance of the other kind.
+  void PrintLine() {
+    RepParam("pDevido", Amount(line_.monthly.due));
+    RepParam("pRecol", Amount(line_.monthly.collected));
+    RepParam("pRecol13", Amount(line_.thirteenth.collected));
+    RepParam("pSaldo", Amount(balance_));
+    RepParam("pSaldo13", Amount(balance_13_));
+    RepParam("pDevido13", Amount(line_.thirteenth.due));
+    RepParam("pPercent13", nFormatStr(kFgtsPercent13Mask, percent_13_));
+    RepPrintSection(kLine);
+    line_ = Totals{};
+  }
+
+  // Closes the levels that end before `coming`, the next listed row, innermost first. An employee ends with its
+  // company and establishment too, since equal contract codes of another company are another employee.
+  void PrintTotals(bool ended, const Keys& coming) {
+    const bool company_ends = ended || coming.company != saved_.company;
+    const bool branch_ends = company_ends || coming.branch != saved_.branch;
+    if (branch_ends || coming.contract != saved_.contract) {
+      WriteLevel("pTotalGRec", "pTotalGDep", "pTotalGSaldo", "pTotalGRec13", "pTotalGDep13", "pTotalGSaldo13",
+                 employee_);
+      employee_ = Totals{};
+      balance_ = balance_13_ = percent_13_ = 0;
+      RepPrintSection(kEmployeeTotal);
+    }
+    if (branch_ends) {
+      WriteLevel("pTotalRec", "pTotalDep", "pTotalSal", "pTotalRec13", "pTotalDep13", "pTotalSal13", branch_);
+      RepParam("pPercent", nFormatStr(kFgtsPercentMask, PercentCollected(company_)));
+      branch_ = Totals{};
+      RepPrintSection(kBranchTotal);
+      if (mode_ == kAll) RepPrintSection(kGap);
+      RepPrintSection(kRule);
+    }
+    if (company_ends) {
+      WriteLevel("pTotalGRec", "pTotalGDep", "pTotalGSaldo", "pTotalGRec13", "pTotalGDep13", "pTotalGSaldo13",
+                 company_);
+      RepParam("pPercent", nFormatStr(kFgtsPercentMask, PercentCollected(company_)));
+      company_ = Totals{};
+      RepPrintSection(kCompanyTotal);
+      if (mode_ == kAll) RepPrintSection(kGap);
+      RepEndOfPage(true);
+    }
+  }
+
+  void WriteLevel(const char* collected, const char* due, const char* open, const char* collected_13,
+                  const char* due_13, const char* open_13, const Totals& totals) const {
+    RepParam(collected, Amount(totals.monthly.collected));
+    RepParam(due, Amount(totals.monthly.due));
+    RepParam(open, Amount(totals.monthly.open));
+    RepParam(collected_13, Amount(totals.thirteenth.collected));
+    RepParam(due_13, Amount(totals.thirteenth.due));
+    RepParam(open_13, Amount(totals.thirteenth.open));
+  }
+
+  static std::string Amount(double value) { return nFormatStr(kFgtsAmountMask, value); }
+
+  int mode_ = kAll;
+  Keys saved_;
+  Totals line_;
+  Totals employee_;
+  Totals branch_;
+  Totals company_;
+  double balance_ = 0;     // Of the month's pay of the last line; a line without it repeats it.
+  double balance_13_ = 0;  // Likewise of the 13th salary.
+  double percent_13_ = 0;  // Of the employee's 13th salary collected so far.
+};
+
+}  // namespace
+
+REGISTER_REPORT(TrptFgtsCollectionSummary)
