@@ -38,7 +38,24 @@ const Figure kFigures[] = {
       join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) join Evento E using (CodigoEvento)
       where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc = 1
         and E.CodigoEstrut glob '98.03.*')"},
+    // The FGTS of the month's pay, which its monthly payroll deposits.
+    {"FGTS", R"(
+      select total(C.ValorEvento) from CalculoEvento C
+      join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) join Evento E using (CodigoEvento)
+      where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc = 1
+        and E.CodigoEstrut in ('98.01.01', '98.01.03', '98.01.08'))"},
+    // The FGTS of the 13th salary due in the month: of the monthly payroll and of the 13th salary's advance.
+    {"FGTS do 13º salário", R"(
+      select total(C.ValorEvento) from CalculoEvento C
+      join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) join Evento E using (CodigoEvento)
+      where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc in (1, 20)
+        and E.CodigoEstrut in ('98.01.04', '98.01.05', '98.01.06', '98.01.09', '98.01.17'))"},
 };
+
+// The FGTS summaries of the month: each company's total closes its page.
+Values FgtsMonth(const Month& month) {
+  return Values{{"pDataInicial", DateToStr(month.competence)}, {"pDataFinal", DateToStr(month.competence)}};
+}
 
 // Where a report shows a figure: each print of the section that `counts` accepts (every print without it) adds up
 // the fields.
@@ -84,6 +101,18 @@ const Check kChecks[] = {
      [](const SectionRecord& line, const Month& month) {
        return Shown(line, "Etiqueta10") == FormatDateTime("mm/yyyy", month.competence);
      }},
+    // The listing's FGTS of the monthly return; the 13th salary's advance is a payroll of its own.
+    {"FGTS",
+     "rptPayrollCalculationListing",
+     [](const Month&) {
+       return Values{{"pTipoRel", "2"}};
+     },
+     25,
+     {"pyx(162)"}},
+    {"FGTS", "rptFgtsCollectionSummary", FgtsMonth, 11, {"pTotalGDep"}},
+    {"FGTS", "rptFgtsCollectionSummaryByEmployee", FgtsMonth, 11, {"pTotalGDep"}},
+    {"FGTS do 13º salário", "rptFgtsCollectionSummary", FgtsMonth, 11, {"pTotalGDep13"}},
+    {"FGTS do 13º salário", "rptFgtsCollectionSummaryByEmployee", FgtsMonth, 11, {"pTotalGDep13"}},
 };
 
 std::int64_t PrintedCents(const tests::RecordedPrint& print, const Check& check, const Month& month) {
