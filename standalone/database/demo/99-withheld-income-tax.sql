@@ -22,7 +22,7 @@ WHERE CodigoDepend IN (2, 3);
 
 -- The alimony beneficiaries as a DIRF audit finds them: some registered in full, one whose kinship is undefined, one of
 -- age without a CPF, and the youngest without a birth date.
-UPDATE PensaoJud SET CPFBenef = printf('%03d.%03d.%03d-%02d', 200 + CodigoFuncContr, 300 + CodigoBenef,
+UPDATE PensaoJud SET CPFBenef = printf('%03d.%03d.%03d-%02d', (200 + CodigoFuncContr) % 1000, 300 + CodigoBenef,
                                        400 + CodigoEmpresa, CodigoFuncContr % 97)
 WHERE (CodigoFuncContr + CodigoBenef) % 3 = 0;
 UPDATE PensaoJud SET Parentesco = 99
