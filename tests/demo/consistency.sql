@@ -229,8 +229,39 @@ WHERE (TipoCausa NOT IN (1, 7) OR AvisoPrevio <> 2) <> (NoticeDays = 0)
    OR (TipoCausa = 6 AND abs(Deducted - min(ValorSal, round(ValorSal / 30 * DaysLeft / 2, 2))) > 0.001)
    OR FineRate <> CASE WHEN TipoCausa IN (1, 5) THEN 40 WHEN TipoCausa = 7 THEN 20 ELSE 0 END;
 
--- The demo holds a termination of each kind of cause, and the shapes that the statements print: a teacher's, typed
--- alimony and health plan, and averages.
+-- A receipt's or a termination's alimony and health plan are the sums of their beneficiaries' rows.
+WITH Line(Kind, CodigoEmpresa, CodigoFuncContr, Receipt, Amount, Detailed) AS (
+  SELECT 'receipt''s ' || iif(V.CodigoEstrut = '97.09.05', 'health plan', 'alimony'), F.CodigoEmpresa,
+         F.CodigoFuncContr, F.DataInicialFerias || '/' || F.SeqReciboFerias, F.ValorEvento,
+         iif(V.CodigoEstrut = '97.09.05',
+             (SELECT total(Valor) FROM CalculoFuncPlanoSaude C
+              WHERE C.CodigoEmpresa = F.CodigoEmpresa AND C.CodigoFuncContr = F.CodigoFuncContr
+                AND C.CodigoPerCalculo IS NULL AND C.DataInicialFerias = F.DataInicialFerias
+                AND C.SeqReciboFerias = F.SeqReciboFerias),
+             (SELECT total(ValorPensao) FROM CalculoPensao C
+              WHERE C.CodigoEmpresa = F.CodigoEmpresa AND C.CodigoFuncContr = F.CodigoFuncContr
+                AND C.CodigoPerCalculo IS NULL AND C.DataInicialFerias = F.DataInicialFerias
+                AND coalesce(C.SeqReciboFerias, 1) = F.SeqReciboFerias))
+  FROM FeriasEvento F JOIN Evento V USING (CodigoEvento)
+  WHERE V.CodigoEstrut IN ('97.09.05', '97.02.02')
+  UNION ALL
+  SELECT 'termination''s ' || iif(V.CodigoEstrut = '97.09.02', 'health plan', 'alimony'), E.CodigoEmpresa,
+         E.CodigoFuncContr, E.Complementar, E.ValorEvento,
+         iif(V.CodigoEstrut = '97.09.02',
+             (SELECT total(Valor) FROM CalculoFuncPlanoSaude C
+              WHERE C.CodigoEmpresa = E.CodigoEmpresa AND C.CodigoFuncContr = E.CodigoFuncContr
+                AND C.CodigoPerCalculo IS NULL AND C.Complementar = E.Complementar),
+             (SELECT total(ValorPensao) FROM CalculoPensao C
+              WHERE C.CodigoEmpresa = E.CodigoEmpresa AND C.CodigoFuncContr = E.CodigoFuncContr
+                AND C.CodigoPerCalculo IS NULL AND C.Complementar = E.Complementar))
+  FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
+  WHERE V.CodigoEstrut IN ('97.09.02', '97.02.01'))
+SELECT 'beneficiaries'' rows do not add up to their line', Line.*
+FROM Line
+WHERE abs(Amount - Detailed) > 0.001;
+
+-- The demo holds a termination of each kind of cause, and the shapes that the statements print: a teacher's,
+-- alimony and health plan, averages, a notice worked and vacations overdue.
 WITH Shape(Name, Found) AS (
   SELECT 'cause of kind ' || K.value,
          EXISTS (SELECT 1 FROM Rescisao JOIN CausaRescisao USING (CodigoCausa) WHERE TipoCausa = K.value)
@@ -250,7 +281,13 @@ WITH Shape(Name, Found) AS (
                                                             AND H.CodigoFuncContr = E.CodigoFuncContr))
   UNION ALL
   SELECT 'averages', EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento)
-                             WHERE CodigoEstrut GLOB '05.*.07.01' AND ValorEvento > 0))
+                             WHERE CodigoEstrut GLOB '05.*.07.01' AND ValorEvento > 0)
+  UNION ALL
+  SELECT 'notice worked', EXISTS (SELECT 1 FROM Rescisao JOIN CausaRescisao USING (CodigoCausa)
+                                  WHERE TipoCausa = 1 AND AvisoPrevio = 1)
+  UNION ALL
+  SELECT 'vacations overdue, in double past their concession',
+         EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento) WHERE CodigoEstrut = '05.10.02.01'))
 SELECT 'the demo lacks a termination of this shape', Name FROM Shape WHERE NOT Found;
 
 -- A teacher's timetable of a weekday lasts as long as that day's lessons.

@@ -64,7 +64,8 @@ INSERT INTO DemoLeaverProfile VALUES
   (8, 2, 1, '2.01.01', 3, 2, 'teacher', 50, '2019-02-04', '2026-07-17', 'notice-indemnified'),
   (9, 3, 1, '1.01.02', 1, 2, 'monthly', 3800, '2017-06-05', '2026-10-09', 'notice-indemnified pension health'),
   (10, 1, 1, '2.01.01', 4, 1, 'hourly', 18, '2016-09-12', '2026-09-30', 'notice-indemnified overtime'),
-  (11, 1, 2, '2.01.02', 5, 2, 'monthly', 2750, '2019-04-01', '2026-07-31', 'notice-indemnified overdue');
+  (11, 1, 2, '2.01.02', 5, 2, 'monthly', 2750, '2019-04-01', '2026-07-31', 'notice-indemnified overdue'),
+  (12, 3, 2, '2.01.01', 11, 1, 'monthly', 2450, '2020-08-03', '2026-08-14', 'notice-worked');
 
 -- N is the row number. Contract codes start at 1 in each company, so companies have equal codes.
 CREATE TEMP TABLE DemoEmployee (

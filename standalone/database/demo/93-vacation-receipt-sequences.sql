@@ -46,6 +46,31 @@ FROM DemoLaterReceipt L
 JOIN FeriasEvento F USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
 WHERE L.Shape = 'instalments' AND F.SeqReciboFerias = 1 AND F.CodigoEvento < 5000;
 
+-- The health plan's charges go to the instalments as its line does: each beneficiary takes the share of the running
+-- sum up to it less that of the sum before it, so that the shares add up to each instalment's line and to each charge.
+WITH Charge AS (
+  SELECT C.*, L.Seq AS Part,
+         sum(C.Valor) OVER (PARTITION BY C.CodigoEmpresa, C.CodigoFuncContr, C.DataInicialFerias, L.Seq, C.TipoDespesa
+                            ORDER BY C.CodigoOutEmp, coalesce(C.CodigoDepend, 0), C.Seq) AS UpTo
+  FROM DemoLaterReceipt L
+  JOIN CalculoFuncPlanoSaude C ON C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoFuncContr = L.CodigoFuncContr
+   AND C.DataInicialFerias = L.DataInicialFerias AND C.SeqReciboFerias = 1 AND C.CodigoPerCalculo IS NULL
+  WHERE L.Shape = 'instalments'),
+Share AS (
+  SELECT *, round(UpTo * (Part - 1) / 3, 2) - round(UpTo * (Part - 2) / 3, 2) AS UpToShare,
+         round((UpTo - Valor) * (Part - 1) / 3, 2) - round((UpTo - Valor) * (Part - 2) / 3, 2) AS BeforeShare
+  FROM Charge)
+INSERT INTO CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoOutEmp, CodigoDepend,
+                                   TipoDespesa, Seq, Valor, ValorBenfEmp, DataPgto, DataInicial, DataInicialFerias,
+                                   SeqReciboFerias)
+SELECT S.CodigoEmpresa, S.CodigoFuncContr, NULL, S.CodigoOutEmp, S.CodigoDepend, S.TipoDespesa, S.Seq,
+       round(S.UpToShare - S.BeforeShare, 2),
+       round(round(S.ValorBenfEmp * (S.Part - 1) / 3, 2) - round(S.ValorBenfEmp * (S.Part - 2) / 3, 2), 2), R.DataPgto,
+       S.DataInicial, S.DataInicialFerias, S.Part
+FROM Share S
+JOIN ReciboFerias R ON R.CodigoEmpresa = S.CodigoEmpresa AND R.CodigoFuncContr = S.CodigoFuncContr
+ AND R.DataInicialFerias = S.DataInicialFerias AND R.SeqReciboFerias = S.Part;
+
 -- The receipt of the third takes it, and what it adds to the vacation's taxes: the vacation's own receipt withholds
 -- INSS and income tax on its pay alone.
 UPDATE FeriasEvento SET SeqReciboFerias = 2
