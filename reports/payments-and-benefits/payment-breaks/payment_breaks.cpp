@@ -24,6 +24,10 @@ Levels PaymentLevels(const TDataSet& rows, const PaymentBreakOptions& options) {
   return levels;
 }
 
+void RequireColumns(const TDataSet& rows, std::initializer_list<std::string_view> columns) {
+  for (const std::string_view column : columns) rows.FieldByName(column);
+}
+
 std::string PaymentHeaderLine(const Group& group) {
   return group.Indent() + (group.reopened ? " " : "") + group.level.caption + group.Title();
 }

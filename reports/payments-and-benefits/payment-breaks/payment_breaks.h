@@ -16,6 +16,9 @@
 // header lines of groups opened after a break stand one blank further in than those of the first row.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "host/reportlib/base_dll.h"
 #include "reports/common/level_walk.h"
 
@@ -40,6 +43,9 @@ PaymentBreakOptions ReadPaymentBreakOptions(const TkevPrismParam& params, OtherC
 
 // Company, establishment, and the units or the other company, as far down as the options go.
 Levels PaymentLevels(const TDataSet& rows, const PaymentBreakOptions& options);
+
+// Raises the dataset's error for the first of the columns that the rows lack, before anything prints.
+void RequireColumns(const TDataSet& rows, std::initializer_list<std::string_view> columns);
 
 // "Filial: 2 - Centro" with the group's indent, and one blank more for a group opened after a break.
 std::string PaymentHeaderLine(const Group& group);

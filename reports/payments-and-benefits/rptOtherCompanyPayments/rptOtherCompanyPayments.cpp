@@ -32,6 +32,9 @@ class TrptOtherCompanyPayments final : public TkolBaseDll, PaymentBreakListing<T
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void ImprimirInterno() override {
+    RequireColumns(DataSet(), {"CodigoEmpresa", "NomeEmpresa", "CodigoOutEmp", "Compet", "Seq", "CodigoEstab",
+                               "ClassifOrgan", "DescrOrgan", "NomeEstab", "NomeOutEmp"});
+    for (const std::string_view amount : kAmounts) DataSet().FieldByName(amount);
     if (DataSet().IsEmpty()) return;
     const PaymentBreakOptions options = ReadPaymentBreakOptions(Params(), OtherCompanyLevel::kNotOffered);
     const bool by_name = RepOption("poStep_1", 0) == 1;

@@ -18,6 +18,8 @@ class TrptServiceReceiptsListing final : public TkolBaseDll, PaymentBreakListing
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void ImprimirInterno() override {
+    RequireColumns(DataSet(), {"CodigoEmpresa", "NomeEmpresa", "CodigoOutEmp", "Compet", "Seq", "CodigoEstab",
+                               "ClassifOrgan", "DescrOrgan", "NomeEstab", "NomeOutEmp", "ValorRcto", "RetencGPS"});
     if (DataSet().IsEmpty()) return;
     const PaymentBreakOptions options = ReadPaymentBreakOptions(Params(), OtherCompanyLevel::kOffered);
     WalkPayments(Report(), DataSet(), options, RowOrder{"CodigoEstab", "Compet", "Seq"});

@@ -58,6 +58,12 @@ class TrptThirdPartyPayments final : public TkolBaseDll, PaymentBreakListing<Tot
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void ImprimirInterno() override {
+    RequireColumns(
+        DataSet(),
+        {"CodigoTerc",  "NomeTerc",       "CodigoEmpresa", "NomeEmpresa", "CodigoOutEmp", "Compet",      "Seq",
+         "CodigoEstab", "ClassifOrgan",   "DescrOrgan",    "NomeEstab",   "NomeOutEmp",   "ValorBruto",  "ValorISS",
+         "OutrosDesc",  "BaseGPS",        "ValorINSS",     "BaseIRRF",    "PensaoJud",    "DeducaoINSS", "IRRetido",
+         "ContribTerc", "NumeroDependIR", "AcresSAT",      "PercGPS",     "GPSOrigem",    "CodigoTabGPS"});
     if (DataSet().IsEmpty()) return;
     const PaymentBreakOptions options = ReadPaymentBreakOptions(Params(), OtherCompanyLevel::kOffered);
     const bool by_name = RepOption("poStep_1", 0) == 1;
