@@ -70,13 +70,14 @@ SET CentralFGTS = iif(CodigoEstab = 1, 1, 2), CodigoEstCentrFGTS = iif(CodigoEst
     NumeroAgenciaFGTS = iif(CodigoEstab = 1, iif(CodigoEmpresa = 3, 1202, 1201), NULL);
 
 -- Those hired before the stored payrolls have the balance that the bank stated on 10/11/2025: of their months until
--- then, at their first salary, a figure of the demo's own.
+-- then, at the month's pay of their first payslip, a figure of the demo's own.
 INSERT INTO SaldoInicialFGTS (CodigoEmpresa, CodigoFuncContr, DataSaldo, ValorSaldo)
-SELECT CodigoEmpresa, CodigoFuncContr, '2025-11-10',
-       round((julianday('2025-11-01') - julianday(DataAdm)) / 30.4375 * Salary * iif(Kind = 'apprentice', 2, 8) / 100
-             * 1.04, 2)
-FROM DemoEmployee
-WHERE DataAdm < '2025-10-01' AND Kind NOT IN ('director', 'intern');
+SELECT E.CodigoEmpresa, E.CodigoFuncContr, '2025-11-10',
+       round((julianday('2025-11-01') - julianday(E.DataAdm)) / 30.4375 * P.Salary
+             * iif(E.Kind = 'apprentice', 2, 8) / 100 * 1.04, 2)
+FROM DemoEmployee E
+JOIN DemoPayslip P ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr AND P.Month = 1
+WHERE E.DataAdm < '2025-10-01' AND E.Kind NOT IN ('director', 'intern');
 
 -- The first employee drew 5.000,00 to buy a home.
 INSERT INTO SaqueFGTS (CodigoEmpresa, CodigoFuncContr, DataSaque, CodigoSaque, ValorSaque)
