@@ -122,3 +122,21 @@ SELECT CodigoEmpresa,
          || strftime('%m/%Y', DataLctoCtr) || ')' AS ChaveOrigem,
        ValorDebito
 FROM Due D;
+
+-- The spans in which each dependant counts for income tax: those of DependPerIR, as the payroll's income tax counts
+-- them, each cut short on the eve of the day on which the dependant reaches its income-tax age limit, IdadeLimIR years
+-- after its birth (the last day of the month for one born on a day that the month lacks). A dependant without a limit
+-- or a birth date never counts.
+CREATE VIEW VDependenteIR AS
+WITH AgeLimit AS NOT MATERIALIZED (
+  SELECT D.CodigoEmpresa, D.CodigoFuncContr, D.CodigoDepend, D.DataNasc,
+         date(D.DataNasc, 'start of month', '+' || (D.IdadeLimIR * 12) || ' months') AS LimitMonth
+  FROM Dependente D
+  WHERE D.IdadeLimIR > 0 AND D.DataNasc IS NOT NULL)
+SELECT L.CodigoEmpresa, L.CodigoFuncContr, L.CodigoDepend, IR.DataInicial,
+       min(coalesce(IR.DataFinal, '9999-12-31'),
+           date(min(date(L.LimitMonth, '+' || (CAST(strftime('%d', L.DataNasc) AS INTEGER) - 1) || ' days'),
+                    date(L.LimitMonth, '+1 month', '-1 day')), '-1 day')) AS DataFinal
+FROM AgeLimit L
+JOIN DependPerIR IR ON IR.CodigoEmpresa = L.CodigoEmpresa AND IR.CodigoFuncContr = L.CodigoFuncContr
+                   AND IR.CodigoDepend = L.CodigoDepend;
