@@ -75,9 +75,15 @@ Statement& Database::Prepared(std::string_view sqlOrName) {
   return statements_.front().statement;
 }
 
+namespace {
+std::uint64_t lastLevel = 0;
+}  // namespace
+
+std::int64_t Database::Changes() const { return sqlite3_total_changes64(Handle()); }
+std::uint64_t Database::LevelsStarted() { return lastLevel; }
+
 // A savepoint outside a transaction begins one, and releasing it commits.
 std::uint64_t Database::StartLevel() {
-  static std::uint64_t lastLevel = 0;
   EndSnapshot();
   RequireLevelsIntact();
   if (levels_.empty()) levelsBeganTransaction_ = sqlite3_get_autocommit(Handle());

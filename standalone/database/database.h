@@ -29,6 +29,10 @@ class Database {
   // A level's number is unique among all databases. Ending one that is not open does nothing.
   enum class Outcome { Commit, RollBack };
   std::uint64_t StartLevel();
+  // What this connection has written, and the levels that any has started: while neither changes, a print that only
+  // reads sees the same rows.
+  std::int64_t Changes() const;
+  static std::uint64_t LevelsStarted();
   static void EndLevel(std::uint64_t level, Outcome outcome);
   void EndAllLevels(Outcome outcome);
   // Commits every level, then begins a simulation's transaction, which no commit ends, and answers its level. Within

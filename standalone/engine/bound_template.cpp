@@ -1,10 +1,103 @@
 #include "standalone/engine/bound_template.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "host/rtl/datetime.h"
+#include "host/rtl/errors.h"
 
 namespace standalone {
 
 using Kind = Source::Kind;
+
+namespace {
+
+// What each source of a section showed when it was rendered, with the page number asked anew.
+class KeptAnswers final : public KeptSection, private Resolver {
+ public:
+  explicit KeptAnswers(const SectionLayout& layout) : layout_(layout), answers_(layout.Sources().size()) {}
+
+  // Renders with the live values, and keeps them. Answers whether the page number was only shown.
+  bool Capture(Resolver& live, RenderedSection& out, SectionRecord* record) {
+    live_ = &live;
+    layout_.Render(*this, out, record);
+    live_ = nullptr;
+    return !page_tested_;
+  }
+
+  void Render(int page, RenderedSection& out) const override {
+    auto& self = const_cast<KeptAnswers&>(*this);
+    self.page_ = page;
+    layout_.Render(self, out, nullptr);
+  }
+
+ private:
+  struct Answer {
+    std::optional<std::string> text;
+    std::optional<Variant> value;
+    std::optional<std::string> choice;
+    std::optional<LabelState> label;
+    std::string caption;
+    std::optional<std::shared_ptr<const Image>> picture;
+  };
+
+  bool IsPage(int source) const { return layout_.Sources()[source].kind == Kind::kPage; }
+
+  template <class T>
+  static const T& Kept(const std::optional<T>& answer) {
+    if (!answer) throw Exception("Uma seção guardada foi pedida de novo com outras condições.");
+    return *answer;
+  }
+
+  std::string_view Text(int source) override {
+    if (IsPage(source)) return live_ ? live_->Text(source) : (page_text_ = std::to_string(page_));
+    Answer& answer = answers_[source];
+    if (live_) answer.text = std::string(live_->Text(source));
+    return Kept(answer.text);
+  }
+
+  Variant Value(int source) override {
+    if (IsPage(source)) {
+      page_tested_ = true;
+      return live_ ? live_->Value(source) : Variant(std::to_string(page_));
+    }
+    Answer& answer = answers_[source];
+    if (live_) answer.value = live_->Value(source);
+    return Kept(answer.value);
+  }
+
+  std::string_view ChoiceLabel(int source) override {
+    Answer& answer = answers_[source];
+    if (live_) answer.choice = std::string(live_->ChoiceLabel(source));
+    return Kept(answer.choice);
+  }
+
+  LabelState Label(int source) override {
+    Answer& answer = answers_[source];
+    if (live_) {
+      answer.label = live_->Label(source);
+      answer.caption = answer.label->caption;
+    }
+    LabelState state = Kept(answer.label);
+    state.caption = answer.caption;
+    return state;
+  }
+
+  std::shared_ptr<const Image> Picture(int source) override {
+    Answer& answer = answers_[source];
+    if (live_) answer.picture = live_->Picture(source);
+    return Kept(answer.picture);
+  }
+
+  SectionLayout layout_;
+  std::vector<Answer> answers_;
+  Resolver* live_ = nullptr;
+  int page_ = 0;
+  std::string page_text_;
+  bool page_tested_ = false;
+};
+
+}  // namespace
 
 BoundTemplate::BoundTemplate(const Template& content, ReportData& data) : content_(content), data_(data) {
   for (const Source& source : content.layout.Sources()) slots_.push_back(Bind(source));
@@ -43,6 +136,23 @@ void BoundTemplate::Render(RenderedSection& out, SectionRecord* record) {
   pass_ = {.record = record};
   ++data_.section_prints;
   content_.layout.Render(*this, out, record);
+}
+
+bool BoundTemplate::ShowsPage() const {
+  return std::ranges::any_of(slots_, [](const Slot& slot) { return slot.source->kind == Kind::kPage; });
+}
+
+bool BoundTemplate::CaptionShowsPage() const {
+  return std::ranges::any_of(slots_, [](const Slot& slot) {
+    return slot.initial_caption && (slot.initial_caption->ShowsPage() || slot.initial_caption->CaptionShowsPage());
+  });
+}
+
+std::shared_ptr<const KeptSection> BoundTemplate::RenderKept(RenderedSection& out, SectionRecord* record) {
+  pass_ = {.record = record};
+  ++data_.section_prints;
+  auto kept = std::make_shared<KeptAnswers>(content_.layout);
+  return kept->Capture(*this, out, record) ? kept : nullptr;
 }
 
 std::string BoundTemplate::Expand(Pass pass) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "standalone/engine/report_data.h"
+#include "standalone/engine/section_tape.h"
 #include "standalone/layout/section_layout.h"
 
 namespace standalone {
@@ -20,6 +21,12 @@ class BoundTemplate final : private Resolver {
   // Calls no published operation: their last answers stand in.
   int Height();
   void Render(RenderedSection& out, SectionRecord* record);
+  // Whether it shows the page number; and whether a label's caption in it does, which no kept section can show again.
+  bool ShowsPage() const;
+  bool CaptionShowsPage() const;
+  // Renders as Render does, and keeps what each source showed, so that the section can be laid out again on another
+  // page. None when a condition or a format asked for the page number.
+  std::shared_ptr<const KeptSection> RenderKept(RenderedSection& out, SectionRecord* record);
 
  private:
   struct Slot {

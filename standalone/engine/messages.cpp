@@ -33,6 +33,7 @@ void MsgMensagem(TMsgKind kind, std::string_view text) { AddMessage(kind, text, 
 
 void MsgLimparListaMensagem() {
   if (PrintRun* run = PrintRun::Current()) {
+    ++run->message_clears;
     std::erase_if(run->messages, [](const PrintRun::Message& message) { return !message.is_dialog; });
   }
 }
@@ -53,6 +54,7 @@ void SalvarArquivoUsuario(std::string_view name, const std::vector<std::string>&
     throw Exception("Nome de arquivo inválido: " + std::string(name) + ".");
   }
   PrintRun* run = PrintRun::Current();
+  if (run) ++run->files_saved;
   std::filesystem::path folder = run ? run->job.files_folder : std::filesystem::path();
   if (folder.empty()) folder = std::filesystem::temp_directory_path();
   const std::filesystem::path target = folder / file_name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "host/rtl/errors.h"
 #include "host/rtl/text.h"
 #include "standalone/engine/scoped_value.h"
 #include "standalone/output/utf8.h"
@@ -67,6 +68,7 @@ bool Pager::NeedsNewPage(const Paper& paper, int height) const {
 }
 
 void Pager::OpenPage(const Paper& paper, const std::function<void()>& print_headings) {
+  Note({.kind = TapeEvent::Kind::kOpenPage, .paper = paper});
   ClosePage();
   std::vector<Lines> lines = std::move(page_.lines);  // empty now, but with its room
   lines.clear();
@@ -78,11 +80,13 @@ void Pager::OpenPage(const Paper& paper, const std::function<void()>& print_head
     const ScopedValue printing(printing_headings_, true);
     print_headings();
   }
+  Note({.kind = TapeEvent::Kind::kHeadingsEnd});
   page_.headings = Here();
   if (std::exchange(block_on_next_page_, false)) MarkBlock();
 }
 
 int Pager::AddLines(const RenderedSection& section, int first, bool striped) {
+  NoteLines(section, first, striped);
   page_end_marked_ = false;
   fresh_ = printing_headings_;
   if (section.is_half_line && section.LineCount() == 1 && Room() > 0) {
@@ -143,6 +147,7 @@ void Pager::Begin() {
 }
 
 void Pager::StartBlock(const Paper& paper) {
+  Note({.kind = TapeEvent::Kind::kStartBlock, .paper = paper});
   if (ContinuesOnPage(paper)) {
     MarkBlock();
   } else {
@@ -151,6 +156,8 @@ void Pager::StartBlock(const Paper& paper) {
 }
 
 void Pager::MoveBlockToNextPage(const Paper& paper) {
+  Note({.kind = TapeEvent::Kind::kMoveBlock, .paper = paper});
+  const ScopedValue unrecorded(tape_, nullptr);
   if (!open_ || fresh_) return StartBlock(paper);
   // A block that was to start here starts on the next page instead.
   if (!page_.blocks.empty() && page_.blocks.back().line == page_.used_lines) page_.blocks.pop_back();
@@ -164,7 +171,34 @@ void Pager::MarkBlock() {
 }
 
 void Pager::EndPage() {
+  Note({.kind = TapeEvent::Kind::kEndPage});
   if (!fresh_) ClosePage();
+}
+
+void Pager::KeepPage() {
+  Note({.kind = TapeEvent::Kind::kKeepPage});
+  fresh_ = false;
+}
+
+void Pager::AddRecord(SectionRecord record) {
+  if (tape_) Note({.kind = TapeEvent::Kind::kAddRecord, .record = std::make_shared<const SectionRecord>(record)});
+  page_.records.push_back(std::move(record));
+}
+
+void Pager::MarkPageEnd(bool marked) {
+  Note({.kind = TapeEvent::Kind::kMarkPageEnd, .flag = marked});
+  page_end_marked_ = marked;
+}
+
+// A report that reads the counter may choose by it what to print, which another print from another page would not.
+int Pager::Counter() const {
+  if (tape_) tape_->Refuse();
+  return counter_;
+}
+
+void Pager::SetCounter(int counter) {
+  Note({.kind = TapeEvent::Kind::kSetCounter, .done = counter});
+  counter_ = counter;
 }
 
 void Pager::Flush() {
@@ -173,6 +207,8 @@ void Pager::Flush() {
 }
 
 void Pager::AddEmptyPage(const Paper& paper) {
+  Note({.kind = TapeEvent::Kind::kAddEmptyPage, .paper = paper});
+  const ScopedValue unrecorded(tape_, nullptr);
   if (printing_headings_) return;
   OpenPage(paper, [this] { Begin(); });
   ClosePage();
@@ -229,6 +265,118 @@ void Pager::Send(Page& page) {
   output_.EndPage();
   std::ranges::move(page.lines, std::back_inserter(spare_lines_));
   page.lines.clear();
+}
+
+// --- Tapes
+
+void Pager::NoteLines(const RenderedSection& section, int first, bool striped) {
+  std::shared_ptr<const KeptSection> kept = std::move(kept_);
+  if (!tape_) return;
+  TapeEvent event{.kind = TapeEvent::Kind::kAddLines, .first = first, .flag = striped, .kept = std::move(kept)};
+  // A section that flows on to the next page is added again from a later line, as it was laid out at first.
+  const auto last =
+      std::ranges::find(tape_->events.rbegin(), tape_->events.rend(), TapeEvent::Kind::kAddLines, &TapeEvent::kind);
+  if (first > 0 && last != tape_->events.rend() && last->first < first && last->lines &&
+      last->lines->text == section.text) {
+    event.continues = true;
+    event.lines = last->lines;
+    event.kept = last->kept;
+  } else {
+    event.lines = std::make_shared<const RenderedSection>(section);  // A kept section's, to find its continuations.
+  }
+  tape_->Add(std::move(event));
+}
+
+Pager::State Pager::CurrentState() const {
+  const auto state_of = [](const Page& page) {
+    State::PageState state{page.paper, page.begun, page.used_lines, page.headings.line, {}, page.opened_for_block};
+    for (const BlockStart& block : page.blocks) state.block_lines.push_back(block.line);
+    return state;
+  };
+  State state{.page = state_of(page_)};
+  if (held_) state.held = state_of(*held_);
+  state.open = open_;
+  state.fresh = fresh_;
+  state.printing_headings = printing_headings_;
+  state.page_end_marked = page_end_marked_;
+  state.block_on_next_page = block_on_next_page_;
+  state.moving_block = moving_block_;
+  state.half_line_waits = left_half_.is_half_line;
+  return state;
+}
+
+struct Pager::Replaying {
+  const std::vector<TapeEvent>& events;
+  std::size_t next = 0;
+  const std::function<void()>& before_section;
+  const std::function<bool(std::int64_t, std::int64_t)>& progress;
+};
+
+void Pager::Replay(const SectionTape& tape, const std::function<void()>& before_section,
+                   const std::function<bool(std::int64_t, std::int64_t)>& progress) {
+  Replaying replaying{tape.events, 0, before_section, progress};
+  while (replaying.next < tape.events.size()) ReplayEvents(replaying);
+}
+
+// Up to the end of the tape, or of the headings of the page being opened.
+void Pager::ReplayEvents(Replaying& replaying) {
+  using Kind = TapeEvent::Kind;
+  std::shared_ptr<RenderedSection> laid_out;  // the kept section that lines continue
+  while (replaying.next < replaying.events.size()) {
+    const TapeEvent& event = replaying.events[replaying.next++];
+    switch (event.kind) {
+      case Kind::kOpenPage:
+        replaying.before_section();
+        OpenPage(event.paper, [&] { ReplayEvents(replaying); });
+        break;
+      case Kind::kHeadingsEnd: return;
+      case Kind::kAddLines: {
+        replaying.before_section();
+        const RenderedSection* lines = event.lines.get();
+        if (event.kept) {
+          if (!event.continues || !laid_out) {
+            laid_out = std::make_shared<RenderedSection>();
+            event.kept->Render(page_.number, *laid_out);
+          }
+          lines = laid_out.get();
+          NoteKept(event.kept);
+        }
+        AddLines(*lines, event.first, event.flag);
+        break;
+      }
+      case Kind::kAddRecord: {
+        SectionRecord record = *event.record;
+        record.page = page_.number;
+        AddRecord(std::move(record));
+        break;
+      }
+      case Kind::kKeepPage: KeepPage(); break;
+      case Kind::kEndPage: EndPage(); break;
+      case Kind::kAddEmptyPage:
+        replaying.before_section();
+        AddEmptyPage(event.paper);
+        break;
+      case Kind::kStartBlock: StartBlock(event.paper); break;
+      case Kind::kMoveBlock: MoveBlockToNextPage(event.paper); break;
+      case Kind::kMarkPageEnd: MarkPageEnd(event.flag); break;
+      case Kind::kSetCounter: SetCounter(static_cast<int>(event.done)); break;
+      case Kind::kProgress:
+        if (replaying.progress(event.done, event.total) != event.flag) throw EAbort();
+        Note(event);
+        break;
+    }
+  }
+}
+
+void SectionTape::Add(TapeEvent event) {
+  if (!replayable) return;
+  if (event.lines && !event.continues) bytes += event.lines->text.size() + sizeof(RenderedSection);
+  bytes += sizeof(TapeEvent);
+  events.push_back(std::move(event));
+  if (bytes > kMostBytes) {
+    Refuse();
+    events.clear();
+  }
 }
 
 }  // namespace standalone

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "standalone/engine/section_tape.h"
 #include "standalone/output/output.h"
 
 namespace standalone {
@@ -34,9 +35,9 @@ class Pager {
   // Adds as many lines of the section, from line `first`, as there is room for, and answers how many.
   int AddLines(const RenderedSection& section, int first, bool striped);
   // Keeps the record of a section with the page on which it printed.
-  void AddRecord(SectionRecord record) { page_.records.push_back(std::move(record)); }
+  void AddRecord(SectionRecord record);
   // Counts the open page as used even if nothing more is added.
-  void KeepPage() { fresh_ = false; }
+  void KeepPage();
   void EndPage();
   // Sends what is still held back, at the end of the print.
   void Flush();
@@ -49,14 +50,53 @@ class Pager {
   void MoveBlockToNextPage(const Paper& paper);
 
   bool IsPageEndMarked() const { return page_end_marked_; }
-  void MarkPageEnd(bool marked) { page_end_marked_ = marked; }
+  void MarkPageEnd(bool marked);
   // What the next page's number follows from.
-  int Counter() const { return counter_; }
-  void SetCounter(int counter) { counter_ = counter; }
+  int Counter() const;
+  void SetCounter(int counter);
   // The number that the open page shows.
   int PageNumber() const { return page_.number; }
   // The pages that have lines.
   int PageCount() const { return page_count_; }
+
+  // What decides where the sections that follow go and how the pages end, page numbers and contents apart: from
+  // equal states, equal calls place their sections alike.
+  struct State {
+    struct PageState {
+      Paper paper;
+      bool begun = false;
+      int used_lines = 0;
+      int headings_line = 0;
+      std::vector<int> block_lines;
+      bool opened_for_block = false;
+      bool operator==(const PageState&) const = default;
+    };
+    PageState page;
+    std::optional<PageState> held;
+    bool open = false;
+    bool fresh = false;
+    bool printing_headings = false;
+    bool page_end_marked = false;
+    bool block_on_next_page = false;
+    bool moving_block = false;
+    bool half_line_waits = false;
+    bool operator==(const State&) const = default;
+  };
+  State CurrentState() const;
+
+  // While a tape is given, what the pages are asked to do goes on it too, and a reading of the counter refuses it.
+  void Record(SectionTape* tape) { tape_ = tape; }
+  SectionTape* Tape() const { return tape_; }
+  // A progress report and its answer, which a replay must get again.
+  void NoteProgress(std::int64_t done, std::int64_t total, bool answer) {
+    Note({.kind = TapeEvent::Kind::kProgress, .flag = answer, .done = done, .total = total});
+  }
+  // The lines that the next AddLines adds are those of this kept section on the current page.
+  void NoteKept(std::shared_ptr<const KeptSection> kept) { kept_ = std::move(kept); }
+  // Does again what the tape holds, from a state equal to the one in which it was recorded. Before each section it
+  // calls `before_section`, and it answers each progress report with `progress`, which must give the recorded answer.
+  void Replay(const SectionTape& tape, const std::function<void()>& before_section,
+              const std::function<bool(std::int64_t, std::int64_t)>& progress);
 
  private:
   struct Lines {
@@ -83,6 +123,13 @@ class Pager {
     bool opened_for_block = false;  // It was opened for a block that did not fit on the page before.
   };
 
+  struct Replaying;
+  void ReplayEvents(Replaying& replaying);
+  void Note(TapeEvent event) {
+    if (tape_) tape_->Add(std::move(event));
+  }
+  void NoteLines(const RenderedSection& section, int first, bool striped);
+
   int Write(const RenderedSection& section, int first, bool striped);
   void AddHalfLine(const RenderedSection& half);
   void WriteHalfLine();
@@ -100,6 +147,8 @@ class Pager {
   std::optional<Page> held_;        // Closed, and waiting to know whether its last block must move on.
   RenderedSection left_half_;       // Waits for its right half while it is a half line.
   std::vector<Lines> spare_lines_;  // of pages sent, to be filled again
+  SectionTape* tape_ = nullptr;
+  std::shared_ptr<const KeptSection> kept_;
   bool open_ = false;
   bool fresh_ = false;
   bool printing_headings_ = false;

@@ -169,6 +169,28 @@ std::string ParameterSet::ExpandBound(std::string_view sql, TParams& bound) cons
   return ExpandBoundSql(sql, parameters_, *this, bound);
 }
 
+std::vector<ParameterSet::Saved> ParameterSet::Save() const {
+  std::vector<Saved> saved;
+  for (const StoredValue& value : values_) {
+    saved.push_back({value.name_, value.text_, value.default_pending_, value.declared_, value.shown_, value.written_,
+                     value.ever_filled_, value.default_query_});
+  }
+  return saved;
+}
+
+void ParameterSet::Restore(const std::vector<Saved>& saved) {
+  for (const Saved& entry : saved) {
+    StoredValue& value = FindOrAdd(entry.name);
+    value.text_ = entry.text;
+    value.default_pending_ = entry.default_pending;
+    value.declared_ = entry.declared;
+    value.shown_ = entry.shown;
+    value.written_ = entry.written;
+    value.ever_filled_ = entry.ever_filled;
+    value.default_query_ = entry.default_query;
+  }
+}
+
 std::vector<std::string> ParameterSet::UnshownFields() const {
   std::vector<std::string> names;
   for (const StoredValue& value : values_) {

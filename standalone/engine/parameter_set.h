@@ -123,6 +123,21 @@ class ParameterSet final : public TkevPrismParam {
   // The names, other than parameters, that were given a text which nothing shows.
   std::vector<std::string> UnshownFields() const;
 
+  // Every value as it stands, and the set made so again.
+  struct Saved {
+    std::string name;
+    std::string text;
+    bool default_pending = false;
+    bool declared = false;
+    bool shown = false;
+    bool written = false;
+    bool ever_filled = false;
+    std::string default_query;
+    bool operator==(const Saved&) const = default;
+  };
+  std::vector<Saved> Save() const;
+  void Restore(const std::vector<Saved>& saved);
+
  private:
   StoredValue& FindOrAdd(std::string_view name);
 

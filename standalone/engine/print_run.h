@@ -39,6 +39,9 @@ class PrintRun {
   NameSet creatable_reports;         // the `creates` of the definitions in use
   NameSet unshown_fields;
   long body_sections = 0;
+  // What a print may do besides its pages: a print that did either cannot be done again from its pages alone.
+  long files_saved = 0;
+  long message_clears = 0;
   bool cancelled = false;
 
  private:

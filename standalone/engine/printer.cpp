@@ -5,6 +5,7 @@
 
 #include "host/baselib/messages.h"
 #include "standalone/database/connection.h"
+#include "standalone/database/database.h"
 #include "standalone/engine/host_calculations.h"
 #include "standalone/engine/report.h"
 #include "standalone/engine/screen.h"
@@ -70,6 +71,24 @@ void Summarize(const PrintRun& run, const Definition& definition, PrintResult& r
   }
 }
 
+// What a created report's print starts from. Two prints that start alike print alike, so the second need not run the
+// plug-in: what the first did to the pages is done again.
+struct PrintStart {
+  Report::Saved report;
+  Pager::State pages;
+  std::vector<std::pair<std::string, std::string>> environment;
+  std::int64_t changes = 0;  // to the database
+  std::uint64_t levels = 0;
+  bool operator==(const PrintStart&) const = default;
+};
+
+// What a print added to the run besides its pages, with the report as it left it.
+struct PrintEffects {
+  Report::Saved report;
+  std::vector<PrintRun::Message> messages;
+  long body_sections = 0;
+};
+
 class CreatedReport final : public TnDMReport {
  public:
   CreatedReport(std::shared_ptr<const Definition> definition, Plugin plugin, PrintRun& run)
@@ -82,14 +101,81 @@ class CreatedReport final : public TnDMReport {
 
   void Print() override {
     report_.Params().RefreshDefaults();
+    PrintRun& run = report_.Run();
+    // The cases' refusals of sections answer by count, which a print done again would not consult.
+    if (run.job.refuse_section) return PrintWithPlugin();
+    PrintStart start = Start();
+    const auto kept = std::ranges::find(kept_, start, &KeptPrint::start);
+    if (kept != kept_.end()) return Replay(*kept);
+    // A print is kept once the one before started alike on all but its page, as one printed for each of several forms.
+    const bool record = !run.pager.Tape() && last_start_ && last_start_->report == start.report;
+    last_start_ = start;
+    if (!record) return PrintWithPlugin();
+
+    SectionTape tape;
+    const long body_sections = run.body_sections;
+    const std::size_t messages = run.messages.size();
+    const long files = run.files_saved;
+    const long clears = run.message_clears;
+    {
+      run.pager.Record(&tape);
+      const std::unique_ptr<Pager, void (*)(Pager*)> stop(&run.pager, [](Pager* pager) { pager->Record(nullptr); });
+      PrintWithPlugin();
+    }
+    PrintEffects effects{report_.Save(),
+                         {run.messages.begin() + static_cast<std::ptrdiff_t>(messages), run.messages.end()},
+                         run.body_sections - body_sections};
+    const PrintStart end = Start();
+    const bool alone = run.files_saved == files && run.message_clears == clears && end.changes == start.changes &&
+                       end.levels == start.levels && end.environment == start.environment &&
+                       end.report.images == start.report.images;
+    if (!tape.replayable || !alone) return;
+    if (kept_.size() == kKeptPrints) kept_.pop_back();
+    kept_.insert(kept_.begin(), {std::move(start), std::move(tape), std::move(effects)});
+  }
+
+ private:
+  void PrintWithPlugin() {
     plugin_.imprimir(report_.Handle());
     report_.FinishLabels();
     report_.NoteUnshownFields();
   }
 
- private:
+  PrintStart Start() const {
+    PrintRun& run = report_.Run();
+    PrintStart start{report_.Save(),
+                     run.pager.CurrentState(),
+                     {run.environment.begin(), run.environment.end()},
+                     Database::Current().Changes(),
+                     Database::LevelsStarted()};
+    std::ranges::sort(start.environment);
+    return start;
+  }
+
+  struct KeptPrint {
+    PrintStart start;
+    SectionTape tape;
+    PrintEffects effects;
+  };
+
+  void Replay(const KeptPrint& kept) {
+    PrintRun& run = report_.Run();
+    run.pager.Replay(
+        kept.tape, [&run] { run.StopIfInterrupted(); },
+        [&run](std::int64_t done, std::int64_t total) { return run.ReportProgress(done, total); });
+    report_.Restore(kept.effects.report);
+    run.messages.insert(run.messages.end(), kept.effects.messages.begin(), kept.effects.messages.end());
+    run.body_sections += kept.effects.body_sections;
+    report_.NoteUnshownFields();
+  }
+
+  // A report that follows forms of several lengths starts on a few places of its page.
+  static constexpr std::size_t kKeptPrints = 4;
+
   Report report_;
   Plugin plugin_;
+  std::optional<PrintStart> last_start_;
+  std::vector<KeptPrint> kept_;  // the latest first
 };
 
 }  // namespace

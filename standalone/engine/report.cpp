@@ -126,6 +126,9 @@ void Report::RepPrintLabel() {
   run_.StopIfInterrupted();
   if (!label.state.enabled) return;
   row_labels_.emplace_back();
+  if (SectionTape* tape = run_.pager.Tape(); tape && (label.content.ShowsPage() || label.content.CaptionShowsPage())) {
+    tape->Refuse();
+  }
   if (run_.output.WantsRecords()) {
     row_records_.push_back({definition_->ReportName(), label.number, 0});
     label.content.Render(row_labels_.back(), &row_records_.back());
@@ -235,13 +238,19 @@ void Report::OpenPage() {
 }
 
 void Report::Emit(Section& section) {
-  if (run_.output.WantsRecords()) {
-    SectionRecord record{definition_->ReportName(), section.number, run_.pager.PageNumber()};
-    section.content.Render(rendered_, &record);
-    run_.pager.AddRecord(std::move(record));
+  std::optional<SectionRecord> record;
+  if (run_.output.WantsRecords()) record = {definition_->ReportName(), section.number, run_.pager.PageNumber()};
+  SectionRecord* const kept_record = record ? &*record : nullptr;
+  if (SectionTape* tape = run_.pager.Tape(); tape && section.content.ShowsPage()) {
+    // A print that is kept shows the page number again on whichever page it goes when it is printed again.
+    std::shared_ptr<const KeptSection> kept = section.content.RenderKept(rendered_, kept_record);
+    if (!kept || section.content.CaptionShowsPage()) tape->Refuse();
+    run_.pager.NoteKept(std::move(kept));
   } else {
-    section.content.Render(rendered_, nullptr);
+    if (tape && section.content.CaptionShowsPage()) tape->Refuse();
+    section.content.Render(rendered_, kept_record);
   }
+  if (record) run_.pager.AddRecord(std::move(*record));
   if (section.number != kPageHeaderSection) ++run_.body_sections;
   const bool striped = std::exchange(section.stripe_next, false);
   const int added = run_.pager.AddLines(rendered_, 0, striped);
@@ -258,6 +267,51 @@ void Report::FlowOn(RenderedSection lines, int first, bool striped) {
     }
     first += run_.pager.AddLines(lines, first, striped);
   }
+}
+
+bool Report::CSLShowProgress(std::int64_t done, std::int64_t total) {
+  const bool cancel = run_.ReportProgress(done, total);
+  run_.pager.NoteProgress(done, total, cancel);
+  return cancel;
+}
+
+// --- Saved states
+
+Report::Saved Report::Save() const {
+  Saved saved{.params = data_.params.Save()};
+  for (const auto& [name, label] : data_.labels) saved.labels.emplace_back(name, label.Save());
+  std::ranges::sort(saved.labels, {}, &std::pair<std::string, LayoutLabel::Saved>::first);
+  for (const auto& [name, image] : data_.images) saved.images.emplace_back(name, image.picture.get(), image.in_layout);
+  std::ranges::sort(saved.images);
+  for (const auto& [number, section] : sections_) {
+    saved.sections.push_back(
+        {number, section.state.enabled, section.state.page_break, section.stripe_next, section.open_group});
+  }
+  for (std::size_t step = 0; step < queries_.size(); ++step) {
+    saved.queries.emplace_back(queries_[step].sql + (data_.steps[step].replaced ? "\n-- replaced" : ""),
+                               queries_[step].index);
+  }
+  saved.striped_sections = striped_sections_;
+  saved.last_striped = last_striped_;
+  saved.separator_print = separator_print_;
+  saved.label_rows_on_page = label_rows_on_page_;
+  saved.labels_waiting = row_labels_.size();
+  return saved;
+}
+
+// Pictures are not made again: a print is done again only from the same ones.
+void Report::Restore(const Saved& saved) {
+  data_.params.Restore(saved.params);
+  for (const auto& [name, label] : saved.labels) data_.Label(name).Restore(label);
+  for (const auto& [number, enabled, page_break, stripe_next, open_group] : saved.sections) {
+    Section& section = FindSection(number);
+    section.state.enabled = enabled;
+    section.state.page_break = page_break;
+    section.stripe_next = stripe_next;
+    section.open_group = open_group;
+  }
+  last_striped_ = saved.last_striped;
+  label_rows_on_page_ = saved.label_rows_on_page;
 }
 
 // --- Layout objects

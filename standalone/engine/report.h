@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/reportlib/report.h"
@@ -34,7 +36,7 @@ class Report final : public TkolReport {
   void KeepTogether(std::initializer_list<TSectionTimes> block) override;
   int GetPageNo() const override { return run_.pager.Counter(); }
   void SetPageNo(int number) override { run_.pager.SetCounter(number); }
-  bool CSLShowProgress(std::int64_t done, std::int64_t total) override { return run_.ReportProgress(done, total); }
+  bool CSLShowProgress(std::int64_t done, std::int64_t total) override;
 
   TkevLabel& LabelByName(std::string_view name) override { return data_.Label(name); }
   TkevImage& ImageByName(std::string_view name) override { return data_.Picture(name); }
@@ -59,6 +61,32 @@ class Report final : public TkolReport {
   void FinishLabels();
   // Adds to the run the fields and labels that were written and that the definition neither shows nor excuses.
   void NoteUnshownFields() const;
+
+  // All that a print of it starts from, apart from the database, the run and the pages; and the report made so again.
+  struct Saved {
+    struct SectionState {
+      int number = 0;
+      bool enabled = true;
+      bool page_break = false;
+      bool stripe_next = false;
+      std::optional<Variant> open_group;
+      bool operator==(const SectionState&) const = default;
+    };
+    std::vector<ParameterSet::Saved> params;
+    std::vector<std::pair<std::string, LayoutLabel::Saved>> labels;
+    std::vector<std::tuple<std::string, const Image*, bool>> images;
+    std::vector<SectionState> sections;
+    std::vector<std::pair<std::string, std::string>> queries;  // the SQL and index of each step
+    std::vector<int> striped_sections;
+    bool last_striped = true;
+    bool separator_print = false;
+    int label_rows_on_page = 0;
+    std::size_t labels_waiting = 0;  // for their row of the sheet
+    bool operator==(const Saved&) const = default;
+  };
+  Saved Save() const;
+  void Restore(const Saved& saved);
+  PrintRun& Run() const { return run_; }
 
  private:
   struct Section {

@@ -64,6 +64,14 @@ void LayoutLabel::SetCaption(std::string_view caption) {
   ever_filled_ = ever_filled_ || !IsBlank(caption_);
 }
 
+void LayoutLabel::Restore(const Saved& saved) {
+  caption_ = saved.caption;
+  state_.visible = saved.visible;
+  state_.bold = saved.bold;
+  state_.alignment = saved.alignment;
+  ever_filled_ = saved.ever_filled;
+}
+
 void LayoutLabel::SetAlignment(TAlignment alignment) {
   switch (alignment) {
     case TAlignment::kLeft: state_.alignment = Alignment::kLeft; break;

@@ -37,6 +37,18 @@ class LayoutLabel final : public TkevLabel {
   // Whether the plug-in has given it a caption that no section shows.
   bool IsUnshown() const { return ever_filled_ && section_ == 0; }
 
+  // What a plug-in may change in it.
+  struct Saved {
+    std::string caption;
+    bool visible = true;
+    bool bold = false;
+    std::optional<Alignment> alignment;
+    bool ever_filled = false;
+    bool operator==(const Saved&) const = default;
+  };
+  Saved Save() const { return {caption_, state_.visible, state_.bold, state_.alignment, ever_filled_}; }
+  void Restore(const Saved& saved);
+
  private:
   std::string name_;
   const Template* initial_;

@@ -237,6 +237,45 @@ TEST(CreatedReports, RunTheirQueryEachTimeAndGoOnInTheCallersPage) {
   EXPECT_EQ(printed.result.unshown_fields, Texts{"pMisspelt"});
 }
 
+// A report printed again and again with the same values is done again from what its last print did, wherever on the
+// page it starts: the same pages, page numbers and messages as running it each time, which reading the counter forces.
+TEST(CreatedReports, PrintedAgainAlikeAreDoneAgainWithoutRunning) {
+  const auto connection = standalone::Connection::InMemory();
+  const auto definition = tests::DefinitionOf(R"(
+    lines = 4
+    parameters.pN = { label = "N", type = "integer", default = 1 }
+    sections = { 1 = "c{#page}", 8 = "n{pN}{pLeft}" })");
+  const auto pages_and_runs = [&](bool reads_counter) {
+    int runs = 0;
+    const tests::Script child = {.print = [&](TkolBaseDll& r) {
+      ++runs;
+      if (reads_counter) std::ignore = r.Report().GetPageNo();
+      for (int line = 0; line < 3; ++line) r.RepPrintSection(8);
+      MsgMensagem(TMsgKind::kNotice, "m");
+      r.SetValues("pLeft", "x");  // which the next print shows
+    }};
+    const auto print = [&](TkolBaseDll& r) {
+      const TCreated<TnDMReport> created = standalone::CreateReport(definition, tests::PluginOf(child));
+      for (int form = 0; form < 9; ++form) {
+        Play(r, form % 2 == 0 ? "2" : "22");
+        created->Params().SetValues("pN", form < 7 ? 1 : 2);
+        r.RepInterno(*created);
+      }
+    };
+    const auto printed = PrintScript(kSmallPage, {print});
+    EXPECT_EQ(printed.error, "");
+    EXPECT_EQ(printed.result.messages.size(), 9u);
+    return std::pair(printed.pages, runs);
+  };
+  const auto [pages, runs] = pages_and_runs(false);
+  const auto [run_pages, all_runs] = pages_and_runs(true);
+  EXPECT_EQ(pages, run_pages);
+  EXPECT_EQ(pages.at(2), "c3|n1x|n1x|n1x");
+  EXPECT_EQ(pages.back(), "c14|n2x");
+  EXPECT_EQ(all_runs, 9);
+  EXPECT_LT(runs, 8);
+}
+
 TEST(CreatedReports, AreFoundByTheirRegisteredNameWhenTheCreatorListsIt) {
   const auto print = [](TkolBaseDll& r) {
     const TCreated<TnDMReport> back = CriarDM<TnDMReport>("rrEnvelopedPayslipBack");
