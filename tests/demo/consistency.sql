@@ -112,6 +112,38 @@ FROM Detail
 LEFT JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 WHERE abs(Amount - coalesce(ValorEvento, 0)) > 0.001;
 
+-- A self-employed worker's income tax is worked out on his INSS base less his own INSS; a supplier's on its bill.
+SELECT 'a self-employed payment''s income-tax base is not its INSS base less the worker''s INSS', CodigoEmpresa,
+       CodigoTerc, Compet, Seq
+FROM VTerceiroPgto
+WHERE abs(BaseIRRF - (BaseGPS - ContribTerc)) > 0.001;
+
+SELECT 'a supplier''s income tax is not its rate of the base', CodigoEmpresa, CodigoOutEmp, Compet, Seq
+FROM OutraEmpPgtoServico
+WHERE abs(IRRetido - round(BaseIRRF * PercIRRF / 100, 2)) > 0.001;
+
+-- A booklet makes up to the minimum wage a month in which the payroll, or the companies, withheld less.
+WITH Month(CodigoEmpresa, CodigoFuncContr, Compet, Pay, Withheld) AS (
+  SELECT I.CodigoEmpresa, I.CodigoFuncContr, P.Compet, total(I.BaseINSSFunc), total(I.ValorINSS)
+  FROM ImpostoCalculo I JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 1
+  GROUP BY 1, 2, 3)
+SELECT 'an employee''s booklet is not the month''s pay and INSS made up to the contribution salary', B.*
+FROM CarneContribFunc B
+LEFT JOIN Month M USING (CodigoEmpresa, CodigoFuncContr, Compet)
+WHERE M.Pay IS NULL OR abs(B.ValorRemuneracao - M.Pay) > 0.001 OR abs(B.ValorDeducao - M.Withheld) > 0.001
+   OR B.ValorRemuneracao >= B.ValorSalContrib OR abs(B.ValorDebito - (B.ValorContrib - B.ValorDeducao)) > 0.001;
+
+WITH Month(CodigoTerc, Compet, Gross, Deducted) AS (
+  SELECT CodigoTerc, Compet, total(ValorBruto), total(ContribTerc) + total(DeducaoINSS)
+  FROM VTerceiroPgto
+  GROUP BY 1, 2)
+SELECT 'a worker''s booklet is not what the companies paid and withheld', B.*
+FROM CarneContribTerc B
+LEFT JOIN Month M USING (CodigoTerc, Compet)
+WHERE M.Gross IS NULL OR abs(B.ValorRemuneracao - M.Gross) > 0.001 OR abs(B.ValorDeducao - M.Deducted) > 0.001
+   OR abs(B.ValorDebito - (B.ValorContrib - B.ValorDeducao)) > 0.001 OR B.ValorDebito <= 0;
+
 -- The 13th salary's own periods are collected in the guide of its competence 13, which the demo does not make.
 WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
   SELECT CodigoEmpresa, Compet, ValorEvento
