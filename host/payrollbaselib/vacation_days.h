@@ -49,7 +49,7 @@ int CalcularAvosFerias(TDateTime first, TDateTime last, int control, int thresho
 // The twelfths of a termination's 13th salary that a maternity leave covered: the months of the year of `date`, up to
 // it, in which the leave held 15 days or more. They are twelfths of the 13th as any month of service, but the
 // termination pays them on a line of their own, whose cost the employer recovers from its social-security
-// contributions; the termination forms add them to the twelfths of the 13th salary's own line.
+// contributions; the termination statements add them to the twelfths of the 13th salary's own line.
 int AvosLicMat(int company, int contract, TDateTime date);
 
 // The days of a month by which a count by day becomes twelfths: written so, not 365 / 12 to the full.

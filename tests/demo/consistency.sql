@@ -293,7 +293,7 @@ FROM Line
 WHERE abs(Amount - Detailed) > 0.001;
 
 -- The demo holds a termination of each kind of cause, and the shapes that the statements print: a teacher's,
--- alimony and health plan, averages, a notice worked and vacations overdue.
+-- alimony and health plan, averages, a notice worked, a maternity leave and vacations overdue.
 WITH Shape(Name, Found) AS (
   SELECT 'cause of kind ' || K.value,
          EXISTS (SELECT 1 FROM Rescisao JOIN CausaRescisao USING (CodigoCausa) WHERE TipoCausa = K.value)
@@ -317,6 +317,9 @@ WITH Shape(Name, Found) AS (
   UNION ALL
   SELECT 'notice worked', EXISTS (SELECT 1 FROM Rescisao JOIN CausaRescisao USING (CodigoCausa)
                                   WHERE TipoCausa = 1 AND AvisoPrevio = 1)
+  UNION ALL
+  SELECT 'the 13th of a maternity leave',
+         EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento) WHERE CodigoEstrut = '05.15.01.01')
   UNION ALL
   SELECT 'vacations overdue, in double past their concession',
          EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento) WHERE CodigoEstrut = '05.10.02.01'))

@@ -97,7 +97,7 @@ UPDATE Evento SET
     WHEN CodigoEstrut GLOB '97.0[149].*' THEN 52
     WHEN TipoEvento IN (3, 6) THEN 53
     WHEN CodigoEvento = 34 OR CodigoEstrut IN ('01.01.11.01', '01.01.14.01') THEN 36
-    WHEN CodigoEstrut GLOB '05.1[125].*' OR CodigoEstrut GLOB '04.*' THEN 30
+    WHEN CodigoEstrut GLOB '05.1[12].*' OR CodigoEstrut GLOB '04.*' THEN 30
     WHEN CodigoEstrut GLOB '05.02.*' THEN 31
     WHEN CodigoEstrut GLOB '05.13.50.*' THEN 33
     WHEN CodigoEstrut GLOB '05.13.*' THEN 32
@@ -121,12 +121,13 @@ UPDATE Evento SET
     WHEN CodigoEstrut IN ('01.01.02.01', '01.01.10.01') THEN 30058
     WHEN CodigoEstrut = '05.20.01.01' THEN 30061
     WHEN CodigoEstrut = '96.02.01' THEN 30062
-    WHEN CodigoEstrut IN ('05.12.01.01', '05.12.07.01', '05.15.01.01') THEN 30063
+    WHEN CodigoEstrut IN ('05.12.01.01', '05.12.07.01') THEN 30063
     WHEN CodigoEstrut GLOB '05.13.0*' THEN 30065
     WHEN CodigoEstrut GLOB '05.10.0*' THEN 30066
     WHEN CodigoEstrut GLOB '05.1[03].50.*' THEN 30068
     WHEN CodigoEstrut GLOB '05.02.*' THEN 30069
     WHEN CodigoEstrut = '05.12.02.01' THEN 30070
+    WHEN CodigoEstrut = '05.15.01.01' THEN 30095
     WHEN CodigoEstrut GLOB '97.02.*' THEN 30100
     WHEN CodigoEstrut = '97.03.01' THEN 30101
     WHEN CodigoEstrut = '97.03.02' THEN 30102

@@ -55,7 +55,7 @@ CREATE TEMP TABLE DemoLeaverProfile (
 );
 INSERT INTO DemoLeaverProfile VALUES
   (1, 1, 1, '2.01.02', 5, 1, 'monthly', 3000, '2022-03-01', '2026-06-10', 'notice-indemnified'),
-  (2, 1, 2, '2.02.01', 7, 2, 'monthly', 2600, '2021-05-03', '2026-09-15', 'notice-unworked'),
+  (2, 1, 2, '2.02.01', 7, 2, 'monthly', 2600, '2021-05-03', '2026-09-15', 'notice-unworked childbirth'),
   (3, 3, 1, '2.01.01', 11, 1, 'monthly', 2300, '2020-02-10', '2026-04-22', 'just-cause'),
   (4, 3, 2, '2.01.02', 12, 2, 'monthly', 2100, '2025-11-03', '2026-10-30', 'fixed-term'),
   (5, 1, 1, '2.01.01', 4, 1, 'monthly', 2400, '2025-09-01', '2026-05-20', 'early-by-employer'),

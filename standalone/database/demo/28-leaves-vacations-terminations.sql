@@ -4,7 +4,8 @@ WITH Leave(Trait, DataAfast, DataTermino, CodigoSit, DiasLicMedica) AS (VALUES
   ('maternity', '2026-08-20', '2026-12-17', 6, 0),
   ('sick', '2026-10-26', NULL, 3, 15),
   ('accident', '2026-03-09', '2026-04-10', 4, 15),
-  ('absent', '2026-11-16', '2026-11-17', 10, 2))
+  ('absent', '2026-11-16', '2026-11-17', 10, 2),
+  ('childbirth', '2026-01-12', '2026-05-11', 6, 0))
 INSERT INTO Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica)
 SELECT CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica
 FROM DemoEmployee

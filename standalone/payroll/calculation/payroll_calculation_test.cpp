@@ -312,7 +312,7 @@ TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheI
     values (1, 7, 201, '2022-03-01', 1, 60))");
   Terminate(1, 2);
   EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (241, 250, 910, 914, 5020, 5023)"),
-            (std::map<int, std::string>{{241, "160,00"},
+            (std::map<int, std::string>{{241, "160,00/30"},  // the month's charge
                                         {250, "2.763,33"},
                                         {910, "81,58/15"},
                                         {914, "0,00"},

@@ -181,13 +181,16 @@ void AddHealthPlan(Calculated& result, TDateTime date) {
       "where P.CodigoEmpresa = :pEmpresa and P.CodigoFuncContr = :pContrato and P.DataInicial <= :pData "
       "and (P.DataFinal is null or P.DataFinal >= :pData) order by 1, 2",
       {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pData", date}});
+  double total = 0;
   for (auto& charge : charges.Rows()) {
     const double value = RoundValor(charge["Valor"].AsFloat());
     if (value <= 0) continue;
-    result.Add(Rule::kHealthPlan, value);
+    total += value;
     result.health_plan_shares.push_back(
         {.code = charge["CodigoOutEmp"].AsInteger(), .dependant = charge["CodigoDepend"].AsInteger(), .value = value});
   }
+  // One line for the month's 30 days.
+  result.Add(Rule::kHealthPlan, RoundValor(total), kDaysOfMonth);
 }
 
 void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay, Rule average,
@@ -286,7 +289,7 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthAverage, row.date).All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
     // The months of a maternity leave count as any other, but are paid on a line of their own, which the employer
-    // recovers from its social-security contributions; the termination forms add them to the 13th's twelfths.
+    // recovers from its social-security contributions; the statements add them to the 13th's twelfths.
     const int maternity = std::min(worked, AvosLicMat(contract.company, contract.contract, row.date));
     result.Add(Rule::kThirteenth, RoundValor(contract.monthly_salary / 12 * (worked - maternity)), worked - maternity,
                contract.monthly_salary);
