@@ -20,7 +20,7 @@ where S.CodigoEmpresa = :pCodigoEmpresa and S.CodigoFuncContr = :pCodigoFuncCont
 union all
 select D.DataVencimento, 'D', sum(F.ValorDevido), D.DataLctoCtr, min(F.ValorCredito > 0)
 from DebitoFGTSFunc F
-join DebitoFGTS D on D.CodigoEmpresa = F.CodigoEmpresa and D.ChaveDebitoFGTS = F.ChaveDebitoFGTS
+cross join DebitoFGTS D on D.CodigoEmpresa = F.CodigoEmpresa and D.ChaveDebitoFGTS = F.ChaveDebitoFGTS
 where F.CodigoEmpresa = :pCodigoEmpresa and F.CodigoFuncContr = :pCodigoFuncContr
 group by D.ChaveDebitoFGTS, F.TipoFGTS
 union all

@@ -28,9 +28,9 @@ CREATE TABLE DebitoFGTSFunc (
   ValorDevido REAL DEFAULT 0,  -- the deposit: 8 % of the base, 2 % for an apprentice
   ValorAdicDevido REAL DEFAULT 0,  -- what the guide collects beside the deposit, which the account does not receive
   ValorCredito REAL DEFAULT 0,  -- what was collected against it; 0 while it is open
-  PRIMARY KEY (CodigoEmpresa, ChaveDebitoFGTS, CodigoFuncContr, TipoFGTS, Seq)
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, ChaveDebitoFGTS, TipoFGTS, Seq)
 ) WITHOUT ROWID;
-CREATE INDEX DebitoFGTSFuncPorContrato ON DebitoFGTSFunc (CodigoEmpresa, CodigoFuncContr);
+CREATE INDEX DebitoFGTSFuncPorDebito ON DebitoFGTSFunc (CodigoEmpresa, ChaveDebitoFGTS);
 
 -- The balance of an account taken over on a day, as the bank stated it: what was deposited before the deposits that
 -- DebitoFGTSFunc holds. Those dated on or before that day are in it.
