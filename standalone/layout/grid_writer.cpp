@@ -14,6 +14,23 @@ namespace {
 // However far right a paragraph starts, it gets this much room.
 constexpr int kNarrowestParagraph = 10;
 
+// The marks of the small face in a line being written: a printer's SI and DC2, which take no column.
+constexpr char kSmallOn = 0x0f;
+constexpr char kSmallOff = 0x12;
+
+bool IsSmallMark(char byte) { return byte == kSmallOn || byte == kSmallOff; }
+
+// The position `count` columns after `position`, past the marks that stand there, or the end of the text.
+std::size_t SkipColumns(std::string_view text, std::size_t position, int count) {
+  while (position < text.size() && (count > 0 || IsSmallMark(text[position]))) {
+    if (!IsSmallMark(text[position])) --count;
+    NextCharacter(text, position);
+  }
+  return position;
+}
+
+int Columns(std::string_view text) { return Length(text) - static_cast<int>(std::ranges::count_if(text, IsSmallMark)); }
+
 bool IsPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
 bool IsControl(char32_t character) { return character < U' ' || (character >= 0x7F && character < 0xA0); }
 
@@ -70,7 +87,7 @@ bool JoinsWords(std::string_view text, std::size_t blank) {
 LineBreak FindLineBreak(std::string_view text, std::size_t start, int width) {
   const std::size_t stop = std::min(text.find('\n', start), text.size());
   const std::string_view rest = WithoutTrailingBlanks(text.substr(start, stop - start));
-  const std::size_t limit = SkipCharacters(rest, 0, width);
+  const std::size_t limit = SkipColumns(rest, 0, width);
   if (limit == rest.size()) return {start + limit, stop + 1, true};
   const std::size_t first_word = rest.find_first_not_of(' ');
   std::size_t blank = rest.rfind(' ', limit);
@@ -105,14 +122,10 @@ namespace {
 // the small face, which take no column, and EndLine takes them out again.
 constexpr char32_t kShiftIn = 0x0f;
 constexpr char32_t kDeviceControl2 = 0x12;
-constexpr char kSmallOn = 0x0f;
-constexpr char kSmallOff = 0x12;
 constexpr char kEscape = 0x1b;
 // The pitch, in characters per inch, of a text-mode printer's ordinary print: a command that sets a greater one
 // starts condensed print.
 constexpr double kOrdinaryPitch = 10;
-
-bool IsSmallMark(char byte) { return byte == kSmallOn || byte == kSmallOff; }
 
 // The length of the printer's escape sequence at the start of `text`, which begins with ESC: a parameterised one such
 // as "ESC(s16.67H" (marks from '!' to '/', a lower-case group letter, a value, and a final letter from '@' to '^'),
@@ -211,13 +224,9 @@ void GridWriter::Value(std::string_view text, int width, Alignment alignment, bo
 // The text's first `width` characters. The marks of the small face take no room, and those of the part cut off are
 // kept, so that the small face ends where the text said.
 void GridWriter::Cut(std::string_view text, int width) {
-  if (!has_small_marks_) return Literal(text.substr(0, SkipCharacters(text, 0, width)), width);
-  std::size_t end = 0;
-  for (int shown = 0; end < text.size() && (shown < width || IsSmallMark(text[end]));) {
-    if (!IsSmallMark(text[end])) ++shown;
-    NextCharacter(text, end);
-  }
+  const std::size_t end = SkipColumns(text, 0, width);
   Literal(text.substr(0, end), width);
+  if (!has_small_marks_) return;
   for (const char byte : text.substr(end)) {
     if (IsSmallMark(byte)) out_.text += byte;
   }
@@ -390,7 +399,7 @@ void GridWriter::WrapParagraph() {
     }
     out_.text += line;
     if (!paragraph_.frame_side.empty()) {
-      Blanks(std::max(room - indent - Length(line), 0));
+      Blanks(std::max(room - indent - Columns(line), 0));
       out_.text += paragraph_.frame_side;
     }
     if (is_last) return;

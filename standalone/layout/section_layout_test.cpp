@@ -138,6 +138,9 @@ TEST(SectionLayout, PadsAndCutsTextButNeverAFigure) {
       {"{.bold}{a:<3}{.plain}|{b}", {{"a", Condensed("Al«fama».")}, {"b", Condensed("«x")}}, "[Al‹f›]|‹x›"},
       {"{.right}{a}|", {{"a", Condensed("«Alfa»")}}, "               ‹Alfa›|"},
       {"{a}\n│{b}", {{"a", Condensed("«Alfa»")}, {"b", Condensed("«Beta»")}}, "‹Alfa›/│‹Beta›"},
+      {"│ {.wrap}{a}{.right} │",
+       {{"a", Condensed("«Alfa Beta Gama» Delta")}},
+       "│ ‹Alfa Beta Gama›   │/│ Delta            │"},
   });
 }
 
