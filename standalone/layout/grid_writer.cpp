@@ -45,7 +45,13 @@ std::string_view WithoutTrailingBlanks(std::string_view text) { return text.subs
 // What stands left of a paragraph's further lines: the frame's sides, and blanks for the rest.
 std::string MarginUnder(std::string_view first_line) {
   std::string margin;
-  for (std::size_t i = 0; i < first_line.size();) margin += NextCharacter(first_line, i) == U'│' ? "│" : " ";
+  for (std::size_t i = 0; i < first_line.size();) {
+    if (IsSmallMark(first_line[i])) {
+      ++i;
+      continue;
+    }
+    margin += NextCharacter(first_line, i) == U'│' ? "│" : " ";
+  }
   return margin;
 }
 

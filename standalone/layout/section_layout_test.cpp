@@ -141,6 +141,7 @@ TEST(SectionLayout, PadsAndCutsTextButNeverAFigure) {
       {"│ {.wrap}{a}{.right} │",
        {{"a", Condensed("«Alfa Beta Gama» Delta")}},
        "│ ‹Alfa Beta Gama›   │/│ Delta            │"},
+      {"{a} {.wrap}{b}", {{"a", Condensed("«Ali»")}, {"b", "Alfa Beta Gama Delta"}}, "‹Ali› Alfa Beta Gama/    Delta"},
   });
 }
 
