@@ -1,0 +1,86 @@
+-- The time clock: the national holidays, a night shift, and November 2026 punched by those who keep hours.
+
+INSERT INTO Feriado (Data, DescrFeriado) VALUES
+  ('2025-11-02', 'Finados'), ('2025-11-15', 'Proclamação da República'), ('2025-11-20', 'Consciência Negra'),
+  ('2025-12-25', 'Natal'), ('2026-01-01', 'Confraternização Universal'), ('2026-02-16', 'Carnaval'),
+  ('2026-02-17', 'Carnaval'), ('2026-04-03', 'Paixão de Cristo'), ('2026-04-21', 'Tiradentes'),
+  ('2026-05-01', 'Dia do Trabalho'), ('2026-06-04', 'Corpus Christi'), ('2026-09-07', 'Independência do Brasil'),
+  ('2026-10-12', 'Nossa Senhora Aparecida'), ('2026-11-02', 'Finados'), ('2026-11-15', 'Proclamação da República'),
+  ('2026-11-20', 'Consciência Negra'), ('2026-12-25', 'Natal');
+
+-- Work on a rest day or a holiday is paid at 100 %.
+INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento,
+                    IncideINSS, IncideIRRF, IncideFGTS) VALUES
+  (31, 'Horas Extras 100%', 1, '01.01.09.01', 0, 1, 1, 1, 1);
+-- Each company's events for overtime, work on rest days, night work and absences.
+WITH K(Kind, Event) AS (VALUES (1, 30), (2, 31), (3, 34), (4, 200))
+INSERT INTO PontoEvento (CodigoEmpresa, TipoApuracao, CodigoEvento) SELECT CodigoEmpresa, Kind, Event FROM Empresa, K;
+
+-- The night shift, from 21:00 to 05:00 with an hour's rest at 01:00, Monday to Friday. Its monthly load is the
+-- others', so that the pay of those who work it stays as it was.
+INSERT INTO Escala (CodigoEscala, DescrEscala, CargaHorMensal, CargaHorSemanal, CargaHorDiaria) VALUES
+  (5, 'Noturno - segunda a sexta', 13200, 2640, 440);
+INSERT INTO Horario (CodigoHorario, DescrHorario, TipoHorario) VALUES (11, '21:00-01:00 02:00-05:00', 1);
+INSERT INTO HorarioDetalhe (CodigoHorario, Seq, HoraEntrada, HoraSaida, NumeroHoras) VALUES
+  (11, 1, 1260, 60, 240), (11, 2, 120, 300, 180);
+WITH D(Seq) AS (VALUES (1), (2), (3), (4), (5), (6), (7))
+INSERT INTO EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario)
+SELECT 5, Seq, Seq % 7 + 1, CASE Seq WHEN 7 THEN 3 WHEN 6 THEN 6 ELSE 11 END FROM D;
+UPDATE FuncEscala SET CodigoEscala = 5
+WHERE (CodigoEmpresa, CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoEmployee
+                                           WHERE instr(Traits, 'night'));
+
+-- Those who keep hours are on the clock in November 2026, while employed.
+INSERT INTO ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal)
+SELECT CodigoEmpresa, CodigoFuncContr, '2026-11-01', '2026-11-30'
+FROM DemoEmployee
+WHERE Kind IN ('monthly', 'hourly', 'commission', 'daily', 'apprentice', 'green-yellow')
+  AND DataAdm <= '2026-11-30' AND (DataDem IS NULL OR DataDem >= '2026-11-01');
+
+-- Each day on the clock and at work, with the timetable of the schedule's day.
+CREATE TEMP TABLE DemoClockDay AS
+WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1 day') FROM Day WHERE Data < '2026-11-30'),
+     Schedule AS (SELECT CodigoEmpresa, CodigoFuncContr, CodigoEscala FROM FuncEscala S
+                  WHERE DataInicial = (SELECT max(DataInicial) FROM FuncEscala
+                                       WHERE CodigoEmpresa = S.CodigoEmpresa AND CodigoFuncContr = S.CodigoFuncContr
+                                         AND DataInicial <= '2026-11-30'))
+SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.Traits, Data, CAST(strftime('%d', Data) AS INTEGER) AS Dia,
+       D.CodigoHorario, Data IN (SELECT Data FROM Feriado) AS Feriado
+FROM DemoEmployee E
+JOIN ControlePontoDet C USING (CodigoEmpresa, CodigoFuncContr)
+JOIN Day ON Data BETWEEN C.DataInicial AND C.DataFinal AND Data >= E.DataAdm AND (E.DataDem IS NULL OR Data <= E.DataDem)
+JOIN Schedule S USING (CodigoEmpresa, CodigoFuncContr)
+JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = (strftime('%w', Data) + 6) % 7 + 1
+WHERE NOT EXISTS (SELECT 1 FROM Afastamento A
+                  WHERE A.CodigoEmpresa = E.CodigoEmpresa AND A.CodigoFuncContr = E.CodigoFuncContr
+                    AND Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, '2099-12-31'))
+  AND NOT EXISTS (SELECT 1 FROM ReciboFerias R
+                  WHERE R.CodigoEmpresa = E.CodigoEmpresa AND R.CodigoFuncContr = E.CodigoFuncContr
+                    AND R.SeqReciboFerias = 1
+                    AND Data BETWEEN date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days')
+                                 AND date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days'));
+
+-- The punches of the timetable, a minute or two early in and late out. Those who do overtime stay 95 minutes longer
+-- on one day in four and work the morning of the holiday of the 20th; some come 45 minutes late on the 18th, miss
+-- the last punch of the 12th, or miss the 25th. A time before the day's first entry is on the next day.
+CREATE TEMP TABLE DemoPunch AS
+SELECT C.N, C.CodigoEmpresa, C.CodigoFuncContr, C.Data, C.Dia, H.Seq, H.Seq = Last.Seq AS LastStretch,
+       iif(H.HoraEntrada < First.HoraEntrada, 1440, 0) + H.HoraEntrada - (C.N + C.Dia) % 3
+         + iif(H.Seq = 1 AND C.N % 7 = 2 AND C.Dia = 18, 45, 0) AS Entrada,
+       iif(H.HoraSaida < First.HoraEntrada, 1440, 0) + H.HoraSaida + (C.N * 2 + C.Dia) % 3
+         + iif(H.Seq = Last.Seq AND instr(C.Traits, 'overtime') AND (C.Dia + C.N) % 4 = 1, 95, 0) AS Saida
+FROM DemoClockDay C
+JOIN Horario T ON T.CodigoHorario = C.CodigoHorario AND T.TipoHorario = 1
+JOIN HorarioDetalhe H ON H.CodigoHorario = C.CodigoHorario
+JOIN HorarioDetalhe First ON First.CodigoHorario = C.CodigoHorario AND First.Seq = 1
+JOIN (SELECT CodigoHorario, max(Seq) AS Seq FROM HorarioDetalhe GROUP BY CodigoHorario) Last
+  ON Last.CodigoHorario = C.CodigoHorario
+WHERE NOT C.Feriado AND NOT (C.N % 13 = 5 AND C.Dia = 25)
+UNION ALL
+SELECT N, CodigoEmpresa, CodigoFuncContr, Data, Dia, 1, 1, 480, 720
+FROM DemoClockDay WHERE Feriado AND Dia = 20 AND instr(Traits, 'overtime');
+
+INSERT INTO BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
+SELECT CodigoEmpresa, CodigoFuncContr, Data, Entrada FROM DemoPunch
+UNION ALL
+SELECT CodigoEmpresa, CodigoFuncContr, Data, Saida FROM DemoPunch WHERE NOT (LastStretch AND N % 11 = 3 AND Dia = 12);

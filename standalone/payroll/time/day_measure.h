@@ -1,0 +1,29 @@
+// What a day's punches give, compared with the day's schedule.
+#pragma once
+
+#include <vector>
+
+#include "standalone/payroll/time/work_days.h"
+
+namespace standalone::time {
+
+// Variations of the day's worked minutes up to this many are neither overtime nor absence (CLT art. 58 §1).
+inline constexpr int kToleratedMinutes = 10;
+// A night hour lasts 52 minutes and 30 seconds (CLT art. 73 §1), so a clock minute at night pays this many.
+inline constexpr double kNightMinuteFactor = 60.0 / 52.5;
+
+struct DayMeasure {
+  std::vector<Stretch> pairs;  // the complete entries and exits, in time order
+  int unpaired = -1;           // the punch left without its exit, or -1
+  int scheduled = 0;
+  int worked = 0;
+  int overtime = 0;       // on a working day
+  int rest_overtime = 0;  // on a weekly rest, day off, compensated day or holiday
+  int night = 0;          // clock minutes worked from 22:00 to 05:00
+  int absent = 0;
+};
+
+// `punches` are minutes after the day's midnight, in any order.
+DayMeasure MeasureDay(const WorkDay& day, std::vector<int> punches);
+
+}  // namespace standalone::time

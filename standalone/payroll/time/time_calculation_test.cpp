@@ -1,0 +1,166 @@
+// The time calculation and the pre-calculation on days whose minutes are worked out by hand. Fixture schedule 1 works
+// 08:00-12:00 and 13:00-17:00 from Monday to Friday (480 minutes), 08:00-12:00 on Saturday and rests on Sunday.
+#include "host/payrollcalclib/time_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include "host/baselib/sql.h"
+#include "host/payrollcalclib/pre_calculation.h"
+#include "tests/support/databases.h"
+
+namespace {
+
+constexpr char kClockRows[] = R"(
+  insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, ReferEvento) values
+    (31, 'Horas Extras 100%', 1, '01.01.09.01', 1), (34, 'Adicional Noturno', 1, '01.01.10.01', 1);
+  insert into PontoEvento (CodigoEmpresa, TipoApuracao, CodigoEvento) values (1, 1, 30), (1, 2, 31), (1, 3, 34), (1, 4, 200);
+  insert into Hire (CodigoFuncContr, NomeFunc) values (1, 'Ana');
+  insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, 1, '2024-03-01', '2024-03-10');
+  insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values (1, 1, '2024-03-07', '2024-03-07', 10);
+  insert into BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
+  select 1, 1, D, value from (
+    select '2024-03-01' as D, '[480, 720, 780, 1020]' as P union all  -- the schedule: nothing
+    select '2024-03-02', '[480, 720]' union all                        -- Saturday's morning
+    select '2024-03-03', '[540, 660]' union all                        -- two hours on the weekly rest
+    select '2024-03-04', '[478, 720, 780, 1110]' union all             -- 572 worked: 92 of overtime
+    select '2024-03-05', '[1260, 1500, 1560, 1740]' union all          -- 21:00 to 05:00: 420 worked, 360 at night
+    select '2024-03-08', '[480, 720, 780]' union all                   -- the last exit missed
+    select '2024-03-09', '[485, 723]'                                  -- 238 of 240: tolerated
+  ), json_each(P);)";
+
+class TimeCalculation : public testing::Test {
+ protected:
+  TimeCalculation() { database_.ExecuteScript(kClockRows); }
+
+  TnDMPrismParam& Run(const std::string& contracts = "") {
+    module_ = CriarDM<TnDMPrismParam>("TnPyxDPPontoApuracao");
+    module_->Params().SetValues("CodigoEmpresa", "1");
+    module_->Params().SetValues("CodigoFuncContr", contracts);
+    module_->Params().SetValues("DataInicial", "01/03/2024");
+    module_->Params().SetValues("DataFinal", "31/03/2024");
+    module_->Params().SetValues("Lancar", "0");
+    module_->Executar();
+    return *module_;
+  }
+
+  // Each row of a result as "a b c", the rows joined by "; ".
+  static std::string Rows(TDataSet& rows, std::initializer_list<const char*> columns) {
+    std::string text;
+    for (auto& row : rows.Rows()) {
+      if (!text.empty()) text += "; ";
+      std::string line;
+      for (const char* column : columns)
+        line += (line.empty() ? "" : " ") + (row[column].IsNull() ? "-" : row[column].AsString());
+      text += line;
+    }
+    return text;
+  }
+
+  standalone::Connection database_ = tests::FixtureDatabase();
+  TCreated<TnDMPrismParam> module_;
+};
+
+TEST_F(TimeCalculation, EachDayComparesItsPairsWithTheSchedule) {
+  TDataSet& days = *Run().FindComponent(TnPyxDPPontoApuracao::kDays);
+  EXPECT_EQ(Rows(days, {"Data", "TipoDia", "Situacao", "Previstas", "Trabalhadas", "Extras", "ExtrasRepouso",
+                        "Noturnas", "Faltas", "BatidaImpar"}),
+            "01/03/2024 1 1 480 480 0 0 0 0 0; "
+            "02/03/2024 1 1 240 240 0 0 0 0 0; "
+            "03/03/2024 5 1 0 120 0 120 0 0 0; "
+            "04/03/2024 1 1 480 572 92 0 0 0 0; "
+            "05/03/2024 1 1 480 420 0 0 360 60 0; "
+            "06/03/2024 1 1 480 0 0 0 0 480 0; "
+            "07/03/2024 1 10 0 0 0 0 0 0 0; "
+            "08/03/2024 1 1 480 240 0 0 0 0 1; "
+            "09/03/2024 1 1 240 238 0 0 0 0 0; "
+            "10/03/2024 5 1 0 0 0 0 0 0 0");
+}
+
+TEST_F(TimeCalculation, PunchesShowAsTimesOfDayAndAnOddOneKeepsNoExit) {
+  TnDMPrismParam& module = Run();
+  TDataSet& days = *module.FindComponent(TnPyxDPPontoApuracao::kDays);
+  days.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Data");
+  days.SetRange({1, 1, EncodeDate(2024, 3, 5)});
+  EXPECT_EQ(Rows(days, {"He1", "Hs1", "He2", "Hs2", "He3"}), "1260 60 120 300 -");
+  days.SetRange({1, 1, EncodeDate(2024, 3, 8)});
+  EXPECT_EQ(Rows(days, {"He1", "Hs1", "He2", "Hs2"}), "480 720 780 -");
+  // A day without punches still has its row, with no time.
+  TDataSet& punches = *module.FindComponent(TnPyxDPPontoApuracao::kPunches);
+  punches.SetFilter("Data = '2024-03-06'");
+  punches.SetFiltered(true);
+  EXPECT_EQ(Rows(punches, {"Data", "HoraBatida"}), "06/03/2024 -");
+}
+
+TEST_F(TimeCalculation, EventsAddUpTheDaysAndNightMinutesPayTheReducedHour) {
+  TDataSet& events = *Run().FindComponent(TnPyxDPPontoApuracao::kEvents);
+  // Night: 360 clock minutes x 60 / 52,5 = 411,43.
+  EXPECT_EQ(Rows(events, {"CodigoFuncContr", "NomeFunc", "CodigoEvento", "TipoApuracao"}),
+            "1 Ana 30 1; 1 Ana 31 2; 1 Ana 34 3; 1 Ana 200 4");
+  events.First();
+  std::vector<double> minutes;
+  for (auto& row : events.Rows()) minutes.push_back(row["ReferEvento"].AsFloat());
+  ASSERT_EQ(minutes.size(), 4u);
+  EXPECT_DOUBLE_EQ(minutes[0], 92);
+  EXPECT_DOUBLE_EQ(minutes[1], 120);
+  EXPECT_NEAR(minutes[2], 411.428571, 1e-6);
+  EXPECT_DOUBLE_EQ(minutes[3], 540);  // 60 on the night shift and the 480 of the 6th
+}
+
+TEST_F(TimeCalculation, AHolidayIsARestDayAndWorkOnItIsPaidApart) {
+  database_.ExecuteScript(R"(
+    insert into Feriado (Data, DescrFeriado) values ('2024-03-01', 'Feriado municipal');)");
+  TDataSet& days = *Run().FindComponent(TnPyxDPPontoApuracao::kDays);
+  days.First();
+  EXPECT_EQ(Rows(days, {"TipoDia", "Previstas", "ExtrasRepouso"}).substr(0, 7), "3 0 480");
+}
+
+TEST_F(TimeCalculation, AContractOffTheClockHasNoDaysAndAKindWithoutEventRaises) {
+  database_.ExecuteScript("insert into Hire (CodigoFuncContr) values (2)");
+  EXPECT_FALSE(Run("2").FindComponent(TnPyxDPPontoApuracao::kPunches)->Active());
+  database_.ExecuteScript("delete from PontoEvento where TipoApuracao = 3");
+  EXPECT_THROW(Run(), Exception);
+}
+
+TEST(PreCalculation, EachDayHasItsKindAndTheContractsSituation) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, DataAdm, DataDem) values (1, '2024-03-05', '2024-03-20');
+    insert into Feriado (Data, DescrFeriado) values ('2024-03-29', 'Paixão de Cristo');
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values (1, 1, '2024-03-18', null, 3);
+    insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias, DiasAbono, DataAbono)
+    values (1, 1, '2023-01-01', '2024-03-11', '2024-03-15', 3, 2, '2024-03-11');
+    -- From Wednesday the 6th a cycle of two days, work and rest, which started on that week's Monday.
+    insert into Escala (CodigoEscala, DescrEscala) values (4, '12 x 36');
+    insert into Horario (CodigoHorario, DescrHorario, TipoHorario) values (4, 'Folga', 2);
+    insert into EscalaDetalhe (CodigoEscala, Seq, CodigoHorario) values (4, 1, 1), (4, 2, 4);
+    insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values (1, 1, '2024-03-06', 4);)");
+  TCalculoConsulta inquiry;
+  inquiry.SetCodigoEmpresa(1);
+  inquiry.SetCodigoFuncContr(1);
+  inquiry.SetDataInicial(EncodeDate(2024, 3, 1));
+  inquiry.SetDataFinal(EncodeDate(2024, 3, 31));
+  inquiry.Executar();
+  const TpyxOPreCalculo& days = inquiry.PreCalculo();
+  EXPECT_EQ(days.GetHighPeriodo(4), -1);  // before the hire
+  EXPECT_EQ(days.GetDados(4, 0), nullptr);
+  EXPECT_EQ(days.GetHighPeriodo(32), -1);
+  const auto day = [&days](int number) {
+    const TDadosPreCalc* record = days.GetDados(number, 0);
+    return record ? DateToStr(record->Data) + " " + std::to_string(record->TipoDia) + " " +
+                        std::to_string(record->Situacao)
+                  : std::string("none");
+  };
+  EXPECT_EQ(day(5), "05/03/2024 1 1");   // Tuesday, schedule 1
+  EXPECT_EQ(day(6), "06/03/2024 1 1");   // the cycle's third day: work
+  EXPECT_EQ(day(7), "07/03/2024 2 1");   // its fourth: rest
+  EXPECT_EQ(day(12), "12/03/2024 1 1");  // the two days sold open the vacation, and are worked
+  EXPECT_EQ(day(13), "13/03/2024 2 2");
+  EXPECT_EQ(day(15), "15/03/2024 2 2");
+  EXPECT_EQ(day(18), "18/03/2024 1 3");  // a leave without its end
+  EXPECT_EQ(day(20), "20/03/2024 1 3");
+  EXPECT_EQ(day(21), "21/03/2024 2 7");  // after the termination
+  EXPECT_EQ(day(29), "29/03/2024 3 7");
+  EXPECT_EQ(days.GetHighPeriodo(31), 0);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "standalone/payroll/time/work_days.h"
+
+#include <algorithm>
+
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+
+namespace standalone::time {
+
+namespace {
+
+constexpr int kMinutesInADay = 1440;
+constexpr int kMonday = 2;  // DayOfWeek
+
+// The Monday of the week of the date, on which a cycle that begins then has its first day.
+TDateTime MondayOf(TDateTime date) { return date - (DayOfWeek(date) - kMonday + 7) % 7; }
+
+TDateTime DateOrMax(const TField& field) { return field.IsNull() ? kMaxDate : DateOf(field.AsDateTime()); }
+
+}  // namespace
+
+int WorkDay::ScheduledMinutes() const {
+  int minutes = 0;
+  for (const Stretch& stretch : stretches) minutes += stretch.exit - stretch.entry;
+  return minutes;
+}
+
+WorkCalendar::WorkCalendar(int company, std::string_view contracts, TDateTime first, TDateTime last) {
+  ReadCycles();
+  TDataSet holidays = ExecutarSQL("select Data from Feriado where Data between :pInicio and :pFim", {first, last});
+  for (auto& row : holidays.Rows()) holidays_.insert(DateOf(row["Data"].AsDateTime()));
+  ReadContracts(company, contracts, first, last);
+}
+
+// Every schedule's cycle, its days in order. The times of a stretch that ends after midnight, or of a later one that
+// starts after it, are smaller than the ones before them: they belong to the next day.
+void WorkCalendar::ReadCycles() {
+  TDataSet rows = ExecutarSQL(
+      "select E.CodigoEscala, E.Seq, H.TipoHorario, D.HoraEntrada, D.HoraSaida from EscalaDetalhe E "
+      "left join Horario H on H.CodigoHorario = E.CodigoHorario "
+      "left join HorarioDetalhe D on D.CodigoHorario = E.CodigoHorario "
+      "order by E.CodigoEscala, E.Seq, D.Seq");
+  int schedule = 0;
+  int seq = 0;
+  int previous = 0;
+  for (auto& row : rows.Rows()) {
+    std::vector<CycleDay>& days = cycles_[row["CodigoEscala"].AsInteger()];
+    if (row["CodigoEscala"].AsInteger() != schedule || row["Seq"].AsInteger() != seq || days.empty()) {
+      schedule = row["CodigoEscala"].AsInteger();
+      seq = row["Seq"].AsInteger();
+      days.push_back({.kind = row["TipoHorario"].AsInteger()});
+      previous = 0;
+    }
+    if (row["HoraEntrada"].IsNull() || row["HoraSaida"].IsNull()) continue;
+    const auto later = [&previous](int time) {
+      while (time < previous) time += kMinutesInADay;
+      return previous = time;
+    };
+    const int entry = later(row["HoraEntrada"].AsInteger());
+    const int exit = later(row["HoraSaida"].AsInteger());
+    days.back().stretches.push_back({entry, exit});
+  }
+}
+
+void WorkCalendar::ReadContracts(int company, std::string_view contracts, TDateTime first, TDateTime last) {
+  const std::string selection = FilterInterval("F.CodigoFuncContr", contracts);
+  const TParams period{{"pEmpresa", company}, {"pInicio", first}, {"pFim", last}};
+  TDataSet rows = ExecutarSQL(
+      "select F.CodigoEmpresa, F.CodigoFuncContr, F.DataAdm, F.DataDem from FuncContrato F "
+      "where F.CodigoEmpresa = :pEmpresa" +
+          selection,
+      period);
+  for (auto& row : rows.Rows()) {
+    employments_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}] = {
+        DateOf(row["DataAdm"].AsDateTime()), DateOf(row["DataDem"].AsDateTime())};
+  }
+
+  TDataSet spells = ExecutarSQL(
+      "select S.CodigoEmpresa, S.CodigoFuncContr, S.DataInicial, S.CodigoEscala from FuncEscala S "
+      "join FuncContrato F on F.CodigoEmpresa = S.CodigoEmpresa and F.CodigoFuncContr = S.CodigoFuncContr "
+      "where S.CodigoEmpresa = :pEmpresa and S.DataInicial <= :pFim" +
+          selection + " order by S.CodigoEmpresa, S.CodigoFuncContr, S.DataInicial",
+      period);
+  for (auto& row : spells.Rows()) {
+    schedules_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}].push_back(
+        {DateOf(row["DataInicial"].AsDateTime()), row["CodigoEscala"].AsInteger()});
+  }
+
+  // Leaves by their kind, and the days of rest of each vacation: the days sold are worked.
+  TDataSet away = ExecutarSQL(
+      "select A.CodigoEmpresa, A.CodigoFuncContr, A.DataAfast as Inicio, A.DataTermino as Fim, "
+      "  coalesce(S.TipoSit, A.CodigoSit) as Situacao "
+      "from Afastamento A join FuncContrato F on F.CodigoEmpresa = A.CodigoEmpresa "
+      "  and F.CodigoFuncContr = A.CodigoFuncContr "
+      "left join Situacao S on S.CodigoSit = A.CodigoSit "
+      "where A.CodigoEmpresa = :pEmpresa and A.DataAfast <= :pFim "
+      "  and (A.DataTermino is null or A.DataTermino >= :pInicio)" +
+          selection +
+          " union all "
+          "select R.CodigoEmpresa, R.CodigoFuncContr, "
+          "  date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days'), "
+          "  date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days'), 2 "
+          "from ReciboFerias R join FuncContrato F on F.CodigoEmpresa = R.CodigoEmpresa "
+          "  and F.CodigoFuncContr = R.CodigoFuncContr "
+          "where R.CodigoEmpresa = :pEmpresa and R.SeqReciboFerias = 1 and R.TipoRecibo <> 3 "
+          "  and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio" +
+          selection + " order by 1, 2, 3",
+      period);
+  int order = 0;
+  for (auto& row : away.Rows()) {
+    absences_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}].push_back(
+        {DateOf(row["Inicio"].AsDateTime()), DateOrMax(row["Fim"]), row["Situacao"].AsInteger(), ++order});
+  }
+}
+
+std::vector<WorkDay> WorkCalendar::Days(const ContractKey& contract, TDateTime first, TDateTime last) const {
+  std::vector<WorkDay> days;
+  const auto employment = employments_.find(contract);
+  if (employment == employments_.end()) return days;
+  for (TDateTime date = std::max(DateOf(first), employment->second.hired); date <= DateOf(last); date += 1) {
+    days.push_back(DayOf(contract, employment->second, date));
+  }
+  return days;
+}
+
+WorkDay WorkCalendar::DayOf(const ContractKey& contract, const Employment& employment, TDateTime date) const {
+  WorkDay day{.date = date};
+  ApplySchedule(contract, day);
+  if (holidays_.contains(date)) {
+    day.day_type = kHoliday;
+    day.stretches.clear();
+  }
+  day.situation =
+      !employment.dismissed.IsZero() && date > employment.dismissed ? kTerminated : SituationOf(contract, date);
+  return day;
+}
+
+// The day of the cycle of the schedule in force: cycles begin on the Monday of the week in which the contract took
+// the schedule.
+void WorkCalendar::ApplySchedule(const ContractKey& contract, WorkDay& day) const {
+  const auto spells = schedules_.find(contract);
+  if (spells == schedules_.end()) return;
+  const ScheduleSpell* in_force = nullptr;
+  for (const ScheduleSpell& spell : spells->second) {
+    if (spell.since <= day.date) in_force = &spell;
+  }
+  if (!in_force) in_force = &spells->second.front();  // before the first row, the hire's
+  const auto cycle = cycles_.find(in_force->schedule);
+  if (cycle == cycles_.end() || cycle->second.empty()) return;
+  const std::vector<CycleDay>& days = cycle->second;
+  const auto length = static_cast<long>(days.size());
+  const long offset = static_cast<long>(day.date - MondayOf(in_force->since));
+  const CycleDay& today = days[static_cast<std::size_t>(((offset % length) + length) % length)];
+  day.day_type = today.kind == 0 ? kDayOff : today.kind;
+  day.stretches = today.stretches;
+}
+
+int WorkCalendar::SituationOf(const ContractKey& contract, TDateTime date) const {
+  const auto absences = absences_.find(contract);
+  if (absences == absences_.end()) return kWorking;
+  const Absence* latest = nullptr;
+  for (const Absence& absence : absences->second) {
+    if (absence.first <= date && date <= absence.last &&
+        (!latest || std::tie(absence.first, absence.order) > std::tie(latest->first, latest->order))) {
+      latest = &absence;
+    }
+  }
+  return latest ? latest->situation : kWorking;
+}
+
+}  // namespace standalone::time

@@ -1,0 +1,87 @@
+// The days of work of contracts, as their schedules, the holidays, their leaves, vacations and terminations make them:
+// what the time calculation compares the punches with, and what the payroll's pre-calculation answers day by day.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "host/rtl/datetime.h"
+
+namespace standalone::time {
+
+// The kinds of day (TDadosPreCalc::TipoDia): the timetable's kind, or a holiday of the table Feriado.
+enum DayType { kNoSchedule = 0, kNormal = 1, kDayOff = 2, kHoliday = 3, kCompensated = 4, kWeeklyRest = 5 };
+
+// The situations of a day (TDadosPreCalc::Situacao): the kind of the leave (Situacao.TipoSit), else these.
+enum Situation { kWorking = 1, kVacation = 2, kTerminated = 7 };
+
+// A stretch of work, in minutes after the day's midnight. It may run past the next midnight.
+struct Stretch {
+  int entry = 0;
+  int exit = 0;
+};
+
+struct WorkDay {
+  TDateTime date;
+  int day_type = kNoSchedule;
+  int situation = kWorking;
+  // The schedule's stretches of the day; none on a holiday or a day without work.
+  std::vector<Stretch> stretches;
+
+  int ScheduledMinutes() const;
+};
+
+struct ContractKey {
+  int company = 0;
+  int contract = 0;
+  auto operator<=>(const ContractKey&) const = default;
+};
+
+// Reads once, for the contracts of one company that `contracts` selects ("" for all) and the days from `first` to
+// `last`, what their days need; then answers each contract's days.
+class WorkCalendar {
+ public:
+  WorkCalendar(int company, std::string_view contracts, TDateTime first, TDateTime last);
+
+  // The contract's days from `first` to `last` that lie from its hire on. A day after its termination has the
+  // situation kTerminated; a day of leave or vacation the kind of the one that began last.
+  std::vector<WorkDay> Days(const ContractKey& contract, TDateTime first, TDateTime last) const;
+
+ private:
+  struct CycleDay {
+    int kind = 0;  // Horario.TipoHorario; 0 for a day without a timetable
+    std::vector<Stretch> stretches;
+  };
+  struct ScheduleSpell {
+    TDateTime since;
+    int schedule = 0;
+  };
+  struct Absence {
+    TDateTime first;
+    TDateTime last;  // kMaxDate while it lasts
+    int situation = 0;
+    int order = 0;  // of the stored rows, so that the one that began last wins
+  };
+  struct Employment {
+    TDateTime hired;
+    TDateTime dismissed;  // zero while employed
+  };
+
+  void ReadCycles();
+  void ReadContracts(int company, std::string_view contracts, TDateTime first, TDateTime last);
+  WorkDay DayOf(const ContractKey& contract, const Employment& employment, TDateTime date) const;
+  void ApplySchedule(const ContractKey& contract, WorkDay& day) const;
+  int SituationOf(const ContractKey& contract, TDateTime date) const;
+
+  std::map<int, std::vector<CycleDay>> cycles_;
+  std::set<TDateTime> holidays_;
+  std::map<ContractKey, Employment> employments_;
+  std::map<ContractKey, std::vector<ScheduleSpell>> schedules_;
+  std::map<ContractKey, std::vector<Absence>> absences_;
+};
+
+}  // namespace standalone::time
