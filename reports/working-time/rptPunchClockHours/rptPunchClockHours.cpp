@@ -1,0 +1,275 @@
+#include "host/host.h"
+#include "host/payrollbaselib/situation_names.h"
+#include "host/payrollcalclib/time_calculation.h"
+
+namespace {
+
+constexpr int kCompanyHeader = 8;
+constexpr int kEmployeeHeader = 10;
+constexpr int kDayLine = 11;
+constexpr int kEventsHeading = 12;
+constexpr int kEventLine = 13;
+constexpr int kDaysEnd = 14;
+constexpr int kEmployeeEnd = 15;
+
+constexpr char kModule[] = "TnPyxDPPontoApuracao";
+constexpr char kHourPattern[] = "%h:%mm";
+constexpr int kSickPay = 3;  // Situacao.TipoSit
+constexpr int kMedicalLeave = 10;
+constexpr int kEndOfDay = 1439;  // 23:59, for a leave whose end hour is 0
+
+// The key of one day of punches: its first two entries and exits, in minutes.
+struct TParametroBuscar {
+  int ACodigoEmpresa = 0;
+  int ACodigoFuncContr = 0;
+  int AHoraBatidaE1 = 0;
+  int AHoraBatidaS1 = 0;
+  int AHoraBatidaE2 = 0;
+  int AHoraBatidaS2 = 0;
+  TDateTime ADataBatidaPonto;
+};
+
+// What a leave puts in a day's punch columns.
+struct TInfoAfastamento {
+  std::string DescAfastamentoHE1;
+  std::string DescAfastamentoHS1;
+  std::string DescAfastamentoHE2;
+  std::string DescAfastamentoHS2;
+  bool ATemAfastamentoNaData = false;
+};
+
+std::string HourText(int minutes) { return ConverteMinutoEmHoraStr(minutes, kHourPattern, false); }
+
+bool AFastamentoComecaTerminaNoMesmoDia(TDateTime first, TDateTime last) { return DateOf(first) == DateOf(last); }
+
+// Each employee on the clock in the period: a line for each day, with its entries and exits or the leave that kept
+// the employee away, then the time events that the days give the payroll.
+class TrptPunchClockHours final : public TkolBaseDll {
+ public:
+  using TkolBaseDll::TkolBaseDll;
+  std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+  void ImprimirInterno() override;
+
+ private:
+  TParams FParams;
+  TDataSet FCurAfastFunc;
+  TCreated<TnDMPrismParam> FDMPontoApuracao;
+  TDateTime last_plain_day_ = kMinDate;
+  TDateTime last_leave_day_ = kMinDate;
+
+  void PrepararParametros();
+  void RunModule(const std::string& company, const std::string& contract);
+  void PrintEmployee(TDataSet& employee, const std::string& company_name);
+  void PrintDay(TDataSet& days, int company, int contract, TDateTime date);
+  void PrintEvents(int company, int contract);
+  TInfoAfastamento PegarDescricaoAfastamento(const TParametroBuscar& key);
+  void LimparHorarios() const;
+};
+
+void TrptPunchClockHours::PrepararParametros() {
+  FParams =
+      TParams{{"DataInicial", StrToDate(RepParam("pDataInicial"))}, {"DataFinal", StrToDate(RepParam("pDataFinal"))}};
+}
+
+void TrptPunchClockHours::ImprimirInterno() {
+  PrepararParametros();
+  const std::string companies = Trim(RepParam("pCodigoEmpresa"));
+  const std::string contracts = Trim(RepParam("pCodigoFuncContr"));
+  const std::string company_filter = FilterInterval("F.CODIGOEMPRESA", companies);
+  const std::string contract_filter = FilterInterval("F.CODIGOFUNCCONTR", contracts);
+  const std::string order =
+      Trim(RepParam("pOrdenar")) == "1" ? " order by 1, by_name(Fp.NomeFunc), 2 " : " order by 1, 2 ";
+
+  TDataSet companies_rows =
+      ExecutarSQL("select F.CodigoEmpresa, F.NomeEmpresa from Empresa F" + MontarWhere(company_filter));
+  // The module is released at the end of the print, also on an error, after the rows that it answered.
+  FDMPontoApuracao = CriarDM<TnDMPrismParam>(kModule);
+  FCurAfastFunc = ExecutarSQL(
+      "select F.CodigoEmpresa, F.CodigoFuncContr, F.DataAfast, F.QtdeHoraFalta, F.HoraAfast, F.CodigoSit, "
+      "F.DiasLicMedica, F.DataTermino, F.HoraTermino, F.PerdeDSR, B.TipoSit, B.PagaAdtoSal, F.ExameRetorno, "
+      "B.AvoSup15Dias13, B.DescrSit from Afastamento F join Situacao B on B.CodigoSit = F.CodigoSit "
+      "where F.DataAfast <= :DataFinal and (F.DataTermino >= :DataInicial or F.DataTermino is null)" +
+          contract_filter + company_filter + " order by 1, 2, 3",
+      FParams);
+  if (companies_rows.IsEmpty()) return;
+
+  TDataSet employees = ExecutarSQL(
+      "select distinct F.CodigoEmpresa, F.CodigoFuncContr, Fp.NomeFunc from FuncContrato F "
+      "join FuncPessoa Fp on Fp.CodigoFuncPessoa = F.CodigoFuncPessoa "
+      "join ControlePontoDet Pd on Pd.CodigoEmpresa = F.CodigoEmpresa and Pd.CodigoFuncContr = F.CodigoFuncContr "
+      "where Pd.DataInicial >= :DataInicial and Pd.DataFinal <= :DataFinal" +
+          contract_filter + company_filter + order,
+      FParams);
+  // Each employee's sheet names the employee's own company.
+  std::map<int, std::string> company_names;
+  for (auto& row : companies_rows.Rows())
+    company_names[row["CodigoEmpresa"].AsInteger()] = row["NomeEmpresa"].AsString();
+  for (auto& employee : employees.Rows()) {
+    PrintEmployee(employee, company_names[employee["CodigoEmpresa"].AsInteger()]);
+  }
+}
+
+void TrptPunchClockHours::RunModule(const std::string& company, const std::string& contract) {
+  TkevPrismParam& params = FDMPontoApuracao->Params();
+  params.Param("CodigoEmpresa").SetAsString(company);
+  params.Param("CodigoFuncContr").SetAsString(contract);
+  params.Param("DataInicial").SetAsString(RepParam("pDataInicial"));
+  params.Param("DataFinal").SetAsString(RepParam("pDataFinal"));
+  params.Param("Lancar").SetAsString("0");
+  params.Param("Imprimir").SetAsBoolean(false);
+  FDMPontoApuracao->Executar();
+}
+
+void TrptPunchClockHours::PrintEmployee(TDataSet& employee, const std::string& company_name) {
+  const int company = employee["CodigoEmpresa"].AsInteger();
+  const int contract = employee["CodigoFuncContr"].AsInteger();
+  RunModule(employee["CodigoEmpresa"].AsString(), employee["CodigoFuncContr"].AsString());
+  TDataSet* punches = FDMPontoApuracao->FindComponent(TnPyxDPPontoApuracao::kPunches);
+  TDataSet* days = FDMPontoApuracao->FindComponent(TnPyxDPPontoApuracao::kDays);
+  days->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Data");
+  // An employee without a day to show is passed over; the others still print.
+  if (!punches->Active()) return;
+
+  SetValues("pEmpresa", company_name);
+  SetValues("pFuncionario", employee["CodigoFuncContr"].AsString() + "-" + employee["NomeFunc"].AsString());
+  RepPrintSection(kCompanyHeader);
+  RepPrintSection(kEmployeeHeader);
+  last_plain_day_ = kMinDate;
+  last_leave_day_ = kMinDate;
+  for (punches->First(); !punches->Eof(); punches->Next()) {
+    PrintDay(*days, company, contract, (*punches)["Data"].AsDateTime());
+  }
+  RepPrintSection(kDaysEnd);
+  RepPrintSection(kEventsHeading);
+  PrintEvents(company, contract);
+  RepPrintSection(kEmployeeEnd);
+  RepEndOfPage();
+}
+
+void TrptPunchClockHours::PrintDay(TDataSet& days, int company, int contract, TDateTime date) {
+  const TParametroBuscar day_key{.ACodigoEmpresa = company, .ACodigoFuncContr = contract, .ADataBatidaPonto = date};
+  const bool away = PegarDescricaoAfastamento(day_key).ATemAfastamentoNaData;
+  days.SetRange({company, contract, date});
+  const auto day_text = [](TDateTime day) { return DateToStr(day) + "-" + FormatDateTime("dddd", day); };
+  if (!away) {
+    struct RangeEnd {
+      TDataSet& rows;
+      ~RangeEnd() { rows.CancelRange(); }
+    } range_end{days};
+    const bool found = !days.IsEmpty();
+    const TDateTime shown = found ? days["Data"].AsDateTime() : date;
+    if (shown == last_plain_day_) return;
+    SetValues("pdia", day_text(shown));
+    LimparHorarios();
+    if (found) {
+      for (const char* name : {"He1", "Hs1", "He2", "Hs2", "He3", "Hs3"}) {
+        if (days[name].IsNull()) continue;
+        SetValues(name, ConverteMinutoEmHoraStrDef(static_cast<double>(Round(days[name].AsFloat())), kHourPattern,
+                                                   false, "00:00"));
+      }
+    }
+    RepPrintSection(kDayLine);
+    last_plain_day_ = shown;
+    return;
+  }
+  TParametroBuscar key = day_key;
+  if (!days.IsEmpty()) {
+    key.AHoraBatidaE1 = days["He1"].AsInteger();
+    key.AHoraBatidaS1 = days["Hs1"].AsInteger();
+    key.AHoraBatidaE2 = days["He2"].AsInteger();
+    key.AHoraBatidaS2 = days["Hs2"].AsInteger();
+  }
+  days.CancelRange();
+  const TInfoAfastamento leave = PegarDescricaoAfastamento(key);
+  SetValues("pdia", day_text(date));
+  // The third and fourth pairs repeat the first: the layout chooses what shows.
+  SetValues("He1", leave.DescAfastamentoHE1);
+  SetValues("Hs1", leave.DescAfastamentoHS1);
+  SetValues("He2", leave.DescAfastamentoHE2);
+  SetValues("Hs2", leave.DescAfastamentoHS2);
+  SetValues("He3", leave.DescAfastamentoHE1);
+  SetValues("Hs3", leave.DescAfastamentoHS1);
+  SetValues("He4", leave.DescAfastamentoHE1);
+  SetValues("Hs4", leave.DescAfastamentoHS1);
+  if (date != last_leave_day_) RepPrintSection(kDayLine);
+  last_leave_day_ = date;
+}
+
+void TrptPunchClockHours::PrintEvents(int company, int contract) {
+  TDataSet* events = FDMPontoApuracao->FindComponent(TnPyxDPPontoApuracao::kEvents);
+  events->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
+  events->SetRange({company, contract});
+  for (events->First(); !events->Eof(); events->Next()) {
+    SetValues("EV1", (*events)["CodigoEvento"].AsString() + "-" + (*events)["Label"].AsString());
+    SetValues("RF1", ConverteMinutoEmHoraStr(static_cast<double>(Round((*events)["ReferEvento"].AsFloat())),
+                                             kHourPattern, false));
+    RepPrintSection(kEventLine);
+  }
+  events->CancelRange();
+}
+
+// What the leaves that cover the day put in its first four punch columns. A sick pay or medical leave of part of one
+// day keeps the hours punched outside it; within it, and on the employer's days of a medical leave, the leave's kind
+// shows.
+TInfoAfastamento TrptPunchClockHours::PegarDescricaoAfastamento(const TParametroBuscar& key) {
+  TInfoAfastamento info;
+  FCurAfastFunc.SetRange({key.ACodigoEmpresa, key.ACodigoFuncContr});
+  struct RangeEnd {
+    TDataSet& rows;
+    ~RangeEnd() { rows.CancelRange(); }
+  } range_end{FCurAfastFunc};
+  const TDateTime day = DateOf(key.ADataBatidaPonto);
+  for (FCurAfastFunc.First(); !FCurAfastFunc.Eof(); FCurAfastFunc.Next()) {
+    const int kind = FCurAfastFunc["TipoSit"].AsInteger();
+    const TDateTime first = DateOf(FCurAfastFunc["DataAfast"].AsDateTime());
+    const bool open = FCurAfastFunc["DataTermino"].IsNull();
+    const TDateTime last = open ? kMaxDate : DateOf(FCurAfastFunc["DataTermino"].AsDateTime());
+    const int medical_days = FCurAfastFunc["DiasLicMedica"].AsInteger();
+    const int from_hour = FCurAfastFunc["HoraAfast"].AsInteger();
+    const int to_hour =
+        FCurAfastFunc["HoraTermino"].AsInteger() == 0 ? kEndOfDay : FCurAfastFunc["HoraTermino"].AsInteger();
+    if (day < first || day > last) continue;
+    info.ATemAfastamentoNaData = true;
+    const bool employer_days = medical_days > 0 && day <= IncDay(first, medical_days - 1);
+    const bool sick_or_medical = kind == kSickPay || kind == kMedicalLeave;
+    const std::string kind_text = PegarDescTipoSit(employer_days ? kMedicalLeave : kind);
+
+    if ((day == first || day == last) && sick_or_medical && !open && AFastamentoComecaTerminaNoMesmoDia(first, last)) {
+      const std::pair<int, std::string*> columns[] = {{key.AHoraBatidaE1, &info.DescAfastamentoHE1},
+                                                      {key.AHoraBatidaS1, &info.DescAfastamentoHS1},
+                                                      {key.AHoraBatidaE2, &info.DescAfastamentoHE2},
+                                                      {key.AHoraBatidaS2, &info.DescAfastamentoHS2}};
+      for (const auto& [punch, column] : columns) {
+        if (from_hour <= punch && punch <= to_hour) {
+          if (medical_days > 0) {
+            *column = kind_text;
+            return info;
+          }
+          *column = PegarDescTipoSit(kind);
+        } else if (punch > 0) {
+          *column = HourText(punch);
+        }
+      }
+    }
+    if (sick_or_medical && medical_days > 0) {
+      for (std::string* column :
+           {&info.DescAfastamentoHE1, &info.DescAfastamentoHS1, &info.DescAfastamentoHE2, &info.DescAfastamentoHS2}) {
+        *column = kind_text;
+      }
+      return info;
+    }
+    for (std::string* column :
+         {&info.DescAfastamentoHE1, &info.DescAfastamentoHS1, &info.DescAfastamentoHE2, &info.DescAfastamentoHS2}) {
+      if (column->empty()) *column = FCurAfastFunc["DescrSit"].AsString();
+    }
+  }
+  return info;
+}
+
+void TrptPunchClockHours::LimparHorarios() const {
+  for (const char* name : {"He1", "Hs1", "He2", "Hs2", "He3", "Hs3", "He4", "Hs4"}) SetValues(name, "");
+}
+
+}  // namespace
+
+REGISTER_REPORT(TrptPunchClockHours)
