@@ -36,8 +36,9 @@ class TnPyxDPPontoApuracao : public TnDMPrismParam {
   static constexpr char kDays[] = "cdsApuracao";
 
   // A row for each contract and kind of time that has minutes, ordered by company, contract and event: CodigoEmpresa,
-  // CodigoFuncContr, NomeFunc, CodigoEvento, DescrEvento, TipoApuracao (as in PontoEvento), Label (the kind of time)
-  // and ReferEvento, the minutes that the event receives, which for night work has a fraction.
+  // CodigoFuncContr, NomeFunc, OrdemNome (the name as the alphabet sorts it, accents and case aside), CodigoEvento,
+  // DescrEvento, TipoApuracao (as in PontoEvento), Label (the kind of time) and ReferEvento, the minutes that the event
+  // receives, which for night work has a fraction.
   static constexpr char kEvents[] = "cdsEventos";
 
  protected:

@@ -93,6 +93,7 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     events_.CreateDataSet({{"CodigoEmpresa", FieldType::Integer},
                            {"CodigoFuncContr", FieldType::Integer},
                            {"NomeFunc", FieldType::Text, 50},
+                           {"OrdemNome", FieldType::Text, 50},
                            {"CodigoEvento", FieldType::Integer},
                            {"DescrEvento", FieldType::Text, 50},
                            {"TipoApuracao", FieldType::Integer},
@@ -137,11 +138,13 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
 
   void ReadNamesAndEvents() {
     TDataSet names = ExecutarSQL(
-        "select F.CodigoFuncContr, P.NomeFunc from FuncContrato F "
+        "select F.CodigoFuncContr, P.NomeFunc, by_name(P.NomeFunc) as OrdemNome from FuncContrato F "
         "join FuncPessoa P on P.CodigoFuncPessoa = F.CodigoFuncPessoa where F.CodigoEmpresa = :pEmpresa" +
             FilterInterval("F.CodigoFuncContr", contracts_),
         {company_});
-    for (auto& row : names.Rows()) names_[row["CodigoFuncContr"].AsInteger()] = row["NomeFunc"].AsString();
+    for (auto& row : names.Rows()) {
+      names_[row["CodigoFuncContr"].AsInteger()] = {row["NomeFunc"].AsString(), row["OrdemNome"].AsString()};
+    }
     TDataSet events = ExecutarSQL(
         "select P.TipoApuracao, P.CodigoEvento, E.DescrEvento from PontoEvento P "
         "left join Evento E on E.CodigoEvento = P.CodigoEvento "
@@ -201,7 +204,8 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     }
     for (const auto& [code, kind_and_minutes] : by_event) {
       const auto& [kind, minutes] = kind_and_minutes;
-      events_.InsertRecord({company_, contract, names_[contract], code, time_events_[kind].description, kind,
+      const auto& [name, order] = names_[contract];
+      events_.InsertRecord({company_, contract, name, order, code, time_events_[kind].description, kind,
                             kKindLabels[kind - 1], minutes});
     }
   }
@@ -212,7 +216,7 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
   TDateTime last_;
   std::map<int, std::set<TDateTime>> controlled_;
   std::map<std::pair<int, TDateTime>, std::vector<int>> day_punches_;
-  std::map<int, std::string> names_;
+  std::map<int, std::pair<std::string, std::string>> names_;  // the name, and the order of the alphabet
   std::map<int, TimeEvent> time_events_;
   TDataSet punches_;
   TDataSet days_;
