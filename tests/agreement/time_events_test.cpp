@@ -1,0 +1,171 @@
+// For the demo's punches, the time events that the summary gives each employee are the sum of the days that the
+// punch-clock sheet prints: each day's printed entries and exits, held to the day's schedule by the rules of the clock,
+// and the sheet's own event lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/datetime.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+#include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
+
+namespace {
+
+constexpr int kTolerated = 10;
+constexpr double kNightFactor = 60.0 / 52.5;
+
+enum Kind { kOvertime = 1, kRestWork = 2, kNight = 3, kAbsence = 4 };
+
+using Contract = std::pair<int, int>;
+using ByEvent = std::map<std::pair<Contract, int>, std::int64_t>;  // minutes by contract and event
+
+std::optional<int> Minutes(const std::string& text) {
+  const auto colon = text.find(':');
+  if (text.empty() || colon == std::string::npos) return std::nullopt;
+  return StrToInt(text.substr(0, colon)) * 60 + StrToInt(text.substr(colon + 1));
+}
+
+int NightMinutes(int entry, int exit) {
+  int minutes = 0;
+  for (int night = -1; night <= 2; ++night) {
+    minutes += std::max(0, std::min(exit, night * 1440 + 1740) - std::max(entry, night * 1440 + 1320));
+  }
+  return minutes;
+}
+
+// The schedule of a day: its kind and its minutes, a holiday being a rest day, and whether a vacation, which the sheet
+// shows as a day without punches, keeps the employee away. The demo's schedules are weekly.
+struct Schedule {
+  bool working = false;
+  int minutes = 0;
+  bool on_vacation = false;
+};
+
+Schedule ScheduleOf(const Contract& contract, const std::string& day) {
+  TDataSet rows = ExecutarSQL(R"(
+    select H.TipoHorario = 1 and not exists (select 1 from Feriado where Data = :pDia) as Working,
+      (select total(NumeroHoras) from HorarioDetalhe where CodigoHorario = H.CodigoHorario) as Minutes,
+      exists (select 1 from ReciboFerias R
+              where R.CodigoEmpresa = S.CodigoEmpresa and R.CodigoFuncContr = S.CodigoFuncContr and R.SeqReciboFerias = 1
+                and :pDia between date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days')
+                  and date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days'))
+        as OnVacation
+    from FuncEscala S
+    join EscalaDetalhe D on D.CodigoEscala = S.CodigoEscala and D.Seq = (strftime('%w', :pDia) + 6) % 7 + 1
+    join Horario H on H.CodigoHorario = D.CodigoHorario
+    where S.CodigoEmpresa = :pEmpresa and S.CodigoFuncContr = :pContrato and S.DataInicial <= :pDia
+    order by S.DataInicial desc limit 1)",
+                              TParams{{"pDia", day}, {"pEmpresa", contract.first}, {"pContrato", contract.second}});
+  if (rows.IsEmpty()) return {};
+  return {rows["Working"].AsInteger() == 1, rows["Minutes"].AsInteger(), rows["OnVacation"].AsInteger() == 1};
+}
+
+// What the printed days of the punch-clock sheet add up to, and its own event lines.
+void SheetFigures(const tests::RecordedPrint& sheet, const std::map<int, int>& events_of_kind_company,
+                  const std::map<std::string, int>& companies, ByEvent& from_days, ByEvent& printed) {
+  Contract contract;
+  std::map<int, double> kinds;
+  const auto flush = [&] {
+    for (const auto& [kind, minutes] : kinds) {
+      if (Round(minutes) > 0) from_days[{contract, events_of_kind_company.at(kind)}] += Round(minutes);
+    }
+    kinds.clear();
+  };
+  for (const standalone::SectionRecord& section : sheet.sections) {
+    if (section.section == 8) contract.first = companies.at(tests::Shown(section, "pEmpresa").value_or(""));
+    if (section.section == 10) {
+      contract.second = StrToInt(tests::Shown(section, "pFuncionario")
+                                     .value_or("")
+                                     .substr(0, tests::Shown(section, "pFuncionario").value_or("").find('-')));
+    }
+    if (section.section == 13) {
+      const std::string event = tests::Shown(section, "EV1").value_or("");
+      printed[{contract, StrToInt(event.substr(0, event.find('-')))}] += *Minutes(*tests::Shown(section, "RF1"));
+    }
+    if (section.section == 14) flush();
+    if (section.section != 11) continue;
+    const std::string day = tests::Shown(section, "pdia").value_or("").substr(0, 10);
+    std::vector<std::optional<int>> times;
+    for (const char* name : {"He1", "Hs1", "He2", "Hs2", "He3", "Hs3"}) {
+      times.push_back(Minutes(tests::Shown(section, name).value_or("")));
+    }
+    const std::string first = tests::Shown(section, "He1").value_or("");
+    if (!first.empty() && !times[0]) continue;  // a day of leave
+    int worked = 0;
+    int night = 0;
+    bool odd = false;
+    int previous = 0;
+    for (std::size_t i = 0; i + 1 < times.size(); i += 2) {
+      if (!times[i]) break;
+      if (!times[i + 1]) {
+        odd = true;
+        break;
+      }
+      int entry = *times[i];
+      int exit = *times[i + 1];
+      while (entry < previous) entry += 1440;
+      while (exit < entry) exit += 1440;
+      previous = exit;
+      worked += exit - entry;
+      night += NightMinutes(entry, exit);
+    }
+    kinds[kNight] += night * kNightFactor;
+    if (odd) continue;
+    const std::string iso = day.substr(6, 4) + "-" + day.substr(3, 2) + "-" + day.substr(0, 2);
+    const Schedule schedule = ScheduleOf(contract, iso);
+    if (schedule.on_vacation) continue;
+    if (!schedule.working) {
+      kinds[kRestWork] += worked;
+    } else if (worked - schedule.minutes > kTolerated) {
+      kinds[kOvertime] += worked - schedule.minutes;
+    } else if (schedule.minutes - worked > kTolerated) {
+      kinds[kAbsence] += schedule.minutes - worked;
+    }
+  }
+}
+
+TEST(TimeEvents, TheSummaryAddsUpThePunchClockDays) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  std::map<std::string, int> companies;
+  TDataSet company_rows = ExecutarSQL("select CodigoEmpresa, NomeEmpresa from Empresa");
+  for (auto& row : company_rows.Rows()) companies[row["NomeEmpresa"].AsString()] = row["CodigoEmpresa"].AsInteger();
+  ASSERT_GT(PegarQtdRegistro("BatidaPonto", "1 = 1"), 0);
+
+  for (const auto& [name, company] : companies) {
+    SCOPED_TRACE(name);
+    std::map<int, int> events_of_kind;
+    TDataSet events =
+        ExecutarSQL("select TipoApuracao, CodigoEvento from PontoEvento where CodigoEmpresa = :p", {company});
+    for (auto& row : events.Rows()) events_of_kind[row["TipoApuracao"].AsInteger()] = row["CodigoEvento"].AsInteger();
+    const std::vector<std::pair<std::string, std::string>> values{{"pCodigoEmpresa", std::to_string(company)}};
+
+    const tests::RecordedPrint sheet = tests::RecordPrint(demo, "rptPunchClockHours", {.values = values});
+    ASSERT_EQ(sheet.error, "");
+    ByEvent from_days;
+    ByEvent printed;
+    SheetFigures(sheet, events_of_kind, companies, from_days, printed);
+
+    const tests::RecordedPrint summary = tests::RecordPrint(demo, "rptTimeEventsSummary", {.values = values});
+    ASSERT_EQ(summary.error, "");
+    ByEvent summed;
+    Contract contract{company, 0};
+    for (const standalone::SectionRecord& section : summary.sections) {
+      if (section.section != 10) continue;
+      const std::string employee = tests::Shown(section, "REmpregado").value_or("");
+      if (!employee.empty()) contract.second = StrToInt(employee.substr(0, employee.find(' ')));
+      const std::string event = tests::Shown(section, "REvento").value_or("");
+      summed[{contract, StrToInt(event.substr(0, event.find(' ')))}] +=
+          *Minutes(*tests::Shown(section, "RReferEvento"));
+    }
+    EXPECT_EQ(summed, from_days);
+    EXPECT_EQ(summed, printed);
+  }
+}
+
+}  // namespace
