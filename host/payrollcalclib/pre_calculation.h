@@ -32,7 +32,7 @@ class TpyxOPreCalculo {
   std::vector<std::vector<TDadosPreCalc>> days_;
 };
 
-// Asks the pre-calculation of one contract and period.
+// Asks the pre-calculation of one contract and period. Keep one for a whole print: it reads the schedules once.
 class TCalculoConsulta {
  public:
   TCalculoConsulta();
@@ -62,4 +62,6 @@ class TCalculoConsulta {
   TDateTime last_;
   TDateTime month_;
   std::unique_ptr<TpyxOPreCalculo> result_;
+  struct Schedules;  // what it reads once
+  std::unique_ptr<Schedules> schedules_;
 };

@@ -42,6 +42,23 @@ std::string HourText(int minutes) { return ConverteMinutoEmHoraStr(minutes, kHou
 
 bool AFastamentoComecaTerminaNoMesmoDia(TDateTime first, TDateTime last) { return DateOf(first) == DateOf(last); }
 
+// A leave of the employee whose days print, as the leaves query reads it.
+struct TnAfastamento {
+  TDateTime first;
+  TDateTime last;  // kMaxDate for one without an end
+  bool open = false;
+  int kind = 0;  // Situacao.TipoSit
+  int medical_days = 0;
+  int from_hour = 0;
+  int to_hour = 0;
+  std::string description;
+};
+
+constexpr std::array<const char*, 6> kPunchColumns{"He1", "Hs1", "He2", "Hs2", "He3", "Hs3"};
+
+// A day that the time calculation measured: its first three entries and exits, null where there is none.
+using TDiaApurado = std::array<Variant, 6>;
+
 // Each employee on the clock in the period: a line for each day, with its entries and exits or the leave that kept
 // the employee away, then the time events that the days give the payroll.
 class TrptPunchClockHours final : public TkolBaseDll {
@@ -56,11 +73,15 @@ class TrptPunchClockHours final : public TkolBaseDll {
   TCreated<TnDMPrismParam> FDMPontoApuracao;
   TDateTime last_plain_day_ = kMinDate;
   TDateTime last_leave_day_ = kMinDate;
+  // The employee's leaves and measured days, read once for all the employee's days.
+  std::vector<TnAfastamento> leaves_;
+  std::map<TDateTime, TDiaApurado> days_;
 
   void PrepararParametros();
   void RunModule(const std::string& company, const std::string& contract);
   void PrintEmployee(TDataSet& employee, const std::string& company_name);
-  void PrintDay(TDataSet& days, int company, int contract, TDateTime date);
+  void ReadEmployee(int company, int contract, TDataSet& days);
+  void PrintDay(int company, int contract, TDateTime date);
   void PrintEvents(int company, int contract);
   TInfoAfastamento PegarDescricaoAfastamento(const TParametroBuscar& key);
   void LimparHorarios() const;
@@ -129,6 +150,7 @@ void TrptPunchClockHours::PrintEmployee(TDataSet& employee, const std::string& c
   days->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;Data");
   // An employee without a day to show is passed over; the others still print.
   if (!punches->Active()) return;
+  ReadEmployee(company, contract, *days);
 
   SetValues("pEmpresa", company_name);
   SetValues("pFuncionario", employee["CodigoFuncContr"].AsString() + "-" + employee["NomeFunc"].AsString());
@@ -136,9 +158,8 @@ void TrptPunchClockHours::PrintEmployee(TDataSet& employee, const std::string& c
   RepPrintSection(kEmployeeHeader);
   last_plain_day_ = kMinDate;
   last_leave_day_ = kMinDate;
-  for (punches->First(); !punches->Eof(); punches->Next()) {
-    PrintDay(*days, company, contract, (*punches)["Data"].AsDateTime());
-  }
+  const TField date = (*punches)["Data"];
+  for (punches->First(); !punches->Eof(); punches->Next()) PrintDay(company, contract, date.AsDateTime());
   RepPrintSection(kDaysEnd);
   RepPrintSection(kEventsHeading);
   PrintEvents(company, contract);
@@ -146,26 +167,50 @@ void TrptPunchClockHours::PrintEmployee(TDataSet& employee, const std::string& c
   RepEndOfPage();
 }
 
-void TrptPunchClockHours::PrintDay(TDataSet& days, int company, int contract, TDateTime date) {
+void TrptPunchClockHours::ReadEmployee(int company, int contract, TDataSet& days) {
+  days_.clear();
+  days.SetRange({company, contract});
+  const TField date = days["Data"];
+  for (days.First(); !days.Eof(); days.Next()) {
+    TDiaApurado& day = days_[DateOf(date.AsDateTime())];
+    for (std::size_t i = 0; i < kPunchColumns.size(); ++i) day[i] = days[kPunchColumns[i]].Value();
+  }
+  days.CancelRange();
+
+  leaves_.clear();
+  FCurAfastFunc.SetRange({company, contract});
+  for (FCurAfastFunc.First(); !FCurAfastFunc.Eof(); FCurAfastFunc.Next()) {
+    const bool open = FCurAfastFunc["DataTermino"].IsNull();
+    const int to_hour = FCurAfastFunc["HoraTermino"].AsInteger();
+    leaves_.push_back({.first = DateOf(FCurAfastFunc["DataAfast"].AsDateTime()),
+                       .last = open ? kMaxDate : DateOf(FCurAfastFunc["DataTermino"].AsDateTime()),
+                       .open = open,
+                       .kind = FCurAfastFunc["TipoSit"].AsInteger(),
+                       .medical_days = FCurAfastFunc["DiasLicMedica"].AsInteger(),
+                       .from_hour = FCurAfastFunc["HoraAfast"].AsInteger(),
+                       .to_hour = to_hour == 0 ? kEndOfDay : to_hour,
+                       .description = FCurAfastFunc["DescrSit"].AsString()});
+  }
+  FCurAfastFunc.CancelRange();
+}
+
+void TrptPunchClockHours::PrintDay(int company, int contract, TDateTime date) {
   const TParametroBuscar day_key{.ACodigoEmpresa = company, .ACodigoFuncContr = contract, .ADataBatidaPonto = date};
   const bool away = PegarDescricaoAfastamento(day_key).ATemAfastamentoNaData;
-  days.SetRange({company, contract, date});
+  // The day's measured row, if the calculation gave one.
+  const auto found = days_.find(DateOf(date));
   const auto day_text = [](TDateTime day) { return DateToStr(day) + "-" + FormatDateTime("dddd", day); };
   if (!away) {
-    struct RangeEnd {
-      TDataSet& rows;
-      ~RangeEnd() { rows.CancelRange(); }
-    } range_end{days};
-    const bool found = !days.IsEmpty();
-    const TDateTime shown = found ? days["Data"].AsDateTime() : date;
+    const TDateTime shown = found != days_.end() ? found->first : date;
     if (shown == last_plain_day_) return;
     SetValues("pdia", day_text(shown));
     LimparHorarios();
-    if (found) {
-      for (const char* name : {"He1", "Hs1", "He2", "Hs2", "He3", "Hs3"}) {
-        if (days[name].IsNull()) continue;
-        SetValues(name, ConverteMinutoEmHoraStrDef(static_cast<double>(Round(days[name].AsFloat())), kHourPattern,
-                                                   false, "00:00"));
+    if (found != days_.end()) {
+      for (std::size_t i = 0; i < kPunchColumns.size(); ++i) {
+        const Variant& time = found->second[i];
+        if (time.IsNull()) continue;
+        SetValues(kPunchColumns[i],
+                  ConverteMinutoEmHoraStrDef(static_cast<double>(Round(time.AsFloat())), kHourPattern, false, "00:00"));
       }
     }
     RepPrintSection(kDayLine);
@@ -173,13 +218,12 @@ void TrptPunchClockHours::PrintDay(TDataSet& days, int company, int contract, TD
     return;
   }
   TParametroBuscar key = day_key;
-  if (!days.IsEmpty()) {
-    key.AHoraBatidaE1 = days["He1"].AsInteger();
-    key.AHoraBatidaS1 = days["Hs1"].AsInteger();
-    key.AHoraBatidaE2 = days["He2"].AsInteger();
-    key.AHoraBatidaS2 = days["Hs2"].AsInteger();
+  if (found != days_.end()) {
+    key.AHoraBatidaE1 = found->second[0].AsInteger();
+    key.AHoraBatidaS1 = found->second[1].AsInteger();
+    key.AHoraBatidaE2 = found->second[2].AsInteger();
+    key.AHoraBatidaS2 = found->second[3].AsInteger();
   }
-  days.CancelRange();
   const TInfoAfastamento leave = PegarDescricaoAfastamento(key);
   SetValues("pdia", day_text(date));
   // The third and fourth pairs repeat the first: the layout chooses what shows.
@@ -213,54 +257,37 @@ void TrptPunchClockHours::PrintEvents(int company, int contract) {
 // shows.
 TInfoAfastamento TrptPunchClockHours::PegarDescricaoAfastamento(const TParametroBuscar& key) {
   TInfoAfastamento info;
-  FCurAfastFunc.SetRange({key.ACodigoEmpresa, key.ACodigoFuncContr});
-  struct RangeEnd {
-    TDataSet& rows;
-    ~RangeEnd() { rows.CancelRange(); }
-  } range_end{FCurAfastFunc};
   const TDateTime day = DateOf(key.ADataBatidaPonto);
-  for (FCurAfastFunc.First(); !FCurAfastFunc.Eof(); FCurAfastFunc.Next()) {
-    const int kind = FCurAfastFunc["TipoSit"].AsInteger();
-    const TDateTime first = DateOf(FCurAfastFunc["DataAfast"].AsDateTime());
-    const bool open = FCurAfastFunc["DataTermino"].IsNull();
-    const TDateTime last = open ? kMaxDate : DateOf(FCurAfastFunc["DataTermino"].AsDateTime());
-    const int medical_days = FCurAfastFunc["DiasLicMedica"].AsInteger();
-    const int from_hour = FCurAfastFunc["HoraAfast"].AsInteger();
-    const int to_hour =
-        FCurAfastFunc["HoraTermino"].AsInteger() == 0 ? kEndOfDay : FCurAfastFunc["HoraTermino"].AsInteger();
-    if (day < first || day > last) continue;
+  for (const TnAfastamento& leave : leaves_) {
+    if (day < leave.first || day > leave.last) continue;
     info.ATemAfastamentoNaData = true;
-    const bool employer_days = medical_days > 0 && day <= IncDay(first, medical_days - 1);
-    const bool sick_or_medical = kind == kSickPay || kind == kMedicalLeave;
-    const std::string kind_text = PegarDescTipoSit(employer_days ? kMedicalLeave : kind);
+    const bool employer_days = leave.medical_days > 0 && day <= IncDay(leave.first, leave.medical_days - 1);
+    const bool sick_or_medical = leave.kind == kSickPay || leave.kind == kMedicalLeave;
+    const std::string kind_text = PegarDescTipoSit(employer_days ? kMedicalLeave : leave.kind);
+    const std::array<std::string*, 4> columns{&info.DescAfastamentoHE1, &info.DescAfastamentoHS1,
+                                              &info.DescAfastamentoHE2, &info.DescAfastamentoHS2};
 
-    if ((day == first || day == last) && sick_or_medical && !open && AFastamentoComecaTerminaNoMesmoDia(first, last)) {
-      const std::pair<int, std::string*> columns[] = {{key.AHoraBatidaE1, &info.DescAfastamentoHE1},
-                                                      {key.AHoraBatidaS1, &info.DescAfastamentoHS1},
-                                                      {key.AHoraBatidaE2, &info.DescAfastamentoHE2},
-                                                      {key.AHoraBatidaS2, &info.DescAfastamentoHS2}};
-      for (const auto& [punch, column] : columns) {
-        if (from_hour <= punch && punch <= to_hour) {
-          if (medical_days > 0) {
-            *column = kind_text;
+    if ((day == leave.first || day == leave.last) && sick_or_medical && !leave.open &&
+        AFastamentoComecaTerminaNoMesmoDia(leave.first, leave.last)) {
+      const std::array<int, 4> punches{key.AHoraBatidaE1, key.AHoraBatidaS1, key.AHoraBatidaE2, key.AHoraBatidaS2};
+      for (std::size_t i = 0; i < punches.size(); ++i) {
+        if (leave.from_hour <= punches[i] && punches[i] <= leave.to_hour) {
+          if (leave.medical_days > 0) {
+            *columns[i] = kind_text;
             return info;
           }
-          *column = PegarDescTipoSit(kind);
-        } else if (punch > 0) {
-          *column = HourText(punch);
+          *columns[i] = PegarDescTipoSit(leave.kind);
+        } else if (punches[i] > 0) {
+          *columns[i] = HourText(punches[i]);
         }
       }
     }
-    if (sick_or_medical && medical_days > 0) {
-      for (std::string* column :
-           {&info.DescAfastamentoHE1, &info.DescAfastamentoHS1, &info.DescAfastamentoHE2, &info.DescAfastamentoHS2}) {
-        *column = kind_text;
-      }
+    if (sick_or_medical && leave.medical_days > 0) {
+      for (std::string* column : columns) *column = kind_text;
       return info;
     }
-    for (std::string* column :
-         {&info.DescAfastamentoHE1, &info.DescAfastamentoHS1, &info.DescAfastamentoHE2, &info.DescAfastamentoHS2}) {
-      if (column->empty()) *column = FCurAfastFunc["DescrSit"].AsString();
+    for (std::string* column : columns) {
+      if (column->empty()) *column = leave.description;
     }
   }
   return info;

@@ -14,6 +14,10 @@ const TDadosPreCalc* TpyxOPreCalculo::GetDados(int day, int index) const {
   return &days_[static_cast<std::size_t>(day - 1)][static_cast<std::size_t>(index)];
 }
 
+struct TCalculoConsulta::Schedules {
+  standalone::time::ScheduleCycles cycles;
+};
+
 TCalculoConsulta::TCalculoConsulta() : result_(std::make_unique<TpyxOPreCalculo>()) {}
 
 TCalculoConsulta::~TCalculoConsulta() = default;
@@ -25,7 +29,8 @@ void TCalculoConsulta::Executar() {
   const TDateTime first = DateOf(first_);
   const TDateTime last = DateOf(last_);
   result->days_.resize(static_cast<std::size_t>(last - first) + 1);
-  const standalone::time::WorkCalendar calendar(company_, IntToStr(contract_), first, last);
+  if (!schedules_) schedules_ = std::make_unique<Schedules>();
+  const standalone::time::WorkCalendar calendar(schedules_->cycles, company_, IntToStr(contract_), first, last);
   for (const standalone::time::WorkDay& day : calendar.Days({company_, contract_}, first, last)) {
     result->days_[static_cast<std::size_t>(day.date - first)].push_back(
         {day.date, static_cast<std::uint8_t>(day.day_type), static_cast<std::int16_t>(day.situation)});

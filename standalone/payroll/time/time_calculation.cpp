@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "host/baselib/sql.h"
-#include "host/corelib/selection.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
@@ -49,6 +49,7 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     if (company_text.empty()) throw Exception("Informe a empresa do ponto.");
     company_ = StrToInt(company_text);
     contracts_ = Trim(Params().GetValues("CodigoFuncContr"));
+    selection_ = ContractSelection(contracts_);
     first_ = DateParameter(Params().GetValues("DataInicial"), "inicial");
     last_ = DateParameter(Params().GetValues("DataFinal"), "final");
     if (Trim(Params().GetValues("Lancar")) == "1") {
@@ -59,7 +60,9 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     if (controlled_.empty()) return;
     ReadPunches();
     ReadNamesAndEvents();
-    const WorkCalendar calendar(company_, contracts_, first_, last_);
+    // The schedules are read once for all the runs of the module.
+    if (!cycles_) cycles_.emplace();
+    const WorkCalendar calendar(*cycles_, company_, contracts_, first_, last_);
     punches_.CreateDataSet({{"CodigoEmpresa", FieldType::Integer},
                             {"CodigoFuncContr", FieldType::Integer},
                             {"Data", FieldType::Date},
@@ -79,6 +82,10 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
   }
 
  private:
+  TParams Period() const {
+    return {{"pEmpresa", company_}, {"pInicio", first_}, {"pFim", last_}, {"pContrato", selection_.contract}};
+  }
+
   void CreateResults() {
     punches_ = TDataSet();  // made once a day is measured
     days_ = TDataSet();
@@ -110,8 +117,8 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     TDataSet rows = ExecutarSQL(
         "select CodigoFuncContr, DataInicial, DataFinal from ControlePontoDet F "
         "where CodigoEmpresa = :pEmpresa and DataInicial <= :pFim and (DataFinal is null or DataFinal >= :pInicio)" +
-            FilterInterval("F.CodigoFuncContr", contracts_),
-        TParams{{"pEmpresa", company_}, {"pInicio", first_}, {"pFim", last_}});
+            selection_.condition,
+        Period());
     for (auto& row : rows.Rows()) {
       const TDateTime from = std::max(DateOf(first_), DateOf(row["DataInicial"].AsDateTime()));
       const TDateTime to =
@@ -125,8 +132,8 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     TDataSet rows = ExecutarSQL(
         "select CodigoFuncContr, Data, HoraBatida from BatidaPonto F "
         "where CodigoEmpresa = :pEmpresa and Data between :pInicio and :pFim" +
-            FilterInterval("F.CodigoFuncContr", contracts_),
-        TParams{{"pEmpresa", company_}, {"pInicio", first_}, {"pFim", last_}});
+            selection_.condition,
+        Period());
     const TField contract = rows["CodigoFuncContr"];
     const TField date = rows["Data"];
     const TField time = rows["HoraBatida"];
@@ -140,8 +147,8 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     TDataSet names = ExecutarSQL(
         "select F.CodigoFuncContr, P.NomeFunc, by_name(P.NomeFunc) as OrdemNome from FuncContrato F "
         "join FuncPessoa P on P.CodigoFuncPessoa = F.CodigoFuncPessoa where F.CodigoEmpresa = :pEmpresa" +
-            FilterInterval("F.CodigoFuncContr", contracts_),
-        {company_});
+            selection_.condition,
+        Period());
     for (auto& row : names.Rows()) {
       names_[row["CodigoFuncContr"].AsInteger()] = {row["NomeFunc"].AsString(), row["OrdemNome"].AsString()};
     }
@@ -212,6 +219,8 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
 
   int company_ = 0;
   std::string contracts_;
+  ContractSelection selection_{""};
+  std::optional<ScheduleCycles> cycles_;
   TDateTime first_;
   TDateTime last_;
   std::map<int, std::set<TDateTime>> controlled_;

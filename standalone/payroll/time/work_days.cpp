@@ -4,6 +4,8 @@
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
 
 namespace standalone::time {
 
@@ -19,22 +21,34 @@ TDateTime DateOrMax(const TField& field) { return field.IsNull() ? kMaxDate : Da
 
 }  // namespace
 
+ContractSelection::ContractSelection(std::string_view contracts) {
+  const std::string text = Trim(contracts);
+  const int single = StrToIntDef(text, -1);
+  if (!text.empty() && IntToStr(single) == text) {
+    condition = " and F.CodigoFuncContr = :pContrato";
+    contract = single;
+  } else {
+    condition = FilterInterval("F.CodigoFuncContr", contracts);
+  }
+}
+
 int WorkDay::ScheduledMinutes() const {
   int minutes = 0;
   for (const Stretch& stretch : stretches) minutes += stretch.exit - stretch.entry;
   return minutes;
 }
 
-WorkCalendar::WorkCalendar(int company, std::string_view contracts, TDateTime first, TDateTime last) {
-  ReadCycles();
+WorkCalendar::WorkCalendar(const ScheduleCycles& cycles, int company, std::string_view contracts, TDateTime first,
+                           TDateTime last)
+    : cycles_(cycles) {
   TDataSet holidays = ExecutarSQL("select Data from Feriado where Data between :pInicio and :pFim", {first, last});
   for (auto& row : holidays.Rows()) holidays_.insert(DateOf(row["Data"].AsDateTime()));
   ReadContracts(company, contracts, first, last);
 }
 
-// Every schedule's cycle, its days in order. The times of a stretch that ends after midnight, or of a later one that
-// starts after it, are smaller than the ones before them: they belong to the next day.
-void WorkCalendar::ReadCycles() {
+// The times of a stretch that ends after midnight, or of a later one that starts after it, are smaller than the ones
+// before them: they belong to the next day.
+ScheduleCycles::ScheduleCycles() {
   TDataSet rows = ExecutarSQL(
       "select E.CodigoEscala, E.Seq, H.TipoHorario, D.HoraEntrada, D.HoraSaida from EscalaDetalhe E "
       "left join Horario H on H.CodigoHorario = E.CodigoHorario "
@@ -62,9 +76,15 @@ void WorkCalendar::ReadCycles() {
   }
 }
 
+const std::vector<ScheduleCycles::CycleDay>* ScheduleCycles::Find(int schedule) const {
+  const auto found = cycles_.find(schedule);
+  return found == cycles_.end() ? nullptr : &found->second;
+}
+
 void WorkCalendar::ReadContracts(int company, std::string_view contracts, TDateTime first, TDateTime last) {
-  const std::string selection = FilterInterval("F.CodigoFuncContr", contracts);
-  const TParams period{{"pEmpresa", company}, {"pInicio", first}, {"pFim", last}};
+  const ContractSelection chosen(contracts);
+  const std::string& selection = chosen.condition;
+  const TParams period{{"pEmpresa", company}, {"pInicio", first}, {"pFim", last}, {"pContrato", chosen.contract}};
   TDataSet rows = ExecutarSQL(
       "select F.CodigoEmpresa, F.CodigoFuncContr, F.DataAdm, F.DataDem from FuncContrato F "
       "where F.CodigoEmpresa = :pEmpresa" +
@@ -145,12 +165,12 @@ void WorkCalendar::ApplySchedule(const ContractKey& contract, WorkDay& day) cons
     if (spell.since <= day.date) in_force = &spell;
   }
   if (!in_force) in_force = &spells->second.front();  // before the first row, the hire's
-  const auto cycle = cycles_.find(in_force->schedule);
-  if (cycle == cycles_.end() || cycle->second.empty()) return;
-  const std::vector<CycleDay>& days = cycle->second;
+  const std::vector<ScheduleCycles::CycleDay>* cycle = cycles_.Find(in_force->schedule);
+  if (!cycle || cycle->empty()) return;
+  const std::vector<ScheduleCycles::CycleDay>& days = *cycle;
   const auto length = static_cast<long>(days.size());
   const long offset = static_cast<long>(day.date - MondayOf(in_force->since));
-  const CycleDay& today = days[static_cast<std::size_t>(((offset % length) + length) % length)];
+  const ScheduleCycles::CycleDay& today = days[static_cast<std::size_t>(((offset % length) + length) % length)];
   day.day_type = today.kind == 0 ? kDayOff : today.kind;
   day.stretches = today.stretches;
 }

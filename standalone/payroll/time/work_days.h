@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/rtl/datetime.h"
+#include "host/rtl/variant.h"
 
 namespace standalone::time {
 
@@ -35,27 +36,47 @@ struct WorkDay {
   int ScheduledMinutes() const;
 };
 
+// The condition that F.CodigoFuncContr lies in a selection of contracts, " and ..." or "". A single contract is bound
+// as :pContrato, so that a statement run for one contract after another is prepared once.
+struct ContractSelection {
+  explicit ContractSelection(std::string_view contracts);
+  std::string condition;
+  Variant contract;  // the value of :pContrato
+};
+
 struct ContractKey {
   int company = 0;
   int contract = 0;
   auto operator<=>(const ContractKey&) const = default;
 };
 
+// Every schedule's cycle, its days in order, read once for as many calendars as need it.
+class ScheduleCycles {
+ public:
+  struct CycleDay {
+    int kind = 0;  // Horario.TipoHorario; 0 for a day without a timetable
+    std::vector<Stretch> stretches;
+  };
+
+  ScheduleCycles();
+  // The days of the schedule's cycle; null for an unknown schedule.
+  const std::vector<CycleDay>* Find(int schedule) const;
+
+ private:
+  std::map<int, std::vector<CycleDay>> cycles_;
+};
+
 // Reads once, for the contracts of one company that `contracts` selects ("" for all) and the days from `first` to
 // `last`, what their days need; then answers each contract's days.
 class WorkCalendar {
  public:
-  WorkCalendar(int company, std::string_view contracts, TDateTime first, TDateTime last);
+  WorkCalendar(const ScheduleCycles& cycles, int company, std::string_view contracts, TDateTime first, TDateTime last);
 
   // The contract's days from `first` to `last` that lie from its hire on. A day after its termination has the
   // situation kTerminated; a day of leave or vacation the kind of the one that began last.
   std::vector<WorkDay> Days(const ContractKey& contract, TDateTime first, TDateTime last) const;
 
  private:
-  struct CycleDay {
-    int kind = 0;  // Horario.TipoHorario; 0 for a day without a timetable
-    std::vector<Stretch> stretches;
-  };
   struct ScheduleSpell {
     TDateTime since;
     int schedule = 0;
@@ -71,13 +92,12 @@ class WorkCalendar {
     TDateTime dismissed;  // zero while employed
   };
 
-  void ReadCycles();
   void ReadContracts(int company, std::string_view contracts, TDateTime first, TDateTime last);
   WorkDay DayOf(const ContractKey& contract, const Employment& employment, TDateTime date) const;
   void ApplySchedule(const ContractKey& contract, WorkDay& day) const;
   int SituationOf(const ContractKey& contract, TDateTime date) const;
 
-  std::map<int, std::vector<CycleDay>> cycles_;
+  const ScheduleCycles& cycles_;
   std::set<TDateTime> holidays_;
   std::map<ContractKey, Employment> employments_;
   std::map<ContractKey, std::vector<ScheduleSpell>> schedules_;
