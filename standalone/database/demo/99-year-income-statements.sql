@@ -30,7 +30,7 @@ WHERE E.N = (SELECT min(N) FROM DemoEmployee WHERE CodigoEmpresa = E.CodigoEmpre
 INSERT INTO Socio (CodigoEmpresa, CodigoSocio, NomeSocio, InscrFederal, Email) VALUES
   (1, 2, 'Rosana Vieira Prado', '73811625090', 'rosana.prado@pinhao.example'),
   (2, 2, 'Maré Participações S.A.', '98.147.036/0001-11', NULL);
-INSERT INTO CfgEmpresaKov (CodigoEmpresa, SocioRespCNPJ) SELECT CodigoEmpresa, 1 FROM Empresa;
+INSERT INTO CfgEmpresaKov (CodigoEmpresa, SocioRespCNPJ) SELECT CodigoEmpresa, 1 FROM Socio WHERE CodigoSocio = 1;
 
 -- Profits paid to the partners each quarter.
 INSERT INTO InformeRendimentoOutRend (CodigoEmpresa, Seq, CodigoEstab, CodigoSocio, DataPgto, CampoInforme,
@@ -63,3 +63,38 @@ JOIN FaixaIRRF T ON T.TipoAliquota = 2 AND Share BETWEEN T.LimiteDe AND T.Limite
                 AND T.DataInicial = (SELECT max(DataInicial) FROM FaixaIRRF WHERE DataInicial <= '2026-08-20')
 WHERE E.CodigoEmpresa = 1 AND E.CodigoEstab = 2 AND E.Kind = 'monthly' AND E.DataAdm < '2026-01-01'
   AND (E.DataDem IS NULL OR E.DataDem > '2026-08-20');
+
+-- A household's guides are its domestic worker's. Her 13th salary has a guide of its own, due on 20 December, on what
+-- its payslip based the INSS on, and the payslip keeps the minimum wage and the twelfths that it paid.
+UPDATE DebitoGPS AS D SET CodigoFuncContr = E.CodigoFuncContr
+FROM DemoEmployee E
+WHERE E.CodigoEmpresa = D.CodigoEmpresa AND E.CodigoEstab = D.CodigoEstab AND instr(E.Traits, 'domestic')
+  AND D.CodigoOutEmp IS NULL;
+INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) VALUES (5043, 'Avos de 13º Salário', 7, 6);
+INSERT INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento)
+SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, T.CodigoEvento,
+       iif(T.CodigoEvento = 5015, (SELECT M.ValorEvento FROM CalculoEvento M
+                                   JOIN PeriodoCalculo Q USING (CodigoEmpresa, CodigoPerCalculo)
+                                   WHERE M.CodigoEmpresa = C.CodigoEmpresa AND M.CodigoFuncContr = C.CodigoFuncContr
+                                     AND M.CodigoEvento = 5015 AND Q.CodigoTipoCalc = 1
+                                   ORDER BY Q.Compet DESC LIMIT 1), 0),
+       iif(T.CodigoEvento = 5043, C.ReferEvento, 0)
+FROM CalculoEvento C
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN Evento E USING (CodigoEvento)
+JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
+CROSS JOIN (SELECT 5015 AS CodigoEvento UNION ALL SELECT 5043) T
+WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut = '04.02.01.01' AND instr(W.Traits, 'domestic');
+INSERT INTO DebitoGPS (CodigoEmpresa, CodigoEstab, CodigoFuncContr, TipoGPS, DataLctoCtr, DataFinal, DataVencimento,
+                       ValorSegurado, ValorEmpresa, ValorDebito, ValorSalContribFunc)
+SELECT CodigoEmpresa, CodigoEstab, CodigoFuncContr, 6, Compet, DataFinalFolha, date(Compet, '+19 days'), Insured,
+       Employer, round(Insured + Employer, 2), Base
+FROM (SELECT W.CodigoEmpresa, W.CodigoEstab, W.CodigoFuncContr, P.Compet, P.DataFinalFolha, C.ValorEvento AS Insured,
+             C.BaseEvento AS Base,
+             round(C.BaseEvento * (G.PercParteEmp + G.PercParteSAT * G.PercAcrescFAP) / 100, 2) AS Employer
+      FROM CalculoEvento C
+      JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+      JOIN Evento E USING (CodigoEvento)
+      JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
+      JOIN GPS G ON G.CodigoEmpresa = C.CodigoEmpresa
+      WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut = '98.02.04' AND instr(W.Traits, 'domestic'));

@@ -109,8 +109,8 @@ CREATE TABLE DebitoGPS (
   CodigoEstab INTEGER DEFAULT 1,
   CodigoOutEmp INTEGER,  -- the service taker, when it has a guide of its own
   ClassifOrgan VARCHAR(25),  -- the unit, when guides are issued per unit
-  -- 1 monthly payroll, 2 13th salary, 3 payments to companies, 4 receipts, 9 and 10 complementary payrolls,
-  -- 11 what was withheld from a supplier
+  -- 1 monthly payroll, 2 13th salary, 3 payments to companies, 4 receipts, 6 a domestic worker's 13th salary, 9 and 10
+  -- complementary payrolls, 11 what was withheld from a supplier
   TipoGPS INTEGER DEFAULT 1,
   FormaDebito INTEGER DEFAULT 0,  -- 0 ordinary, 1 carried into a later guide, 2 a guide that gathers those
   DataLctoCtr DATE,  -- the competence: first day of the month
@@ -131,6 +131,7 @@ CREATE TABLE DebitoGPS (
   ValorSalContribDir REAL DEFAULT 0,
   ValorSalContribTerc REAL DEFAULT 0,
   Terceiros REAL DEFAULT 0,  -- the rate of other entities
-  ChaveAcum INTEGER
+  ChaveAcum INTEGER,
+  CodigoFuncContr INTEGER  -- the domestic worker whose guide it is; null for a company's guide
 );
 CREATE INDEX DebitoGPSPorCompet ON DebitoGPS (CodigoEmpresa, DataLctoCtr);
