@@ -152,11 +152,23 @@ WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
   UNION ALL
   SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9057
   UNION ALL
-  SELECT CodigoEmpresa, DataLctoCtr, -ValorSegurado FROM DebitoGPS)
+  SELECT CodigoEmpresa, DataLctoCtr, -ValorSegurado FROM DebitoGPS WHERE TipoGPS <> 6)
 SELECT 'the guides do not carry the INSS that was withheld', CodigoEmpresa, Compet, sum(Amount)
 FROM Withheld
 GROUP BY 2, 3
 HAVING abs(sum(Amount)) > 0.001;
+
+-- Only a domestic worker's 13th salary has a guide of its own, on the base and with the INSS of its payslip.
+SELECT 'a domestic worker''s 13th-salary guide is not that of her payslip', G.CodigoEmpresa, G.CodigoFuncContr,
+       G.ValorSegurado, G.ValorSalContribFunc, C.ValorEvento, C.BaseEvento
+FROM DebitoGPS G
+LEFT JOIN (SELECT C.* FROM CalculoEvento C
+           JOIN Evento USING (CodigoEvento) JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+           WHERE CodigoEstrut = '98.02.04' AND CodigoTipoCalc = 21) C
+  ON C.CodigoEmpresa = G.CodigoEmpresa AND C.CodigoFuncContr = G.CodigoFuncContr
+WHERE G.TipoGPS = 6
+  AND (C.ValorEvento IS NULL OR abs(G.ValorSegurado - C.ValorEvento) > 0.001
+       OR abs(G.ValorSalContribFunc - C.BaseEvento) > 0.001);
 
 WITH Owed(CodigoEmpresa, CodigoEstab, Compet, Guide, Amount) AS (
   SELECT CodigoEmpresa, CodigoEstab, Compet, CodigoOutEmp, INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton
@@ -167,7 +179,7 @@ WITH Owed(CodigoEmpresa, CodigoEstab, Compet, Guide, Amount) AS (
   UNION ALL
   SELECT CodigoEmpresa, CodigoEstab, Compet, TomadorDaGuia, GPSValor FROM VGuiaOutraEmpresa
   UNION ALL
-  SELECT CodigoEmpresa, CodigoEstab, DataLctoCtr, CodigoOutEmp, -ValorEmpresa FROM DebitoGPS)
+  SELECT CodigoEmpresa, CodigoEstab, DataLctoCtr, CodigoOutEmp, -ValorEmpresa FROM DebitoGPS WHERE TipoGPS <> 6)
 SELECT 'the employer''s part of a guide is not what falls in it', CodigoEmpresa, CodigoEstab, Compet, Guide, sum(Amount)
 FROM Owed
 GROUP BY 2, 3, 4, 5
