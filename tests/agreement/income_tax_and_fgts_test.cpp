@@ -1,6 +1,7 @@
 // For the demo's latest month, the income-tax and FGTS reports give each company the figures that its payslips and
 // its calculation listing give, and that its stored calculation adds up to. A report that shows one of these figures
-// is one entry of kChecks.
+// is one entry of kChecks. For the demo's year, each person's income statement gives the taxable income and the income
+// tax of their payslips and of the income paid to them outside the payroll.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -161,6 +162,73 @@ TEST(IncomeTaxAndFgts, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
     }
     EXPECT_GT(all_companies, 0) << figure.name << ": the demo's month has none";
   }
+}
+
+// The year's taxable income and income tax of one person, a CPF in a company: the lines of their payslips paid in the
+// year that the month's or the vacation's income tax is calculated on, less pensions, and what those withheld; and the
+// taxable income paid to them outside the payroll, as an employee or as a partner, with its tax.
+constexpr char kPersonsYear[] = R"(
+  select
+    (select total(iif(E.CodigoEstrut glob '03.02.*', C.ValorEvento,
+                      iif(E.CodigoEstrut glob '97.02.*', 0, C.ValorEvento * E.IncideIRRF)))
+     from Funcionario F join FuncPerCalculo P using (CodigoEmpresa, CodigoFuncContr)
+     join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) join Evento E using (CodigoEvento)
+     where F.CodigoEmpresa = :pEmpresa and F.CPFFunc = :pCPF and P.DataPgtoFolha between :pInicio and :pFim)
+    + (select total(I.ValorRendimento) from InformeRendimentoOutRend I
+       left join Funcionario F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
+       left join Socio S on S.CodigoEmpresa = I.CodigoEmpresa and S.CodigoSocio = I.CodigoSocio
+       where I.CodigoEmpresa = :pEmpresa and coalesce(F.CPFFunc, S.InscrFederal) = :pCPF and I.CampoInforme = 1
+         and I.DataPgto between :pInicio and :pFim) as Taxable,
+    (select total(C.ValorEvento)
+     from Funcionario F join FuncPerCalculo P using (CodigoEmpresa, CodigoFuncContr)
+     join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) join Evento E using (CodigoEvento)
+     where F.CodigoEmpresa = :pEmpresa and F.CPFFunc = :pCPF and P.DataPgtoFolha between :pInicio and :pFim
+       and E.CodigoEstrut in ('98.03.01', '98.03.02'))
+    + (select total(I.ValorIRRF) from InformeRendimentoOutRend I
+       left join Funcionario F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
+       left join Socio S on S.CodigoEmpresa = I.CodigoEmpresa and S.CodigoSocio = I.CodigoSocio
+       where I.CodigoEmpresa = :pEmpresa and coalesce(F.CPFFunc, S.InscrFederal) = :pCPF and I.CampoInforme = 1
+         and I.DataPgto between :pInicio and :pFim) as Irrf)";
+
+std::int64_t Cents(const std::string& amount) { return Round(StrToFloatDef(amount, 0) * 100); }
+
+// A CPF as it is stored: its digits. A partner's CNPJ keeps its punctuation.
+std::string StoredInscription(const std::string& shown) {
+  std::string digits;
+  for (char character : shown) {
+    if (character >= '0' && character <= '9') digits += character;
+  }
+  return digits.size() == 11 ? digits : shown;
+}
+
+TEST(IncomeTaxAndFgts, EachPersonsYearIsThatOfTheirPayslips) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const TDateTime last_payment = PegarValorCampo("FuncPerCalculo", "max(DataPgtoFolha)", "").AsDateTime();
+  const int year = YearOf(last_payment);
+  // Every employee, not only the directors.
+  const tests::RecordedPrint print = tests::RecordPrint(
+      demo, "rptPartnerDirectorIncome", {.values = {{"pAnoBase", IntToStr(year)}, {"pCodigoTipoContr", ""}}});
+  ASSERT_EQ(print.error, "");
+
+  std::string company;
+  int persons = 0;
+  std::int64_t all_taxable = 0;
+  for (const SectionRecord& section : print.sections) {
+    if (section.section == 9) company = Shown(section, "REmpresa").substr(0, Shown(section, "REmpresa").find(" - "));
+    if (section.section != 8) continue;
+    const std::string cpf = StoredInscription(Shown(section, "pInscrFederal"));
+    SCOPED_TRACE("company " + company + ", " + Shown(section, "pNomeFunc") + ", CPF " + cpf);
+    const TDataSet stored = ExecutarSQL(kPersonsYear, TParams{{"pEmpresa", StrToInt(company)},
+                                                              {"pCPF", cpf},
+                                                              {"pInicio", EncodeDate(year, 1, 1)},
+                                                              {"pFim", EncodeDate(year, 12, 31)}});
+    EXPECT_EQ(Cents(Shown(section, "pRendTribut")), Round(stored["Taxable"].AsFloat() * 100));
+    EXPECT_EQ(Cents(Shown(section, "pIRRF")), Round(stored["Irrf"].AsFloat() * 100));
+    all_taxable += Cents(Shown(section, "pRendTribut"));
+    ++persons;
+  }
+  EXPECT_GT(persons, 3);
+  EXPECT_GT(all_taxable, 0) << "the demo's year pays no taxable income";
 }
 
 }  // namespace
