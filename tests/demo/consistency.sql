@@ -343,3 +343,29 @@ FROM FuncEscalaProfDet E
 LEFT JOIN HorarioDetalhe D ON D.CodigoHorario = E.CodigoHorario
 GROUP BY E.CodigoEmpresa, E.CodigoFuncContr, E.CodigoProfTipoAula, E.DataInicial, E.DiaSemana
 HAVING coalesce(sum(D.HoraSaida - D.HoraEntrada), -1) <> max(E.QtdeHoraDiurna + E.QtdeHoraNoturna);
+
+-- An FGTS debit is the sum of its contracts' shares, and each contract's deposits of a month are the FGTS events that
+-- its payrolls of that competence stored, the month's pay and the 13th salary apart.
+SELECT 'an FGTS debit is not the sum of its shares', D.CodigoEmpresa, D.ChaveDebitoFGTS
+FROM DebitoFGTS D
+LEFT JOIN DebitoFGTSFunc F USING (CodigoEmpresa, ChaveDebitoFGTS)
+GROUP BY 2, 3
+HAVING abs(D.ValorDebito - total(F.ValorDevido + F.ValorAdicDevido)) > 0.005;
+
+WITH Stored AS (
+  SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.Compet, E.CodigoEstrut = '98.01.01' AS Monthly, total(C.ValorEvento) AS Fgts
+  FROM CalculoEvento C
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN Evento E USING (CodigoEvento)
+  WHERE E.CodigoEstrut IN ('98.01.01', '98.01.04')
+  GROUP BY 1, 2, 3, 4),
+Deposited AS (
+  SELECT F.CodigoEmpresa, F.CodigoFuncContr, D.DataLctoCtr AS Compet, F.TipoFGTS IN (1, 5) AS Monthly,
+         total(F.ValorDevido) AS Fgts
+  FROM DebitoFGTSFunc F
+  JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
+  GROUP BY 1, 2, 3, 4)
+SELECT 'the FGTS deposits are not the stored FGTS events', S.*, D.Fgts
+FROM Stored S
+LEFT JOIN Deposited D USING (CodigoEmpresa, CodigoFuncContr, Compet, Monthly)
+WHERE abs(S.Fgts - coalesce(D.Fgts, 0)) > 0.005;
