@@ -13,6 +13,9 @@
 --
 -- Compet is the month of the payroll that the income belongs to: a vacation's is the month in which its rest begins.
 -- CodigoEstab and ClassifOrgan are the workplace at the end of that payroll, or on the first day of rest.
+--
+-- A condition on DataPgto reaches the periods and receipts before their lines are read: the periods' payment date is
+-- known before their lines are joined, and both halves give it without a column's affinity.
 CREATE VIEW VIRRFFuncionario AS
 WITH Line AS NOT MATERIALIZED (
   SELECT C.CodigoEmpresa, C.CodigoFuncContr, PC.Compet, PC.DataFinalFolha AS DataRef,
@@ -30,21 +33,22 @@ WITH Line AS NOT MATERIALIZED (
          END AS OrigemIRRF,
          FP.DependIR AS NumeroDepend, C.BaseEvento AS BaseIRRF, C.ValorEvento AS ValorIRRF
   FROM PeriodoCalculo PC
-  JOIN FuncPerCalculo FP ON FP.CodigoEmpresa = PC.CodigoEmpresa AND FP.CodigoPerCalculo = PC.CodigoPerCalculo
-  JOIN CalculoEvento C ON C.CodigoEmpresa = FP.CodigoEmpresa AND C.CodigoPerCalculo = FP.CodigoPerCalculo
-                      AND C.CodigoFuncContr = FP.CodigoFuncContr
-  JOIN Evento V ON V.CodigoEvento = C.CodigoEvento
+  CROSS JOIN FuncPerCalculo FP ON FP.CodigoEmpresa = PC.CodigoEmpresa AND FP.CodigoPerCalculo = PC.CodigoPerCalculo
+  LEFT JOIN Rescisao R ON R.CodigoEmpresa = FP.CodigoEmpresa AND R.CodigoFuncContr = FP.CodigoFuncContr
+                      AND R.CodigoPerCalculo = FP.CodigoPerCalculo
+                      AND R.Complementar = (SELECT min(Complementar) FROM Rescisao
+                                            WHERE CodigoEmpresa = FP.CodigoEmpresa
+                                              AND CodigoFuncContr = FP.CodigoFuncContr
+                                              AND CodigoPerCalculo = FP.CodigoPerCalculo)
+  CROSS JOIN Evento V
+  CROSS JOIN CalculoEvento C ON C.CodigoEmpresa = FP.CodigoEmpresa AND C.CodigoPerCalculo = FP.CodigoPerCalculo
+                            AND C.CodigoFuncContr = FP.CodigoFuncContr AND C.CodigoEvento = V.CodigoEvento
   JOIN FuncContrato FC ON FC.CodigoEmpresa = C.CodigoEmpresa AND FC.CodigoFuncContr = C.CodigoFuncContr
   LEFT JOIN TipoContrato TC ON TC.CodigoTipoContr = FC.CodigoTipoContr
-  LEFT JOIN Rescisao R ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
-                      AND R.CodigoPerCalculo = C.CodigoPerCalculo
-                      AND R.Complementar = (SELECT min(Complementar) FROM Rescisao
-                                            WHERE CodigoEmpresa = C.CodigoEmpresa AND CodigoFuncContr = C.CodigoFuncContr
-                                              AND CodigoPerCalculo = C.CodigoPerCalculo)
   WHERE V.CodigoEstrut GLOB '98.03.*' AND V.CodigoEstrut NOT IN ('98.03.02', '98.03.04', '98.03.05')
   UNION ALL
   SELECT RF.CodigoEmpresa, RF.CodigoFuncContr, date(RF.DataInicialFerias, 'start of month'), RF.DataInicialFerias,
-         RF.DataPgto, V.CodigoEstrut, 0, iif(RF.TipoRecibo = 2, 6, 5),
+         coalesce(RF.DataPgto, NULL), V.CodigoEstrut, 0, iif(RF.TipoRecibo = 2, 6, 5),
          (SELECT BaseEvento FROM FeriasEvento
           WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr AND DataInicial = E.DataInicial
             AND DataInicialFerias = E.DataInicialFerias AND SeqReciboFerias = E.SeqReciboFerias AND CodigoEvento = 5020),
