@@ -369,3 +369,19 @@ SELECT 'the FGTS deposits are not the stored FGTS events', S.*, D.Fgts
 FROM Stored S
 LEFT JOIN Deposited D USING (CodigoEmpresa, CodigoFuncContr, Compet, Monthly)
 WHERE abs(S.Fgts - coalesce(D.Fgts, 0)) > 0.005;
+
+-- A punch falls in a period on the clock, while the contract lasts, and not on a day of leave or of a vacation's rest.
+SELECT 'a punch is off the clock, outside the contract or on a day away', B.*
+FROM BatidaPonto B
+JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+WHERE NOT EXISTS (SELECT 1 FROM ControlePontoDet C
+                  WHERE C.CodigoEmpresa = B.CodigoEmpresa AND C.CodigoFuncContr = B.CodigoFuncContr
+                    AND B.Data BETWEEN C.DataInicial AND coalesce(C.DataFinal, B.Data))
+   OR B.Data < F.DataAdm OR B.Data > coalesce(F.DataDem, B.Data)
+   OR EXISTS (SELECT 1 FROM Afastamento A
+              WHERE A.CodigoEmpresa = B.CodigoEmpresa AND A.CodigoFuncContr = B.CodigoFuncContr
+                AND B.Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, B.Data))
+   OR EXISTS (SELECT 1 FROM ReciboFerias R
+              WHERE R.CodigoEmpresa = B.CodigoEmpresa AND R.CodigoFuncContr = B.CodigoFuncContr
+                AND R.SeqReciboFerias = 1 AND B.Data BETWEEN R.DataInicialFerias AND R.DataFinalFerias
+                AND R.DiasAbono = 0);
