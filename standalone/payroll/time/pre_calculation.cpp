@@ -15,7 +15,7 @@ const TDadosPreCalc* TpyxOPreCalculo::GetDados(int day, int index) const {
 }
 
 struct TCalculoConsulta::Schedules {
-  standalone::time::ScheduleCycles cycles;
+  standalone::time::StoredSchedules cycles;
 };
 
 TCalculoConsulta::TCalculoConsulta() : result_(std::make_unique<TpyxOPreCalculo>()) {}

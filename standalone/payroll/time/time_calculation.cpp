@@ -60,7 +60,7 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     if (controlled_.empty()) return;
     ReadPunches();
     ReadNamesAndEvents();
-    // The schedules are read once for all the runs of the module.
+    // The schedules and holidays are read once for all the runs of the module.
     if (!cycles_) cycles_.emplace();
     const WorkCalendar calendar(*cycles_, company_, contracts_, first_, last_);
     punches_.CreateDataSet({{"CodigoEmpresa", FieldType::Integer},
@@ -152,14 +152,20 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     for (auto& row : names.Rows()) {
       names_[row["CodigoFuncContr"].AsInteger()] = {row["NomeFunc"].AsString(), row["OrdemNome"].AsString()};
     }
-    TDataSet events = ExecutarSQL(
-        "select P.TipoApuracao, P.CodigoEvento, E.DescrEvento from PontoEvento P "
-        "left join Evento E on E.CodigoEvento = P.CodigoEvento "
-        "where P.CodigoEmpresa = :pEmpresa and P.CodigoEvento is not null",
-        {company_});
-    for (auto& row : events.Rows()) {
-      time_events_[row["TipoApuracao"].AsInteger()] = {row["CodigoEvento"].AsInteger(), row["DescrEvento"].AsString()};
+    // A company's events are read once for all the runs of the module.
+    const auto [cached, added] = events_by_company_.try_emplace(company_);
+    if (added) {
+      TDataSet events = ExecutarSQL(
+          "select P.TipoApuracao, P.CodigoEvento, E.DescrEvento from PontoEvento P "
+          "left join Evento E on E.CodigoEvento = P.CodigoEvento "
+          "where P.CodigoEmpresa = :pEmpresa and P.CodigoEvento is not null",
+          {company_});
+      for (auto& row : events.Rows()) {
+        cached->second[row["TipoApuracao"].AsInteger()] = {row["CodigoEvento"].AsInteger(),
+                                                           row["DescrEvento"].AsString()};
+      }
     }
+    time_events_ = cached->second;
   }
 
   void Measure(const WorkCalendar& calendar, int contract, const std::set<TDateTime>& dates) {
@@ -220,13 +226,14 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
   int company_ = 0;
   std::string contracts_;
   ContractSelection selection_{""};
-  std::optional<ScheduleCycles> cycles_;
+  std::optional<StoredSchedules> cycles_;
   TDateTime first_;
   TDateTime last_;
   std::map<int, std::set<TDateTime>> controlled_;
   std::map<std::pair<int, TDateTime>, std::vector<int>> day_punches_;
   std::map<int, std::pair<std::string, std::string>> names_;  // the name, and the order of the alphabet
   std::map<int, TimeEvent> time_events_;
+  std::map<int, std::map<int, TimeEvent>> events_by_company_;
   TDataSet punches_;
   TDataSet days_;
   TDataSet events_;

@@ -38,17 +38,17 @@ int WorkDay::ScheduledMinutes() const {
   return minutes;
 }
 
-WorkCalendar::WorkCalendar(const ScheduleCycles& cycles, int company, std::string_view contracts, TDateTime first,
+WorkCalendar::WorkCalendar(const StoredSchedules& cycles, int company, std::string_view contracts, TDateTime first,
                            TDateTime last)
     : cycles_(cycles) {
-  TDataSet holidays = ExecutarSQL("select Data from Feriado where Data between :pInicio and :pFim", {first, last});
-  for (auto& row : holidays.Rows()) holidays_.insert(DateOf(row["Data"].AsDateTime()));
   ReadContracts(company, contracts, first, last);
 }
 
 // The times of a stretch that ends after midnight, or of a later one that starts after it, are smaller than the ones
 // before them: they belong to the next day.
-ScheduleCycles::ScheduleCycles() {
+StoredSchedules::StoredSchedules() {
+  TDataSet holidays = ExecutarSQL("select Data from Feriado");
+  for (auto& row : holidays.Rows()) holidays_.insert(DateOf(row["Data"].AsDateTime()));
   TDataSet rows = ExecutarSQL(
       "select E.CodigoEscala, E.Seq, H.TipoHorario, D.HoraEntrada, D.HoraSaida from EscalaDetalhe E "
       "left join Horario H on H.CodigoHorario = E.CodigoHorario "
@@ -76,7 +76,7 @@ ScheduleCycles::ScheduleCycles() {
   }
 }
 
-const std::vector<ScheduleCycles::CycleDay>* ScheduleCycles::Find(int schedule) const {
+const std::vector<StoredSchedules::CycleDay>* StoredSchedules::Find(int schedule) const {
   const auto found = cycles_.find(schedule);
   return found == cycles_.end() ? nullptr : &found->second;
 }
@@ -146,7 +146,7 @@ std::vector<WorkDay> WorkCalendar::Days(const ContractKey& contract, TDateTime f
 WorkDay WorkCalendar::DayOf(const ContractKey& contract, const Employment& employment, TDateTime date) const {
   WorkDay day{.date = date};
   ApplySchedule(contract, day);
-  if (holidays_.contains(date)) {
+  if (cycles_.IsHoliday(date)) {
     day.day_type = kHoliday;
     day.stretches.clear();
   }
@@ -165,12 +165,12 @@ void WorkCalendar::ApplySchedule(const ContractKey& contract, WorkDay& day) cons
     if (spell.since <= day.date) in_force = &spell;
   }
   if (!in_force) in_force = &spells->second.front();  // before the first row, the hire's
-  const std::vector<ScheduleCycles::CycleDay>* cycle = cycles_.Find(in_force->schedule);
+  const std::vector<StoredSchedules::CycleDay>* cycle = cycles_.Find(in_force->schedule);
   if (!cycle || cycle->empty()) return;
-  const std::vector<ScheduleCycles::CycleDay>& days = *cycle;
+  const std::vector<StoredSchedules::CycleDay>& days = *cycle;
   const auto length = static_cast<long>(days.size());
   const long offset = static_cast<long>(day.date - MondayOf(in_force->since));
-  const ScheduleCycles::CycleDay& today = days[static_cast<std::size_t>(((offset % length) + length) % length)];
+  const StoredSchedules::CycleDay& today = days[static_cast<std::size_t>(((offset % length) + length) % length)];
   day.day_type = today.kind == 0 ? kDayOff : today.kind;
   day.stretches = today.stretches;
 }

@@ -50,27 +50,29 @@ struct ContractKey {
   auto operator<=>(const ContractKey&) const = default;
 };
 
-// Every schedule's cycle, its days in order, read once for as many calendars as need it.
-class ScheduleCycles {
+// Every schedule's cycle, its days in order, and the holidays, read once for as many calendars as need them.
+class StoredSchedules {
  public:
   struct CycleDay {
     int kind = 0;  // Horario.TipoHorario; 0 for a day without a timetable
     std::vector<Stretch> stretches;
   };
 
-  ScheduleCycles();
+  StoredSchedules();
   // The days of the schedule's cycle; null for an unknown schedule.
   const std::vector<CycleDay>* Find(int schedule) const;
+  bool IsHoliday(TDateTime date) const { return holidays_.contains(DateOf(date)); }
 
  private:
   std::map<int, std::vector<CycleDay>> cycles_;
+  std::set<TDateTime> holidays_;
 };
 
 // Reads once, for the contracts of one company that `contracts` selects ("" for all) and the days from `first` to
 // `last`, what their days need; then answers each contract's days.
 class WorkCalendar {
  public:
-  WorkCalendar(const ScheduleCycles& cycles, int company, std::string_view contracts, TDateTime first, TDateTime last);
+  WorkCalendar(const StoredSchedules& cycles, int company, std::string_view contracts, TDateTime first, TDateTime last);
 
   // The contract's days from `first` to `last` that lie from its hire on. A day after its termination has the
   // situation kTerminated; a day of leave or vacation the kind of the one that began last.
@@ -97,8 +99,7 @@ class WorkCalendar {
   void ApplySchedule(const ContractKey& contract, WorkDay& day) const;
   int SituationOf(const ContractKey& contract, TDateTime date) const;
 
-  const ScheduleCycles& cycles_;
-  std::set<TDateTime> holidays_;
+  const StoredSchedules& cycles_;
   std::map<ContractKey, Employment> employments_;
   std::map<ContractKey, std::vector<ScheduleSpell>> schedules_;
   std::map<ContractKey, std::vector<Absence>> absences_;
