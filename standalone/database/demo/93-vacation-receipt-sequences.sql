@@ -46,8 +46,9 @@ FROM DemoLaterReceipt L
 JOIN FeriasEvento F USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
 WHERE L.Shape = 'instalments' AND F.SeqReciboFerias = 1 AND F.CodigoEvento < 5000;
 
--- The health plan's charges go to the instalments as its line does: each beneficiary takes the share of the running
--- sum up to it less that of the sum before it, so that the shares add up to each instalment's line and to each charge.
+-- The health plan's charges and the alimony go to the instalments as their lines do: each beneficiary takes the share
+-- of the running sum up to it less that of the sum before it, so that the shares add up to each instalment's line and
+-- to each beneficiary's amount.
 WITH Charge AS (
   SELECT C.*, L.Seq AS Part,
          sum(C.Valor) OVER (PARTITION BY C.CodigoEmpresa, C.CodigoFuncContr, C.DataInicialFerias, L.Seq, C.TipoDespesa
@@ -70,6 +71,25 @@ SELECT S.CodigoEmpresa, S.CodigoFuncContr, NULL, S.CodigoOutEmp, S.CodigoDepend,
 FROM Share S
 JOIN ReciboFerias R ON R.CodigoEmpresa = S.CodigoEmpresa AND R.CodigoFuncContr = S.CodigoFuncContr
  AND R.DataInicialFerias = S.DataInicialFerias AND R.SeqReciboFerias = S.Part;
+
+WITH Pension AS (
+  SELECT C.*, L.Seq AS Part,
+         sum(C.ValorPensao) OVER (PARTITION BY C.CodigoEmpresa, C.CodigoFuncContr, C.DataInicialFerias, L.Seq,
+                                               C.CodigoEstrut ORDER BY C.CodigoBenef) AS UpTo
+  FROM DemoLaterReceipt L
+  JOIN CalculoPensao C ON C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoFuncContr = L.CodigoFuncContr
+   AND C.DataInicialFerias = L.DataInicialFerias AND coalesce(C.SeqReciboFerias, 1) = 1 AND C.CodigoPerCalculo IS NULL
+  WHERE L.Shape = 'instalments')
+INSERT INTO CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef, CodigoEstrut, ValorPensao,
+                           DataPgto, DataInicialFerias, SeqReciboFerias)
+SELECT P.CodigoEmpresa, P.CodigoFuncContr, NULL, P.CodigoBenef, P.CodigoEstrut,
+       round(round(P.UpTo * (P.Part - 1) / 3, 2) - round(P.UpTo * (P.Part - 2) / 3, 2)
+             - round((P.UpTo - P.ValorPensao) * (P.Part - 1) / 3, 2)
+             + round((P.UpTo - P.ValorPensao) * (P.Part - 2) / 3, 2), 2),
+       R.DataPgto, P.DataInicialFerias, P.Part
+FROM Pension P
+JOIN ReciboFerias R ON R.CodigoEmpresa = P.CodigoEmpresa AND R.CodigoFuncContr = P.CodigoFuncContr
+ AND R.DataInicialFerias = P.DataInicialFerias AND R.SeqReciboFerias = P.Part;
 
 -- The receipt of the third takes it, and what it adds to the vacation's taxes: the vacation's own receipt withholds
 -- INSS and income tax on its pay alone.
