@@ -385,3 +385,57 @@ WHERE NOT EXISTS (SELECT 1 FROM ControlePontoDet C
               WHERE R.CodigoEmpresa = B.CodigoEmpresa AND R.CodigoFuncContr = B.CodigoFuncContr
                 AND R.SeqReciboFerias = 1 AND B.Data BETWEEN R.DataInicialFerias AND R.DataFinalFerias
                 AND R.DiasAbono = 0);
+
+-- The income tax withheld is paid in one DARF per company, code and month of payment, due on the 20th of the next
+-- month or on the Friday before it. Employees pay under 0561-07 what their calculations withheld, dated as paid: a
+-- termination on its own payment date, a vacation by its receipt (sequence 1, and 2 when its third is paid apart);
+-- self-employed workers under 0588-06; other companies under their payments' codes.
+SELECT 'a DARF of withheld income tax is not due on the 20th of the next month, or on the Friday before', *
+FROM DebitoFederal
+WHERE ChaveOrigem LIKE 'PYX-IRRF(%'
+  AND (DataVencimento NOT IN (date(DataLctoCtr, '+1 month', '+19 days'), date(DataLctoCtr, '+1 month', '+18 days'),
+                              date(DataLctoCtr, '+1 month', '+17 days'))
+       OR strftime('%w', DataVencimento) IN ('0', '6')
+       OR DataVencimento <> date(DataLctoCtr, '+1 month', '+19 days') AND strftime('%w', DataVencimento) <> '5');
+
+WITH Payroll AS (
+  SELECT C.CodigoEmpresa, 561 AS Code, coalesce((SELECT min(DataPgtoResc) FROM Rescisao R
+                                                 WHERE R.CodigoEmpresa = C.CodigoEmpresa
+                                                   AND R.CodigoFuncContr = C.CodigoFuncContr
+                                                   AND R.CodigoPerCalculo = C.CodigoPerCalculo),
+                                                F.DataPgtoFolha, P.DataPgto) AS Paid, C.ValorEvento AS Tax
+  FROM CalculoEvento C
+  JOIN Evento E USING (CodigoEvento)
+  JOIN FuncPerCalculo F USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE E.CodigoEstrut IN ('98.03.01', '98.03.03')
+  UNION ALL
+  SELECT R.CodigoEmpresa, 561, R.DataPgto, V.ValorEvento
+  FROM ReciboFerias R
+  JOIN FeriasEvento V USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
+  JOIN Evento E USING (CodigoEvento)
+  WHERE E.CodigoEstrut = '98.03.02'
+    AND (R.SeqReciboFerias = 1 OR R.SeqReciboFerias = 2 AND NOT EXISTS (
+      SELECT 1 FROM ReciboFerias S WHERE (S.CodigoEmpresa, S.CodigoFuncContr, S.DataInicial, S.DataInicialFerias)
+        = (R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicial, R.DataInicialFerias) AND S.SeqReciboFerias = 1
+        AND S.PagaUmTerco = 1))
+  UNION ALL
+  SELECT T.CodigoEmpresa, 588, T.DataPgto, S.Valor
+  FROM TerceiroPgto T
+  JOIN TerceiroPgtoServico S USING (CodigoEmpresa, CodigoTerc, Compet, Seq)
+  WHERE S.CodigoServico = 9051
+  UNION ALL
+  SELECT O.CodigoEmpresa, O.CodigoImpostoIRRF, O.DataPgto, S.IRRetido
+  FROM OutraEmpPgto O
+  JOIN OutraEmpPgtoServico S USING (CodigoEmpresa, CodigoOutEmp, Compet, Seq)),
+Withheld AS (
+  SELECT CodigoEmpresa, Code, date(Paid, 'start of month') AS Month, round(total(Tax), 2) AS Amount
+  FROM Payroll GROUP BY 1, 2, 3 HAVING Amount > 0),
+Owed AS (
+  SELECT CodigoEmpresa, CodigoImposto AS Code, DataLctoCtr AS Month, total(ValorDebito) AS Amount
+  FROM DebitoFederal WHERE ChaveOrigem LIKE 'PYX-IRRF(%' GROUP BY 1, 2, 3)
+SELECT 'a DARF of withheld income tax does not hold what was withheld in its month', CodigoEmpresa, Code, Month,
+       W.Amount, O.Amount
+FROM Withheld W
+FULL JOIN Owed O USING (CodigoEmpresa, Code, Month)
+WHERE abs(coalesce(W.Amount, 0) - coalesce(O.Amount, 0)) > 0.005;
