@@ -177,7 +177,11 @@ std::string TerminationReport::TextoReferenciaRubrica(int rubrica, const TDataSe
       }
       return text;
     }
-    case 69: return FloatToStr(Col("DiasAvInden").AsFloat()) + " dias";
+    case 69: {
+      // Days left at 0 on the termination (an agreement's half notice) are those that the notice line paid.
+      const double days = Col("DiasAvInden").AsFloat();
+      return FloatToStr(days != 0 ? days : Col("ReferEvento").AsFloat()) + " dias";
+    }
     case 112:
       return InStrArray(Col("CodigoEstrut").AsString(), {"98.02.04", "98.02.05", "98.02.06", "98.02.08"})
                  ? "S/13º Salário"

@@ -285,6 +285,11 @@ TEST_F(TerminationOf3000, TheFineTakesTheStoredDepositsAndTheRowKeepsWhatWasUsed
   EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (87, 926)"),
             (std::map<int, std::string>{{87, "3.900,00/39"}, {926, "692,80/40"}}));
   EXPECT_TRUE(calculation_.Avisos().IsEmpty());
+  // Under an agreement the line pays half the notice, 19,5 days, which the row could not give again: it keeps 0.
+  ExecutarSQLDireto("update Rescisao set CodigoCausa = 7, DiasAvInden = 0");
+  Run(kCalculoRescisao);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 87"), (std::map<int, std::string>{{87, "1.950,00/19,5"}}));
+  EXPECT_EQ(PegarValorCampo("Rescisao", "DiasAvInden", "1 = 1").AsInteger(), 0);
 }
 
 // The worked dismissal, paid in the month that also pays May's salary (as in the case above), with two court orders,

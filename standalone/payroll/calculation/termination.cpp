@@ -260,7 +260,9 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
       days = NoticeDays(contract, years) - (row.notice_kind == kNoticePartlyWorked ? row.worked_days : 0);
     }
     days = std::max(0, days);
-    result.notice_days = days;
+    // The days that the notice line pays are kept on the row. Under an agreement it pays half of them, maybe half a
+    // day, which the row would give again as a whole notice: it keeps none, and the line's reference tells them.
+    if (row.cause != Cause::kAgreement) result.notice_days = days;
     notice_paid = days;
     projected = days;
     if (row.cause == Cause::kAgreement) {
