@@ -247,10 +247,9 @@ class TrptEmployeeIrrfListing final : public TkolBaseDll {
     RepPrintSection(kLine);
     if (EngineCanPrintSection(kAfterTotal)) RepPrintSection(kAfterTotal);
     RepObjCaption(kCompetenceLabel, kCompetenceCaption);
-    if (ends_page) {
-      RepEndOfPage();
-      page_just_ended_ = true;
-    }
+    // The total of an outer level may still follow on the new page, under the header of its company.
+    page_just_ended_ = ends_page;
+    if (ends_page) RepEndOfPage();
   }
 
   int variant_ = 1;
