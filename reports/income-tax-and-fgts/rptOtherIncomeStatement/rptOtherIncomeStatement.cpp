@@ -216,14 +216,19 @@ class TrptOtherIncomeStatement final : public TkolBaseDll {
     return statements;
   }
 
-  // A partner's or a worker's payer is the establishment of the entry; a worker wins over a partner.
+  // A partner's or a worker's payer is the establishment of the entry: the worker's match wins over the partner's, and
+  // without a match the payer stays empty.
   static void FillPayer(TDataSet& statements, const TDataSet& row, ThirdPartyEstablishments& establishments) {
     const TDataSet* found = nullptr;
     if (row["CodigoSocio"].AsInteger() != 0) {
       found = establishments.Find(row["CodigoEmpresa"], row["CodigoSocio"], "S", row["CodigoEstab"]);
     }
     if (row["CodigoTerc"].AsInteger() != 0) {
-      found = establishments.Find(row["CodigoEmpresa"], row["CodigoTerc"], "T", row["CodigoEstab"]);
+      // A miss leaves the table on the partner's match, if any.
+      if (const TDataSet* worker =
+              establishments.Find(row["CodigoEmpresa"], row["CodigoTerc"], "T", row["CodigoEstab"])) {
+        found = worker;
+      }
     }
     if (found == nullptr) return;
     for (const char* column : kPayerColumns) statements[column].SetValue((*found)[column].AsString());

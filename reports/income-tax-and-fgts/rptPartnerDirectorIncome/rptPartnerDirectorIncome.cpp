@@ -40,31 +40,34 @@ where e.CodigoEstab = 1 %s
   and (t.TIPOCONTR = '04'
     or t.TIPOCONTR = '08'))";
 
-// What the payroll paid in the year to every contract of one CPF in a company, by its place in the return.
+// What the payroll paid in the year to every contract of one CPF in a company, by its place in the return. The joins
+// start from the person, whom the CPF finds.
 constexpr char kPayroll[] = R"(
 select fpc.DataPgtoFolha as DataPgto, e.LocalInformeDirf,
   cast(sum(ce.ValorEvento * e.FormaInformeDirf) as NUMERIC(18,2)) as Valor
-from Funcionario f
-join FuncPerCalculo fpc on fpc.CodigoEmpresa = f.CodigoEmpresa and fpc.CodigoFuncContr = f.CodigoFuncContr
-join CalculoEvento ce on ce.CodigoEmpresa = fpc.CodigoEmpresa and ce.CodigoPerCalculo = fpc.CodigoPerCalculo
+from FuncPessoa p
+cross join FuncContrato f on f.CodigoFuncPessoa = p.CodigoFuncPessoa
+cross join FuncPerCalculo fpc on fpc.CodigoEmpresa = f.CodigoEmpresa and fpc.CodigoFuncContr = f.CodigoFuncContr
+cross join CalculoEvento ce on ce.CodigoEmpresa = fpc.CodigoEmpresa and ce.CodigoPerCalculo = fpc.CodigoPerCalculo
   and ce.CodigoFuncContr = fpc.CodigoFuncContr
-join Evento e on e.CodigoEvento = ce.CodigoEvento
-join PeriodoCalculo pc on pc.CodigoEmpresa = fpc.CodigoEmpresa and pc.CodigoPerCalculo = fpc.CodigoPerCalculo
+cross join Evento e on e.CodigoEvento = ce.CodigoEvento
+cross join PeriodoCalculo pc on pc.CodigoEmpresa = fpc.CodigoEmpresa and pc.CodigoPerCalculo = fpc.CodigoPerCalculo
 where f.CodigoEmpresa = :pCodigoEmpresa
   and fpc.DataPgtoFolha between :pCompetIni and :pCompetFin
-  and f.CPFFUNC = :pCPF
+  and p.CPFFUNC = :pCPF
   and e.OrigemDadoDirf = 1
   and e.LocalInformeDirf <> 0
   and e.FormaInformeDirf <> 0
   and PC.DataFinalFolha >= FPC.DataLocal
 group by fpc.DataPgtoFolha, e.LocalInformeDirf)";
 
-// Other income paid in the year to the person as an employee, and as a partner, by its box.
+// Other income paid in the year to the person as an employee, and as a partner, by its box. Each starts from the
+// person.
 constexpr char kOtherIncomeAsEmployee[] = R"(
 select I.CAMPOINFORME, cast(sum(I.VALORRENDIMENTO) as NUMERIC(18,2)) as VALORRENDIMENTO,
   cast(sum(I.VALORIRRF) as NUMERIC(18,2)) as VALORIRRF
-from INFORMERENDIMENTOOUTREND I
-join FUNCIONARIO F on F.CODIGOEMPRESA = I.CODIGOEMPRESA and F.CodigoFuncContr = I.CodigoFuncContr
+from FUNCIONARIO F
+cross join INFORMERENDIMENTOOUTREND I on F.CODIGOEMPRESA = I.CODIGOEMPRESA and F.CodigoFuncContr = I.CodigoFuncContr
 where I.CODIGOEMPRESA = :PCODIGOEMPRESA
   and I.DATAPGTO BETWEEN :PCOMPETINI AND :PCOMPETFIN
   and F.CPFFUNC = :pCPF
@@ -72,8 +75,8 @@ group by I.CAMPOINFORME)";
 constexpr char kOtherIncomeAsPartner[] = R"(
 select I.CAMPOINFORME, cast(sum(I.VALORRENDIMENTO) as NUMERIC(18,2)) as VALORRENDIMENTO,
   cast(sum(I.VALORIRRF) as NUMERIC(18,2)) as VALORIRRF
-from INFORMERENDIMENTOOUTREND I
-join SOCIO S on S.CODIGOEMPRESA = I.CODIGOEMPRESA and S.CODIGOSOCIO = I.CODIGOSOCIO
+from SOCIO S
+cross join INFORMERENDIMENTOOUTREND I on S.CODIGOEMPRESA = I.CODIGOEMPRESA and S.CODIGOSOCIO = I.CODIGOSOCIO
 where I.CODIGOEMPRESA = :PCODIGOEMPRESA
   and I.DATAPGTO BETWEEN :PCOMPETINI AND :PCOMPETFIN
   and S.INSCRFEDERAL = :pCPF

@@ -39,3 +39,7 @@ CREATE TABLE InformeRendimentoOutRend (
   PRIMARY KEY (CodigoEmpresa, Seq)
 ) WITHOUT ROWID;
 CREATE INDEX InformeRendimentoPorPgto ON InformeRendimentoOutRend (CodigoEmpresa, DataPgto);
+CREATE INDEX InformeRendimentoPorContrato ON InformeRendimentoOutRend (CodigoEmpresa, CodigoFuncContr, DataPgto);
+CREATE INDEX InformeRendimentoPorSocio ON InformeRendimentoOutRend (CodigoEmpresa, CodigoSocio, DataPgto);
+-- The income statements find a person's contracts by the CPF.
+CREATE INDEX FuncPessoaPorCPF ON FuncPessoa (CPFFunc);
