@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int kLine = 8;
+constexpr int kCompanyHeading = 10;
 constexpr const char* kCompetenceWindow = "0";
 
 }  // namespace
@@ -17,27 +18,39 @@ void PayeeIrrfListing::FilterTheWindow() {
   rows.SetFiltered(true);
 }
 
+// Each page, and each company that begins within a page, starts with the company's heading.
+void PayeeIrrfListing::PrintCompanyHeading() {
+  heading_pending_ = true;
+  RepPrintSection(kCompanyHeading);
+  heading_pending_ = false;
+}
+
 void PayeeIrrfListing::ImprimirInterno() {
   TDataSet& rows = DataSet();
   rows.First();
   FilterTheWindow();
   if (rows.IsEmpty()) return;
 
+  const THook headings = Report().OnAfterSection.Hook([this](int section) {
+    if (section == kPageHeaderSection && !heading_pending_) RepPrintSection(kCompanyHeading);
+  });
   const TField payee = rows[payees_.code_column];
   const TField company = rows["CodigoEmpresa"];
   const int total = rows.RecordCount();
   int previous_payee = 0;
+  std::optional<int> previous_company;
   int done = 0;
   while (!rows.Eof()) {
+    if (previous_company && company.AsInteger() != *previous_company) PrintCompanyHeading();
     const bool same_payee = payee.AsInteger() == previous_payee;
     LabelByName(payees_.code_label).SetEnabled(!same_payee);
     LabelByName(payees_.name_label).SetEnabled(!same_payee);
     RepPrintSection(kLine);
     previous_payee = payee.AsInteger();
-    const int previous_company = company.AsInteger();
+    previous_company = company.AsInteger();
     rows.Next();
     // The first line of each company names its payee again.
-    if (company.AsInteger() != previous_company) previous_payee = 0;
+    if (company.AsInteger() != *previous_company) previous_payee = 0;
     RepShowProgress(++done, total);
   }
 }

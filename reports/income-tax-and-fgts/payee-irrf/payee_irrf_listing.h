@@ -9,6 +9,7 @@
 // payee's code and name, which show on the first line of each run of lines of one payee in a company.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/host.h"
@@ -31,6 +32,8 @@ class PayeeIrrfListing : public TkolBaseDll {
  private:
   // Keeps the payments of the window of competences ("pFiltrar" 0) or of payment dates (any other value).
   void FilterTheWindow();
+  void PrintCompanyHeading();
 
   Payees payees_;
+  bool heading_pending_ = false;
 };
