@@ -42,7 +42,8 @@ JOIN DemoWord Other ON Other.List = 'given ' || (3 - Sexo) AND Other.Number = N 
 JOIN DemoWord Family ON Family.List = 'family' AND Family.Number = N * 5 % 23
 JOIN DemoWord Middle ON Middle.List = 'family' AND Middle.Number = (N * 5 + 1 + N % 22) % 23;
 
--- Employees serve 45 days of probation and 45 of extension. One in seven is paid in cash.
+-- Employees serve 45 days of probation and 45 of extension. One in seven is paid in cash and another in seven by
+-- cheque; the rest have their pay credited to their accounts.
 INSERT INTO FuncContrato (CodigoEmpresa, CodigoFuncContr, CodigoFuncPessoa, CodigoTipoContr, CategESocial, FormaCalculo,
                           Chapeira, DataAdm, DataDem, DiaContrExp, DiaProrrogContrExp, DataFimContr, ModoPgto,
                           TipoConta)
@@ -53,7 +54,7 @@ SELECT CodigoEmpresa, CodigoFuncContr, N,
                  WHEN 'director-fgts' THEN 721 WHEN 'intermittent' THEN 111 WHEN 'green-yellow' THEN 107 ELSE 101 END,
        iif(Kind = 'teacher', 2, 1), 1000 + N, DataAdm, DataDem, Probation, Probation,
        iif(Kind IN ('apprentice', 'intern', 'green-yellow'), date(DataAdm, '+18 months', '-1 day'), NULL),
-       iif(N % 7 = 0, 1, 3), iif(N % 6 = 0, 2, 1)
+       CASE N % 7 WHEN 0 THEN 1 WHEN 4 THEN 2 ELSE 3 END, iif(N % 6 = 0, 2, 1)
 FROM (SELECT *, iif(Kind IN ('director', 'director-fgts', 'intern', 'apprentice', 'intermittent'), 0, 45) AS Probation
       FROM DemoEmployee);
 -- A green-and-yellow contract runs for a year, and its extension to the agreed end.

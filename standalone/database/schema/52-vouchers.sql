@@ -12,5 +12,8 @@ CREATE TABLE Vale (
   DataInicial DATE,  -- the vacation: its accrual year, its first day and its receipt
   DataInicialFerias DATE,
   SeqReciboFerias INTEGER,
+  CodigoTipoVale INTEGER,  -- TipoVale
+  DescontoIR REAL DEFAULT 0,  -- the income tax withheld from it
+  DescontaRescisao INTEGER DEFAULT 1,  -- what is open at a termination: 1 is deducted from it, 2 goes on in instalments
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataVale, Seq)
 ) WITHOUT ROWID;

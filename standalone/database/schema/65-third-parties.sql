@@ -18,6 +18,11 @@ CREATE TABLE Terceiro (
   CodigoMunic INTEGER,
   DDDFone INTEGER,
   NumeroFone INTEGER,
+  CodigoBanco INTEGER,  -- the account into which a payment is credited
+  NumeroAgencia INTEGER,
+  NumeroConta VARCHAR(15),
+  DigitoConta VARCHAR(2),
+  TipoConta INTEGER DEFAULT 1,  -- 1 current, 2 savings
   PRIMARY KEY (CodigoTerc)
 ) WITHOUT ROWID;
 
