@@ -13,7 +13,7 @@ CREATE TABLE ControlePontoDet (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoFuncContr INTEGER NOT NULL,
   DataInicial DATE NOT NULL,
-  DataFinal DATE,
+  DataFinal DATE,  -- its last day
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataInicial)
 ) WITHOUT ROWID;
 
