@@ -9,6 +9,7 @@ CREATE TABLE Vale (
   ValorBruto REAL DEFAULT 0,
   ValorLiquido REAL DEFAULT 0,
   NumeroParcela INTEGER DEFAULT 1,  -- the instalments that settle it; for a vacation bonus, its days
+  NumeroDcto VARCHAR(20),  -- the number of the document that paid it
   DataInicial DATE,  -- the vacation: its accrual year, its first day and its receipt
   DataInicialFerias DATE,
   SeqReciboFerias INTEGER,
@@ -16,4 +17,15 @@ CREATE TABLE Vale (
   DescontoIR REAL DEFAULT 0,  -- the income tax withheld from it
   DescontaRescisao INTEGER DEFAULT 1,  -- what is open at a termination: 1 is deducted from it, 2 goes on in instalments
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataVale, Seq)
+) WITHOUT ROWID;
+
+-- The instalments in which the payroll takes a voucher back, one per competence.
+CREATE TABLE ValeParcela (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataVale DATE NOT NULL,
+  Seq INTEGER NOT NULL,
+  Compet DATE NOT NULL,
+  ValorParcela REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataVale, Seq, Compet)
 ) WITHOUT ROWID;
