@@ -1,11 +1,12 @@
 -- The salary advance that a month's payslip takes back (60-deductions.sql) was paid on the 20th by a voucher, settled
 -- in one instalment of that month. A vacation bonus of the same day keeps its sequence.
-INSERT INTO Vale (CodigoEmpresa, CodigoFuncContr, DataVale, Seq, ValorBruto, ValorLiquido, NumeroParcela, NumeroDcto)
+INSERT INTO Vale (CodigoEmpresa, CodigoFuncContr, DataVale, Seq, ValorBruto, ValorLiquido, NumeroParcela, NumeroDcto,
+                  CodigoTipoVale)
 SELECT P.CodigoEmpresa, P.CodigoFuncContr, date(P.Compet, '+19 days'),
        1 + (SELECT count(*) FROM Vale V
             WHERE V.CodigoEmpresa = P.CodigoEmpresa AND V.CodigoFuncContr = P.CodigoFuncContr
               AND V.DataVale = date(P.Compet, '+19 days')),
-       E.ValorEvento, E.ValorEvento, 1, printf('AD-%s-%05d', strftime('%Y%m', P.Compet), P.N)
+       E.ValorEvento, E.ValorEvento, 1, printf('AD-%s-%05d', strftime('%Y%m', P.Compet), P.N), 1
 FROM DemoPayslip P
 JOIN CalculoEvento E
   ON E.CodigoEmpresa = P.CodigoEmpresa AND E.CodigoPerCalculo = P.CodigoPerCalculo

@@ -19,13 +19,3 @@ CREATE TABLE Vale (
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataVale, Seq)
 ) WITHOUT ROWID;
 
--- The instalments in which the payroll takes a voucher back, one per competence.
-CREATE TABLE ValeParcela (
-  CodigoEmpresa INTEGER NOT NULL,
-  CodigoFuncContr INTEGER NOT NULL,
-  DataVale DATE NOT NULL,
-  Seq INTEGER NOT NULL,
-  Compet DATE NOT NULL,
-  ValorParcela REAL DEFAULT 0,
-  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataVale, Seq, Compet)
-) WITHOUT ROWID;
