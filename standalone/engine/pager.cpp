@@ -16,6 +16,9 @@ namespace {
 bool IsRowRule(std::string_view line) {
   std::size_t position = line.find_first_not_of(' ');
   if (position == std::string_view::npos) return false;
+  // Most lines that end a page are text, or rules that close their frame already.
+  const std::string_view drawn = line.substr(position, line.find_last_not_of(' ') + 1 - position);
+  if (!drawn.starts_with("├") && !drawn.ends_with("┤")) return false;
   char32_t first = 0;
   char32_t last = 0;
   while (position < line.size()) {

@@ -117,12 +117,14 @@ ParameterSet::ParameterSet(std::span<const ParameterDef> parameters) : parameter
 }
 
 StoredValue* ParameterSet::Find(std::string_view name) const {
-  // Plug-ins name fields by literals, so the text's address finds it again; its spelling must match too.
-  RecentName& recent = recent_[std::hash<const void*>{}(name.data()) % recent_.size()];
-  if (recent.value && recent.spelling == name.data() && recent.value->Name() == name) return recent.value;
+  // Plug-ins write the same few names again and again, spelled as declared: those are found without the map.
+  std::size_t hash = name.size();
+  for (const char character : name) hash = hash * 131 + static_cast<unsigned char>(character);
+  StoredValue*& recent = recent_[(hash ^ hash >> 8) % recent_.size()];
+  if (recent && recent->Name() == name) return recent;
   const auto found = by_name_.find(name);
   if (found == by_name_.end()) return nullptr;
-  if (found->second->Name() == name) recent = {name.data(), found->second};
+  if (found->second->Name() == name) recent = found->second;
   return found->second;
 }
 

@@ -141,16 +141,10 @@ class ParameterSet final : public TkevPrismParam {
  private:
   StoredValue& FindOrAdd(std::string_view name);
 
-  // A value found by a text at that address.
-  struct RecentName {
-    const char* spelling = nullptr;
-    StoredValue* value = nullptr;
-  };
-
   std::span<const ParameterDef> parameters_;
   std::deque<StoredValue> values_;  // the parameters come first, in their order
   NameMap<StoredValue*> by_name_;
-  mutable std::array<RecentName, 64> recent_{};
+  mutable std::array<StoredValue*, 256> recent_{};  // values found lately, by a hash of their spelling
   std::vector<std::string> screen_notices_;
 };
 

@@ -267,6 +267,10 @@ std::string ComparedText(const Variant& value) {
 }
 
 bool IsTrue(const Variant& value) {
+  // A switch's "0" or "1" needs no reading as a number.
+  if (const std::string_view text = value.TextView(); value.Type() == VarType::Text && text.size() == 1) {
+    if (text[0] >= '0' && text[0] <= '9') return text[0] != '0';
+  }
   return !IsBlankValue(value) && NumberOf(value) != 0.0 && !SameText(value.TextView(), "False");
 }
 
