@@ -67,6 +67,11 @@ CREATE TABLE PensaoJud (
   Parentesco INTEGER,
   DataFinal DATE,
   ImprimirCampo27Resc INTEGER DEFAULT 0,
+  ModoPgto INTEGER DEFAULT 1,  -- how the beneficiary is paid: 1 cash, 2 cheque, 3 bank deposit
+  CodigoBanco INTEGER,
+  NumeroAgencia INTEGER,
+  NumeroConta VARCHAR(15),
+  DigitoConta VARCHAR(2),
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoBenef)
 ) WITHOUT ROWID;
 
