@@ -1,5 +1,5 @@
 -- How pay reaches the payee: the companies' own accounts, the cheques they issue, the notes and coins of cash pay, and
--- the kinds of voucher paid ahead of the payroll.
+-- vouchers paid ahead of the payroll: their kinds and the instalments that settle them.
 
 -- An account from which a company pays: the salary credits name it as the paying account.
 CREATE TABLE ContaBancoEmpresa (
@@ -40,4 +40,15 @@ CREATE TABLE TipoVale (
   CodigoTipoVale INTEGER NOT NULL,
   DescrTipoVale VARCHAR(50),
   PRIMARY KEY (CodigoTipoVale)
+) WITHOUT ROWID;
+
+-- A voucher's instalment, taken back by the payroll of its competence.
+CREATE TABLE ValeParcela (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  DataVale DATE NOT NULL,
+  Seq INTEGER NOT NULL,
+  Compet DATE NOT NULL,
+  ValorParcela REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, DataVale, Seq, Compet)
 ) WITHOUT ROWID;
