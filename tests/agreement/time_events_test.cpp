@@ -39,23 +39,16 @@ int NightMinutes(int entry, int exit) {
   return minutes;
 }
 
-// The schedule of a day: its kind and its minutes, a holiday being a rest day, and whether a vacation, which the sheet
-// shows as a day without punches, keeps the employee away. The demo's schedules are weekly.
+// The schedule of a day: its kind and its minutes, a holiday being a rest day. The demo's schedules are weekly.
 struct Schedule {
   bool working = false;
   int minutes = 0;
-  bool on_vacation = false;
 };
 
 Schedule ScheduleOf(const Contract& contract, const std::string& day) {
   TDataSet rows = ExecutarSQL(R"(
     select H.TipoHorario = 1 and not exists (select 1 from Feriado where Data = :pDia) as Working,
-      (select total(NumeroHoras) from HorarioDetalhe where CodigoHorario = H.CodigoHorario) as Minutes,
-      exists (select 1 from ReciboFerias R
-              where R.CodigoEmpresa = S.CodigoEmpresa and R.CodigoFuncContr = S.CodigoFuncContr and R.SeqReciboFerias = 1
-                and :pDia between date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days')
-                  and date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days'))
-        as OnVacation
+      (select total(NumeroHoras) from HorarioDetalhe where CodigoHorario = H.CodigoHorario) as Minutes
     from FuncEscala S
     join EscalaDetalhe D on D.CodigoEscala = S.CodigoEscala and D.Seq = (strftime('%w', :pDia) + 6) % 7 + 1
     join Horario H on H.CodigoHorario = D.CodigoHorario
@@ -63,7 +56,7 @@ Schedule ScheduleOf(const Contract& contract, const std::string& day) {
     order by S.DataInicial desc limit 1)",
                               TParams{{"pDia", day}, {"pEmpresa", contract.first}, {"pContrato", contract.second}});
   if (rows.IsEmpty()) return {};
-  return {rows["Working"].AsInteger() == 1, rows["Minutes"].AsInteger(), rows["OnVacation"].AsInteger() == 1};
+  return {rows["Working"].AsInteger() == 1, rows["Minutes"].AsInteger()};
 }
 
 // What the printed days of the punch-clock sheet add up to, and its own event lines.
@@ -96,7 +89,7 @@ void SheetFigures(const tests::RecordedPrint& sheet, const std::map<int, int>& e
       times.push_back(Minutes(tests::Shown(section, name).value_or("")));
     }
     const std::string first = tests::Shown(section, "He1").value_or("");
-    if (!first.empty() && !times[0]) continue;  // a day of leave
+    if (!first.empty() && !times[0]) continue;  // a day of leave or vacation
     int worked = 0;
     int night = 0;
     bool odd = false;
@@ -119,7 +112,6 @@ void SheetFigures(const tests::RecordedPrint& sheet, const std::map<int, int>& e
     if (odd) continue;
     const std::string iso = day.substr(6, 4) + "-" + day.substr(3, 2) + "-" + day.substr(0, 2);
     const Schedule schedule = ScheduleOf(contract, iso);
-    if (schedule.on_vacation) continue;
     if (!schedule.working) {
       kinds[kRestWork] += worked;
     } else if (worked - schedule.minutes > kTolerated) {

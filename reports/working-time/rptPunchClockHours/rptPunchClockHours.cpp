@@ -14,7 +14,8 @@ constexpr int kEmployeeEnd = 15;
 
 constexpr char kModule[] = "TnPyxDPPontoApuracao";
 constexpr char kHourPattern[] = "%h:%mm";
-constexpr int kSickPay = 3;  // Situacao.TipoSit
+constexpr int kVacation = 2;  // Situacao.TipoSit
+constexpr int kSickPay = 3;
 constexpr int kMedicalLeave = 10;
 constexpr int kEndOfDay = 1439;  // 23:59, for a leave whose end hour is 0
 
@@ -78,6 +79,7 @@ class TrptPunchClockHours final : public TkolBaseDll {
   std::map<TDateTime, TDiaApurado> days_;
 
   void PrepararParametros();
+  TParams LeaveParams() const;
   void RunModule(const std::string& company, const std::string& contract);
   void PrintEmployee(TDataSet& employee, const std::string& company_name);
   void ReadEmployee(int company, int contract, TDataSet& days);
@@ -90,6 +92,13 @@ class TrptPunchClockHours final : public TkolBaseDll {
 void TrptPunchClockHours::PrepararParametros() {
   FParams =
       TParams{{"DataInicial", StrToDate(RepParam("pDataInicial"))}, {"DataFinal", StrToDate(RepParam("pDataFinal"))}};
+}
+
+TParams TrptPunchClockHours::LeaveParams() const {
+  TParams params = FParams;
+  params.Set("Ferias", kVacation);
+  params.Set("DescrFerias", PegarDescTipoSit(kVacation));
+  return params;
 }
 
 void TrptPunchClockHours::ImprimirInterno() {
@@ -105,13 +114,20 @@ void TrptPunchClockHours::ImprimirInterno() {
       ExecutarSQL("select F.CodigoEmpresa, F.NomeEmpresa from Empresa F" + MontarWhere(company_filter));
   // The module is released at the end of the print, also on an error, after the rows that it answered.
   FDMPontoApuracao = CriarDM<TnDMPrismParam>(kModule);
+  // Vacations are not stored as leaves: their days of rest join them as a leave of the vacation's situation.
   FCurAfastFunc = ExecutarSQL(
       "select F.CodigoEmpresa, F.CodigoFuncContr, F.DataAfast, F.QtdeHoraFalta, F.HoraAfast, F.CodigoSit, "
       "F.DiasLicMedica, F.DataTermino, F.HoraTermino, F.PerdeDSR, B.TipoSit, B.PagaAdtoSal, F.ExameRetorno, "
       "B.AvoSup15Dias13, B.DescrSit from Afastamento F join Situacao B on B.CodigoSit = F.CodigoSit "
       "where F.DataAfast <= :DataFinal and (F.DataTermino >= :DataInicial or F.DataTermino is null)" +
+          contract_filter + company_filter +
+          " union all "
+          "select F.CodigoEmpresa, F.CodigoFuncContr, F.DataInicio, null, null, :Ferias, 0, F.DataFim, null, null, "
+          ":Ferias, B.PagaAdtoSal, null, B.AvoSup15Dias13, coalesce(B.DescrSit, :DescrFerias) "
+          "from VFeriasDescanso F left join Situacao B on B.CodigoSit = :Ferias "
+          "where F.DataInicio <= :DataFinal and F.DataFim >= :DataInicial and F.DataInicio <= F.DataFim" +
           contract_filter + company_filter + " order by 1, 2, 3",
-      FParams);
+      LeaveParams());
   if (companies_rows.IsEmpty()) return;
 
   TDataSet employees = ExecutarSQL(

@@ -54,11 +54,9 @@ JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = (strftime('%
 WHERE NOT EXISTS (SELECT 1 FROM Afastamento A
                   WHERE A.CodigoEmpresa = E.CodigoEmpresa AND A.CodigoFuncContr = E.CodigoFuncContr
                     AND Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, '2099-12-31'))
-  AND NOT EXISTS (SELECT 1 FROM ReciboFerias R
+  AND NOT EXISTS (SELECT 1 FROM VFeriasDescanso R
                   WHERE R.CodigoEmpresa = E.CodigoEmpresa AND R.CodigoFuncContr = E.CodigoFuncContr
-                    AND R.SeqReciboFerias = 1
-                    AND Data BETWEEN date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days')
-                                 AND date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days'));
+                    AND Data BETWEEN R.DataInicio AND R.DataFim);
 
 -- The punches of the timetable, a minute or two early in and late out. Those who do overtime stay 95 minutes longer
 -- on one day in four and work the morning of the holiday of the 20th; some come 45 minutes late on the 18th, miss

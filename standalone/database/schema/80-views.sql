@@ -43,6 +43,15 @@ SELECT
 FROM FuncContrato C
 JOIN FuncPessoa P ON P.CodigoFuncPessoa = C.CodigoFuncPessoa;
 
+-- The days of rest of each vacation, as a leave from work: its receipt of sequence 1 less the days sold, which open
+-- the span when DataAbono is its first day and close it otherwise. A vacation paid on a termination has no days of rest.
+CREATE VIEW VFeriasDescanso AS
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicialFerias,
+  date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days') AS DataInicio,
+  date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days') AS DataFim
+FROM ReciboFerias R
+WHERE R.SeqReciboFerias = 1 AND R.TipoRecibo <> 3;
+
 -- What does not change with the date: a contract with its person, type, bank, company and company settings.
 CREATE VIEW VContrato AS
 SELECT

@@ -117,13 +117,10 @@ void WorkCalendar::ReadContracts(int company, std::string_view contracts, TDateT
       "  and (A.DataTermino is null or A.DataTermino >= :pInicio)" +
           selection +
           " union all "
-          "select R.CodigoEmpresa, R.CodigoFuncContr, "
-          "  date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days'), "
-          "  date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days'), 2 "
-          "from ReciboFerias R join FuncContrato F on F.CodigoEmpresa = R.CodigoEmpresa "
+          "select R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicio, R.DataFim, 2 "
+          "from VFeriasDescanso R join FuncContrato F on F.CodigoEmpresa = R.CodigoEmpresa "
           "  and F.CodigoFuncContr = R.CodigoFuncContr "
-          "where R.CodigoEmpresa = :pEmpresa and R.SeqReciboFerias = 1 and R.TipoRecibo <> 3 "
-          "  and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio" +
+          "where R.CodigoEmpresa = :pEmpresa and R.DataInicio <= :pFim and R.DataFim >= :pInicio" +
           selection + " order by 1, 2, 3",
       period);
   int order = 0;
