@@ -10,6 +10,7 @@
 #include "standalone/files.h"
 #include "standalone/folders.h"
 #include "standalone/payroll/calculation/demo_calculation.h"
+#include "standalone/payroll/calculation/provisions.h"
 
 namespace standalone {
 namespace {
@@ -63,6 +64,8 @@ constexpr CalculatedStep kCalculatedSteps[] = {
     {"51-vacation-and-termination-input.sql", payroll::CalculateDemoVacationsAndTerminations},
     {"85-totals.sql", payroll::CalculateDemoTerminations},
     {"99-thirteenth-salary.sql", payroll::CalculateDemoThirteenth},
+    // The provisions of each month, once its payments are all stored.
+    {"99-thirteenth-salary.sql", payroll::CalculateDemoProvisions},
 };
 
 void RunCalculatedSteps(const std::filesystem::path& script) {

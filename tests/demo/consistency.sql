@@ -439,3 +439,54 @@ SELECT 'a DARF of withheld income tax does not hold what was withheld in its mon
 FROM Withheld W
 FULL JOIN Owed O USING (CodigoEmpresa, Code, Month)
 WHERE abs(coalesce(W.Amount, 0) - coalesce(O.Amount, 0)) > 0.005;
+
+-- A month's provision balance is the month before's plus the adjustment, the month's provision and the difference on
+-- payment, less what was paid; and so for each charge. The 13th salary's year starts afresh in January.
+SELECT 'a 13th-salary provision does not carry its balance', P.CodigoEmpresa, P.CodigoFuncContr, P.Compet
+FROM Provisao13 P
+LEFT JOIN Provisao13 B ON B.CodigoEmpresa = P.CodigoEmpresa AND B.CodigoFuncContr = P.CodigoFuncContr
+  AND B.Compet = date(P.Compet, '-1 month') AND strftime('%m', P.Compet) <> '01'
+WHERE abs(coalesce(B.Saldo, 0) + P.Ajuste + P.ProvisaoMes + P.DiferPgto - P.Pago - P.Saldo) > 0.001
+   OR abs(coalesce(B.SaldoINSS, 0) + P.AjusteINSS + P.INSS + P.DiferPgtoINSS - P.PagoINSS - P.SaldoINSS) > 0.001
+   OR abs(coalesce(B.SaldoFGTS, 0) + P.AjusteFGTS + P.FGTS + P.DiferPgtoFGTS - P.PagoFGTS - P.SaldoFGTS) > 0.001
+   OR abs(coalesce(B.SaldoPIS, 0) + P.AjustePIS + P.PIS + P.DiferPgtoPIS - P.PagoPIS - P.SaldoPIS) > 0.001;
+
+SELECT 'a vacation provision does not carry its balance', P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, P.Compet
+FROM ProvisaoFerias P
+LEFT JOIN ProvisaoFerias B ON B.CodigoEmpresa = P.CodigoEmpresa AND B.CodigoFuncContr = P.CodigoFuncContr
+  AND B.DataInicial = P.DataInicial AND B.Compet = date(P.Compet, '-1 month')
+WHERE abs(coalesce(B.Saldo + B.Saldo1Terc, 0) + P.Ajuste + P.Ajuste1Terc + P.ProvisaoMes + P.Mes1Terc + P.DiferPgto
+          - P.FeriasPagas - P.FeriasPagas1Terc - P.Saldo - P.Saldo1Terc) > 0.001
+   OR abs(coalesce(B.SaldoINSS, 0) + P.AjusteINSS + P.INSS + P.DiferPgtoINSS - P.FeriasPagasINSS - P.SaldoINSS) > 0.001
+   OR abs(coalesce(B.SaldoFGTS, 0) + P.AjusteFGTS + P.FGTS + P.DiferPgtoFGTS - P.FeriasPagasFGTS - P.SaldoFGTS) > 0.001
+   OR abs(coalesce(B.SaldoPIS, 0) + P.AjustePIS + P.PIS + P.DiferPgtoPIS - P.FeriasPagasPIS - P.SaldoPIS) > 0.001;
+
+-- The parts of a provision by allocation key add up to it, column by column.
+SELECT 'a 13th-salary provision is not the sum of its allocated parts', P.CodigoEmpresa, P.CodigoFuncContr, P.Compet
+FROM Provisao13 P
+JOIN Provisao13Rateio R USING (CodigoEmpresa, CodigoFuncContr, Compet)
+GROUP BY P.CodigoEmpresa, P.CodigoFuncContr, P.Compet
+HAVING abs(P.ProvisaoMes - total(R.ProvisaoMes)) > 0.001 OR abs(P.INSS - total(R.INSS)) > 0.001
+    OR abs(P.FGTS - total(R.FGTS)) > 0.001 OR abs(P.PIS - total(R.PIS)) > 0.001
+    OR abs(P.Ajuste - total(R.Ajuste)) > 0.001 OR abs(P.AjusteINSS - total(R.AjusteINSS)) > 0.001
+    OR abs(P.AjusteFGTS - total(R.AjusteFGTS)) > 0.001 OR abs(P.AjustePIS - total(R.AjustePIS)) > 0.001
+    OR abs(P.DiferPgto - total(R.DiferPgto)) > 0.001 OR abs(P.DiferPgtoINSS - total(R.DiferPgtoINSS)) > 0.001
+    OR abs(P.DiferPgtoFGTS - total(R.DiferPgtoFGTS)) > 0.001 OR abs(P.DiferPgtoPIS - total(R.DiferPgtoPIS)) > 0.001;
+
+SELECT 'a vacation provision is not the sum of its allocated parts', P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial,
+       P.Compet
+FROM ProvisaoFerias P
+JOIN ProvisaoFeriasRateio R USING (CodigoEmpresa, CodigoFuncContr, DataInicial, Compet)
+GROUP BY P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, P.Compet
+HAVING abs(P.ProvisaoMes - total(R.ProvisaoMes)) > 0.001 OR abs(P.Mes1Terc - total(R.Mes1Terc)) > 0.001
+    OR abs(P.INSS - total(R.INSS)) > 0.001 OR abs(P.FGTS - total(R.FGTS)) > 0.001 OR abs(P.PIS - total(R.PIS)) > 0.001
+    OR abs(P.Ajuste - total(R.Ajuste)) > 0.001 OR abs(P.Ajuste1Terc - total(R.Ajuste1Terc)) > 0.001
+    OR abs(P.AjusteINSS - total(R.AjusteINSS)) > 0.001 OR abs(P.AjusteFGTS - total(R.AjusteFGTS)) > 0.001
+    OR abs(P.AjustePIS - total(R.AjustePIS)) > 0.001 OR abs(P.DiferPgto - total(R.DiferPgto)) > 0.001
+    OR abs(P.DiferPgtoINSS - total(R.DiferPgtoINSS)) > 0.001 OR abs(P.DiferPgtoFGTS - total(R.DiferPgtoFGTS)) > 0.001
+    OR abs(P.DiferPgtoPIS - total(R.DiferPgtoPIS)) > 0.001;
+
+SELECT 'a provision has no allocated part', P.CodigoEmpresa, P.CodigoFuncContr, P.Compet
+FROM Provisao13 P
+WHERE NOT EXISTS (SELECT 1 FROM Provisao13Rateio R WHERE R.CodigoEmpresa = P.CodigoEmpresa
+                    AND R.CodigoFuncContr = P.CodigoFuncContr AND R.Compet = P.Compet);

@@ -163,34 +163,3 @@ CREATE TABLE MemoriaCalculo (
     CodigoConvocacao, Compet)
 );
 CREATE INDEX MemoriaCalculoPorContrato ON MemoriaCalculo (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo);
-
--- The month's provision for the 13th salary, and the balance after it.
-CREATE TABLE Provisao13 (
-  CodigoEmpresa INTEGER NOT NULL,
-  CodigoFuncContr INTEGER NOT NULL,
-  Compet DATE NOT NULL,
-  ProvisaoMes REAL DEFAULT 0,
-  INSS REAL DEFAULT 0,
-  FGTS REAL DEFAULT 0,
-  PIS REAL DEFAULT 0,
-  Saldo REAL DEFAULT 0,
-  SaldoINSS REAL DEFAULT 0,
-  SaldoFGTS REAL DEFAULT 0,
-  SaldoPIS REAL DEFAULT 0,
-  Adiant REAL DEFAULT 0,
-  AdiantFGTS REAL DEFAULT 0,
-  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Compet)
-) WITHOUT ROWID;
-
--- The month's provision for vacation, with its extra third, and the balance after it.
-CREATE TABLE ProvisaoFerias (
-  CodigoEmpresa INTEGER NOT NULL,
-  CodigoFuncContr INTEGER NOT NULL,
-  Compet DATE NOT NULL,
-  ProvisaoMes REAL DEFAULT 0,
-  INSS REAL DEFAULT 0,
-  FGTS REAL DEFAULT 0,
-  PIS REAL DEFAULT 0,
-  Saldo REAL DEFAULT 0,
-  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Compet)
-) WITHOUT ROWID;

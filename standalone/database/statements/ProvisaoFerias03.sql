@@ -1,4 +1,7 @@
--- A contract's provision of one month for vacation, with its charges; no row when none was made.
-select ProvisaoMes as Sum_Provisao_Mes, INSS as Sum_INSS, FGTS as Sum_FGTS, PIS as Sum_PIS
+-- A contract's provision of one month for vacation, with its charges, over its accrual years; no row when none was
+-- made.
+select sum(ProvisaoMes + Mes1Terc) as Sum_Provisao_Mes, sum(INSS) as Sum_INSS, sum(FGTS) as Sum_FGTS,
+  sum(PIS) as Sum_PIS
 from ProvisaoFerias
 where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr and Compet = :pCompet
+having count(*) > 0

@@ -1,0 +1,609 @@
+#include "standalone/payroll/calculation/provisions.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/baselib/sql.h"
+#include "host/payrollbaselib/vacation_days.h"
+#include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/calculation_parts.h"
+#include "standalone/payroll/calculation/windows.h"
+
+namespace standalone::payroll {
+namespace {
+
+constexpr double kDaysOfMonth = 30;
+constexpr int kDaysOfTwelfth = 15;
+constexpr int kMonthsOfYear = 12;
+// PIS on the payroll, of the employers that pay it so (non-profit entities): 1 % of it.
+constexpr double kPisOnPayroll = 0.01;
+// Directors, interns, intermittent workers and the self-employed earn neither a 13th salary nor a vacation of their
+// own by the month, as the 13th salary's calculation leaves them out.
+constexpr char kWithoutProvision[] = "'04', '05', '09', '11'";
+
+// --- The rule of a balance, the same for an amount and for each of its charges.
+
+// What a month knows of one amount: the balance due before and after the month's payment, the balance stored for the
+// month before, the twelfths earned in the month and what was paid.
+struct Balance {
+  double before = 0;
+  double after = 0;
+  double previous = 0;
+  double month = 0;
+  double paid = 0;
+
+  // The change of the earlier twelfths: the salary and averages of the month, and absences.
+  double Adjustment() const { return RoundValor(before - previous - month); }
+  // What the payment cost beyond the balance that it settled.
+  double Difference() const { return RoundValor(paid - (before - after)); }
+};
+
+struct Rates {
+  double inss = 0;  // fractions, not per cent
+  double fgts = 0;
+  double pis = 0;
+};
+
+// The columns of one amount in a table; a null name is a column that the table lacks.
+struct Columns {
+  const char* month;
+  const char* adjustment;
+  const char* paid;
+  const char* difference;
+  const char* balance;
+};
+
+// A row to store, column by column.
+class Row {
+ public:
+  void Set(const char* column, const Variant& value) {
+    if (column != nullptr) values_.emplace_back(column, value);
+  }
+  double Get(std::string_view column) const {
+    for (const auto& [name, value] : values_) {
+      if (name == column) return value.AsFloat();
+    }
+    return 0;
+  }
+  void Store(const std::string& table) const {
+    std::string names;
+    std::string slots;
+    VariantArray values;
+    for (const auto& [name, value] : values_) {
+      names += (names.empty() ? "" : ", ") + name;
+      slots += (slots.empty() ? ":v" : ", :v") + std::to_string(values.size());
+      values.push_back(value);
+    }
+    ExecutarSQLDireto("insert into " + table + " (" + names + ") values (" + slots + ")", values);
+  }
+
+ private:
+  std::vector<std::pair<std::string, Variant>> values_;
+};
+
+void Write(Row& row, const Columns& columns, const Balance& balance) {
+  row.Set(columns.month, RoundValor(balance.month));
+  row.Set(columns.adjustment, balance.Adjustment());
+  row.Set(columns.paid, RoundValor(balance.paid));
+  row.Set(columns.difference, balance.Difference());
+  row.Set(columns.balance, RoundValor(balance.after));
+}
+
+// A charge follows its amount: each figure of the amount at the charge's rate, rounded, and the balance stored for
+// the charge the month before.
+Balance ChargeOf(const Balance& amount, double rate, double previous) {
+  return {.before = RoundValor(amount.before * rate),
+          .after = RoundValor(amount.after * rate),
+          .previous = previous,
+          .month = RoundValor(amount.month * rate),
+          .paid = RoundValor(amount.paid * rate)};
+}
+
+struct ChargeColumns {
+  Columns inss;
+  Columns fgts;
+  Columns pis;
+};
+
+void WriteCharges(Row& row, const ChargeColumns& charges, const Balance& amount, const Rates& rates,
+                  const Row* previous) {
+  const auto stored = [&](const char* column) { return previous == nullptr ? 0 : previous->Get(column); };
+  Write(row, charges.inss, ChargeOf(amount, rates.inss, stored(charges.inss.balance)));
+  Write(row, charges.fgts, ChargeOf(amount, rates.fgts, stored(charges.fgts.balance)));
+  Write(row, charges.pis, ChargeOf(amount, rates.pis, stored(charges.pis.balance)));
+}
+
+constexpr Columns kThirteenth{"ProvisaoMes", "Ajuste", "Pago", "DiferPgto", "Saldo"};
+constexpr ChargeColumns kThirteenthCharges{{"INSS", "AjusteINSS", "PagoINSS", "DiferPgtoINSS", "SaldoINSS"},
+                                           {"FGTS", "AjusteFGTS", "PagoFGTS", "DiferPgtoFGTS", "SaldoFGTS"},
+                                           {"PIS", "AjustePIS", "PagoPIS", "DiferPgtoPIS", "SaldoPIS"}};
+// The vacation's difference on payment takes in its third.
+constexpr Columns kVacation{"ProvisaoMes", "Ajuste", "FeriasPagas", nullptr, "Saldo"};
+constexpr Columns kVacationThird{"Mes1Terc", "Ajuste1Terc", "FeriasPagas1Terc", nullptr, "Saldo1Terc"};
+constexpr ChargeColumns kVacationCharges{{"INSS", "AjusteINSS", "FeriasPagasINSS", "DiferPgtoINSS", "SaldoINSS"},
+                                         {"FGTS", "AjusteFGTS", "FeriasPagasFGTS", "DiferPgtoFGTS", "SaldoFGTS"},
+                                         {"PIS", "AjustePIS", "FeriasPagasPIS", "DiferPgtoPIS", "SaldoPIS"}};
+
+// The columns that the parts by allocation key carry.
+constexpr const char* kAllocatedThirteenth[] = {"ProvisaoMes", "INSS",          "FGTS",          "PIS",
+                                                "Ajuste",      "AjusteINSS",    "AjusteFGTS",    "AjustePIS",
+                                                "DiferPgto",   "DiferPgtoINSS", "DiferPgtoFGTS", "DiferPgtoPIS"};
+constexpr const char* kAllocatedVacation[] = {
+    "ProvisaoMes", "Mes1Terc",   "INSS",      "FGTS",      "PIS",           "Ajuste",        "Ajuste1Terc",
+    "AjusteINSS",  "AjusteFGTS", "AjustePIS", "DiferPgto", "DiferPgtoINSS", "DiferPgtoFGTS", "DiferPgtoPIS"};
+
+// --- What the month reads, once for the company.
+
+using PeriodKey = std::pair<int, double>;  // contract and the accrual year's first day
+
+struct Share {
+  Variant taker;  // CodigoOutEmp, null for none
+  double lower = 0;
+  double upper = 1;
+};
+
+struct Month {
+  int company = 0;
+  TDateTime first;
+  TDateTime last;
+  Rates rates;  // the company's; a director's INSS is its own
+  double directors_inss = 0;
+  std::map<int, Row> thirteenth_before;
+  std::map<PeriodKey, Row> vacation_before;
+  std::map<int, double> thirteenth_paid;    // the 13th's final payment of the month
+  std::map<int, double> terminated_13th;    // the 13th of the twelfths worked, paid by a termination
+  std::map<int, double> terminated_notice;  // the 13th of the twelfths of an indemnified notice
+  std::map<int, std::pair<double, double>> terminated_vacation;  // pay and third of every accrual year
+  std::map<PeriodKey, std::pair<double, double>> vacation_paid;  // receipts paid in the month: pay and third
+  std::map<PeriodKey, double> days_paid_later;                   // days of receipts paid after the month
+  std::map<int, std::vector<Share>> shares;
+  std::map<int, Variant> cost_centres;
+};
+
+std::string CodesOf(const RuleEvents& events, std::initializer_list<Rule> rules) {
+  std::string codes;
+  for (const Rule rule : rules) {
+    if (const EventOfRule* event = events.Find(rule)) codes += (codes.empty() ? "" : ", ") + IntToStr(event->code);
+  }
+  return codes.empty() ? "0" : codes;
+}
+
+std::map<int, double> SumByContract(const std::string& sql, const VariantArray& values) {
+  std::map<int, double> sums;
+  TDataSet rows = ExecutarSQL(sql, values);
+  for (auto& row : rows.Rows()) sums[row["CodigoFuncContr"].AsInteger()] += row["Valor"].AsFloat();
+  return sums;
+}
+
+Rates RatesOf(int company, TDateTime first, TDateTime last, double& directors_inss) {
+  Rates rates;
+  TDataSet gps = ExecutarSQL(
+      "select PercParteEmp + PercParteSAT * PercAcrescFAP + PercParteTerc as Company, PercDirAuton from GPS "
+      "where CodigoEmpresa = :pEmpresa and DataInicial <= :pFim order by DataInicial desc limit 1",
+      {company, last});
+  rates.inss = gps.IsEmpty() ? 0 : gps["Company"].AsFloat() / 100;
+  directors_inss = gps.IsEmpty() ? 0 : gps["PercDirAuton"].AsFloat() / 100;
+  const bool pays_pis = PegarTemRegistro(
+      "ImpostoCalculo I cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)",
+      "I.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 1 and P.Compet = :pMes and I.ValorPIS > 0", {company, first});
+  rates.pis = pays_pis ? kPisOnPayroll : 0;
+  return rates;
+}
+
+void ReadPayments(Month& month, const RuleEvents& events) {
+  const VariantArray company_month{month.company, month.first, month.last};
+  month.thirteenth_paid = SumByContract(
+      "select C.CodigoFuncContr, C.ValorEvento as Valor from PeriodoCalculo P "
+      "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
+      "where P.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 21 and P.Compet between :pInicio and :pFim "
+      "and C.CodigoEvento in (" +
+          CodesOf(events, {Rule::kThirteenthFinal, Rule::kThirteenthFinalAverage}) + ")",
+      company_month);
+  const std::string terminated =
+      "select E.CodigoFuncContr, E.ValorEvento as Valor from Rescisao R "
+      "cross join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar) "
+      "where R.CodigoEmpresa = :pEmpresa and R.DataResc between :pInicio and :pFim and E.CodigoEvento in (";
+  month.terminated_13th = SumByContract(
+      terminated + CodesOf(events, {Rule::kThirteenth, Rule::kThirteenthAverage, Rule::kThirteenthOfMaternity}) + ")",
+      company_month);
+  month.terminated_notice =
+      SumByContract(terminated + CodesOf(events, {Rule::kThirteenthOfNotice}) + ")", company_month);
+  const std::map<int, double> vacation_pay =
+      SumByContract(terminated +
+                        CodesOf(events, {Rule::kDueVacation, Rule::kDueVacationAverage, Rule::kDueVacationDouble,
+                                         Rule::kProportionalVacation, Rule::kProportionalVacationAverage}) +
+                        ")",
+                    company_month);
+  const std::map<int, double> vacation_third = SumByContract(
+      terminated +
+          CodesOf(events, {Rule::kDueVacationThird, Rule::kDueVacationDoubleThird, Rule::kProportionalVacationThird}) +
+          ")",
+      company_month);
+  for (const auto& [contract, pay] : vacation_pay) month.terminated_vacation[contract].first = pay;
+  for (const auto& [contract, third] : vacation_third) month.terminated_vacation[contract].second = third;
+
+  // The receipt as calculated: its other sequences share out the same lines.
+  const std::string pay_codes = CodesOf(
+      events, {Rule::kVacationPay, Rule::kVacationHoursAverage, Rule::kVacationValueAverage, Rule::kVacationDouble,
+               Rule::kAllowancePay, Rule::kAllowanceHoursAverage, Rule::kAllowanceValueAverage});
+  const std::string third_codes =
+      CodesOf(events, {Rule::kVacationThird, Rule::kVacationDoubleThird, Rule::kAllowanceThird});
+  TDataSet receipts = ExecutarSQL(
+      "select R.CodigoFuncContr, R.DataInicial, "
+      "total(iif(F.CodigoEvento in (" +
+          pay_codes +
+          "), F.ValorEvento, 0)) as Pay, "
+          "total(iif(F.CodigoEvento in (" +
+          third_codes +
+          "), F.ValorEvento, 0)) as Third "
+          "from ReciboFerias R cross join FeriasEvento F "
+          "using (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias) "
+          "where R.CodigoEmpresa = :pEmpresa and R.SeqReciboFerias = 1 and R.DataPgto between :pInicio and :pFim "
+          "group by 1, 2",
+      company_month);
+  for (auto& row : receipts.Rows()) {
+    auto& paid = month.vacation_paid[{row["CodigoFuncContr"].AsInteger(), row["DataInicial"].AsDateTime().Days()}];
+    paid = {row["Pay"].AsFloat(), row["Third"].AsFloat()};
+  }
+  TDataSet later = ExecutarSQL(
+      "select CodigoFuncContr, DataInicial, total(DiasFerias + DiasAbono) as Days from ReciboFerias "
+      "where CodigoEmpresa = :pEmpresa and SeqReciboFerias = 1 and DataPgto > :pFim group by 1, 2",
+      {month.company, month.last});
+  for (auto& row : later.Rows()) {
+    month.days_paid_later[{row["CodigoFuncContr"].AsInteger(), row["DataInicial"].AsDateTime().Days()}] =
+        row["Days"].AsFloat();
+  }
+}
+
+// Each contract's allocation key at the month's end: its service takers, by their shares, each with the cost centre
+// of the workplace; what the takers leave is the workplace's own. A share runs from the fraction Lower to the fraction
+// Upper of each amount, and rounding both ends, not the share, makes the parts add up to the amount.
+void ReadAllocation(Month& month) {
+  TDataSet takers = ExecutarSQL(
+      "select CodigoFuncContr, CodigoOutEmp, PercRateio from FuncOutraEmp where CodigoEmpresa = :pEmpresa "
+      "and DataInicial <= :pFim and (DataFinal is null or DataFinal >= :pInicio) and PercRateio > 0 "
+      "order by CodigoFuncContr, CodigoOutEmp",
+      TParams{{"pEmpresa", month.company}, {"pInicio", month.first}, {"pFim", month.last}});
+  for (auto& row : takers.Rows()) {
+    std::vector<Share>& shares = month.shares[row["CodigoFuncContr"].AsInteger()];
+    const double lower = shares.empty() ? 0 : shares.back().upper;
+    shares.push_back({row["CodigoOutEmp"], lower, std::min(1.0, lower + row["PercRateio"].AsFloat() / 100)});
+  }
+  for (auto& [contract, shares] : month.shares) {
+    if (shares.back().upper < 1) shares.push_back({Variant(), shares.back().upper, 1});
+  }
+  TDataSet places = ExecutarSQL(
+      "select L.CodigoFuncContr, L.CodigoCentroCusto from FuncLocal L where L.CodigoEmpresa = :pEmpresa "
+      "and L.DataTransf = (select max(DataTransf) from FuncLocal B where B.CodigoEmpresa = L.CodigoEmpresa "
+      "and B.CodigoFuncContr = L.CodigoFuncContr and B.DataTransf <= :pFim)",
+      {month.company, month.last});
+  for (auto& row : places.Rows()) month.cost_centres[row["CodigoFuncContr"].AsInteger()] = row["CodigoCentroCusto"];
+}
+
+template <typename Key>
+std::map<Key, Row> StoredBefore(const Month& month, const std::string& table, const char* const* columns,
+                                std::size_t count, bool by_period) {
+  std::map<Key, Row> before;
+  // January begins the year of the 13th salary, and the statements show no balance before it; vacation years run on.
+  if (!by_period && MonthOf(month.first) == 1) return before;
+  std::string list;
+  for (std::size_t column = 0; column < count; ++column) list += std::string(", ") + columns[column];
+  TDataSet rows =
+      ExecutarSQL("select CodigoFuncContr, " + std::string(by_period ? "DataInicial" : "0") + " as DataInicial" + list +
+                      " from " + table + " where CodigoEmpresa = :pEmpresa and Compet = :pMes",
+                  {month.company, IncMonth(month.first, -1)});
+  for (auto& stored : rows.Rows()) {
+    Row row;
+    for (std::size_t column = 0; column < count; ++column) row.Set(columns[column], stored[columns[column]]);
+    if constexpr (std::is_same_v<Key, int>) {
+      before[stored["CodigoFuncContr"].AsInteger()] = std::move(row);
+    } else {
+      before[{stored["CodigoFuncContr"].AsInteger(), stored["DataInicial"].AsDateTime().Days()}] = std::move(row);
+    }
+  }
+  return before;
+}
+
+constexpr const char* kBalances13[] = {"Saldo", "SaldoINSS", "SaldoFGTS", "SaldoPIS"};
+constexpr const char* kBalancesVacation[] = {"Saldo", "Saldo1Terc", "SaldoINSS", "SaldoFGTS", "SaldoPIS"};
+
+// --- One contract.
+
+const Row* Find(const auto& rows, const auto& key) {
+  const auto found = rows.find(key);
+  return found == rows.end() ? nullptr : &found->second;
+}
+
+double Stored(const Row* row, std::string_view column) { return row == nullptr ? 0 : row->Get(column); }
+
+void StoreParts(const Row& whole, const VariantArray& keys, const char* const* key_names, std::size_t key_count,
+                const char* const* columns, std::size_t count, const std::vector<Share>& shares,
+                const Variant& cost_centre, const std::string& table) {
+  int sequence = 0;
+  for (const Share& share : shares) {
+    Row part;
+    for (std::size_t key = 0; key < key_count; ++key) part.Set(key_names[key], keys[key]);
+    part.Set("Seq", ++sequence);
+    part.Set("CodigoOutEmp", share.taker);
+    part.Set("CodigoCentroCusto", cost_centre);
+    part.Set("PercRateio", RoundValor((share.upper - share.lower) * 100, 4));
+    for (std::size_t column = 0; column < count; ++column) {
+      const double amount = whole.Get(columns[column]);
+      part.Set(columns[column], RoundValor(RoundValor(amount * share.upper) - RoundValor(amount * share.lower)));
+    }
+    part.Store(table);
+  }
+}
+
+struct ContractMonth {
+  Contract contract;
+  TDateTime until;  // the month's last day, or the dismissal
+  bool leaves = false;
+  Rates rates;
+  std::vector<Share> shares;
+  Variant cost_centre;
+};
+
+void StoreThirteenth(const Month& month, const ContractMonth& at, const RuleEvents& events) {
+  const Contract& contract = at.contract;
+  const int twelfths = ThirteenthTwelfths(contract, at.until);
+  const int earlier = MonthOf(month.first) == 1 ? 0 : ThirteenthTwelfths(contract, month.first - 1);
+  const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthFinalAverage, at.until).All(contract);
+  const AverageSums sums = SumOf(averages);
+  const auto worth = [&](int months) {
+    return RoundValor(contract.monthly_salary / kMonthsOfYear * months) +
+           RoundValor(sums.Total() / kMonthsOfYear * months);
+  };
+  const int code = contract.contract;
+  const Row* before = Find(month.thirteenth_before, code);
+  const double paid = [&] {
+    const auto of = [code](const std::map<int, double>& sums_of) {
+      const auto found = sums_of.find(code);
+      return found == sums_of.end() ? 0.0 : found->second;
+    };
+    return of(month.thirteenth_paid) + of(month.terminated_13th);
+  }();
+  const double indemnified = [&] {
+    const auto found = month.terminated_notice.find(code);
+    return found == month.terminated_notice.end() ? 0.0 : found->second;
+  }();
+  // The final payment and a termination settle the year: nothing is left to provide for.
+  const bool settled = month.thirteenth_paid.contains(code) || month.terminated_13th.contains(code) || at.leaves;
+  const Balance balance{.before = worth(twelfths),
+                        .after = settled ? 0 : worth(twelfths),
+                        .previous = Stored(before, "Saldo"),
+                        .month = worth(std::max(0, twelfths - earlier)),
+                        .paid = paid};
+  if (balance.before == 0 && balance.previous == 0 && paid == 0 && indemnified == 0) return;
+
+  Row row;
+  row.Set("CodigoEmpresa", month.company);
+  row.Set("CodigoFuncContr", code);
+  row.Set("Compet", month.first);
+  Write(row, kThirteenth, balance);
+  WriteCharges(row, kThirteenthCharges, balance, at.rates, before);
+  row.Set("Indeniz", RoundValor(indemnified));
+  row.Set("IndenizFGTS", RoundValor(indemnified * at.rates.fgts));
+  row.Set("IndenizPIS", RoundValor(indemnified * at.rates.pis));
+  const double advances = ThirteenthAdvancesPaid(contract, StartOfTheYear(month.first), month.last, events);
+  row.Set("Adiant", advances);
+  row.Set("AdiantFGTS", RoundValor(advances * at.rates.fgts));
+  row.Set("Avos", twelfths);
+  row.Set("SalBase", contract.monthly_salary);
+  row.Set("Adicional", 0.0);
+  row.Set("MediaHoraExtra", RoundValor(sums.hours_value));
+  row.Set("MediaValorVar", RoundValor(sums.values));
+  row.Store("Provisao13");
+  const char* const keys[] = {"CodigoEmpresa", "CodigoFuncContr", "Compet"};
+  StoreParts(row, {month.company, code, month.first}, keys, std::size(keys), kAllocatedThirteenth,
+             std::size(kAllocatedThirteenth), at.shares, at.cost_centre, "Provisao13Rateio");
+}
+
+// An accrual year's pay of some days at the month's salary and averages, with its third, as a vacation pays them.
+struct VacationPay {
+  double salary = 0;
+  double averages = 0;
+  std::pair<double, double> Of(double days) const {
+    const double pay = RoundValor(salary / kDaysOfMonth * days) + RoundValor(averages / kDaysOfMonth * days);
+    return {pay, RoundValor(pay / 3)};
+  }
+};
+
+struct AccrualYear {
+  AccrualPeriod period;
+  double taken_before = 0;  // days paid by the month's start
+  double taken_after = 0;   // and by its end
+};
+
+// The contract's accrual years as they stood in the month: those stored, but one lost by leaves, that began by its
+// end, with the days of rest and sold that receipts had paid by then.
+std::vector<AccrualYear> AccrualYearsOf(const Month& month, const Contract& contract) {
+  std::vector<AccrualYear> years;
+  TDataSet rows = ExecutarSQL(
+      "select DataInicial, DataFinal, DiasJaPagos + DiasAbono as Taken from PeriodoAquis "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SitPeriodo <> 5 "
+      "and DataInicial <= :pFim order by DataInicial",
+      {contract.company, contract.contract, month.last});
+  if (rows.IsEmpty()) {
+    for (const AccrualPeriod& period : OpenAccrualPeriods(contract, month.last)) years.push_back({period});
+    return years;
+  }
+  for (auto& row : rows.Rows()) {
+    AccrualYear year;
+    year.period.start = row["DataInicial"].AsDateTime();
+    year.period.end = row["DataFinal"].IsNull() ? IncYear(year.period.start, 1) - 1 : row["DataFinal"].AsDateTime();
+    const PeriodKey key{contract.contract, year.period.start.Days()};
+    const auto later = month.days_paid_later.find(key);
+    year.taken_after =
+        std::max(0.0, row["Taken"].AsFloat() - (later == month.days_paid_later.end() ? 0 : later->second));
+    const auto in_month = month.vacation_paid.find(key);
+    double paid_days = 0;
+    if (in_month != month.vacation_paid.end()) {
+      paid_days = PegarValorCampo("ReciboFerias", "total(DiasFerias + DiasAbono)",
+                                  "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pAno "
+                                  "and SeqReciboFerias = 1 and DataPgto between :pInicio and :pFim",
+                                  {contract.company, contract.contract, year.period.start, month.first, month.last})
+                      .AsFloat();
+    }
+    year.taken_before = std::max(0.0, year.taken_after - paid_days);
+    years.push_back(year);
+  }
+  return years;
+}
+
+void StoreVacations(const Month& month, const ContractMonth& at) {
+  const Contract& contract = at.contract;
+  const int code = contract.contract;
+  std::vector<AccrualYear> years = AccrualYearsOf(month, contract);
+  struct Figures {
+    AccrualYear year;
+    Balance pay;
+    Balance third;
+    int twelfths = 0;
+    double days = 0;
+    AverageSums sums;
+  };
+  std::vector<Figures> figures;
+  for (const AccrualYear& year : years) {
+    const AccrualPeriod& period = year.period;
+    const TDateTime last_counted = std::min(DateOf(period.end), DateOf(at.until));
+    const auto twelfths_by = [&](TDateTime day) {
+      if (day < period.start) return 0;
+      return std::min(kMonthsOfYear, CalcularAvosFerias(period.start, day, kAvosPorMesDoPeriodo, kDaysOfTwelfth,
+                                                        contract.company, code, false, 0, 0));
+    };
+    const int twelfths = twelfths_by(last_counted);
+    const int earlier = twelfths_by(std::min(DateOf(period.end), month.first - 1));
+    const int entitlement = VacationEntitlement(contract, period.start, last_counted);
+    const std::vector<Average> averages =
+        VacationWindow(Rule::kVacationHoursAverage, Rule::kVacationValueAverage, period.start, period.end, at.until + 1)
+            .All(contract);
+    const PayPieces pieces = PiecesOf(contract, averages);
+    const VacationPay pay{.salary = RoundValor(pieces.Monthly() - pieces.averages.Total()),
+                          .averages = pieces.averages.Total()};
+    const double earned = entitlement * twelfths / double(kMonthsOfYear);
+    const auto due = [&](double taken) { return pay.Of(std::max(0.0, earned - taken)); };
+    const auto [before, before_third] = due(year.taken_before);
+    const auto [after, after_third] = due(year.taken_after);
+    const auto [month_pay, month_third] = pay.Of(entitlement * std::max(0, twelfths - earlier) / double(kMonthsOfYear));
+    const PeriodKey key{code, period.start.Days()};
+    const auto receipt = month.vacation_paid.find(key);
+    const std::pair<double, double> paid =
+        receipt == month.vacation_paid.end() ? std::pair<double, double>{0, 0} : receipt->second;
+    const Row* stored = Find(month.vacation_before, key);
+    Figures year_figures{
+        .year = year, .twelfths = twelfths, .days = std::max(0.0, earned - year.taken_after), .sums = pieces.averages};
+    year_figures.pay = {before, after, Stored(stored, "Saldo"), month_pay, paid.first};
+    year_figures.third = {before_third, after_third, Stored(stored, "Saldo1Terc"), month_third, paid.second};
+    figures.push_back(year_figures);
+  }
+  // A termination pays every year at once: each is paid its balance, and the last one what the payment left.
+  const auto terminated = month.terminated_vacation.find(code);
+  if (at.leaves || terminated != month.terminated_vacation.end()) {
+    std::pair<double, double> left =
+        terminated == month.terminated_vacation.end() ? std::pair<double, double>{0, 0} : terminated->second;
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+      Figures& year = figures[index];
+      const bool last = index + 1 == figures.size();
+      year.pay.paid = last ? RoundValor(left.first) : std::min(left.first, year.pay.before);
+      year.third.paid = last ? RoundValor(left.second) : std::min(left.second, year.third.before);
+      left.first = RoundValor(left.first - year.pay.paid);
+      left.second = RoundValor(left.second - year.third.paid);
+      year.pay.after = 0;
+      year.third.after = 0;
+      year.days = 0;
+    }
+  }
+  for (const Figures& year : figures) {
+    const PeriodKey key{code, year.year.period.start.Days()};
+    const Row* stored = Find(month.vacation_before, key);
+    const bool nothing = year.pay.before == 0 && year.pay.paid == 0 && year.third.paid == 0 && year.pay.previous == 0 &&
+                         year.third.previous == 0 && Stored(stored, "SaldoFGTS") == 0;
+    if (nothing) continue;
+    const Balance whole{.before = year.pay.before + year.third.before,
+                        .after = year.pay.after + year.third.after,
+                        .previous = year.pay.previous + year.third.previous,
+                        .month = year.pay.month + year.third.month,
+                        .paid = year.pay.paid + year.third.paid};
+    Row row;
+    row.Set("CodigoEmpresa", month.company);
+    row.Set("CodigoFuncContr", code);
+    row.Set("DataInicial", year.year.period.start);
+    row.Set("Compet", month.first);
+    row.Set("DataFinal", year.year.period.end);
+    Write(row, kVacation, year.pay);
+    Write(row, kVacationThird, year.third);
+    row.Set("DiferPgto", whole.Difference());
+    WriteCharges(row, kVacationCharges, whole, at.rates, stored);
+    row.Set("Avos", year.twelfths);
+    row.Set("DiasDireito", RoundValor(year.days, 4));
+    row.Set("SalBase", contract.monthly_salary);
+    row.Set("Adicional", 0.0);
+    row.Set("MediaHoraExtra", RoundValor(year.sums.hours_value));
+    row.Set("MediaValorVar", RoundValor(year.sums.values));
+    row.Store("ProvisaoFerias");
+    const char* const keys[] = {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "Compet"};
+    StoreParts(row, {month.company, code, year.year.period.start, month.first}, keys, std::size(keys),
+               kAllocatedVacation, std::size(kAllocatedVacation), at.shares, at.cost_centre, "ProvisaoFeriasRateio");
+  }
+}
+
+}  // namespace
+
+void CalcularProvisoes(int company, TDateTime competence) {
+  const RuleEvents events;
+  Month month;
+  month.company = company;
+  month.first = StartOfTheMonth(competence);
+  month.last = DateOf(EndOfTheMonth(competence));
+  month.rates = RatesOf(company, month.first, month.last, month.directors_inss);
+  month.thirteenth_before =
+      StoredBefore<int>(month, "Provisao13", kBalances13, std::size(kBalances13), /*by_period=*/false);
+  month.vacation_before = StoredBefore<PeriodKey>(month, "ProvisaoFerias", kBalancesVacation,
+                                                  std::size(kBalancesVacation), /*by_period=*/true);
+  ReadPayments(month, events);
+  ReadAllocation(month);
+
+  TTransaction transaction;
+  for (const char* table : {"Provisao13", "ProvisaoFerias", "Provisao13Rateio", "ProvisaoFeriasRateio"}) {
+    ExecutarSQLDireto(std::string("delete from ") + table + " where CodigoEmpresa = :pEmpresa and Compet = :pMes",
+                      {company, month.first});
+  }
+  TDataSet contracts =
+      ExecutarSQL(std::string("select C.CodigoFuncContr, C.DataDem from FuncContrato C ") +
+                      "left join TipoContrato T using (CodigoTipoContr) where C.CodigoEmpresa = :pEmpresa "
+                      "and C.DataAdm <= :pFim and (C.DataDem is null or C.DataDem >= :pInicio) "
+                      "and coalesce(T.TipoContr, '01') not in (" +
+                      kWithoutProvision + ") order by 1",
+                  TParams{{"pEmpresa", company}, {"pInicio", month.first}, {"pFim", month.last}});
+  for (auto& row : contracts.Rows()) {
+    ContractMonth at;
+    const int code = row["CodigoFuncContr"].AsInteger();
+    at.leaves = !row["DataDem"].IsNull() && row["DataDem"].AsDateTime() <= month.last;
+    at.until = at.leaves ? DateOf(row["DataDem"].AsDateTime()) : month.last;
+    at.contract = LoadContract(company, code, at.until);
+    at.rates = month.rates;
+    at.rates.fgts = at.contract.FgtsRate() / 100;
+    if (at.contract.contract_type == "04" || at.contract.contract_type == "08") at.rates.inss = month.directors_inss;
+    const auto shares = month.shares.find(code);
+    at.shares = shares == month.shares.end() ? std::vector<Share>{Share{}} : shares->second;
+    const auto place = month.cost_centres.find(code);
+    if (place != month.cost_centres.end()) at.cost_centre = place->second;
+    StoreThirteenth(month, at, events);
+    StoreVacations(month, at);
+  }
+  transaction.Commit();
+}
+
+void CalculateDemoProvisions() {
+  TDataSet months = ExecutarSQL(
+      "select distinct CodigoEmpresa, Compet from PeriodoCalculo where CodigoTipoCalc in (1, 21) order by 2, 1");
+  for (auto& month : months.Rows()) {
+    CalcularProvisoes(month["CodigoEmpresa"].AsInteger(), month["Compet"].AsDateTime());
+  }
+}
+
+}  // namespace standalone::payroll

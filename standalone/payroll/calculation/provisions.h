@@ -1,0 +1,18 @@
+// The monthly provisions of the 13th salary and of vacations: what each month sets aside for them, with the
+// employer's INSS, FGTS and PIS on it, and the balance that carries over to the next month. docs/payroll-calculation.md
+// gives the rules.
+#pragma once
+
+#include "host/rtl/datetime.h"
+
+namespace standalone::payroll {
+
+// Works out a company's provisions of one month from the balances stored for the month before, and stores them, with
+// their parts by allocation key, in place of any that the month had (Provisao13, ProvisaoFerias, Provisao13Rateio,
+// ProvisaoFeriasRateio).
+void CalcularProvisoes(int company, TDateTime competence);
+
+// Every company's months with a monthly payroll or a 13th salary's final payment, oldest first.
+void CalculateDemoProvisions();
+
+}  // namespace standalone::payroll

@@ -1,0 +1,127 @@
+// The monthly provisions, each case worked by hand: a salary of 2.400,00 a month, hired on 06/01/2020, the employer's
+// INSS at 20 % + RAT 3 % x FAP 1 + 5,8 % of other entities = 28,8 %, FGTS at 8 %.
+#include "standalone/payroll/calculation/provisions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+
+namespace {
+
+constexpr const char* kContract = R"(
+  insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+    (100, 'Adiantamento 13º', 1, '04.01.01.01', 0, 6), (101, '13º Salário', 1, '04.02.01.01', 0, 6),
+    (102, 'Médias sobre 13º Salário', 1, '04.02.07.01', 26, 6);
+  insert into GPS (CodigoEmpresa, DataInicial, PercParteEmp, PercParteSAT, PercAcrescFAP, PercParteTerc)
+  values (1, '2020-01-01', 20, 3, 1, 5.8);
+  insert into Hire (CodigoFuncContr, NomeFunc, ValorSal) values (7, 'Ana', 2400);
+  insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values
+    (1, 7, '2023-01-06', '2024-01-05'), (1, 7, '2024-01-06', '2025-01-05');
+)";
+
+class Provisions : public testing::Test {
+ protected:
+  Provisions() { database_.ExecuteScript(kContract); }
+
+  static double Of(const std::string& table, const std::string& column, const std::string& where) {
+    return RoundValor(PegarValorCampo(table, "total(" + column + ")", where).AsFloat());
+  }
+  static double Thirteenth(const std::string& column, const char* month) {
+    return Of("Provisao13", column, std::string("CodigoFuncContr = 7 and Compet = '") + month + "'");
+  }
+  static double Vacation(const std::string& column, const char* year, const char* month) {
+    return Of("ProvisaoFerias", column,
+              std::string("CodigoFuncContr = 7 and DataInicial = '") + year + "' and Compet = '" + month + "'");
+  }
+
+  standalone::Connection database_ = tests::FixtureDatabase();
+};
+
+// March: 3 twelfths of 200,00, the month's one and the two before, which a first month takes as an adjustment. April's
+// raise to 3.000,00 revalues the three earlier twelfths by 50,00 each.
+TEST_F(Provisions, ThirteenthEarnsATwelfthAMonthAndRevaluesTheEarlierOnes) {
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(Thirteenth("Avos", "2024-03-01"), 3);
+  EXPECT_EQ(Thirteenth("ProvisaoMes", "2024-03-01"), 200.00);
+  EXPECT_EQ(Thirteenth("Ajuste", "2024-03-01"), 400.00);
+  EXPECT_EQ(Thirteenth("Saldo", "2024-03-01"), 600.00);
+  EXPECT_EQ(Thirteenth("INSS", "2024-03-01"), 57.60);         // 200,00 x 28,8 %
+  EXPECT_EQ(Thirteenth("AjusteINSS", "2024-03-01"), 115.20);  // 172,80 - 57,60
+  EXPECT_EQ(Thirteenth("SaldoFGTS", "2024-03-01"), 48.00);
+
+  ExecutarSQLDireto(
+      "insert into FuncSalario (CodigoEmpresa, CodigoFuncContr, DataInicial, DataEfeito, TipoSalario, ValorSal) "
+      "values (1, 7, '2024-04-01', '2024-04-01', 1, 3000)");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 4, 1));
+  EXPECT_EQ(Thirteenth("ProvisaoMes", "2024-04-01"), 250.00);
+  EXPECT_EQ(Thirteenth("Ajuste", "2024-04-01"), 150.00);  // 1.000,00 - 600,00 - 250,00
+  EXPECT_EQ(Thirteenth("Saldo", "2024-04-01"), 1000.00);
+  EXPECT_EQ(Thirteenth("AjusteINSS", "2024-04-01"), 43.20);  // 288,00 - 172,80 - 72,00
+  EXPECT_EQ(Thirteenth("SalBase", "2024-04-01"), 3000.00);
+
+  // Worked again, a month replaces its rows.
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 4, 1));
+  EXPECT_EQ(PegarValorCampo("Provisao13", "count(*)", "Compet = '2024-04-01'").AsInteger(), 1);
+}
+
+// December's final payment of 2.450,00 settles the year: 50,00 more than the 12 twelfths provided for.
+TEST_F(Provisions, FinalPaymentSettlesTheYearAndShowsTheDifference) {
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values (1, 121, 21, '2024-12-01', '2024-12-01', '2024-12-31',
+                                '2024-12-18');
+    insert into Pay (CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento) values (121, 7, 101, 2450);
+  )");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 12, 1));
+  EXPECT_EQ(Thirteenth("Pago", "2024-12-01"), 2450.00);
+  EXPECT_EQ(Thirteenth("DiferPgto", "2024-12-01"), 50.00);
+  EXPECT_EQ(Thirteenth("Saldo", "2024-12-01"), 0.00);
+  EXPECT_EQ(Thirteenth("PagoINSS", "2024-12-01"), 705.60);
+  EXPECT_EQ(Thirteenth("DiferPgtoINSS", "2024-12-01"), 14.40);  // 705,60 - 691,20
+  EXPECT_EQ(Thirteenth("SaldoINSS", "2024-12-01"), 0.00);
+}
+
+// The running year: 3 twelfths by 31/03 (the third from 06/03, 26 days), 7,5 days of the 30 = 600,00 and its third
+// 200,00; March added 2,5 days. The year before is due whole: 30 days, 2.400,00 and 800,00, none of it new.
+TEST_F(Provisions, VacationProvidesEachAccrualYearWithItsThird) {
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(Vacation("Avos", "2024-01-06", "2024-03-01"), 3);
+  EXPECT_EQ(Vacation("ProvisaoMes", "2024-01-06", "2024-03-01"), 200.00);
+  EXPECT_EQ(Vacation("Mes1Terc", "2024-01-06", "2024-03-01"), 66.67);
+  EXPECT_EQ(Vacation("Saldo", "2024-01-06", "2024-03-01"), 600.00);
+  EXPECT_EQ(Vacation("Saldo1Terc", "2024-01-06", "2024-03-01"), 200.00);
+  EXPECT_EQ(Vacation("Ajuste1Terc", "2024-01-06", "2024-03-01"), 133.33);
+  EXPECT_EQ(Vacation("INSS", "2024-01-06", "2024-03-01"), 76.80);  // 266,67 x 28,8 %
+  EXPECT_EQ(Vacation("SaldoFGTS", "2024-01-06", "2024-03-01"), 64.00);
+  EXPECT_EQ(Vacation("ProvisaoMes", "2023-01-06", "2024-03-01"), 0.00);
+  EXPECT_EQ(Vacation("Saldo", "2023-01-06", "2024-03-01"), 2400.00);
+  EXPECT_EQ(Vacation("Saldo1Terc", "2023-01-06", "2024-03-01"), 800.00);
+}
+
+// A service taker's 60 % and another's 40 %: each part is rounded at its ends, so the parts add up.
+TEST_F(Provisions, AllocatedPartsFollowTheServiceTakersShares) {
+  database_.ExecuteScript(R"(
+    insert into FuncOutraEmp (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, PercRateio) values
+      (1, 7, 101, '2020-01-06', 60), (1, 7, 102, '2020-01-06', 40);
+    update FuncLocal set CodigoCentroCusto = 3 where CodigoFuncContr = 7;
+  )");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 3, 1));
+  TDataSet parts = ExecutarSQL(
+      "select CodigoOutEmp, CodigoCentroCusto, ProvisaoMes, INSS from Provisao13Rateio where CodigoFuncContr = 7 "
+      "order by Seq");
+  ASSERT_EQ(parts.RecordCount(), 2);
+  EXPECT_EQ(parts["CodigoOutEmp"].AsInteger(), 101);
+  EXPECT_EQ(parts["CodigoCentroCusto"].AsInteger(), 3);
+  EXPECT_EQ(parts["ProvisaoMes"].AsFloat(), 120.00);
+  EXPECT_EQ(parts["INSS"].AsFloat(), 34.56);  // 57,60 x 60 %
+  parts.Next();
+  EXPECT_EQ(parts["ProvisaoMes"].AsFloat(), 80.00);
+  EXPECT_EQ(parts["INSS"].AsFloat(), 23.04);
+  EXPECT_EQ(Of("ProvisaoFeriasRateio", "ProvisaoMes", "CodigoOutEmp = 102 and DataInicial = '2024-01-06'"), 80.00);
+}
+
+}  // namespace
