@@ -89,6 +89,12 @@ void Pager::OpenPage(const Paper& paper, const std::function<void()>& print_head
 }
 
 int Pager::AddLines(const RenderedSection& section, int first, bool striped) {
+  return Add(section, first, striped, nullptr);
+}
+
+int Pager::TakeLines(RenderedSection& section, bool striped) { return Add(section, 0, striped, &section); }
+
+int Pager::Add(const RenderedSection& section, int first, bool striped, RenderedSection* taken) {
   NoteLines(section, first, striped);
   page_end_marked_ = false;
   fresh_ = printing_headings_;
@@ -97,7 +103,7 @@ int Pager::AddLines(const RenderedSection& section, int first, bool striped) {
     return 1;
   }
   WriteHalfLine();
-  return Write(section, first, striped);
+  return Write(section, first, striped, taken);
 }
 
 // The right half starts in the middle column, over whatever the left has there, so two frames share that side.
@@ -123,24 +129,25 @@ void Pager::AddHalfLine(const RenderedSection& half) {
 }
 
 void Pager::WriteHalfLine() {
-  if (std::exchange(left_half_.is_half_line, false)) Write(left_half_, 0, false);
+  if (std::exchange(left_half_.is_half_line, false)) Write(left_half_, 0, false, nullptr);
 }
 
-int Pager::Write(const RenderedSection& section, int first, bool striped) {
+int Pager::Write(const RenderedSection& section, int first, bool striped, RenderedSection* taken) {
   const int count = std::min(section.LineCount() - first, Room());
   if (count <= 0) return 0;
   Begin();
-  // A copy into lines that a sent page left keeps their buffers.
-  if (spare_lines_.empty()) {
-    page_.lines.push_back({section, first, count, striped});
+  // Lines that a sent page left keep their buffers.
+  Lines& lines =
+      spare_lines_.empty() ? page_.lines.emplace_back() : page_.lines.emplace_back(std::move(spare_lines_.back()));
+  if (!spare_lines_.empty()) spare_lines_.pop_back();
+  if (taken && first == 0 && count == section.LineCount()) {
+    std::swap(lines.section, *taken);
   } else {
-    Lines& lines = page_.lines.emplace_back(std::move(spare_lines_.back()));
-    spare_lines_.pop_back();
     lines.section = section;
-    lines.first = first;
-    lines.count = count;
-    lines.striped = striped;
   }
+  lines.first = first;
+  lines.count = count;
+  lines.striped = striped;
   page_.used_lines += count;
   return count;
 }

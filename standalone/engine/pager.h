@@ -34,6 +34,9 @@ class Pager {
   void OpenPage(const Paper& paper, const std::function<void()>& print_headings);
   // Adds as many lines of the section, from line `first`, as there is room for, and answers how many.
   int AddLines(const RenderedSection& section, int first, bool striped);
+  // The same from the first line, but when all of them fit the section's buffers go to the page and it gets others,
+  // whose contents are any.
+  int TakeLines(RenderedSection& section, bool striped);
   // Keeps the record of a section with the page on which it printed.
   void AddRecord(SectionRecord record);
   // Counts the open page as used even if nothing more is added.
@@ -130,7 +133,8 @@ class Pager {
   }
   void NoteLines(const RenderedSection& section, int first, bool striped);
 
-  int Write(const RenderedSection& section, int first, bool striped);
+  int Add(const RenderedSection& section, int first, bool striped, RenderedSection* taken);
+  int Write(const RenderedSection& section, int first, bool striped, RenderedSection* taken);
   void AddHalfLine(const RenderedSection& half);
   void WriteHalfLine();
   void Begin();

@@ -253,8 +253,9 @@ void Report::Emit(Section& section) {
   if (record) run_.pager.AddRecord(std::move(*record));
   if (section.number != kPageHeaderSection) ++run_.body_sections;
   const bool striped = std::exchange(section.stripe_next, false);
-  const int added = run_.pager.AddLines(rendered_, 0, striped);
-  if (added < rendered_.LineCount()) FlowOn(rendered_, added, striped);
+  const int lines = rendered_.LineCount();
+  const int added = run_.pager.TakeLines(rendered_, striped);
+  if (added < lines) FlowOn(rendered_, added, striped);
 }
 
 // Takes a copy of the lines, since the headings of each further page are rendered meanwhile.
