@@ -387,16 +387,17 @@ WHERE NOT EXISTS (SELECT 1 FROM ControlePontoDet C
                 AND R.DiasAbono = 0);
 
 -- The income tax withheld is paid in one DARF per company, code and month of payment, due on the 20th of the next
--- month or on the Friday before it. Employees pay under 0561-07 what their calculations withheld, dated as paid: a
--- termination on its own payment date, a vacation by its receipt (sequence 1, and 2 when its third is paid apart);
--- self-employed workers under 0588-06; other companies under their payments' codes.
-SELECT 'a DARF of withheld income tax is not due on the 20th of the next month, or on the Friday before', *
+-- month or on the last working day before it. Employees pay under 0561-07 what their calculations withheld, dated as
+-- paid: a termination on its own payment date, a vacation by its receipt (sequence 1, and 2 when its third is paid
+-- apart); self-employed workers under 0588-06; other companies under their payments' codes.
+SELECT 'a DARF of withheld income tax is not due on the 20th of the next month, or on the working day before', *
 FROM DebitoFederal
 WHERE ChaveOrigem LIKE 'PYX-IRRF(%'
-  AND (DataVencimento NOT IN (date(DataLctoCtr, '+1 month', '+19 days'), date(DataLctoCtr, '+1 month', '+18 days'),
-                              date(DataLctoCtr, '+1 month', '+17 days'))
-       OR strftime('%w', DataVencimento) IN ('0', '6')
-       OR DataVencimento <> date(DataLctoCtr, '+1 month', '+19 days') AND strftime('%w', DataVencimento) <> '5');
+  AND (DataVencimento > date(DataLctoCtr, '+1 month', '+19 days')
+       OR strftime('%w', DataVencimento) IN ('0', '6') OR DataVencimento IN (SELECT Data FROM Feriado)
+       OR EXISTS (SELECT 1 FROM Calendario
+                  WHERE Data > DataVencimento AND Data <= date(DataLctoCtr, '+1 month', '+19 days')
+                    AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado)));
 
 WITH Payroll AS (
   SELECT C.CodigoEmpresa, 561 AS Code, coalesce((SELECT min(DataPgtoResc) FROM Rescisao R

@@ -101,8 +101,8 @@ WHERE S.IRRetido > 0;
 
 -- The DARF debts that the income-tax calculation makes of what was withheld: one for each company, tax and variation
 -- and month of payment, paid by the head office by the 20th of the next month, or by the working day before it when
--- that is a Saturday or a Sunday. The demo stores them in DebitoFederal; an income tax that was not withheld in a
--- month gives no debt.
+-- that is a Saturday, a Sunday or a holiday of Feriado. The demo stores them in DebitoFederal; an income tax that was
+-- not withheld in a month gives no debt.
 CREATE VIEW VDebitoIRRF AS
 WITH Withheld AS NOT MATERIALIZED (
   SELECT CodigoEmpresa, CodigoImposto, VariacaoImposto, DataPgto, ValorIRRF FROM VIRRFFuncionario
@@ -115,17 +115,18 @@ Month AS (
   WHERE DataPgto IS NOT NULL AND CodigoImposto IS NOT NULL
   GROUP BY CodigoEmpresa, CodigoImposto, VariacaoImposto, date(DataPgto, 'start of month')
   HAVING ValorDebito > 0),
-Due AS (SELECT *, date(DataLctoCtr, '+1 month', '+19 days') AS Twentieth FROM Month)
+-- The 20th of the next month and the ten days before it, of which the due date is the last working one.
+DayBefore(Days) AS (VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9), (10))
 SELECT CodigoEmpresa,
-       (SELECT min(CodigoEstab) FROM Estab WHERE CodigoEmpresa = D.CodigoEmpresa) AS CodigoEstab,
+       (SELECT min(CodigoEstab) FROM Estab WHERE CodigoEmpresa = M.CodigoEmpresa) AS CodigoEstab,
        CodigoImposto, coalesce(VariacaoImposto, 1) AS VariacaoImposto, DataLctoCtr,
        date(DataLctoCtr, '+1 month', '-1 day') AS DataFinal,
-       date(Twentieth, CASE strftime('%w', Twentieth) WHEN '0' THEN '-2 days' WHEN '6' THEN '-1 days' ELSE '0 days' END)
-         AS DataVencimento,
+       (SELECT max(Day) FROM (SELECT date(M.DataLctoCtr, '+1 month', (19 - Days) || ' days') AS Day FROM DayBefore)
+        WHERE strftime('%w', Day) NOT IN ('0', '6') AND Day NOT IN (SELECT Data FROM Feriado)) AS DataVencimento,
        'PYX-IRRF(' || CodigoEmpresa || ';' || CodigoImposto || '-' || printf('%02d', coalesce(VariacaoImposto, 1)) || ';'
          || strftime('%m/%Y', DataLctoCtr) || ')' AS ChaveOrigem,
        ValorDebito
-FROM Due D;
+FROM Month M;
 
 -- The spans in which each dependant counts for income tax: those of DependPerIR, as the payroll's income tax counts
 -- them, each cut short on the eve of the day on which the dependant reaches its income-tax age limit, IdadeLimIR years
