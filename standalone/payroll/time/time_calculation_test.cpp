@@ -121,6 +121,30 @@ TEST_F(TimeCalculation, AContractOffTheClockHasNoDaysAndAKindWithoutEventRaises)
   EXPECT_THROW(Run(), Exception);
 }
 
+TEST_F(TimeCalculation, TheDaysToleranceIsTenMinutesAndBeyondItEveryMinuteCounts) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr) values (2);
+    insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, 2, '2024-03-11', '2024-03-14');
+    insert into BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
+    select 1, 2, D, value from (
+      select '2024-03-11' as D, '[475, 720, 780, 1025]' as P union all  -- 490 worked
+      select '2024-03-12', '[474, 720, 780, 1025]' union all             -- 491
+      select '2024-03-13', '[485, 720, 780, 1015]' union all             -- 470
+      select '2024-03-14', '[486, 720, 780, 1015]'                       -- 469
+    ), json_each(P);)");
+  TDataSet& days = *Run("2").FindComponent(TnPyxDPPontoApuracao::kDays);
+  EXPECT_EQ(Rows(days, {"Trabalhadas", "Extras", "Faltas"}), "490 0 0; 491 11 0; 470 0 0; 469 0 11");
+}
+
+TEST_F(TimeCalculation, PostingTheEventsIsRefused) {
+  module_ = CriarDM<TnDMPrismParam>("TnPyxDPPontoApuracao");
+  module_->Params().SetValues("CodigoEmpresa", "1");
+  module_->Params().SetValues("DataInicial", "01/03/2024");
+  module_->Params().SetValues("DataFinal", "31/03/2024");
+  module_->Params().SetValues("Lancar", "1");
+  EXPECT_THROW(module_->Executar(), Exception);
+}
+
 TEST(PreCalculation, EachDayHasItsKindAndTheContractsSituation) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(R"(
