@@ -100,8 +100,10 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
   // there is none) and prints what ends there.
   void ProcessRow(TDataSet& rows, int next) {
     const Keys keys = Keys::Of(rows);
-    if (keys.branch != saved_.branch || keys.company != saved_.company) RepPrintSection(kBranchHeader);
-    if (keys.contract != saved_.contract || keys.company != saved_.company) RepPrintSection(kEmployeeHeader);
+    const bool new_branch = keys.branch != saved_.branch || keys.company != saved_.company;
+    if (new_branch) RepPrintSection(kBranchHeader);
+    // The employee's totals closed with the establishment, so a contract moved to another one is named again.
+    if (new_branch || keys.contract != saved_.contract) RepPrintSection(kEmployeeHeader);
     Accumulate(rows);
     saved_ = keys;
     RepParam("pDataLctoCtr", DateToStr(keys.month).substr(3, 10));
