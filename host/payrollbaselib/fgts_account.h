@@ -1,6 +1,6 @@
 // A worker's FGTS account, worked out from the stored rows (see docs/database.md, "The FGTS"): the balance taken
-// over, the deposits of the payroll's debits and of the termination guides, the JAM credited on the 10th of each
-// month, and the withdrawals.
+// over, the deposits of the payroll's debits, the fines of the termination guides, the JAM credited on the 10th of
+// each month, and the withdrawals.
 #pragma once
 
 #include <cstdint>

@@ -12,7 +12,8 @@ namespace {
 constexpr int kCreditDay = 10;
 
 // What the account received and gave, before any JAM: the balance taken over, the debits' deposits by kind, the
-// termination guides' own deposits (notice, fine and their JAM; their months' deposits are debits) and withdrawals.
+// termination guides' own deposits (the fine and the JAM of a guide collected late; the deposits of the months and of
+// the notice that a guide collects are the payroll's debits) and withdrawals.
 constexpr char kMovements[] = R"(
 select S.DataSaldo as Data, 'S' as Tipo, S.ValorSaldo as Valor, null as Compet, 1 as Recolhido
 from SaldoInicialFGTS S
@@ -25,10 +26,10 @@ where F.CodigoEmpresa = :pCodigoEmpresa and F.CodigoFuncContr = :pCodigoFuncCont
 group by D.ChaveDebitoFGTS, F.TipoFGTS
 union all
 select coalesce(R.DataCalcAtrasoGRFC, R.DataPgtoResc, R.DataResc), 'D',
-  R.ValorInden + R.ValorMulta + R.JAMMesAnt + R.JAMMes + R.JAMInden + R.JAMMulta, R.DataResc, 1
+  R.ValorMulta + R.JAMMesAnt + R.JAMMes + R.JAMInden + R.JAMMulta, R.DataResc, 1
 from Rescisao R
 where R.CodigoEmpresa = :pCodigoEmpresa and R.CodigoFuncContr = :pCodigoFuncContr
-  and R.ValorInden + R.ValorMulta + R.JAMMesAnt + R.JAMMes + R.JAMInden + R.JAMMulta > 0
+  and R.ValorMulta + R.JAMMesAnt + R.JAMMes + R.JAMInden + R.JAMMulta > 0
 union all
 select Q.DataSaque, 'Q', Q.ValorSaque, null, 1
 from SaqueFGTS Q
@@ -48,7 +49,7 @@ TDateTime CreditDayOf(TDateTime day) { return EncodeDate(YearOf(day), MonthOf(da
 // The stored movements that belong to the account up to `emission`.
 std::vector<Stored> AccountRows(int company, int contract, int collected, TDateTime start, TDateTime emission) {
   TDataSet rows = ExecutarSQL(kMovements, {company, contract});
-  TDateTime taken_over;  // Deposits due up to it are in the balance taken over.
+  TDateTime taken_over;  // The deposits and withdrawals dated up to it are in the balance taken over.
   for (auto& row : rows.Rows()) {
     if (row["Tipo"].AsString() == "S" && row["Data"].AsDateTime() <= emission) taken_over = row["Data"].AsDateTime();
   }
@@ -57,11 +58,12 @@ std::vector<Stored> AccountRows(int company, int contract, int collected, TDateT
     const TDateTime day = row["Data"].AsDateTime();
     const std::string kind = row["Tipo"].AsString();
     if (day > emission) continue;
+    if (kind == "S" && day != taken_over) continue;
+    if (kind != "S" && day <= taken_over) continue;
     if (kind == "D") {
-      if (row["Compet"].AsDateTime() < StartOfTheMonth(start) || day <= taken_over) continue;
+      if (row["Compet"].AsDateTime() < StartOfTheMonth(start)) continue;
       if (collected == kFGTSRecolhidos && row["Recolhido"].AsInteger() == 0) continue;
     }
-    if (kind == "S" && day != taken_over) continue;
     if (kind == "Q" && day < start) continue;
     kept.push_back({day, static_cast<char16_t>(kind[0]), row["Valor"].AsFloat()});
   }

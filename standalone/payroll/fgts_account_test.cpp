@@ -11,7 +11,8 @@
 namespace {
 
 // Hired on 15/01/2024. December's deposit is of a competence before the hire; February's monthly deposit is still
-// open; April's JAM rate is 0,30 % and May's was never stored. The guide of a termination deposits a fine of 40,00.
+// open; April's JAM rate is 0,30 % and May's was never stored. The guide of a termination deposits a fine of 40,00;
+// the deposits of its month and of its notice are the payroll's debits.
 constexpr char kAccount[] = R"(
   insert into Hire (CodigoEmpresa, CodigoFuncContr, DataAdm) values (1, 1, '2024-01-15');
   insert into MoedaFGTS (TipoMoeda, DataInicial, DescrMoeda) values (5, '1993-08-01', 'Cruzeiro Real'),
@@ -23,8 +24,8 @@ constexpr char kAccount[] = R"(
   values (1, 1, 1, 1, 100, 100), (1, 2, 1, 1, 200, 0), (1, 2, 1, 2, 50, 50), (1, 3, 1, 1, 80, 80);
   insert into SaqueFGTS (CodigoEmpresa, CodigoFuncContr, DataSaque, CodigoSaque, ValorSaque) values
     (1, 1, '2024-04-05', '07', 30);
-  insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, ValorMes, ValorMulta) values
-    (1, 1, '2024-04-15', '2024-04-20', 999, 40))";
+  insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, ValorMes, ValorInden, ValorMulta)
+  values (1, 1, '2024-04-15', '2024-04-20', 999, 25, 40))";
 
 // "20/02/2024 D 100,00 0 100,00 6;" for each movement.
 std::string Listed(const std::vector<TFGTSMovimento>& account) {
@@ -70,10 +71,13 @@ TEST(FgtsAccount, StartsAtTheOptionAndFromABalanceTakenOver) {
             "20/03/2024 D 200,00 0 200,00 6;20/03/2024 D 50,00 0 250,00 6;05/04/2024 Q 30,00 0 220,00 6;"
             "20/04/2024 D 40,00 0 260,00 6;");
 
-  // The balance of 01/03 holds February's deposit of 20/02; 10/04: (1.000,00 - 30,00) x 0,30 % = 2,91.
+  // The balance of 01/03 holds February's deposit of 20/02 and the withdrawal of 25/02; 10/04: (1.000,00 - 30,00) x
+  // 0,30 % = 2,91.
   database.ExecuteScript(
       "insert into SaldoInicialFGTS (CodigoEmpresa, CodigoFuncContr, DataSaldo, ValorSaldo) "
-      "values (1, 1, '2024-03-01', 1000)");
+      "values (1, 1, '2024-03-01', 1000);"
+      "insert into SaqueFGTS (CodigoEmpresa, CodigoFuncContr, DataSaque, CodigoSaque, ValorSaque) "
+      "values (1, 1, '2024-02-25', '07', 500)");
   EXPECT_EQ(Listed(generator.GerarFGTS(1, 1, kFGTSTodos, hired, TDateTime(), end_of_april)),
             "01/03/2024 S 1.000,00 0 1.000,00 6;20/03/2024 D 200,00 0 1.200,00 6;20/03/2024 D 50,00 0 1.250,00 6;"
             "05/04/2024 Q 30,00 0 1.220,00 6;10/04/2024 J 2,91 0,3 1.222,91 6;20/04/2024 D 40,00 0 1.262,91 6;");

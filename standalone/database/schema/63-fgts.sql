@@ -33,7 +33,7 @@ CREATE TABLE DebitoFGTSFunc (
 CREATE INDEX DebitoFGTSFuncPorDebito ON DebitoFGTSFunc (CodigoEmpresa, ChaveDebitoFGTS);
 
 -- The balance of an account taken over on a day, as the bank stated it: what was deposited before the deposits that
--- DebitoFGTSFunc holds. Those dated on or before that day are in it.
+-- DebitoFGTSFunc holds. The deposits and withdrawals dated on or before that day are in it.
 CREATE TABLE SaldoInicialFGTS (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoFuncContr INTEGER NOT NULL,
