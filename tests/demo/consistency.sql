@@ -370,6 +370,19 @@ FROM Stored S
 LEFT JOIN Deposited D USING (CodigoEmpresa, CodigoFuncContr, Compet, Monthly)
 WHERE abs(S.Fgts - coalesce(D.Fgts, 0)) > 0.005;
 
+-- A termination's guide collects the deposits that its month's payroll made for the leaver, and shows that of the
+-- notice paid in lieu apart: it has one exactly when the termination pays such a notice.
+SELECT 'a termination guide''s deposits are not those of its month and its notice', R.CodigoEmpresa, R.CodigoFuncContr
+FROM Rescisao R
+WHERE abs(R.ValorMes + R.ValorInden
+          - (SELECT total(F.ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
+             WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
+               AND D.DataLctoCtr = date(R.DataResc, 'start of month'))) > 0.005
+   OR (R.ValorInden > 0) <> EXISTS (SELECT 1 FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
+                                   WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
+                                     AND E.Complementar = R.Complementar AND V.CodigoEstrut GLOB '05.02.*'
+                                     AND V.IncideFGTS = 1 AND E.ValorEvento > 0);
+
 -- A punch falls in a period on the clock, while the contract lasts, and not on a day of leave or of a vacation's rest.
 SELECT 'a punch is off the clock, outside the contract or on a day away', B.*
 FROM BatidaPonto B

@@ -86,8 +86,9 @@ FROM DemoEmployee
 WHERE N = 1 AND DataAdm < '2025-10-01' AND Kind NOT IN ('director', 'intern');
 
 -- A termination's guide collects what its month's payroll deposited for the leaver, the deposits of the month before
--- when the termination comes before they are due, the deposit of the notice paid in lieu, and the fine. Those
--- deposits count as collected through it.
+-- when the termination comes before they are due, and the fine. The month's deposit holds that of the notice paid in
+-- lieu, which the guide shows apart: the FGTS rate of the termination on its notice lines. Those deposits count as
+-- collected through it.
 CREATE TEMP TABLE DemoGuide AS
 SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgtoResc,
        (SELECT total(ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
@@ -97,16 +98,20 @@ SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgt
        (SELECT total(ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
         WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
           AND D.DataLctoCtr = date(R.DataResc, 'start of month')) AS ItsMonth,
-       (SELECT total(ValorEvento) FROM RescisaoEvento E JOIN Evento USING (CodigoEvento)
+       (SELECT round(total(E.ValorEvento) * coalesce(
+                       (SELECT F.ReferEvento FROM RescisaoEvento F JOIN Evento V USING (CodigoEvento)
+                        WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
+                          AND F.Complementar = R.Complementar AND V.CodigoEstrut = '98.01.01'), 0) / 100, 2)
+        FROM RescisaoEvento E JOIN Evento USING (CodigoEvento)
         WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
-          AND E.Complementar = R.Complementar AND CodigoEstrut = '98.01.02') AS Notice,
+          AND E.Complementar = R.Complementar AND CodigoEstrut GLOB '05.02.*' AND IncideFGTS = 1) AS Notice,
        (SELECT total(ValorEvento) FROM RescisaoEvento E JOIN Evento USING (CodigoEvento)
         WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
           AND E.Complementar = R.Complementar AND CodigoEstrut = '98.01.10') AS Fine
 FROM Rescisao R;
 
 UPDATE Rescisao AS R
-SET ValorMesAnt = G.MonthBefore, ValorMes = G.ItsMonth, ValorInden = G.Notice, ValorMulta = G.Fine
+SET ValorMesAnt = G.MonthBefore, ValorMes = round(G.ItsMonth - G.Notice, 2), ValorInden = G.Notice, ValorMulta = G.Fine
 FROM DemoGuide G
 WHERE G.CodigoEmpresa = R.CodigoEmpresa AND G.CodigoFuncContr = R.CodigoFuncContr
   AND G.Complementar = R.Complementar;
