@@ -108,7 +108,7 @@ void TrptPunchClockHours::ImprimirInterno() {
   const std::string company_filter = FilterInterval("F.CODIGOEMPRESA", companies);
   const std::string contract_filter = FilterInterval("F.CODIGOFUNCCONTR", contracts);
   const std::string order =
-      Trim(RepParam("pOrdenar")) == "1" ? " order by 1, by_name(Fp.NomeFunc), 2 " : " order by 1, 2 ";
+      Trim(RepParam("pOrdenar")) == "1" ? " order by 1, by_name(Fp.NomeImpresso), 2 " : " order by 1, 2 ";
 
   TDataSet companies_rows =
       ExecutarSQL("select F.CodigoEmpresa, F.NomeEmpresa from Empresa F" + MontarWhere(company_filter));
@@ -130,8 +130,9 @@ void TrptPunchClockHours::ImprimirInterno() {
       LeaveParams());
   if (companies_rows.IsEmpty()) return;
 
+  // The employee signs the sheet, so it names them by their social name when they have one.
   TDataSet employees = ExecutarSQL(
-      "select distinct F.CodigoEmpresa, F.CodigoFuncContr, Fp.NomeFunc from FuncContrato F "
+      "select distinct F.CodigoEmpresa, F.CodigoFuncContr, Fp.NomeImpresso as NomeFunc from FuncContrato F "
       "join FuncPessoa Fp on Fp.CodigoFuncPessoa = F.CodigoFuncPessoa "
       "join ControlePontoDet Pd on Pd.CodigoEmpresa = F.CodigoEmpresa and Pd.CodigoFuncContr = F.CodigoFuncContr "
       "where Pd.DataInicial >= :DataInicial and Pd.DataFinal <= :DataFinal" +
