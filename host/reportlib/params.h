@@ -65,6 +65,9 @@ class TnFraControle : public TkevValue {
   bool enabled = true;
   bool required = false;
   bool visible = true;
+  // The characters that typing enters, as a key filter would let them through: any other typed character is dropped.
+  // Empty accepts every character.
+  std::string accepted_characters;
   // The definition's choices at first. The user can choose only among the enabled ones.
   std::vector<TnEditorItem> items;
   // Lets the report narrow what a lookup offers: `filter` is an SQL condition on the lookup's rows (alias T_T), empty

@@ -31,7 +31,7 @@ class Screen {
     if (editor.Def().type == ParameterType::kChecklist) {
       ClickItems(item, CheckedValues(typed));
     } else {
-      const std::string text = StoredText(editor, typed);
+      const std::string text = StoredText(editor, Accepted(editor, typed));
       item.SetAsString(text);
       if (!editor.LookupAllowsValue()) Refuse(editor.Def(), "\"" + text + "\" não está entre os valores da consulta.");
       Changed(item);
@@ -54,6 +54,16 @@ class Screen {
     } catch (const EConvertError& error) {
       Refuse(editor.Def(), error.what());
     }
+  }
+
+  // What the editor lets through of the typed text.
+  static std::string Accepted(const ParameterEditor& editor, const std::string& typed) {
+    if (editor.accepted_characters.empty()) return typed;
+    std::string kept;
+    for (const char character : typed) {
+      if (editor.accepted_characters.find(character) != std::string::npos) kept += character;
+    }
+    return kept;
   }
 
   // A check list is emptied and then changes with each click, so a report can react to the item just checked.

@@ -167,6 +167,18 @@ TEST_F(ScreenWithRows, ANarrowedLookupRefusesWhatItNoLongerOffers) {
   EXPECT_TRUE(PrintScript(kStaff, {.create = create}, {{{"pLast", "Ana"}}}).error.starts_with("Parâmetro pLast"));
 }
 
+TEST(Screen, AnEditorThatAcceptsSomeCharactersDropsTheOthersAsTheyAreTyped) {
+  std::string stored;
+  const auto create = [](TkolBaseDll& r, std::vector<THook>&) {
+    r.Params().Editor("pText").accepted_characters = "0123456789";
+  };
+  const auto print =
+      PrintScript(kEveryType, {.print = [&](TkolBaseDll& r) { stored = r.RepParam("pText"); }, .create = create},
+                  {{{"pText", "12.345-6 x"}}});
+  EXPECT_EQ(print.error, "");
+  EXPECT_EQ(stored, "123456");
+}
+
 TEST_F(ScreenWithRows, SeparatorsPrintEachAcceptedCombinationWithOneInstance) {
   EXPECT_EQ(PrintScript(kStaff, {PrintRows}, {.values = {{"pCompany", "2..3"}}, .separators = {"pCompany"}}).pages,
             (Texts{"Caio|Davi", "Eva"}));

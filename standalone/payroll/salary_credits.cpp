@@ -1,0 +1,295 @@
+#include "host/payrollpacklib/salary_credits.h"
+
+#include <algorithm>
+#include <compare>
+#include <functional>
+
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+#include "host/rtl/errors.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+
+namespace {
+
+constexpr int kNetPay = 5020;
+
+// The net pay of the employees' calculations, by kind, with the day on which their workplace is read. A vacation's
+// instalments after the first receipt are shares of it; a third paid apart is pay of its own.
+constexpr char kEmployeePay[] = R"(
+with Pay(Kind, CodigoEmpresa, CodigoFuncContr, Dia, Valor) as (
+  select 'F', C.CodigoEmpresa, C.CodigoFuncContr, P.DataFinalFolha, C.ValorEvento
+  from CalculoEvento C join PeriodoCalculo P on P.CodigoEmpresa = C.CodigoEmpresa
+    and P.CodigoPerCalculo = C.CodigoPerCalculo
+  where :pFolha = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo and C.CodigoEvento = :pLiquido
+  union all
+  select 'V', R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgto, E.ValorEvento
+  from ReciboFerias R join FeriasEvento E on E.CodigoEmpresa = R.CodigoEmpresa
+    and E.CodigoFuncContr = R.CodigoFuncContr and E.DataInicial = R.DataInicial
+    and E.DataInicialFerias = R.DataInicialFerias and E.SeqReciboFerias = R.SeqReciboFerias
+  where :pFerias = 1 and R.CodigoEmpresa = :pEmpresa and R.DataPgto between :pInicio and :pFim
+    and E.CodigoEvento = :pLiquido
+    and (R.SeqReciboFerias = 1 or exists (
+      select 1 from ReciboFerias Primeiro where Primeiro.CodigoEmpresa = R.CodigoEmpresa
+        and Primeiro.CodigoFuncContr = R.CodigoFuncContr and Primeiro.DataInicial = R.DataInicial
+        and Primeiro.DataInicialFerias = R.DataInicialFerias and Primeiro.SeqReciboFerias = 1
+        and Primeiro.PagaUmTerco = 0))
+  union all
+  select 'R', R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgtoResc, E.ValorEvento
+  from Rescisao R join RescisaoEvento E on E.CodigoEmpresa = R.CodigoEmpresa
+    and E.CodigoFuncContr = R.CodigoFuncContr and E.Complementar = R.Complementar
+  where :pRescisao = 1 and R.CodigoEmpresa = :pEmpresa and R.DataPgtoResc between :pInicio and :pFim
+    and E.CodigoEvento = :pLiquido)
+select Pay.Kind, Pay.CodigoEmpresa, Pay.CodigoFuncContr as Codigo, Pay.Valor, K.NomeFunc as Nome, K.CPFFunc as CPF,
+  K.CodigoBanco, K.NumeroAgencia, A.DigitoAgencia, K.NumeroConta, K.DigitoConta, L.CodigoEstab, L.ClassifOrgan
+from Pay
+join VContrato K on K.CodigoEmpresa = Pay.CodigoEmpresa and K.CodigoFuncContr = Pay.CodigoFuncContr
+join FuncLocal L on L.CodigoEmpresa = Pay.CodigoEmpresa and L.CodigoFuncContr = Pay.CodigoFuncContr
+  and L.DataTransf = (select max(DataTransf) from FuncLocal
+                      where CodigoEmpresa = Pay.CodigoEmpresa and CodigoFuncContr = Pay.CodigoFuncContr
+                        and DataTransf <= max(Pay.Dia, K.DataAdm))
+left join Agencia A on A.CodigoBanco = K.CodigoBanco and A.NumeroAgencia = K.NumeroAgencia
+where K.ModoPgto = 3 and Pay.Valor > 0 %s
+order by Pay.CodigoFuncContr, Pay.Kind)";
+
+// The union and the service takers of an employee on the day of the pay.
+constexpr char kUnionOnThatDay[] = R"(
+(select S.CodigoSind from FuncSindicato S where S.CodigoEmpresa = Pay.CodigoEmpresa
+   and S.CodigoFuncContr = Pay.CodigoFuncContr and S.DataInicial <= Pay.Dia order by S.DataInicial desc limit 1))";
+constexpr char kServiceTakersOnThatDay[] = R"(
+exists (select 1 from FuncOutraEmp O where O.CodigoEmpresa = Pay.CodigoEmpresa
+          and O.CodigoFuncContr = Pay.CodigoFuncContr and O.DataInicial <= Pay.Dia
+          and (O.DataFinal is null or O.DataFinal >= Pay.Dia) %s))";
+
+// The alimony that the period discounted, to each beneficiary paid by deposit.
+constexpr char kAlimony[] = R"(
+select 'P' as Kind, C.CodigoEmpresa, B.CodigoBenef as Codigo, C.ValorPensao as Valor, B.NomeBenef as Nome,
+  B.CPFBenef as CPF, B.CodigoBanco, B.NumeroAgencia, A.DigitoAgencia, B.NumeroConta, B.DigitoConta,
+  L.CodigoEstab, L.ClassifOrgan, C.CodigoFuncContr
+from CalculoPensao C
+join PeriodoCalculo P on P.CodigoEmpresa = C.CodigoEmpresa and P.CodigoPerCalculo = C.CodigoPerCalculo
+join PensaoJud B on B.CodigoEmpresa = C.CodigoEmpresa and B.CodigoFuncContr = C.CodigoFuncContr
+  and B.CodigoBenef = C.CodigoBenef
+join FuncLocal L on L.CodigoEmpresa = C.CodigoEmpresa and L.CodigoFuncContr = C.CodigoFuncContr
+  and L.DataTransf = (select max(DataTransf) from FuncLocal
+                      where CodigoEmpresa = C.CodigoEmpresa and CodigoFuncContr = C.CodigoFuncContr
+                        and DataTransf <= P.DataFinalFolha)
+join FuncContrato K on K.CodigoEmpresa = C.CodigoEmpresa and K.CodigoFuncContr = C.CodigoFuncContr
+left join Agencia A on A.CodigoBanco = B.CodigoBanco and A.NumeroAgencia = B.NumeroAgencia
+where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo and C.DataInicialFerias is null
+  and B.ModoPgto = 3 and C.ValorPensao > 0 %s
+order by C.CodigoFuncContr, B.CodigoBenef)";
+
+// What a self-employed worker is paid: the gross less what was withheld.
+constexpr char kSelfEmployed[] = R"(
+select 'A' as Kind, P.CodigoEmpresa, P.CodigoTerc as Codigo,
+  P.ValorBruto - P.IRRetido - P.ContribTerc - P.ValorISS - P.PensaoJud - P.OutrosDesc
+    - iif(P.GPSOrigem in (1, 5), 0, coalesce((
+        select total(S.Valor) - total(S.ValorRetido) from TerceiroPgtoServico S
+        where S.CodigoEmpresa = P.CodigoEmpresa and S.CodigoTerc = P.CodigoTerc and S.Compet = P.Compet
+          and S.Seq = P.Seq and S.CodigoServico in (9050, 9054, 9055, 9056, 9064, 9065)), 0)) as Valor,
+  T.NomeTerc as Nome, T.CPFTerc as CPF, T.CodigoBanco, T.NumeroAgencia, A.DigitoAgencia, T.NumeroConta,
+  T.DigitoConta, P.CodigoEstab, P.ClassifOrgan, P.Seq
+from VTerceiroPgto P
+join Terceiro T on T.CodigoTerc = P.CodigoTerc
+left join Agencia A on A.CodigoBanco = T.CodigoBanco and A.NumeroAgencia = T.NumeroAgencia
+where P.CodigoEmpresa = :pEmpresa and P.DataPgto between :pInicio and :pFim and T.CodigoBanco is not null %s
+order by P.CodigoTerc, P.Compet, P.Seq)";
+
+bool Chosen(const std::string& kinds, int kind) { return BitLigado(kinds, kind); }
+
+// The conditions that every kind shares: workplace, account kind and bank.
+std::string WorkplaceAndAccount(const TParametrosGerarSalario& in, const char* estab, const char* unit,
+                                const char* bank, const char* branch, const char* account_kind) {
+  std::string where;
+  if (in.estab > 0) where += FilterInterval(estab, IntToStr(in.estab));
+  where += FilterInterval(estab, in.estabs);
+  where += FilterInterval(unit, in.organs, ValueKind::Text);
+  where += FilterInterval(std::string("coalesce(") + account_kind + ", 1)", in.tipo_conta);
+  const std::string ignored = FilterInterval(bank, in.ignora_banco, ValueKind::Number, Conjunction::None);
+  if (!ignored.empty()) where += std::string(" and not coalesce(") + ignored + ", 0)";
+  if (in.qual_banco > 0) where += FilterInterval(bank, IntToStr(in.qual_banco));
+  if (in.agencia_func > 0) where += FilterInterval(branch, IntToStr(in.agencia_func));
+  if (in.tipo_operacao == kCreditoNoBancoPagador) where += std::string(" and ") + bank + " = " + IntToStr(in.banco);
+  if (in.tipo_operacao == kCreditoEmOutrosBancos) where += std::string(" and ") + bank + " <> " + IntToStr(in.banco);
+  return where;
+}
+
+std::string EmployeeConditions(const TParametrosGerarSalario& in, const char* contract) {
+  std::string where = FilterInterval(contract, in.funcionarios);
+  where += FilterInterval("K.CodigoTipoContr", in.tipos_contrato);
+  return where;
+}
+
+std::int64_t Digits(const std::string& text) {
+  std::int64_t value = 0;
+  for (const char character : text) {
+    if (character >= '0' && character <= '9') value = value * 10 + (character - '0');
+  }
+  return value;
+}
+
+void AddCredits(TArqSal& file, TDataSet rows, const TParametrosGerarSalario& in) {
+  for (auto& row : rows.Rows()) {
+    const double net = row["Valor"].AsFloat();
+    if (net <= 0 || (in.liquido_de >= 0 && net < in.liquido_de) || (in.liquido_ate >= 0 && net > in.liquido_ate)) {
+      continue;
+    }
+    TRegE credit;
+    const std::string kind = row["Kind"].AsString();
+    credit.codigo_empresa = row["CodigoEmpresa"].AsInteger();
+    credit.codigo = row["Codigo"].AsInteger();
+    credit.identificacao = kind + PreencherEsquerda(IntToStr(credit.codigo_empresa), 4, '0') + "-" +
+                           PreencherEsquerda(IntToStr(credit.codigo), 8, '0');
+    credit.numero_agencia = row["NumeroAgencia"].AsInteger();
+    credit.digito_agencia = row["DigitoAgencia"].AsString();
+    credit.numero_conta = row["NumeroConta"].AsString();
+    credit.digito_conta = row["DigitoConta"].AsString();
+    credit.nome = row["Nome"].AsString();
+    credit.data_credito = in.data_pgto;
+    credit.valor = net;
+    credit.codigo_banco = row["CodigoBanco"].AsInteger();
+    credit.cpf = Digits(row["CPF"].AsString());
+    credit.codigo_estab = row["CodigoEstab"].AsInteger();
+    credit.classif_organ = row["ClassifOrgan"].AsString();
+    file.Credits().push_back(std::move(credit));
+  }
+}
+
+// The paying account, with the payer's name and registration and the bank's agreement code.
+constexpr char kOwnAccount[] = R"(
+select A.DigitoConta, A.CodigoConvenio, E.NomeEmpresa as Pagador,
+  (select InscrFederal from Estab where CodigoEmpresa = E.CodigoEmpresa order by CodigoEstab limit 1) as Inscricao
+from Empresa E
+left join ContaBancoEmpresa A on A.CodigoEmpresa = E.CodigoEmpresa and A.CodigoBanco = :pBanco
+  and A.NumeroAgencia = :pAgencia and A.NumeroConta = :pConta
+where E.CodigoEmpresa = :pEmpresa)";
+constexpr char kOtherCompanyAccount[] = R"(
+select A.DigitoConta, null as CodigoConvenio, O.NomeOutEmp as Pagador, O.InscrFederal as Inscricao
+from OutraEmpresa O
+left join OutraEmpresaAgenciaBanco A on A.CodigoEmpresa = :pEmpresa and A.CodigoOutEmp = O.CodigoOutEmp
+  and A.CodigoBanco = :pBanco and A.NumeroAgencia = :pAgencia and A.NumeroConta = :pConta
+where O.CodigoOutEmp = :pOutra)";
+
+void ReadPayingAccount(TArqSal& file, const TParametrosGerarSalario& in) {
+  file.codigo_banco = in.banco;
+  file.nome_banco = PegarValorCampo("Banco", "NomeBanco", "CodigoBanco = :pBanco", {in.banco}).AsString();
+  file.numero_agencia = in.agencia;
+  file.digito_agencia = PegarValorCampo("Agencia", "DigitoAgencia",
+                                        "CodigoBanco = :pBanco and NumeroAgencia = :pAgencia", {in.banco, in.agencia})
+                            .AsString();
+  file.numero_conta = in.conta;
+  const TParams key{{"pEmpresa", in.empresa},
+                    {"pOutra", in.outra_empresa_pagadora},
+                    {"pBanco", in.banco},
+                    {"pAgencia", in.agencia},
+                    {"pConta", in.conta}};
+  TDataSet account = ExecutarSQL(in.outra_empresa_pagadora > 0 ? kOtherCompanyAccount : kOwnAccount, key);
+  file.digito_conta = account["DigitoConta"].AsString();
+  file.texto = account["Pagador"].AsString();
+  if (!account["Inscricao"].AsString().empty()) file.texto += " - CNPJ " + account["Inscricao"].AsString();
+  if (!account["CodigoConvenio"].AsString().empty()) {
+    file.texto += " - Convênio " + account["CodigoConvenio"].AsString();
+  }
+}
+
+// Account numbers by their digits, longer ones after; any other text after them, as text.
+std::weak_ordering CompareAccounts(const std::string& a, const std::string& b) {
+  const auto numeric = [](const std::string& text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (numeric(a) && numeric(b)) {
+    const std::string x = a.substr(std::min(a.find_first_not_of('0'), a.size()));
+    const std::string y = b.substr(std::min(b.find_first_not_of('0'), b.size()));
+    if (x.size() != y.size()) return x.size() <=> y.size();
+    return x <=> y;
+  }
+  return CompareText(a, b) <=> 0;
+}
+
+std::weak_ordering CompareBy(TColunaOrdemCredito column, const TRegE& a, const TRegE& b) {
+  switch (column) {
+    case TColunaOrdemCredito::kIdentificacao: return a.identificacao <=> b.identificacao;
+    case TColunaOrdemCredito::kDigitoConta: return CompareText(a.digito_conta, b.digito_conta) <=> 0;
+    case TColunaOrdemCredito::kConta: return CompareAccounts(a.numero_conta, b.numero_conta);
+    case TColunaOrdemCredito::kAgencia: return a.numero_agencia <=> b.numero_agencia;
+    case TColunaOrdemCredito::kDigitoAgencia: return CompareText(a.digito_agencia, b.digito_agencia) <=> 0;
+    case TColunaOrdemCredito::kBanco: return a.codigo_banco <=> b.codigo_banco;
+    case TColunaOrdemCredito::kData: return std::weak_order(a.data_credito.Days(), b.data_credito.Days());
+    case TColunaOrdemCredito::kNome: return NameOrder(a.nome) <=> NameOrder(b.nome);
+    case TColunaOrdemCredito::kCpf: return a.cpf <=> b.cpf;
+    case TColunaOrdemCredito::kValor: return std::weak_order(a.valor, b.valor);
+    case TColunaOrdemCredito::kEmpresa: return a.codigo_empresa <=> b.codigo_empresa;
+    case TColunaOrdemCredito::kCodigo: return a.codigo <=> b.codigo;
+    case TColunaOrdemCredito::kEstab: return a.codigo_estab <=> b.codigo_estab;
+    case TColunaOrdemCredito::kOrganograma: return CompareText(a.classif_organ, b.classif_organ) <=> 0;
+  }
+  return std::weak_ordering::equivalent;
+}
+
+}  // namespace
+
+void OrdenarCreditos(std::vector<TRegE>& credits, const std::string& ordem) {
+  std::vector<TColunaOrdemCredito> columns;
+  for (const std::string& item : StrToStrArray(ordem, ",")) {
+    const int number = StrToIntDef(Trim(item), 0);
+    if (number >= static_cast<int>(TColunaOrdemCredito::kIdentificacao) &&
+        number <= static_cast<int>(TColunaOrdemCredito::kOrganograma)) {
+      columns.push_back(static_cast<TColunaOrdemCredito>(number));
+    }
+  }
+  if (columns.empty()) return;
+  std::ranges::stable_sort(credits, [&columns](const TRegE& a, const TRegE& b) {
+    for (const TColunaOrdemCredito column : columns) {
+      const std::weak_ordering order = CompareBy(column, a, b);
+      if (order != 0) return order < 0;
+    }
+    return false;
+  });
+}
+
+std::unique_ptr<TArqSal> TpyxOGerarSalario::GerarDados() const {
+  const TParametrosGerarSalario& in = parametros;
+  if (!PegarTemRegistro("Empresa", "CodigoEmpresa = :pEmpresa", {in.empresa})) {
+    throw Exception("A empresa " + IntToStr(in.empresa) + " não está cadastrada.");
+  }
+  auto file = std::make_unique<TArqSal>();
+  ReadPayingAccount(*file, in);
+  const TParams values{{"pEmpresa", in.empresa},
+                       {"pPeriodo", in.periodo},
+                       {"pInicio", in.data_inicial},
+                       {"pFim", in.data_final},
+                       {"pLiquido", kNetPay},
+                       {"pFolha", Chosen(in.gerar_valor, 1) ? 1 : 0},
+                       {"pFerias", Chosen(in.gerar_valor, 2) ? 1 : 0},
+                       {"pRescisao", Chosen(in.gerar_valor, 3) ? 1 : 0}};
+
+  const bool employees = Chosen(in.gerar_valor, 1) || Chosen(in.gerar_valor, 2) || Chosen(in.gerar_valor, 3);
+  if (employees) {
+    std::string where =
+        WorkplaceAndAccount(in, "L.CodigoEstab", "L.ClassifOrgan", "K.CodigoBanco", "K.NumeroAgencia", "K.TipoConta") +
+        EmployeeConditions(in, "Pay.CodigoFuncContr");
+    where += FilterInterval(kUnionOnThatDay, in.sindicatos);
+    const std::string takers = FilterInterval("O.CodigoOutEmp", in.outras_empresas);
+    if (!takers.empty()) where += " and " + Format(kServiceTakersOnThatDay, takers);
+    AddCredits(*file, ExecutarSQL(Format(kEmployeePay, where), values), in);
+  }
+  if (in.pensao_jud && Chosen(in.gerar_valor, 1)) {
+    std::string where =
+        WorkplaceAndAccount(in, "L.CodigoEstab", "L.ClassifOrgan", "B.CodigoBanco", "B.NumeroAgencia", "1") +
+        EmployeeConditions(in, "C.CodigoFuncContr");
+    AddCredits(*file, ExecutarSQL(Format(kAlimony, where), values), in);
+  }
+  if (Chosen(in.gerar_valor, 4)) {
+    std::string where =
+        WorkplaceAndAccount(in, "P.CodigoEstab", "P.ClassifOrgan", "T.CodigoBanco", "T.NumeroAgencia", "T.TipoConta");
+    where += FilterInterval("P.CodigoTerc", in.terceiros);
+    where += FilterInterval("P.Seq", in.rpas);
+    where += FilterInterval("P.CodigoOutEmp", in.outras_empresas);
+    where += FilterInterval("T.CodigoTipoContr", in.tipos_contrato);
+    AddCredits(*file, ExecutarSQL(Format(kSelfEmployed, where), values), in);
+  }
+  OrdenarCreditos(file->Credits(), in.ordem);
+  return file;
+}

@@ -1,0 +1,135 @@
+// For the demo's latest month, the payment reports give each company the figures of its payroll: the credits to bank
+// accounts, the cheques and the cash pay add up to the net pay of its payslips. A figure is one entry of kChecks,
+// with the reports whose printed amounts add up to it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/datetime.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using standalone::SectionRecord;
+
+// A company's monthly payroll of the month that is compared.
+struct Payroll {
+  int company = 0;
+  int period = 0;
+  TDateTime competence;
+  TDateTime payday;
+};
+
+// Where a report shows its part of a figure: every print of the section adds up the fields.
+struct Source {
+  const char* report;
+  std::function<Values(const Payroll&)> options;
+  int section;
+  std::vector<const char*> fields;
+};
+
+// A figure as the stored calculation gives it (:pEmpresa the company, :pPeriodo its period), and the reports whose
+// parts of it add up to it.
+struct Check {
+  const char* figure;
+  const char* stored_sql;
+  std::vector<Source> sources;
+};
+
+const Check kChecks[] = {
+    {"Líquido da folha",
+     "select total(ValorEvento) from CalculoEvento "
+     "where CodigoEmpresa = :pEmpresa and CodigoPerCalculo = :pPeriodo and CodigoEvento = 5020",
+     {
+         // The payees paid into their accounts.
+         {"rptBankCreditListing",
+          [](const Payroll& payroll) {
+            return Values{{"pCodigoEmpresa", IntToStr(payroll.company)},
+                          {"pCodigoPerCalc", IntToStr(payroll.period)},
+                          {"pGerarValor", "1"},
+                          {"pQuebra", "0"}};
+          },
+          8,
+          {"pVlrCredito"}},
+         // Those paid by cheque, on the day of payment.
+         {"rptChequeListing",
+          [](const Payroll& payroll) {
+            return Values{{"pCodigoEmpresa", IntToStr(payroll.company)},
+                          {"pDataInicial", DateToStr(payroll.payday)},
+                          {"pDataFinal", DateToStr(payroll.payday)}};
+          },
+          8,
+          {"ValorCheque"}},
+         // Those paid in cash.
+         {"rptCashBanknoteBreakdown",
+          [](const Payroll& payroll) {
+            return Values{{"pCodigoEmpresa", IntToStr(payroll.company)},
+                          {"pCodigoPerCalculo", IntToStr(payroll.period)}};
+          },
+          8,
+          {"pValor"}},
+     }},
+};
+
+std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source) {
+  std::int64_t cents = 0;
+  for (const SectionRecord& section : print.sections) {
+    if (section.section != source.section) continue;
+    for (const char* field : source.fields) {
+      cents += Round(StrToFloatDef(tests::Shown(section, field).value_or(""), 0) * 100);
+    }
+  }
+  return cents;
+}
+
+std::vector<Payroll> LatestPayrolls() {
+  std::vector<Payroll> payrolls;
+  TDataSet rows = ExecutarSQL(
+      "select CodigoEmpresa, CodigoPerCalculo, Compet, DataPgto from PeriodoCalculo where CodigoTipoCalc = 1 "
+      "and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1) order by CodigoEmpresa");
+  for (auto& row : rows.Rows()) {
+    payrolls.push_back({.company = row["CodigoEmpresa"].AsInteger(),
+                        .period = row["CodigoPerCalculo"].AsInteger(),
+                        .competence = row["Compet"].AsDateTime(),
+                        .payday = row["DataPgto"].AsDateTime()});
+  }
+  return payrolls;
+}
+
+TEST(Payments, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const std::vector<Payroll> payrolls = LatestPayrolls();
+  ASSERT_GT(payrolls.size(), 1u);
+  for (const Check& check : kChecks) {
+    std::vector<std::int64_t> every_company(check.sources.size(), 0);
+    for (const Payroll& payroll : payrolls) {
+      SCOPED_TRACE(std::string(check.figure) + " of company " + IntToStr(payroll.company));
+      const std::int64_t stored =
+          Round(ExecutarSQL(check.stored_sql, TParams{{"pEmpresa", payroll.company}, {"pPeriodo", payroll.period}})
+                    .Fields(0)
+                    .AsFloat() *
+                100);
+      std::int64_t printed = 0;
+      for (std::size_t i = 0; i < check.sources.size(); ++i) {
+        const Source& source = check.sources[i];
+        const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = source.options(payroll)});
+        EXPECT_EQ(print.error, "") << source.report;
+        const std::int64_t part = PrintedCents(print, source);
+        every_company[i] += part;
+        printed += part;
+      }
+      EXPECT_EQ(printed, stored);
+    }
+    for (std::size_t i = 0; i < check.sources.size(); ++i) {
+      EXPECT_GT(every_company[i], 0) << check.figure << ": " << check.sources[i].report << " shows none of the demo's";
+    }
+  }
+}
+
+}  // namespace
