@@ -112,11 +112,17 @@ FROM Detail
 LEFT JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 WHERE abs(Amount - coalesce(ValorEvento, 0)) > 0.001;
 
--- A self-employed worker's income tax is worked out on his INSS base less his own INSS; a supplier's on its bill.
-SELECT 'a self-employed payment''s income-tax base is not its INSS base less the worker''s INSS', CodigoEmpresa,
-       CodigoTerc, Compet, Seq
-FROM VTerceiroPgto
-WHERE abs(BaseIRRF - (BaseGPS - ContribTerc)) > 0.001;
+-- A self-employed worker's income tax is worked out on what a company paid him in a month, less his own INSS or the
+-- simplified discount when larger; a supplier's on its bill.
+WITH Month(CodigoEmpresa, CodigoTerc, Paid, Base, Taxable, Own) AS (
+  SELECT CodigoEmpresa, CodigoTerc, date(DataPgto, 'start of month'), total(BaseIRRF), total(BaseGPS), total(ContribTerc)
+  FROM VTerceiroPgto
+  GROUP BY 1, 2, 3)
+SELECT 'a self-employed worker''s income-tax base of a month is not his INSS base less his INSS or the simplified discount',
+       M.*
+FROM Month M
+LEFT JOIN DescontoIRRF D ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF WHERE DataInicial <= M.Paid)
+WHERE abs(Base - max(0, round(Taxable - max(Own, coalesce(D.DescontoSimplificado, 0)), 2))) > 0.001;
 
 SELECT 'a supplier''s income tax is not its rate of the base', CodigoEmpresa, CodigoOutEmp, Compet, Seq
 FROM OutraEmpPgtoServico

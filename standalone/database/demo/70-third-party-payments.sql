@@ -10,8 +10,8 @@ INSERT INTO ServicoTerc (CodigoServico, DescrServico, TipoEvento) VALUES
   (9053, 'Pensão Judicial', 3), (9057, 'INSS do Contribuinte Individual', 3), (9058, 'ISS', 3), (9064, 'SEST', 3),
   (9065, 'SENAT', 3), (9066, 'Base do INSS', 4);
 
--- An electrician for every company; for the factory also a consultant, who pays income tax, and two freights, of which
--- only a fifth is pay for work.
+-- An electrician for every company, though not for the household, which withholds nothing from whom it pays; for the
+-- factory also a consultant, who pays income tax, and two freights, of which only a fifth is pay for work.
 CREATE TEMP TABLE DemoWorkerPayment AS
 WITH Job(Company, CodigoTerc, Seq, CodigoEstab, ClassifOrgan, GPSOrigem, Day, Least, Share) AS (VALUES
   (NULL, 1, 1, 1, '1.01.02', 1, 19, 600, 1), (1, 2, 1, 1, '1.01.02', 1, 24, 4200, 1),
@@ -20,7 +20,8 @@ SELECT *, date(Compet, Day || ' days') AS Paid, Gross * Share AS Base, round(Gro
 FROM (SELECT CodigoEmpresa, Compet, IrrfSince, Job.*, Least + (CodigoEmpresa + Month) % 5 * 150.0 AS Gross
       FROM Empresa
       JOIN Job ON Company IS NULL OR Company = CodigoEmpresa
-      CROSS JOIN DemoMonth);
+      CROSS JOIN DemoMonth
+      WHERE NOT EXISTS (SELECT 1 FROM Estab S WHERE S.CodigoEmpresa = Empresa.CodigoEmpresa AND S.TipoInscr = 1));
 
 INSERT INTO TerceiroPgto (CodigoEmpresa, CodigoTerc, Compet, Seq, CodigoEstab, ClassifOrgan, CodigoLocalCtb, DataEmissao,
                           DataPgto, GPSOrigem, PercGPS, CodigoImpostoGPS)
@@ -36,12 +37,13 @@ SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, CodigoServico,
                WHEN 9057 THEN Inss
                WHEN 9064 THEN (GPSOrigem = 3) * Base * 0.015
                WHEN 9065 THEN (GPSOrigem = 3) * Base * 0.01
-               WHEN 9051 THEN (SELECT (Base - Inss) * Aliquota / 100 - Deduzir FROM FaixaIRRF
-                               WHERE DataInicial = IrrfSince AND TipoAliquota = 1
-                                 AND Base - Inss BETWEEN LimiteDe AND LimiteAte)
              END, 2) AS Valor
 FROM DemoWorkerPayment, ServicoTerc
 WHERE Valor > 0;
+
+-- What each payment adds to the worker's taxable income and INSS of its month; 71 withholds the income tax on them.
+CREATE TEMP TABLE DemoSelfEmployedPay AS
+SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, Paid, IrrfSince, Base AS Income, Inss AS Own FROM DemoWorkerPayment;
 
 -- A work cooperative, on whose bills the payer owes 15%, and a security firm, from whose bills it withholds 11%.
 INSERT INTO OutraEmpresa (CodigoOutEmp, NomeOutEmp, FantOutEmp, InscrFederal, CodigoTipoLograd, EnderOutEmp,

@@ -1,5 +1,6 @@
--- What the payment listings show besides the payments of 70: the income-tax base and the worker's own INSS deduction
--- of every payment to a self-employed worker, and a painter whom the contractor pays for work at a service taker.
+-- What the payment listings show besides the payments of 70: the income tax, its base and the worker's own INSS
+-- deduction of every payment to a self-employed worker, a painter whom the contractor pays for work at a service taker,
+-- and the additional for special retirement on the other companies' bills.
 
 INSERT INTO ServicoTerc (CodigoServico, DescrServico, TipoEvento) VALUES
   (9067, 'Base do IRRF', 4), (9068, 'Dedução do INSS do Contribuinte Individual', 4);
@@ -25,24 +26,65 @@ SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, CodigoServico,
                WHEN 9066 THEN Gross
                WHEN 9057 THEN round(Gross * 0.11, 2)
                WHEN 9058 THEN Gross * 0.02
-               WHEN 9051 THEN (SELECT (Gross - round(Gross * 0.11, 2)) * Aliquota / 100 - Deduzir FROM FaixaIRRF
-                               WHERE DataInicial = IrrfSince AND TipoAliquota = 1
-                                 AND Gross - round(Gross * 0.11, 2) BETWEEN LimiteDe AND LimiteAte)
              END, 2) AS Valor
 FROM DemoPainterPayment, ServicoTerc
 WHERE Valor > 0;
 
--- The income tax was worked out on the INSS base less the worker's own INSS; of his 20%, 9% of the base is the
--- deduction for the employer's part, which leaves the 11% withheld.
+INSERT INTO DemoSelfEmployedPay
+SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, Paid, IrrfSince, Gross, round(Gross * 0.11, 2) FROM DemoPainterPayment;
+
+-- Income tax is withheld by the month of payment, on all that the company paid the worker in it: each payment
+-- withholds the tax of the month so far less what the earlier ones withheld. The base is the taxable income less the
+-- worker's INSS or, when larger, the simplified discount; from 2026 the tax is reduced on the taxable income, as a
+-- salary's is. A payment's income-tax base is what it adds to the month's.
+CREATE TEMP TABLE DemoSelfEmployedIrrf AS
+WITH SoFar AS (
+  SELECT *, sum(Income) OVER Month AS IncomeSoFar, sum(Own) OVER Month AS OwnSoFar
+  FROM DemoSelfEmployedPay
+  WINDOW Month AS (PARTITION BY CodigoEmpresa, CodigoTerc, date(Paid, 'start of month') ORDER BY Paid, Seq)),
+Point AS (
+  SELECT SoFar.*, Sign, iif(Sign = 1, IncomeSoFar, IncomeSoFar - Income) AS R, iif(Sign = 1, OwnSoFar, OwnSoFar - Own) AS O
+  FROM SoFar, (SELECT 1 AS Sign UNION ALL SELECT -1)),
+Based AS (
+  SELECT Point.*, max(0, round(R - max(O, coalesce(D.DescontoSimplificado, 0)), 2)) AS Base,
+         D.ReducaoIntegralAte, D.ReducaoMaxima, D.ReducaoAte, D.ReducaoParcela, D.ReducaoFator
+  FROM Point
+  LEFT JOIN DescontoIRRF D ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF WHERE DataInicial <= Paid)),
+Bracketed AS (
+  SELECT Based.*, max(0, round(Base * Aliquota / 100 - Deduzir, 2)) AS Tax
+  FROM Based
+  JOIN FaixaIRRF F ON F.DataInicial = IrrfSince AND F.TipoAliquota = 1 AND Base BETWEEN F.LimiteDe AND F.LimiteAte),
+Due AS (
+  SELECT Bracketed.*,
+         max(0, round(Tax - CASE
+                              WHEN coalesce(ReducaoIntegralAte, 0) = 0 OR R = 0 THEN 0
+                              WHEN R <= ReducaoIntegralAte THEN min(Tax, ReducaoMaxima)
+                              WHEN R <= ReducaoAte THEN max(0, round(ReducaoParcela - ReducaoFator * R, 2))
+                              ELSE 0
+                            END, 2)) AS Irrf
+  FROM Bracketed)
+SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, round(total(Sign * Base), 2) AS BaseIRRF, round(total(Sign * Irrf), 2) AS Irrf
+FROM Due
+GROUP BY CodigoEmpresa, CodigoTerc, Compet, Seq;
+
+-- Of the worker's 20%, 9% of the base is the deduction for the employer's part, which leaves the 11% withheld.
 INSERT INTO TerceiroPgtoServico (CodigoEmpresa, CodigoTerc, Compet, Seq, CodigoServico, Valor)
 SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, Line.Code,
-       iif(Line.Code = 9067, Base - Own, round(Base * 0.09, 2))
-FROM (SELECT CodigoEmpresa, CodigoTerc, Compet, Seq,
-             total(Valor) FILTER (WHERE CodigoServico = 9066) AS Base,
-             total(Valor) FILTER (WHERE CodigoServico = 9057) AS Own
+       CASE Line.Code WHEN 9051 THEN Irrf WHEN 9067 THEN BaseIRRF ELSE round(Base * 0.09, 2) END
+FROM (SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, total(Valor) FILTER (WHERE CodigoServico = 9066) AS Base
       FROM TerceiroPgtoServico
-      GROUP BY CodigoEmpresa, CodigoTerc, Compet, Seq),
-     (SELECT 9067 AS Code UNION ALL SELECT 9068) AS Line;
+      GROUP BY CodigoEmpresa, CodigoTerc, Compet, Seq)
+JOIN DemoSelfEmployedIrrf USING (CodigoEmpresa, CodigoTerc, Compet, Seq),
+     (SELECT 9051 AS Code UNION ALL SELECT 9067 UNION ALL SELECT 9068) AS Line
+WHERE Line.Code <> 9051 OR Irrf > 0;
+
+-- The additional for special retirement on the bills of workers exposed to harm: 7% of the share of the cooperative's
+-- members who retire after 20 years, and 2% of that of the security firm's armed guards, who retire after 25.
+UPDATE OutraEmpPgtoServico
+SET BaseSat20Anos = iif(CodigoOutEmp = 301, round(BaseGPS * 0.25, 2), 0),
+    ValorSat20Anos = iif(CodigoOutEmp = 301, round(round(BaseGPS * 0.25, 2) * 0.07, 2), 0),
+    BaseSat25Anos = iif(CodigoOutEmp = 302, round(BaseGPS * 0.4, 2), 0),
+    ValorSat25Anos = iif(CodigoOutEmp = 302, round(round(BaseGPS * 0.4, 2) * 0.02, 2), 0);
 
 -- The income tax withheld from the other companies' bills: 1,5% from the work cooperative, 1% from the security firm.
 UPDATE OutraEmpPgtoServico
