@@ -1,11 +1,24 @@
--- Health and dental plans, which cover all of the holder's dependants.
+-- Health and dental plans, which cover all of the holder's dependants. The health plan (kind 1) is priced by the
+-- beneficiary's age at each competence, from the operator's bands, raised by 6 % from July 2026; the dental plan
+-- (kind 2) has no bands, and one price for everyone. A plan's own charge is its price at the latest competence, or at
+-- the month of the dismissal, which the termination takes.
 
-WITH Offer(Trait, CodigoOutEmp, Descricao, Valor, ValorBenfEmp) AS (VALUES
-  ('health', 201, 'Enfermaria', 89.90, 210), ('dental', 202, 'Odontológico', 24.50, 0))
+WITH Band(IdadeInicial, IdadeFinal, ValorTitular) AS (VALUES
+  (0, 18, 74.9), (19, 23, 89.9), (24, 28, 98.9), (29, 33, 107.9), (34, 38, 116.9), (39, 43, 131.9), (44, 48, 152.9),
+  (49, 53, 181.9), (54, 58, 224.9), (59, NULL, 329.9)),
+Adjustment(DataInicial, Factor) AS (VALUES ('2025-01-01', 1), ('2026-07-01', 1.06))
+INSERT INTO FaixaPlanoSaude (CodigoOutEmp, CodigoTipoPlanoSaude, DataInicial, IdadeInicial, IdadeFinal, ValorTitular,
+                             ValorDependente)
+SELECT 201, 1, DataInicial, IdadeInicial, IdadeFinal, round(ValorTitular * Factor, 2),
+       round(ValorTitular * Factor * 0.6, 2)
+FROM Band, Adjustment;
+
+WITH Offer(Trait, CodigoOutEmp, CodigoTipoPlanoSaude, Descricao, Valor, ValorBenfEmp) AS (VALUES
+  ('health', 201, 1, 'Enfermaria', 89.90, 210), ('dental', 202, 2, 'Odontológico', 24.50, 0))
 INSERT INTO FuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, DataFinal, CodigoTipoPlanoSaude,
                             Matricula, Descricao, Valor, ValorBenfEmp)
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataAdm, DataDem, 1, printf('%d%06d', CodigoOutEmp, N), Descricao,
-       Valor, ValorBenfEmp
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataAdm, DataDem, CodigoTipoPlanoSaude,
+       printf('%d%06d', CodigoOutEmp, N), Descricao, Valor, ValorBenfEmp
 FROM DemoEmployee
 JOIN Offer ON instr(Traits, Trait);
 
@@ -16,16 +29,57 @@ SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend, 
 FROM FuncPlanoSaude
 JOIN Dependente USING (CodigoEmpresa, CodigoFuncContr);
 
+-- Each beneficiary of a plan, with the birth date by which the bands price it.
+CREATE TEMP TABLE DemoPlanBeneficiary AS
+SELECT P.CodigoEmpresa, P.CodigoFuncContr, P.CodigoOutEmp, P.DataInicial, NULL AS CodigoDepend,
+       P.CodigoTipoPlanoSaude, FP.DataNasc, P.Valor, P.ValorBenfEmp, F.DataDem
+FROM FuncPlanoSaude P
+JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+JOIN FuncPessoa FP USING (CodigoFuncPessoa)
+UNION ALL
+SELECT D.CodigoEmpresa, D.CodigoFuncContr, D.CodigoOutEmp, D.DataInicial, D.CodigoDepend, D.CodigoTipoPlanoSaude,
+       DP.DataNasc, D.Valor, D.ValorBenfEmp, F.DataDem
+FROM FuncPlanoSaudeDepend D
+JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+JOIN Dependente DP USING (CodigoEmpresa, CodigoFuncContr, CodigoDepend);
+
+-- A beneficiary's price on the first day of each competence: the band of its age, else the plan's own charge.
+CREATE TEMP TABLE DemoPlanPrice AS
+SELECT B.CodigoEmpresa, B.CodigoFuncContr, B.CodigoOutEmp, B.DataInicial, B.CodigoDepend, M.Month, M.Compet,
+       coalesce((SELECT iif(B.CodigoDepend IS NULL, T.ValorTitular, T.ValorDependente)
+                 FROM FaixaPlanoSaude T
+                 WHERE T.CodigoOutEmp = B.CodigoOutEmp AND T.CodigoTipoPlanoSaude = B.CodigoTipoPlanoSaude
+                   AND T.DataInicial = (SELECT max(L.DataInicial) FROM FaixaPlanoSaude L
+                                        WHERE L.CodigoOutEmp = B.CodigoOutEmp
+                                          AND L.CodigoTipoPlanoSaude = B.CodigoTipoPlanoSaude
+                                          AND L.DataInicial <= M.Compet)
+                   AND (strftime('%Y', M.Compet) - strftime('%Y', B.DataNasc)
+                        - (strftime('%m-%d', M.Compet) < strftime('%m-%d', B.DataNasc)))
+                       BETWEEN T.IdadeInicial AND coalesce(T.IdadeFinal, 999)), B.Valor) AS Valor,
+       B.ValorBenfEmp,
+       M.Compet = (SELECT max(Compet) FROM DemoMonth WHERE Compet <= date(coalesce(B.DataDem, '9999-12-31'),
+                                                                           'start of month')) AS Latest
+FROM DemoPlanBeneficiary B, DemoMonth M;
+
+UPDATE FuncPlanoSaude AS P SET Valor = R.Valor
+FROM DemoPlanPrice R
+WHERE R.Latest AND R.CodigoDepend IS NULL AND R.CodigoEmpresa = P.CodigoEmpresa
+  AND R.CodigoFuncContr = P.CodigoFuncContr AND R.CodigoOutEmp = P.CodigoOutEmp AND R.DataInicial = P.DataInicial;
+
+UPDATE FuncPlanoSaudeDepend AS D SET Valor = R.Valor
+FROM DemoPlanPrice R
+WHERE R.Latest AND R.CodigoDepend = D.CodigoDepend AND R.CodigoEmpresa = D.CodigoEmpresa
+  AND R.CodigoFuncContr = D.CodigoFuncContr AND R.CodigoOutEmp = D.CodigoOutEmp AND R.DataInicial = D.DataInicial;
+
 -- An intermittent worker's charge also names the month's call, whose receipt repeats the payslip.
 INSERT INTO CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoOutEmp, CodigoDepend, Valor,
                                    ValorBenfEmp, DataPgto, CodigoConvocacao)
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoOutEmp, CodigoDepend, Valor, ValorBenfEmp, PayDay,
-       iif(Kind = 'intermittent', Month, NULL)
-FROM (SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, NULL AS CodigoDepend, Valor, ValorBenfEmp FROM FuncPlanoSaude
-      UNION ALL
-      SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, CodigoDepend, Valor, ValorBenfEmp FROM FuncPlanoSaudeDepend)
-JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
-JOIN DemoMonth USING (Month)
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, P.CodigoPerCalculo, R.CodigoOutEmp, R.CodigoDepend, R.Valor, R.ValorBenfEmp,
+       M.PayDay, iif(P.Kind = 'intermittent', P.Month, NULL)
+FROM DemoPlanPrice R
+JOIN DemoPayslip P ON P.CodigoEmpresa = R.CodigoEmpresa AND P.CodigoFuncContr = R.CodigoFuncContr
+  AND P.Month = R.Month
+JOIN DemoMonth M ON M.Month = P.Month
 ORDER BY 1, 2, 3, 4, 5;
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)

@@ -7,12 +7,25 @@ CREATE TABLE FuncPlanoSaude (
   CodigoOutEmp INTEGER NOT NULL,
   DataInicial DATE NOT NULL,
   DataFinal DATE,
-  CodigoTipoPlanoSaude INTEGER,
+  CodigoTipoPlanoSaude INTEGER,  -- the kind of plan, which FaixaPlanoSaude prices by age
   Matricula VARCHAR(20),
   Descricao VARCHAR(50),
   Valor REAL DEFAULT 0,  -- the employee's monthly share
   ValorBenfEmp REAL DEFAULT 0,  -- the employer's monthly share
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial)
+) WITHOUT ROWID;
+
+-- An operator's prices of a kind of plan by age, from a day on: the table in force on a day is the latest that starts
+-- on or before it. A beneficiary's age is that of the first day of the competence, in whole years.
+CREATE TABLE FaixaPlanoSaude (
+  CodigoOutEmp INTEGER NOT NULL,
+  CodigoTipoPlanoSaude INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  IdadeInicial INTEGER NOT NULL,
+  IdadeFinal INTEGER,  -- included; null for no limit
+  ValorTitular REAL DEFAULT 0,  -- the holder's monthly charge
+  ValorDependente REAL DEFAULT 0,  -- a dependant's
+  PRIMARY KEY (CodigoOutEmp, CodigoTipoPlanoSaude, DataInicial, IdadeInicial)
 ) WITHOUT ROWID;
 
 -- A dependant in that plan.
