@@ -40,6 +40,10 @@ struct TnEditorItem {
   bool enabled = true;
 };
 
+// How a date editor reads what is typed. A day or a month ("03/2024", its first day) always does; kAno also takes a
+// year alone ("2024", its 1 January).
+enum class TnTipoData { kDiaMesAno = 1, kMesAno = 2, kAno = 3 };
+
 // The editor of a parameter. It exists in every print and shares the parameter's value, but reads "" where an unfilled
 // parameter reads " ". What a report writes here fires no screen operation.
 class TnFraControle : public TkevValue {
@@ -62,6 +66,7 @@ class TnFraControle : public TkevValue {
   virtual void SetChecked(int index, bool checked) = 0;
 
   std::string caption;
+  TnTipoData tipo_data = TnTipoData::kDiaMesAno;
   bool enabled = true;
   bool required = false;
   bool visible = true;

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "host/rtl/text.h"
+
 namespace standalone {
 namespace {
 
 [[noreturn]] void Refuse(const ParameterDef& def, const std::string& reason) {
   throw UsageError("Parâmetro " + def.name + " (" + def.label + "): " + reason);
+}
+
+// Four digits, as a year is typed.
+bool IsYear(const std::string& text) {
+  return text.size() == 4 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 StoredValue& FindParameter(ParameterSet& params, const std::string& name) {
@@ -50,6 +57,9 @@ class Screen {
  private:
   static std::string StoredText(const ParameterEditor& editor, const std::string& typed) {
     try {
+      if (editor.Def().type == ParameterType::kDate && editor.tipo_data == TnTipoData::kAno && IsYear(Trim(typed))) {
+        return editor.Def().StoredText("01/01/" + Trim(typed), editor.items);
+      }
       return editor.Def().StoredText(typed, editor.items);
     } catch (const EConvertError& error) {
       Refuse(editor.Def(), error.what());

@@ -43,6 +43,22 @@ CREATE TABLE FuncPlanoSaudeDepend (
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend)
 ) WITHOUT ROWID;
 
+-- An expense of a plan typed in for a month: a share of a treatment, or the month's charge in place of the fixed one.
+CREATE TABLE FuncPlanoSaudeDespesa (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoOutEmp INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,  -- the plan's
+  CodigoDepend INTEGER,  -- null for the holder
+  TipoDespesa INTEGER DEFAULT 1,  -- 1 share of a treatment, 2 monthly charge
+  Data DATE NOT NULL,
+  Seq INTEGER NOT NULL DEFAULT 1,
+  Valor REAL DEFAULT 0,
+  ValorBenfEmp REAL DEFAULT 0,
+  Descricao VARCHAR(50),
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend, TipoDespesa, Data, Seq)
+);
+
 -- One beneficiary's charge in a period, a vacation, a termination or a convocation.
 CREATE TABLE CalculoFuncPlanoSaude (
   CodigoEmpresa INTEGER,
