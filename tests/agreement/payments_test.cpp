@@ -1,5 +1,6 @@
 // For the demo's latest month, the payment reports give each company the figures of its payroll: the credits to bank
-// accounts, the cheques and the cash pay add up to the net pay of its payslips. A figure is one entry of kChecks,
+// accounts, the cheques and the cash pay add up to the net pay of its payslips, and the health-plan costs to what its
+// payslips charged for health plans. A figure is one entry of kChecks,
 // with the reports whose printed amounts add up to it.
 #include <gtest/gtest.h>
 
@@ -42,6 +43,13 @@ struct Check {
   std::vector<Source> sources;
 };
 
+// The month's plans of the company, those who left in it included.
+Values HealthPlanCosts(const Payroll& payroll) {
+  return Values{{"pCodigoEmpresa", IntToStr(payroll.company)},
+                {"pCompet", DateToStr(payroll.competence)},
+                {"pListarDemitidos", "1"}};
+}
+
 const Check kChecks[] = {
     {"Líquido da folha",
      "select total(ValorEvento) from CalculoEvento "
@@ -74,6 +82,14 @@ const Check kChecks[] = {
           },
           8,
           {"pValor"}},
+     }},
+    {"Planos de saúde da folha",
+     "select total(C.ValorEvento) from CalculoEvento C join Evento E using (CodigoEvento) "
+     "where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo and E.CodigoEstrut like '97.09.%'",
+     {
+         // The holders' charges of the month's plans, priced by age band, and then their dependants'.
+         {"rptHealthPlanCosts", HealthPlanCosts, 8, {"RValor"}},
+         {"rptHealthPlanCosts", HealthPlanCosts, 12, {"RValor"}},
      }},
 };
 
