@@ -144,6 +144,10 @@ int Table::Compare(Cell a, Cell b) const {
 }
 
 int Table::Compare(Cell cell, const Variant& key) const {
+  // Codes, the usual keys, compare as integers.
+  if (cell.GetKind() == Cell::Kind::SmallInteger && key.Type() == VarType::Integer) {
+    return Sign(cell.SmallInteger(), key.AsInt64());
+  }
   const Rank rank = RankOf(cell);
   if (rank != RankOf(key) || rank == Rank::Null) return Sign(rank, RankOf(key));
   if (rank == Rank::Text) return Sign(texts_[cell.PoolEntry()].compare(key.TextView()), 0);
