@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "host/baselib/messages.h"
 #include "host/baselib/sql.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -115,9 +116,12 @@ std::vector<TFGTSMovimento> TpyxOFGTSFunc::GerarFGTS(int company, int contract, 
   auto post = [&](TDateTime day, double amount, double rate, char16_t kind) {
     balance = RoundValor(balance + (kind == u'Q' ? -amount : amount), 2);
     if (kind == u'Q') {
+      // The bank paid it from what it held: the account worked out here lacks something, which the user is told.
       if (balance < 0) {
-        throw Exception(Format("O saque de FGTS de %s do contrato %d da empresa %d, de %s, excede o saldo da conta.",
-                               DateToStr(day), contract, company, FormatAmount(amount)));
+        MsgMensagem(TMsgKind::kWarning,
+                    Format("Empresa %d, contrato %d: o saque de FGTS de %s, de %s, excede em %s o saldo calculado da "
+                           "conta, que fica negativo.",
+                           company, contract, DateToStr(day), FormatAmount(amount), FormatAmount(-balance)));
       }
       base -= amount;
     }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "host/rtl/errors.h"
 #include "host/rtl/numbers.h"
 #include "tests/support/databases.h"
 
@@ -83,18 +82,17 @@ TEST(FgtsAccount, StartsAtTheOptionAndFromABalanceTakenOver) {
             "05/04/2024 Q 30,00 0 1.220,00 6;10/04/2024 J 2,91 0,3 1.222,91 6;20/04/2024 D 40,00 0 1.262,91 6;");
 }
 
-TEST(FgtsAccount, RefusesAWithdrawalAboveTheBalance) {
+// The account worked out may lack what the bank held: a withdrawal above it is kept, and the balance runs on from
+// below zero, earning no JAM there.
+TEST(FgtsAccount, KeepsAWithdrawalAboveTheBalance) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(kAccount);
   database.ExecuteScript("update SaqueFGTS set ValorSaque = 5000");
   TpyxOFGTSFunc generator;
-  try {
-    generator.GerarFGTS(1, 1, kFGTSTodos, EncodeDate(2024, 1, 15), TDateTime(), EncodeDate(2024, 4, 30));
-    FAIL() << "no error";
-  } catch (const Exception& error) {
-    EXPECT_STREQ(error.what(),
-                 "O saque de FGTS de 05/04/2024 do contrato 1 da empresa 1, de 5.000,00, excede o saldo da conta.");
-  }
+  EXPECT_EQ(
+      Listed(generator.GerarFGTS(1, 1, kFGTSTodos, EncodeDate(2024, 1, 15), TDateTime(), EncodeDate(2024, 4, 30))),
+      "20/02/2024 D 100,00 0 100,00 6;20/03/2024 D 200,00 0 300,00 6;20/03/2024 D 50,00 0 350,00 6;"
+      "05/04/2024 Q 5.000,00 0 -4.650,00 6;20/04/2024 D 40,00 0 -4.610,00 6;");
 }
 
 }  // namespace
