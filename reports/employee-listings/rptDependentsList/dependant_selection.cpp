@@ -46,15 +46,16 @@ bool DependantSelection::PassesIncomeTax(const TDataSet& dependant) const {
   }
 }
 
-// Oddly, the period acts as an exclusion here, although DependPerIR holds the spans in which a dependant counts: one
-// strictly between its two dates is not deductible, and one whose period is over is. With no final date, the usual
-// case, only the age decides.
+// A dependant counts for income tax while its latest span of DependPerIR that began by the issue date lasts, as the
+// payroll's income tax counts it; one without a span does not count, whatever its age.
 bool DependantSelection::IsDeductible(const TDataSet& dependant) const {
   const bool by_year = dependant["FormaControleIR"].AsInteger() == kAgeOnFirstOfJanuary;
   const int age = AgeOn(by_year ? StartOfTheYear(issued_) : issued_, dependant);
-  const bool within_period = dependant["DataInicialDependPerIR"].AsDateTime() < issued_ &&
-                             issued_ < dependant["DataFinalDependPerIR"].AsDateTime();
-  return age <= dependant["IdadeLimIR"].AsInteger() && !within_period;
+  const TField first_day = dependant["DataInicialDependPerIR"];
+  const TField last_day = dependant["DataFinalDependPerIR"];
+  const bool within_span = !first_day.IsNull() && first_day.AsDateTime() <= issued_ &&
+                           (last_day.IsNull() || issued_ <= last_day.AsDateTime());
+  return age <= dependant["IdadeLimIR"].AsInteger() && within_span;
 }
 
 // Those of the highest age are kept even when the lowest is above it.
