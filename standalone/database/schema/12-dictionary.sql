@@ -9,6 +9,11 @@ CREATE TABLE Dicionario (
 INSERT INTO Dicionario (NomeDicionario, Valor, Descricao) VALUES
   ('TIPODESPESA', '1', 'Coparticipação'),
   ('TIPODESPESA', '2', 'Mensalidade'),
+  ('TIPOBENEFICIO', '1', 'Benefício Alimentação'),
+  ('TIPOBENEFICIO', '2', 'Benefício Alimentação Natal'),
+  ('TIPOBENEFICIO', '3', 'Benefício Combustível'),
+  ('TIPOBENEFICIO', '4', 'Benefício Cultura'),
+  ('TIPOBENEFICIO', '5', 'Benefício Refeição'),
   ('CATEGESOCIAL', '101', 'Empregado - Geral'),
   ('CATEGESOCIAL', '102', 'Empregado - Trabalhador rural por pequeno prazo'),
   ('CATEGESOCIAL', '103', 'Empregado - Aprendiz'),

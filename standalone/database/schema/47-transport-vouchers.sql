@@ -17,3 +17,14 @@ CREATE TABLE FuncLinhaVT (
   QtdePasseDia INTEGER DEFAULT 2,  -- fares on a working day
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoLinhaVT)
 ) WITHOUT ROWID;
+
+-- The passes of a line handed to an employee for a competence, at the fare of the day.
+CREATE TABLE FuncValeTransporte (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  Compet DATE NOT NULL,
+  CodigoLinhaVT INTEGER NOT NULL,
+  ValorPasse REAL NOT NULL,
+  QtdePasse INTEGER DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Compet, CodigoLinhaVT, ValorPasse)
+) WITHOUT ROWID;
