@@ -17,6 +17,8 @@ enum TnListar { tnlAnalitico, tnlSintetico };
 enum TnOrdenar { tnoCodigo, tnoNome };
 
 constexpr const char* kAmountFormat = "#,##0.00";
+// A worker's NIT as the other listings print it: 120.34567.89-9.
+constexpr std::string_view kNitMask = "TI(11);AR;EL;FFE;MP(ZZZ.ZZZZZ.ZZ-Z)";
 
 // The social-security ceiling of each self-employed contract type, from each date on.
 constexpr std::string_view kCeilingsSql = R"(
@@ -145,7 +147,7 @@ class TrptThirdPartyPaymentsByCompany final : public TkolBaseDll {
     if (listar_ != tnlAnalitico && quebra_ == tnqTerceiro) return "";
     return "Terceiro: " + map_->CodigoTerc.AsString() + " - " + map_->NomeTerc.AsString() +
            "     CPF: " + nFormatStr(kCpfMask, map_->CPFTerc.AsString()) +
-           "     NIT: " + nFormatStr(kPisMask, map_->PISTerc.AsString());
+           "     NIT: " + nFormatStr(kNitMask, map_->PISTerc.AsString());
   }
 
   std::string CompetenceHeader() const {
