@@ -1,0 +1,127 @@
+// For the demo's latest month, the provision reports give each company the figures that its stored provisions add up
+// to, and the reports by allocation key give the same figures as the plain ones. A report that shows one of these
+// figures is one entry of kChecks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/datetime.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using standalone::SectionRecord;
+
+// A figure, as the stored provisions of one company give it for the month: the reference of every check of it.
+struct Figure {
+  const char* name;
+  const char* stored_sql;  // one value; :pEmpresa is the company, :pCompet the month
+};
+
+const Figure kFigures[] = {
+    {"13º salário: provisão do mês com encargos",
+     "select total(ProvisaoMes + INSS + FGTS + PIS) from Provisao13 where CodigoEmpresa = :pEmpresa "
+     "and Compet = :pCompet"},
+    {"13º salário: ajustes e diferenças com encargos",
+     "select total(Ajuste + AjusteINSS + AjusteFGTS + AjustePIS + DiferPgto + DiferPgtoINSS + DiferPgtoFGTS "
+     "+ DiferPgtoPIS) from Provisao13 where CodigoEmpresa = :pEmpresa and Compet = :pCompet"},
+    // The statement shows the FGTS balance less what the advances deposited.
+    {"13º salário: saldo com INSS e PIS",
+     "select total(Saldo + SaldoINSS + SaldoPIS) from Provisao13 where CodigoEmpresa = :pEmpresa "
+     "and Compet = :pCompet"},
+    {"13º salário: pago e indenizado com encargos",
+     "select total(Pago + PagoINSS + PagoFGTS + PagoPIS + Indeniz + IndenizFGTS + IndenizPIS) from Provisao13 "
+     "where CodigoEmpresa = :pEmpresa and Compet = :pCompet"},
+    {"Férias: provisão do mês com 1/3 e encargos",
+     "select total(ProvisaoMes + Mes1Terc + INSS + FGTS + PIS) from ProvisaoFerias where CodigoEmpresa = :pEmpresa "
+     "and Compet = :pCompet"},
+    {"Férias: ajustes e diferenças com 1/3 e encargos",
+     "select total(Ajuste + Ajuste1Terc + AjusteINSS + AjusteFGTS + AjustePIS + DiferPgto + DiferPgtoINSS "
+     "+ DiferPgtoFGTS + DiferPgtoPIS) from ProvisaoFerias where CodigoEmpresa = :pEmpresa and Compet = :pCompet"},
+    {"Férias: saldo com 1/3 e encargos",
+     "select total(Saldo + Saldo1Terc + SaldoINSS + SaldoFGTS + SaldoPIS) from ProvisaoFerias "
+     "where CodigoEmpresa = :pEmpresa and Compet = :pCompet"},
+    {"Férias: pagas com 1/3 e encargos",
+     "select total(FeriasPagas + FeriasPagas1Terc + FeriasPagasINSS + FeriasPagasFGTS + FeriasPagasPIS) "
+     "from ProvisaoFerias where CodigoEmpresa = :pEmpresa and Compet = :pCompet"},
+};
+
+// Where a report shows a figure: the fields of its company total, summed over its prints.
+struct Check {
+  const char* figure;
+  const char* report;
+  int section;
+  std::vector<const char*> fields;
+};
+
+constexpr int kStatementTotal = 9;  // by company only, a statement's every total is the company's
+constexpr int kAllocatedCompanyTotal = 13;
+
+const Check kChecks[] = {
+    {"13º salário: provisão do mês com encargos", "rptThirteenthProvision", kStatementTotal, {"T3"}},
+    {"13º salário: provisão do mês com encargos", "rptThirteenthProvisionAllocation", kAllocatedCompanyTotal, {"T2"}},
+    {"13º salário: ajustes e diferenças com encargos", "rptThirteenthProvision", kStatementTotal, {"T2", "T8"}},
+    {"13º salário: ajustes e diferenças com encargos",
+     "rptThirteenthProvisionAllocation",
+     kAllocatedCompanyTotal,
+     {"T1", "T3"}},
+    {"13º salário: saldo com INSS e PIS", "rptThirteenthProvision", kStatementTotal, {"C13", "C14", "C16"}},
+    {"13º salário: pago e indenizado com encargos", "rptThirteenthProvision", kStatementTotal, {"T5", "T6"}},
+    {"Férias: provisão do mês com 1/3 e encargos", "rptVacationProvision", kStatementTotal, {"T3"}},
+    {"Férias: provisão do mês com 1/3 e encargos", "rptVacationProvisionAllocation", kAllocatedCompanyTotal, {"T2"}},
+    {"Férias: ajustes e diferenças com 1/3 e encargos", "rptVacationProvision", kStatementTotal, {"T2", "T6"}},
+    {"Férias: ajustes e diferenças com 1/3 e encargos",
+     "rptVacationProvisionAllocation",
+     kAllocatedCompanyTotal,
+     {"T1", "T3"}},
+    {"Férias: saldo com 1/3 e encargos", "rptVacationProvision", kStatementTotal, {"T4"}},
+    {"Férias: pagas com 1/3 e encargos", "rptVacationProvision", kStatementTotal, {"T5"}},
+};
+
+std::int64_t PrintedCents(const tests::RecordedPrint& print, const Check& check) {
+  std::int64_t cents = 0;
+  for (const SectionRecord& section : print.sections) {
+    if (section.section != check.section) continue;
+    for (const char* field : check.fields) {
+      cents += Round(StrToFloatDef(tests::Shown(section, field).value_or(""), 0) * 100);
+    }
+  }
+  return cents;
+}
+
+TEST(ProvisionsAndAccounting, ReportsGiveEachCompanyTheFiguresOfItsStoredProvisions) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const TDateTime month = PegarValorCampo("PeriodoCalculo", "max(Compet)", "CodigoTipoCalc = 1").AsDateTime();
+  TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
+  ASSERT_GT(companies.RecordCount(), 1);
+
+  for (const Figure& figure : kFigures) {
+    std::int64_t all_companies = 0;
+    for (auto& company : companies.Rows()) {
+      const std::string code = company["CodigoEmpresa"].AsString();
+      const std::int64_t stored =
+          Round(ExecutarSQL(figure.stored_sql,
+                            TParams{{"pEmpresa", company["CodigoEmpresa"].AsInteger()}, {"pCompet", month}})
+                    .Fields(0)
+                    .AsFloat() *
+                100);
+      all_companies += std::abs(stored);
+      for (const Check& check : kChecks) {
+        if (std::string_view(check.figure) != figure.name) continue;
+        SCOPED_TRACE(std::string(figure.name) + " of company " + code + " in " + check.report);
+        const Values values{{"pCodigoEmpresa", code}, {"pCompet", DateToStr(month)}, {"pTipo", "2"}};
+        const tests::RecordedPrint print = tests::RecordPrint(demo, check.report, {.values = values});
+        EXPECT_EQ(print.error, "");
+        EXPECT_EQ(PrintedCents(print, check), stored);
+      }
+    }
+    EXPECT_GT(all_companies, 0) << figure.name << ": the demo's month has none";
+  }
+}
+
+}  // namespace
