@@ -53,7 +53,7 @@ const Figure kFigures[] = {
         and E.CodigoEstrut in ('98.01.04', '98.01.05', '98.01.06', '98.01.09', '98.01.17'))"},
 };
 
-// The FGTS summaries of the month: each company's total closes its page.
+// The FGTS reports of the month.
 Values FgtsMonth(const Month& month) {
   return Values{{"pDataInicial", DateToStr(month.competence)}, {"pDataFinal", DateToStr(month.competence)}};
 }
@@ -114,6 +114,9 @@ const Check kChecks[] = {
     {"FGTS", "rptFgtsCollectionSummaryByEmployee", FgtsMonth, 11, {"pTotalGDep"}},
     {"FGTS do 13º salário", "rptFgtsCollectionSummary", FgtsMonth, 11, {"pTotalGDep13"}},
     {"FGTS do 13º salário", "rptFgtsCollectionSummaryByEmployee", FgtsMonth, 11, {"pTotalGDep13"}},
+    // The lines of the company's establishments.
+    {"FGTS", "rptFgtsDueListing", FgtsMonth, 8, {"pNormDev"}},
+    {"FGTS do 13º salário", "rptFgtsDueListing", FgtsMonth, 8, {"pNormDev13"}},
 };
 
 std::int64_t PrintedCents(const tests::RecordedPrint& print, const Check& check, const Month& month) {
