@@ -20,7 +20,7 @@ select S.DataSaldo as Data, 'S' as Tipo, S.ValorSaldo as Valor, null as Compet, 
 from SaldoInicialFGTS S
 where S.CodigoEmpresa = :pCodigoEmpresa and S.CodigoFuncContr = :pCodigoFuncContr
 union all
-select D.DataVencimento, 'D', sum(F.ValorDevido), D.DataLctoCtr, min(F.ValorCredito > 0)
+select D.DataVencimento, 'D', sum(F.ValorDevido), D.DataLctoCtr, min(coalesce(F.ValorCredito, 0) > 0)
 from DebitoFGTSFunc F
 cross join DebitoFGTS D on D.CodigoEmpresa = F.CodigoEmpresa and D.ChaveDebitoFGTS = F.ChaveDebitoFGTS
 where F.CodigoEmpresa = :pCodigoEmpresa and F.CodigoFuncContr = :pCodigoFuncContr

@@ -82,6 +82,19 @@ TEST(FgtsAccount, StartsAtTheOptionAndFromABalanceTakenOver) {
             "05/04/2024 Q 30,00 0 1.220,00 6;10/04/2024 J 2,91 0,3 1.222,91 6;20/04/2024 D 40,00 0 1.262,91 6;");
 }
 
+// A debit's deposit is collected when every share of it is: one without a credit, null or 0, is open.
+TEST(FgtsAccount, CountsADepositAsCollectedWhenEachShareIs) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(kAccount);
+  database.ExecuteScript(
+      "insert into DebitoFGTSFunc (CodigoEmpresa, ChaveDebitoFGTS, CodigoFuncContr, TipoFGTS, Seq, ValorDevido, "
+      "ValorCredito) values (1, 1, 1, 1, 2, 10, null)");
+  TpyxOFGTSFunc generator;
+  EXPECT_EQ(
+      Listed(generator.GerarFGTS(1, 1, kFGTSRecolhidos, EncodeDate(2024, 1, 15), TDateTime(), EncodeDate(2024, 3, 31))),
+      "20/03/2024 D 50,00 0 50,00 6;");
+}
+
 // The account worked out may lack what the bank held: a withdrawal above it is kept, and the balance runs on from
 // below zero, earning no JAM there.
 TEST(FgtsAccount, KeepsAWithdrawalAboveTheBalance) {
