@@ -48,7 +48,7 @@ struct TapeEvent {
 
 struct SectionTape {
   // Far more than a created report prints in practice; a longer tape is not worth its memory.
-  static constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
 
   void Add(TapeEvent event);
   // What the print did cannot be done again from the tape: it read the page number, wrote a file, ...
