@@ -10,6 +10,7 @@ namespace {
 constexpr int kEmployeeHeader = 8;
 constexpr int kMovement = 9;
 constexpr int kEmployeeFooter = 10;
+constexpr int kContinued = 11;
 
 constexpr int kPagePerEmployee = 1;  // pQuebra
 
@@ -44,6 +45,10 @@ class TrptEmployeeFgtsStatement final : public TkolBaseDll {
     const int page_break = StrToInt(RepParam("pQuebra"));
     const int collected = CollectedChoice(RepParam("pConsidRecolhido"));
     const int count = rows.RecordCount();
+    // A statement that runs onto another page names its employee and its columns again there.
+    const THook continued = Report().OnAfterSection.Hook([this](int section) {
+      if (section == kPageHeaderSection && in_account_) RepPrintSection(kContinued);
+    });
     int done = 0;
     while (!rows.Eof()) {
       PrintAccount(rows, collected);
@@ -63,6 +68,7 @@ class TrptEmployeeFgtsStatement final : public TkolBaseDll {
  private:
   void PrintAccount(const TDataSet& row, int collected) {
     RepPrintSectionWithRetry(kEmployeeHeader);
+    in_account_ = true;
     const TDateTime issued = StrToDateTime(RepParam("pDataEmissao"));
     for (const TFGTSMovimento& movement :
          account_.GerarFGTS(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(), collected,
@@ -74,6 +80,7 @@ class TrptEmployeeFgtsStatement final : public TkolBaseDll {
       RepPrintSectionWithRetry(kMovement);
       if (movement.Tipo == u'J' && movement.TaxaJAM == 0) missing_rates_.insert(MissingRateLine(movement));
     }
+    in_account_ = false;
     RepPrintSectionWithRetry(kEmployeeFooter);
   }
 
@@ -86,6 +93,7 @@ class TrptEmployeeFgtsStatement final : public TkolBaseDll {
 
   TpyxOFGTSFunc account_;
   std::set<std::string> missing_rates_;
+  bool in_account_ = false;  // Between an employee's header and footer.
 };
 
 }  // namespace
