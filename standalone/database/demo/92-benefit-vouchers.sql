@@ -1,14 +1,5 @@
--- The vouchers behind the payslips' lines. Whoever rides to work gets, for each of its lines, the fare's passes of
--- every working day paid: 22 of a whole month. Whoever pays for meal vouchers (event 222, a fifth of their value) got
--- one of 11,00 for each day paid, from the meal-benefit operator.
-
-INSERT INTO FuncValeTransporte (CodigoEmpresa, CodigoFuncContr, Compet, CodigoLinhaVT, ValorPasse, QtdePasse)
-SELECT P.CodigoEmpresa, P.CodigoFuncContr, P.Compet, L.CodigoLinhaVT, V.ValorPasse,
-       L.QtdePasseDia * round(P.Days * 22.0 / 30)
-FROM DemoPayslip P
-JOIN FuncLinhaVT L ON L.CodigoEmpresa = P.CodigoEmpresa AND L.CodigoFuncContr = P.CodigoFuncContr
-JOIN LinhaVT V ON V.CodigoLinhaVT = L.CodigoLinhaVT
-WHERE EXISTS (SELECT 1 FROM DemoLine D WHERE D.Payslip = P.Payslip AND D.CodigoEvento = 220);
+-- The meal vouchers behind the payslips' lines: whoever pays for them (event 222, a fifth of their value) got one of
+-- 11,00 for each day paid, from the meal-benefit operator.
 
 INSERT INTO OutraEmpresa (CodigoOutEmp, NomeOutEmp, FantOutEmp, InscrFederal, CodigoTipoLograd, EnderOutEmp,
                           NumeroEnder, BairroOutEmp, SiglaEstado, CodigoMunic)
