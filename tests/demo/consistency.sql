@@ -510,3 +510,41 @@ SELECT 'a provision has no allocated part', P.CodigoEmpresa, P.CodigoFuncContr, 
 FROM Provisao13 P
 WHERE NOT EXISTS (SELECT 1 FROM Provisao13Rateio R WHERE R.CodigoEmpresa = P.CodigoEmpresa
                     AND R.CodigoFuncContr = P.CodigoFuncContr AND R.Compet = P.Compet);
+
+SELECT 'a cheque does not pay the net of the payslip it names, or pays one not paid by cheque', C.*
+FROM Cheque C
+LEFT JOIN CalculoEvento E ON E.CodigoEmpresa = C.CodigoEmpresa AND E.CodigoPerCalculo = C.CodigoPerCalculo
+  AND E.CodigoFuncContr = C.CodigoFuncContr AND E.CodigoEvento = 5020
+JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr = C.CodigoFuncContr
+WHERE E.ValorEvento IS NULL OR abs(E.ValorEvento - C.ValorCheque) > 0.001 OR F.ModoPgto <> 2;
+
+SELECT 'a payslip paid by cheque has no cheque', P.CodigoEmpresa, P.CodigoPerCalculo, P.CodigoFuncContr
+FROM FuncPerCalculo P
+JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+JOIN CalculoEvento E USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+WHERE CodigoTipoCalc = 1 AND F.ModoPgto = 2 AND E.CodigoEvento = 5020 AND E.ValorEvento > 0
+  AND NOT EXISTS (SELECT 1 FROM Cheque C WHERE C.CodigoEmpresa = P.CodigoEmpresa
+                    AND C.CodigoPerCalculo = P.CodigoPerCalculo AND C.CodigoFuncContr = P.CodigoFuncContr);
+
+SELECT 'a loan''s instalments do not add up to it', V.CodigoEmpresa, V.CodigoFuncContr, V.DataVale, V.Seq
+FROM Vale V
+JOIN ValeParcela P USING (CodigoEmpresa, CodigoFuncContr, DataVale, Seq)
+WHERE V.CodigoTipoVale IN (2, 3)
+GROUP BY V.CodigoEmpresa, V.CodigoFuncContr, V.DataVale, V.Seq
+HAVING abs(V.ValorLiquido - total(P.ValorParcela)) > 0.001 OR count(*) <> V.NumeroParcela;
+
+SELECT 'a payslip does not take back the loans'' instalments of its month', P.CodigoEmpresa, P.CodigoPerCalculo,
+       P.CodigoFuncContr
+FROM (SELECT V.CodigoEmpresa, R.CodigoPerCalculo, V.CodigoFuncContr, total(V.ValorParcela) AS Due
+      FROM ValeParcela V
+      JOIN Vale L USING (CodigoEmpresa, CodigoFuncContr, DataVale, Seq)
+      JOIN PeriodoCalculo R ON R.CodigoEmpresa = V.CodigoEmpresa AND R.Compet = V.Compet AND R.CodigoTipoCalc = 1
+      JOIN FuncPerCalculo F ON F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoPerCalculo = R.CodigoPerCalculo
+        AND F.CodigoFuncContr = V.CodigoFuncContr
+      WHERE L.CodigoTipoVale IN (2, 3)
+      GROUP BY 1, 2, 3) P
+LEFT JOIN CalculoEvento E ON E.CodigoEmpresa = P.CodigoEmpresa AND E.CodigoPerCalculo = P.CodigoPerCalculo
+  AND E.CodigoFuncContr = P.CodigoFuncContr
+  AND E.CodigoEvento = (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut = '97.03.04')
+WHERE E.ValorEvento IS NULL OR abs(E.ValorEvento - P.Due) > 0.001;
