@@ -86,15 +86,16 @@ LEFT JOIN FuncLocal FL ON FL.CodigoEmpresa = K.CodigoEmpresa AND FL.CodigoFuncCo
                                              AND DataTransf <= K.DataRef)
 WHERE K.BaseIRRF > 0 OR K.ValorIRRF > 0;
 
--- The income tax withheld from self-employed workers and from other companies, one row for each payment.
+-- The income tax withheld from self-employed workers and from other companies, one row for each payment. A bill's
+-- code without a variation is paid under variation 1.
 CREATE VIEW VIRRFPagamento AS
 SELECT CodigoEmpresa, 'T' AS Origem, CodigoTerc AS CodigoPagto, Compet, Seq, DataPgto, 588 AS CodigoImposto,
        6 AS VariacaoImposto, IRRetido AS ValorIRRF
 FROM VTerceiroPgto
 WHERE IRRetido > 0
 UNION ALL
-SELECT P.CodigoEmpresa, 'O', P.CodigoOutEmp, P.Compet, P.Seq, P.DataPgto, P.CodigoImpostoIRRF, P.VariacaoImpostoIRRF,
-       S.IRRetido
+SELECT P.CodigoEmpresa, 'O', P.CodigoOutEmp, P.Compet, P.Seq, P.DataPgto, P.CodigoImpostoIRRF,
+       coalesce(P.VariacaoImpostoIRRF, 1), S.IRRetido
 FROM OutraEmpPgto P
 JOIN OutraEmpPgtoServico S USING (CodigoEmpresa, CodigoOutEmp, Compet, Seq)
 WHERE S.IRRetido > 0;
@@ -119,11 +120,11 @@ Month AS (
 DayBefore(Days) AS (VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9), (10))
 SELECT CodigoEmpresa,
        (SELECT min(CodigoEstab) FROM Estab WHERE CodigoEmpresa = M.CodigoEmpresa) AS CodigoEstab,
-       CodigoImposto, coalesce(VariacaoImposto, 1) AS VariacaoImposto, DataLctoCtr,
+       CodigoImposto, VariacaoImposto, DataLctoCtr,
        date(DataLctoCtr, '+1 month', '-1 day') AS DataFinal,
        (SELECT max(Day) FROM (SELECT date(M.DataLctoCtr, '+1 month', (19 - Days) || ' days') AS Day FROM DayBefore)
         WHERE strftime('%w', Day) NOT IN ('0', '6') AND Day NOT IN (SELECT Data FROM Feriado)) AS DataVencimento,
-       'PYX-IRRF(' || CodigoEmpresa || ';' || CodigoImposto || '-' || printf('%02d', coalesce(VariacaoImposto, 1)) || ';'
+       'PYX-IRRF(' || CodigoEmpresa || ';' || CodigoImposto || '-' || printf('%02d', VariacaoImposto) || ';'
          || strftime('%m/%Y', DataLctoCtr) || ')' AS ChaveOrigem,
        ValorDebito
 FROM Month M;
