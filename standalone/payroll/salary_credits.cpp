@@ -48,7 +48,7 @@ join VContrato K on K.CodigoEmpresa = Pay.CodigoEmpresa and K.CodigoFuncContr = 
 join FuncLocal L on L.CodigoEmpresa = Pay.CodigoEmpresa and L.CodigoFuncContr = Pay.CodigoFuncContr
   and L.DataTransf = (select max(DataTransf) from FuncLocal
                       where CodigoEmpresa = Pay.CodigoEmpresa and CodigoFuncContr = Pay.CodigoFuncContr
-                        and DataTransf <= max(Pay.Dia, K.DataAdm))
+                        and DataTransf <= max(coalesce(Pay.Dia, K.DataAdm), K.DataAdm))
 left join Agencia A on A.CodigoBanco = K.CodigoBanco and A.NumeroAgencia = K.NumeroAgencia
 where K.ModoPgto = 3 and Pay.Valor > 0 %s
 order by Pay.CodigoFuncContr, Pay.Kind)";
