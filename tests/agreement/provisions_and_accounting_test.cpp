@@ -3,6 +3,7 @@
 // figures is one entry of kChecks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,17 @@ const Figure kFigures[] = {
      "from ProvisaoFerias where CodigoEmpresa = :pEmpresa and Compet = :pCompet"},
 };
 
-// Where a report shows a figure: the fields of its company total, summed over its prints.
+// The provision statements of the month, without their lines.
+Values ProvisionMonth(TDateTime month) { return {{"pCompet", DateToStr(month)}, {"pTipo", "2"}}; }
+
+// Where a report shows a figure: the fields of its company total, summed over its prints, with the options that print
+// the month (besides pCodigoEmpresa).
 struct Check {
   const char* figure;
   const char* report;
   int section;
   std::vector<const char*> fields;
+  std::function<Values(TDateTime)> options = ProvisionMonth;
 };
 
 constexpr int kStatementTotal = 9;  // by company only, a statement's every total is the company's
@@ -114,7 +120,8 @@ TEST(ProvisionsAndAccounting, ReportsGiveEachCompanyTheFiguresOfItsStoredProvisi
       for (const Check& check : kChecks) {
         if (std::string_view(check.figure) != figure.name) continue;
         SCOPED_TRACE(std::string(figure.name) + " of company " + code + " in " + check.report);
-        const Values values{{"pCodigoEmpresa", code}, {"pCompet", DateToStr(month)}, {"pTipo", "2"}};
+        Values values = check.options(month);
+        values.emplace(values.begin(), "pCodigoEmpresa", code);
         const tests::RecordedPrint print = tests::RecordPrint(demo, check.report, {.values = values});
         EXPECT_EQ(print.error, "");
         EXPECT_EQ(PrintedCents(print, check), stored);
