@@ -111,6 +111,7 @@ CREATE TABLE LocalContabil (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoLocalCtb INTEGER NOT NULL,
   DescrLocalCtb VARCHAR(50),
+  CodigoTabCtb INTEGER,  -- the accounting table of its employees' postings (43-accounting); null for the company's
   PRIMARY KEY (CodigoEmpresa, CodigoLocalCtb)
 ) WITHOUT ROWID;
 

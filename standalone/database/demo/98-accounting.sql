@@ -1,0 +1,56 @@
+-- The accounting of the payroll: one chart of accounts and one group of accounting tables for every company, table 1
+-- for the administration (accounting place 1) and table 2 for the operations (place 2). The earnings and the
+-- employer's FGTS post to expense accounts against what is owed; the deductions are not posted, since they only move
+-- the pay owed to what is withheld from it. Directors' fees post by each director's own accounts, the self-employed
+-- workers' gross and the other companies' bills by theirs, and company 3's service takers take their shares of
+-- the normal hours into a cost account of their own.
+
+INSERT INTO GrupoTabelaContabil (CodigoGrupoTabelaContabil, DescrGrupoTabelaContabil) VALUES (1, 'Folha de Pagamento');
+INSERT INTO TabelaContabil (CodigoGrupoTabelaContabil, CodigoTabCtb, DescrTabCtb) VALUES
+  (1, 1, 'Despesas Administrativas'), (1, 2, 'Custos de Produção e Serviços');
+INSERT INTO CfgEmpresaCtb (CodigoEmpresa, CodigoEmpCtb, CodigoGrupoTabelaContabil, CodigoTabCtb)
+SELECT CodigoEmpresa, NULL, 1, 1 FROM Empresa;
+UPDATE LocalContabil SET CodigoTabCtb = iif(CodigoLocalCtb = 2, 2, 1);
+
+CREATE TEMP TABLE DemoConta (Conta INTEGER PRIMARY KEY, DescrConta TEXT);
+INSERT INTO DemoConta VALUES
+  (21101001, 'Salários a Pagar'), (21102001, 'INSS a Recolher'), (21103001, 'FGTS a Recolher'),
+  (21104001, 'Pró-Labore a Pagar'), (21105001, 'Autônomos a Pagar'), (21106001, 'Fornecedores de Serviços'),
+  (31101001, 'Salários - Administração'), (31101002, 'Férias - Administração'),
+  (31101003, '13º Salário - Administração'), (31101004, 'FGTS - Administração'),
+  (31101005, 'Pró-Labore'), (31101006, 'Serviços de Autônomos'), (31101007, 'Serviços de Pessoas Jurídicas'),
+  (32101001, 'Salários - Produção'), (32101002, 'Férias - Produção'),
+  (32101003, '13º Salário - Produção'), (32101004, 'FGTS - Produção'),
+  (33101101, 'Custo do Contrato - Torre Jequitibá'), (33101102, 'Custo do Contrato - Hospital Vale Sereno');
+INSERT INTO PlanoConta (CodigoEmpresa, Conta, DescrConta) SELECT CodigoEmpresa, Conta, DescrConta FROM Empresa, DemoConta;
+
+-- Each earning by its kind: vacation, 13th salary or pay; the family allowance is offset against the INSS owed.
+WITH Kind(CodigoEvento, Kind) AS (
+  SELECT CodigoEvento,
+    CASE WHEN TipoEvento = 4 THEN 4
+         WHEN TipoEvento = 2 THEN 5
+         WHEN CodigoEstrut LIKE '03.%' OR CodigoEstrut LIKE '05.10.%' OR CodigoEstrut LIKE '05.13.%' THEN 2
+         WHEN CodigoEstrut LIKE '04.%' OR CodigoEstrut LIKE '05.11.%' OR CodigoEstrut LIKE '05.12.%' THEN 3
+         ELSE 1 END
+  FROM Evento WHERE TipoEvento IN (1, 2, 5) OR (TipoEvento = 4 AND CodigoProced = 82))
+INSERT INTO TabelaContabilEvento (CodigoGrupoTabelaContabil, CodigoTabCtb, CodigoEvento, ContaDebito, ContaCredito,
+                                  CodigoHistorico)
+SELECT 1, T.CodigoTabCtb, K.CodigoEvento,
+  CASE K.Kind WHEN 5 THEN 21102001 ELSE (30 + T.CodigoTabCtb) * 1000000 + 101000 + K.Kind END,
+  CASE K.Kind WHEN 4 THEN 21103001 ELSE 21101001 END,
+  100 + K.Kind
+FROM Kind K, TabelaContabil T;
+
+INSERT INTO TabCtbFunc (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ContaDebito, ContaCredito, CodigoHistorico)
+SELECT DISTINCT CodigoEmpresa, CodigoFuncContr, 10, 31101005, 21104001, 110 FROM CalculoEvento WHERE CodigoEvento = 10;
+
+INSERT INTO TabCtbTerc (CodigoEmpresa, CodigoTerc, CodigoServico, ContaDebito, ContaCredito, CodigoHistorico)
+SELECT DISTINCT CodigoEmpresa, CodigoTerc, 9000, 31101006, 21105001, 120 FROM TerceiroPgto;
+
+INSERT INTO TabCtbOutraEmp (CodigoEmpresa, CodigoOutEmp, CodigoEvento, ContaDebito, ContaCredito, CodigoHistorico)
+SELECT DISTINCT CodigoEmpresa, CodigoOutEmp, 0, 31101007, 21106001, 121 FROM OutraEmpPgto;
+INSERT INTO TabCtbOutraEmp (CodigoEmpresa, CodigoOutEmp, CodigoEvento, ContaDebito, ContaCredito, CodigoHistorico)
+SELECT CodigoEmpresa, CodigoOutEmp, 1, 33101000 + CodigoOutEmp, 21101001, 101 FROM OutraEmpEmp
+WHERE CodigoEmpresa = 3 AND CodigoOutEmp IN (101, 102);
+
+DROP TABLE DemoConta;

@@ -1,0 +1,2 @@
+-- The name of company pCodigoEmpresa.
+select NomeEmpresa as Nome from Empresa where CodigoEmpresa = :pCodigoEmpresa
