@@ -148,8 +148,7 @@ Shares ReadShares(const Run& run, const std::string& conditions) {
 // With `split`, each share of an event posts under its service taker, and the rest stays the employee's. With
 // `shares_only` the rest is not posted.
 void AddEmployeeLines(const Run& run, const TParams& params, const std::string& conditions,
-                      const std::string& share_conditions, bool split, bool shares_only,
-                      std::vector<TLctCtb>& lines) {
+                      const std::string& share_conditions, bool split, bool shares_only, std::vector<TLctCtb>& lines) {
   const Shares shares = split ? ReadShares(run, share_conditions) : Shares{};
   TDataSet rows = ExecutarSQL(Format(kEmployeeEvents, conditions), params);
   for (auto& row : rows.Rows()) {
@@ -238,25 +237,29 @@ void Summarise(std::vector<TLctCtb>& lines, int detalhe) {
 
 }  // namespace
 
-std::unique_ptr<TContabiliza> TpyxOContabilizacao::Executar(
-    const std::string& /*empresas*/, const std::string& estabs, const std::string& funcionarios, int estab,
-    int codigo_empresa, int periodo, int tipo_calculo, TDateTime data, const std::string& documento, int detalhe,
-    int historico_padrao, const std::string& eventos, int tabela, int outra_empresa, bool ratear, bool encargos,
-    int funcionario, TnOrigemContabilizacao /*origem*/) const {
+std::unique_ptr<TContabiliza> TpyxOContabilizacao::Executar(const std::string& /*empresas*/, const std::string& estabs,
+                                                            const std::string& funcionarios, int estab,
+                                                            int codigo_empresa, int periodo, int tipo_calculo,
+                                                            TDateTime data, const std::string& documento, int detalhe,
+                                                            int historico_padrao, const std::string& eventos,
+                                                            int tabela, int outra_empresa, bool ratear, bool encargos,
+                                                            int funcionario, TnOrigemContabilizacao /*origem*/) const {
   if (!PegarTemRegistro("Empresa", "CodigoEmpresa = :pEmpresa", {codigo_empresa})) {
     throw Exception(Format("A empresa %d não existe.", codigo_empresa));
   }
   if (data.IsZero()) throw Exception("Informe a data da contabilização.");
   TDataSet period = ExecutarSQL(
-      "select Compet, CodigoTipoCalc from PeriodoCalculo where CodigoEmpresa = :pEmpresa and CodigoPerCalculo = :pPeriodo",
+      "select Compet, CodigoTipoCalc from PeriodoCalculo where CodigoEmpresa = :pEmpresa and CodigoPerCalculo = "
+      ":pPeriodo",
       {codigo_empresa, periodo});
   if (period.IsEmpty()) return nullptr;
   if (tipo_calculo != 0 && period["CodigoTipoCalc"].AsInteger() != tipo_calculo) return nullptr;
   const TDateTime month = period["Compet"].AsDateTime();
 
-  TDataSet settings = ExecutarSQL("select CodigoGrupoTabelaContabil, CodigoTabCtb from CfgEmpresaCtb "
-                                  "where CodigoEmpresa = :pEmpresa",
-                                  {codigo_empresa});
+  TDataSet settings = ExecutarSQL(
+      "select CodigoGrupoTabelaContabil, CodigoTabCtb from CfgEmpresaCtb "
+      "where CodigoEmpresa = :pEmpresa",
+      {codigo_empresa});
   Run run{.company = codigo_empresa,
           .period = periodo,
           .default_history = historico_padrao,
@@ -294,8 +297,7 @@ std::unique_ptr<TContabiliza> TpyxOContabilizacao::Executar(
     AddWorkerPayments(run, params, payments + FilterInterval("P.CodigoTerc", configuracao.terceiros_pgto), lines);
   }
   if (configuracao.listar_outras_empresas) {
-    AddCompanyBills(run, params, payments + FilterInterval("P.CodigoOutEmp", configuracao.outras_empresas_pgto),
-                    lines);
+    AddCompanyBills(run, params, payments + FilterInterval("P.CodigoOutEmp", configuracao.outras_empresas_pgto), lines);
   }
   for (TLctCtb& line : lines) line.chave = KeyOf(line);
   Summarise(lines, detalhe);

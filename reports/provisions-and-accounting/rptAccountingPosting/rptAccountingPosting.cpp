@@ -73,8 +73,9 @@ class TrptAccountingPosting final : public TkolBaseDll {
     if (!item.Is("pCodigoPerCalculo")) return;
     const int company = Params().Editor("pEmpresaAtiva").GetAsInteger();
     const int period = Params().Editor("pCodigoPerCalculo").GetAsInteger();
-    const Variant last_day = PegarValorCampo("PeriodoCalculo", "DataFinalFolha",
-                                             "CodigoEmpresa = :pEmpresa and CodigoPerCalculo = :pPeriodo", {company, period});
+    const Variant last_day =
+        PegarValorCampo("PeriodoCalculo", "DataFinalFolha",
+                        "CodigoEmpresa = :pEmpresa and CodigoPerCalculo = :pPeriodo", {company, period});
     if (!last_day.IsNull()) Params().Editor("pDataEmissao").SetAsDate(last_day.AsDateTime());
   }
 
@@ -121,10 +122,10 @@ void TrptAccountingPosting::ImprimirInterno() {
   open_codes_.fill(accounting_posting::kNone);
   const int total_rows = rows.RecordCount();
   int done = 0;
-  params_ = TParams{{"pCodigoOutEmp", Variant()},   {"pCodigoLocalCtb", Variant()},
-                    {"pCodigoEmpresa", Variant()},  {"pCodigoFuncContr", Variant()},
-                    {"pCodigoTerc", Variant()},     {"pCodigoTabCtb", Variant()},
-                    {"pConta", Variant()},          {"pCodigoGrupoTabelaContabil", Variant()}};
+  params_ = TParams{{"pCodigoOutEmp", Variant()},  {"pCodigoLocalCtb", Variant()},
+                    {"pCodigoEmpresa", Variant()}, {"pCodigoFuncContr", Variant()},
+                    {"pCodigoTerc", Variant()},    {"pCodigoTabCtb", Variant()},
+                    {"pConta", Variant()},         {"pCodigoGrupoTabelaContabil", Variant()}};
 
   while (!rows.Eof()) {
     row_company_ = Column("CodigoEmpresa").AsInteger();
@@ -324,9 +325,10 @@ void TrptAccountingPosting::ImprimirQuebras(bool first) {
 void TrptAccountingPosting::PrintTransferred(const std::string& company) {
   const int company_code = StrToIntDef(company, 0);
   if (!transferred_params_) {
-    const Variant month = PegarValorCampo(
-        "PeriodoCalculo", "Compet", "CodigoEmpresa = " + ValorParaSQL(Param("pEmpresaAtiva").GetAsInteger()) +
-                                        " and CodigoPerCalculo = " + ValorParaSQL(Param("pCodigoPerCalculo").GetAsInteger()));
+    const Variant month =
+        PegarValorCampo("PeriodoCalculo", "Compet",
+                        "CodigoEmpresa = " + ValorParaSQL(Param("pEmpresaAtiva").GetAsInteger()) +
+                            " and CodigoPerCalculo = " + ValorParaSQL(Param("pCodigoPerCalculo").GetAsInteger()));
     const TDateTime first = month.IsNull() ? TDateTime() : StartOfTheMonth(month.AsDateTime());
     const TDateTime last = month.IsNull() ? TDateTime() : EndOfTheMonth(month.AsDateTime());
     transferred_params_ = TParams{{"pCodigoEmpresa", company_code}, {"pDataIni", first}, {"pDataFin", last}};
