@@ -290,8 +290,11 @@ class TrptBenefitListing final : public TkolBaseDll {
   // A line that does not fit goes to a new page, under the headers of its groups.
   void PrintLine() {
     if (!EngineCanPrintSection(kLine)) {
+      // The headers write R0 as they print.
+      const std::string line = RepParam("R0");
       RepEndOfPage(true);
       breaks_.PrintCabecalho();
+      SetValues("R0", line);
     }
     RepPrintSection(kLine);
   }
