@@ -107,3 +107,12 @@ class TpyxOContabilizacao {
                                          int outra_empresa, bool ratear, bool encargos, int funcionario,
                                          TnOrigemContabilizacao origem) const;
 };
+
+class TDataSet;
+
+// The datasets of a preview of postings, as a definition with `calculation = "accounting"` receives them in the
+// integer parameters pCurMovimento and pCurTotal: a movement for each employee's posting, with its debit and credit
+// accounts and the value on each side (a posting without a debit account is a credit), and for each employee the sum
+// of each side and the credits less the debits. Payments to workers and companies have no employee and stay out.
+// Appends to both, making their columns when they have none.
+void MontarPreviaContabil(const std::vector<TLctCtb>& lines, TDataSet& movimentos, TDataSet& totais);

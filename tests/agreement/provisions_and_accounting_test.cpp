@@ -131,4 +131,38 @@ TEST(ProvisionsAndAccounting, ReportsGiveEachCompanyTheFiguresOfItsStoredProvisi
   }
 }
 
+// The accounting postings of each company's latest monthly payroll: their grand total debits and credits each
+// company's calculated earnings and employer's FGTS, which the demo's accounting tables post.
+TEST(ProvisionsAndAccounting, EachCompanysPostingsTotalItsCalculatedEarningsAndCharges) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
+  ASSERT_GT(companies.RecordCount(), 1);
+  for (auto& company : companies.Rows()) {
+    const std::string code = company["CodigoEmpresa"].AsString();
+    SCOPED_TRACE("company " + code);
+    const std::int64_t calculated = Round(
+        ExecutarSQL("select total(C.ValorEvento) from CalculoEvento C join Evento E on E.CodigoEvento = C.CodigoEvento "
+                    "where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = (select CodigoPerCalculo "
+                    "from PeriodoCalculo where CodigoEmpresa = :pEmpresa and CodigoTipoCalc = 1 "
+                    "order by Compet desc limit 1) "
+                    "and (E.TipoEvento in (1, 2, 5) or (E.TipoEvento = 4 and E.CodigoProced = 82))",
+                    TParams{{"pEmpresa", company["CodigoEmpresa"].AsInteger()}})
+            .Fields(0)
+            .AsFloat() *
+        100);
+    EXPECT_GT(calculated, 0);
+    const tests::RecordedPrint print =
+        tests::RecordPrint(demo, "rptAccountingPosting", {.values = {{"pCodigoEmpresa", code}}});
+    EXPECT_EQ(print.error, "");
+    const SectionRecord* grand_total = nullptr;
+    for (const SectionRecord& section : print.sections) {
+      if (section.section == 10) grand_total = &section;
+    }
+    ASSERT_NE(grand_total, nullptr);
+    for (const char* side : {"pTDebito", "pTCredito"}) {
+      EXPECT_EQ(Round(StrToFloatDef(tests::Shown(*grand_total, side).value_or(""), 0) * 100), calculated) << side;
+    }
+  }
+}
+
 }  // namespace
