@@ -17,6 +17,7 @@ struct TnDiasAfastamento {
   int DiasLicMatern = 0;  // Maternity leave.
   int DiasLicRem = 0;     // Paid leave.
   int DiasFaltas = 0;     // Unjustified absences: each day that a row of situation 99 covers.
+  int DiasLicNaoRem = 0;  // Unpaid leave, during which the contract, and its accrual, stand still.
 };
 TnDiasAfastamento DiasAfastamento(int company, int contract, TDateTime first, TDateTime last);
 

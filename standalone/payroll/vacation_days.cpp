@@ -16,6 +16,7 @@ constexpr int kSickPay = 3;
 constexpr int kWorkAccident = 4;
 constexpr int kMilitaryService = 5;
 constexpr int kMaternity = 6;
+constexpr int kUnpaidLeave = 8;
 constexpr int kPaidLeave = 9;
 constexpr int kAbsence = 99;
 
@@ -70,6 +71,7 @@ TnDiasAfastamento DiasAfastamento(int company, int contract, TDateTime first, TD
         break;
       case kMilitaryService: days.DiasServMilit += DaysOverlapping(start, end, first, last); break;
       case kMaternity: days.DiasLicMatern += DaysOverlapping(start, end, first, last); break;
+      case kUnpaidLeave: days.DiasLicNaoRem += DaysOverlapping(start, end, first, last); break;
       case kPaidLeave: days.DiasLicRem += DaysOverlapping(start, end, first, last); break;
       case kAbsence: days.DiasFaltas += DaysOverlapping(start, end, first, last); break;
       default: break;

@@ -105,7 +105,8 @@ TEST(AccrualPeriod, CountsToItsEndOrToTheBaseDate) {
 TEST(DaysAway, AreCountedByKindWithinTheSpan) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(R"(
-    insert into Situacao (CodigoSit, TipoSit, DescrSit) values (5, 5, 'Serviço Militar'), (9, 9, 'Licença Remunerada');
+    insert into Situacao (CodigoSit, TipoSit, DescrSit) values
+      (5, 5, 'Serviço Militar'), (8, 8, 'Licença sem Remuneração'), (9, 9, 'Licença Remunerada');
     insert into Hire (CodigoFuncContr) values (1), (2);
     insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica) values
       (1, 1, '2025-05-01', '2025-06-29', 3, 15),   -- the social security pays from 16/05: 16 + 29 days
@@ -115,6 +116,7 @@ TEST(DaysAway, AreCountedByKindWithinTheSpan) {
       (1, 1, '2025-10-01', '2025-10-10', 9, 0),
       (1, 1, '2025-10-20', '2025-10-24', 10, 5),   -- a medical leave is neither absence nor leave
       (1, 1, '2025-11-03', '2025-11-07', 5, 0),
+      (1, 1, '2025-12-01', '2025-12-12', 8, 0),    -- twelve days of unpaid leave
       (1, 1, '2026-01-10', null, 6, 0),            -- not ended: runs to the end of the span, 22 + 28 days
       (1, 2, '2025-08-06', '2025-08-06', 99, 0);   -- another employee)");
   const TnDiasAfastamento year = DiasAfastamento(1, 1, Day(2025, 3, 1), Day(2026, 2, 28));
@@ -123,6 +125,7 @@ TEST(DaysAway, AreCountedByKindWithinTheSpan) {
   EXPECT_EQ(year.DiasLicRem, 10);
   EXPECT_EQ(year.DiasServMilit, 5);
   EXPECT_EQ(year.DiasLicMatern, 50);
+  EXPECT_EQ(year.DiasLicNaoRem, 12);
 
   const TnDiasAfastamento to_may = DiasAfastamento(1, 1, Day(2025, 3, 1), Day(2025, 5, 31));
   EXPECT_EQ(to_may.DiasAfast, 16);

@@ -120,6 +120,29 @@ TEST(ReceiptSaving, DeletingAReceiptTakesItsAdvancesAndGivesALaterPeriodThatBega
       });
 }
 
+TEST(ReceiptSaving, DeletingAReceiptLeavesItsPeriodAsLongAsItsUnpaidLeaveMadeIt) {
+  // Twenty days of unpaid leave in May 2023 pushed the year from 06/01/2023 out to 25/01/2024; the next began after.
+  WithModule(
+      R"(
+    insert into Situacao (CodigoSit, TipoSit, DescrSit) values (8, 8, 'Licença sem Remuneração');
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values
+      (1, 1, '2023-05-01', '2023-05-20', 8);
+    update PeriodoAquis set DataFinal = '2024-01-25' where DataInicial = '2023-01-06';
+    delete from PeriodoAquis where DataInicial = '2024-01-06';
+    insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values
+      (1, 1, '2024-01-26', '2025-01-25'))",
+      [](TdmVacationReceipt& module) {
+        TnClientDataSet& receipt = module.nClientDataSet;
+        AddReceipt(receipt);
+        receipt.Delete();
+        ASSERT_EQ(receipt.ApplyUpdates(0), 0) << receipt.UltimoErroApply();
+        // Not a plain year to 05/01/2024: the concession period ends on 25/01/2025, and the 30 days owed must start
+        // by 27/12/2024.
+        EXPECT_EQ(Period("2023-01-06"), "1 25/01/2024 0+0 27/12/2024");
+        EXPECT_EQ(Period("2024-01-26"), "1 25/01/2025 0+0 ");
+      });
+}
+
 TEST(ReceiptSaving, PrizeDaysWithoutDaysOfRestStartWithTheVacationAndGoWithIt) {
   WithModule("", [](TdmVacationReceipt& module) {
     TnClientDataSet& receipt = module.nClientDataSet;

@@ -263,6 +263,24 @@ void TdmVacationReceipt::PrepararExclusao(const TUpdateRecord& record) {
                                            now.company, now.contract, now.accrual_start});
   }
   ExecutarSQLDireto("ValeDel1", old.Key());
+  CorrigirPeriodosAquisitivos(old.company, old.contract, old.accrual_start);
+}
+
+// The contract's accrual periods stand again where its leaves place them, the deleted receipt's own one too; the
+// deadline worked out after the deletion then takes that period's end as corrected.
+void TdmVacationReceipt::CorrigirPeriodosAquisitivos(const Variant& company, const Variant& contract,
+                                                     const Variant& accrual_start) {
+  {
+    const auto correction = CriarDM<TnDMPrismParam>("TnPyxDPCorrecaoPerAquisSuspensao", "Correcao_Ferias");
+    correction->Params().Param("pCodigoEmpresa").SetAsInteger(company.AsInteger());
+    correction->Params().Param("pCodigoFuncContr").SetAsInteger(contract.AsInteger());
+    correction->Executar();
+  }  // released here, also when it failed
+  if (FDataFimPerAquisAlterada.IsZero()) return;
+  const Variant end =
+      PegarValorCampo("PeriodoAquis", "DataFinal", "CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2",
+                      {company, contract, accrual_start});
+  if (!end.IsNull()) FDataFimPerAquisAlterada = end.AsDateTime();
 }
 
 // --- After a row is written

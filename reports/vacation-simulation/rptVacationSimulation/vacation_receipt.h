@@ -212,6 +212,8 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
 
   // --- Saving: the rows that follow a receipt (receipt_saving.cpp).
   void PrepararExclusao(const TUpdateRecord& record);
+  // The contract's accrual periods corrected for its leaves by the host's process, after a deletion.
+  void CorrigirPeriodosAquisitivos(const Variant& company, const Variant& contract, const Variant& accrual_start);
   void ExcluirDependentesRecibo(const TUpdateRecord& record);
   // The payment deadline of the accrual period, into _FDataLimPgto and gDataLimPgto.
   void AtualizarDataLimitePeriodo(TUpdateKind kind, int company, int contract, double rest_days, double sold_days,
