@@ -1,0 +1,203 @@
+-- The RAIS return of the year of the latest monthly payroll, prepared from what the payroll stored: its
+-- establishments, and a link for each contract that worked in the year, with what each month's payroll, the 13th
+-- salary and the termination paid. Household employers and interns file no RAIS.
+
+CREATE TEMP TABLE DemoRaisYear AS
+SELECT CAST(strftime('%Y', max(Compet)) AS INTEGER) AS Ano,
+       strftime('%Y', max(Compet)) || '-01-01' AS Inicio, strftime('%Y', max(Compet)) || '-12-31' AS Fim
+FROM PeriodoCalculo WHERE CodigoTipoCalc = 1;
+
+-- The municipalities' codes of seven digits, which the return names them by.
+CREATE TEMP TABLE DemoRaisMunic (SiglaEstado TEXT, CodigoMunic INTEGER, Codigo INTEGER);
+INSERT INTO DemoRaisMunic VALUES ('PR', 1, 4106902), ('PR', 2, 4125506), ('SC', 1, 4205407), ('SP', 1, 3550308),
+                                 ('SP', 2, 3525904);
+
+CREATE TEMP TABLE DemoRaisEstab AS
+SELECT E.CodigoEmpresa, E.CodigoEstab,
+       ltrim(replace(replace(replace(E.InscrFederal, '.', ''), '/', ''), '-', ''), '0') AS InscrEstab,
+       CASE E.TipoInscr WHEN 2 THEN 1 ELSE 3 END AS TipoInscr
+FROM Estab E
+WHERE E.TipoInscr IN (2, 3)
+  AND (E.DataEncerAtiv IS NULL OR E.DataEncerAtiv >= (SELECT Inicio FROM DemoRaisYear));
+
+-- The monthly payroll's lines of the year, and those of the 13th salary, with their month.
+CREATE TEMP TABLE DemoRaisLine AS
+SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc, CAST(strftime('%m', P.Compet) AS INTEGER) AS Mes,
+       C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.TipoEvento, V.ReferEvento AS TipoRefer, V.CodigoEstrut
+FROM PeriodoCalculo P
+JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN Evento V USING (CodigoEvento)
+WHERE P.Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
+  AND P.CodigoTipoCalc IN (1, 5, 7, 20, 21);
+
+CREATE TEMP TABLE DemoRaisPay AS
+SELECT CodigoEmpresa, CodigoFuncContr,
+       total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS Ano,
+       total(CASE WHEN Mes = 1 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M1,
+       total(CASE WHEN Mes = 2 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M2,
+       total(CASE WHEN Mes = 3 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M3,
+       total(CASE WHEN Mes = 4 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M4,
+       total(CASE WHEN Mes = 5 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M5,
+       total(CASE WHEN Mes = 6 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M6,
+       total(CASE WHEN Mes = 7 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M7,
+       total(CASE WHEN Mes = 8 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M8,
+       total(CASE WHEN Mes = 9 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M9,
+       total(CASE WHEN Mes = 10 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M10,
+       total(CASE WHEN Mes = 11 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M11,
+       total(CASE WHEN Mes = 12 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M12,
+       total(CASE WHEN CodigoTipoCalc = 20 AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS Adto13,
+       max(CASE WHEN CodigoTipoCalc = 20 THEN Mes END) AS MesAdto13,
+       total(CASE WHEN CodigoTipoCalc = 21 AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS Final13,
+       max(CASE WHEN CodigoTipoCalc = 21 THEN Mes END) AS MesFinal13,
+       -- The hours worked: the lines of the month's work that are counted in minutes.
+       total(CASE WHEN Mes = 1 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H1,
+       total(CASE WHEN Mes = 2 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H2,
+       total(CASE WHEN Mes = 3 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H3,
+       total(CASE WHEN Mes = 4 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H4,
+       total(CASE WHEN Mes = 5 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H5,
+       total(CASE WHEN Mes = 6 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H6,
+       total(CASE WHEN Mes = 7 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H7,
+       total(CASE WHEN Mes = 8 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H8,
+       total(CASE WHEN Mes = 9 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H9,
+       total(CASE WHEN Mes = 10 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H10,
+       total(CASE WHEN Mes = 11 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H11,
+       total(CASE WHEN Mes = 12 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H12,
+       total(CASE WHEN CodigoEstrut = '97.01.01' THEN ValorEvento END) AS Mensalidade,
+       max(CASE WHEN CodigoEvento = 5015 AND CodigoTipoCalc = 1 THEN Mes * 1e9 + ValorEvento END) AS MinimoDoMes,
+       count(*) AS Linhas
+FROM DemoRaisLine
+GROUP BY CodigoEmpresa, CodigoFuncContr;
+
+-- The contracts that worked in the year, with the day on which the year's return takes their data.
+CREATE TEMP TABLE DemoRaisLink AS
+SELECT C.CodigoEmpresa, C.CodigoFuncContr,
+       CASE WHEN C.DataDem < (SELECT Fim FROM DemoRaisYear) THEN C.DataDem ELSE (SELECT Fim FROM DemoRaisYear) END
+         AS DataRef
+FROM FuncContrato C
+JOIN DemoRaisPay Y USING (CodigoEmpresa, CodigoFuncContr)
+WHERE coalesce(C.CategESocial, 101) <> 901
+  AND C.DataAdm <= (SELECT Fim FROM DemoRaisYear)
+  AND (C.DataDem IS NULL OR C.DataDem >= (SELECT Inicio FROM DemoRaisYear));
+
+-- The leaves of the year that the return names, by the kind of their situation, first three in date order.
+CREATE TEMP TABLE DemoRaisLeave AS
+SELECT A.CodigoEmpresa, A.CodigoFuncContr,
+       CASE S.TipoSit WHEN 3 THEN '40' WHEN 4 THEN '10' WHEN 5 THEN '60' WHEN 6 THEN '50' WHEN 8 THEN '70' END AS Motivo,
+       max(A.DataAfast, (SELECT Inicio FROM DemoRaisYear)) AS Inicio,
+       min(coalesce(A.DataTermino, (SELECT Fim FROM DemoRaisYear)), (SELECT Fim FROM DemoRaisYear)) AS Fim,
+       row_number() OVER (PARTITION BY A.CodigoEmpresa, A.CodigoFuncContr ORDER BY A.DataAfast, A.Seq) AS N
+FROM Afastamento A
+JOIN Situacao S USING (CodigoSit)
+WHERE S.TipoSit IN (3, 4, 5, 6, 8)
+  AND A.DataAfast <= (SELECT Fim FROM DemoRaisYear)
+  AND coalesce(A.DataTermino, (SELECT Fim FROM DemoRaisYear)) >= (SELECT Inicio FROM DemoRaisYear);
+
+-- What a dismissal of the year paid besides the month: notice and vacations in lieu, and the FGTS fine.
+CREATE TEMP TABLE DemoRaisTermination AS
+SELECT R.CodigoEmpresa, R.CodigoFuncContr,
+       max(CASE K.TipoCausa WHEN 1 THEN '11' WHEN 2 THEN '21' WHEN 3 THEN '10' WHEN 4 THEN '12' WHEN 5 THEN '11'
+                            WHEN 6 THEN '21' WHEN 7 THEN '90' END) AS Causa,
+       total(CASE WHEN V.CodigoEstrut GLOB '05.02.*' THEN RE.ValorEvento END) AS Aviso,
+       total(CASE WHEN V.CodigoEstrut GLOB '05.10.*' OR V.CodigoEstrut GLOB '05.13.*' THEN RE.ValorEvento END)
+         AS Ferias,
+       total(CASE WHEN V.CodigoEstrut = '98.01.10' THEN RE.ValorEvento END) AS Multa
+FROM Rescisao R
+LEFT JOIN CausaRescisao K USING (CodigoCausa)
+LEFT JOIN RescisaoEvento RE USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+LEFT JOIN Evento V ON V.CodigoEvento = RE.CodigoEvento
+WHERE R.DataResc BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
+GROUP BY R.CodigoEmpresa, R.CodigoFuncContr;
+
+INSERT INTO RaisReg2
+SELECT (SELECT Ano FROM DemoRaisYear), L.CodigoEmpresa, RE.InscrEstab, '00', L.CodigoFuncContr,
+       CAST(F.PISFunc AS INTEGER), F.NomeFunc, F.DataNasc, F.Nacionalidade,
+       NULL, F.GrauInstr, F.CPFFunc,
+       substr('00000000' || coalesce(F.NumeroCTPS, ''), -8) || substr('00000' || coalesce(F.SerieCTPS, ''), -5),
+       coalesce(F.DataTransfEmp, F.DataAdm),
+       CASE WHEN coalesce(F.DataTransfEmp, F.DataAdm) >= (SELECT Inicio FROM DemoRaisYear) THEN
+         CASE (SELECT TipoAdmCaged FROM FuncLocal WHERE CodigoEmpresa = L.CodigoEmpresa
+                 AND CodigoFuncContr = L.CodigoFuncContr ORDER BY DataTransf LIMIT 1)
+           WHEN 10 THEN '1' WHEN 35 THEN '6' WHEN 70 THEN '4' ELSE '2' END
+       END,
+       F.ValorSal, CAST(round(F.CargaHorSemanal / 60.0) AS INTEGER), F.CBO,
+       T.Causa, CASE WHEN F.DataDem <= (SELECT Fim FROM DemoRaisYear) THEN F.DataDem END,
+       P.M1, P.M2, P.M3, P.M4, P.M5, P.M6, P.M7, P.M8, P.M9, P.M10, P.M11, P.M12,
+       P.Adto13, printf('%02d', P.MesAdto13), P.Final13, printf('%02d', P.MesFinal13),
+       F.RacaCor,
+       CASE WHEN F.DefFisica + F.DefAuditiva + F.DefVisual + max(F.DefMental, F.DefIntelectual) > 1 THEN 5
+            WHEN F.DefFisica = 1 THEN 1 WHEN F.DefAuditiva = 1 THEN 2 WHEN F.DefVisual = 1 THEN 3
+            WHEN F.DefMental = 1 OR F.DefIntelectual = 1 THEN 4 WHEN F.DefReabilitado = 1 THEN 6 ELSE 0 END,
+       0, coalesce(T.Aviso, 0), F.Sexo,
+       A1.Motivo, A1.Inicio, A1.Fim, A2.Motivo, A2.Inicio, A2.Fim, A3.Motivo, A3.Inicio, A3.Fim,
+       (SELECT sum(julianday(Fim) - julianday(Inicio) + 1) FROM DemoRaisLeave
+        WHERE CodigoEmpresa = L.CodigoEmpresa AND CodigoFuncContr = L.CodigoFuncContr),
+       F.TipoSalario,
+       CASE F.CategESocial WHEN 103 THEN '55' WHEN 721 THEN '80' WHEN 722 THEN '80'
+         ELSE CASE WHEN F.DataFimContr IS NOT NULL THEN '60' ELSE '10' END END,
+       round(P.MinimoDoMes - CAST(P.MinimoDoMes / 1e9 AS INTEGER) * 1e9, 2),
+       coalesce(T.Ferias, 0), 0, NULL, 0, NULL, 0, NULL, coalesce(T.Multa, 0),
+       CASE WHEN P.Mensalidade > 0 THEN
+         ltrim(replace(replace(replace(F.InscrFederalSind, '.', ''), '/', ''), '-', ''), '0') END,
+       P.Mensalidade, NULL, 0, NULL, 0, NULL, 0, NULL, 0,
+       (SELECT Codigo FROM DemoRaisMunic WHERE SiglaEstado = F.SiglaEstado AND CodigoMunic = ES.CodigoMunic),
+       P.H1, P.H2, P.H3, P.H4, P.H5, P.H6, P.H7, P.H8, P.H9, P.H10, P.H11, P.H12,
+       coalesce(F.Sindicalizado, 0), F.CategESocial, printf('%d-%06d', L.CodigoEmpresa, L.CodigoFuncContr)
+FROM DemoRaisLink L
+JOIN (SELECT V.*, S.InscrFederalSind FROM DemoRaisLink K
+      JOIN VFuncionarioNaData V ON V.CodigoEmpresa = K.CodigoEmpresa AND V.CodigoFuncContr = K.CodigoFuncContr
+        AND V.DataRef = K.DataRef
+      LEFT JOIN Sindicato S ON S.CodigoSind = V.CodigoSind) F
+  ON F.CodigoEmpresa = L.CodigoEmpresa AND F.CodigoFuncContr = L.CodigoFuncContr
+JOIN DemoRaisEstab RE ON RE.CodigoEmpresa = F.CodigoEmpresa AND RE.CodigoEstab = F.CodigoEstab
+JOIN Estab ES ON ES.CodigoEmpresa = F.CodigoEmpresa AND ES.CodigoEstab = F.CodigoEstab
+JOIN DemoRaisPay P ON P.CodigoEmpresa = L.CodigoEmpresa AND P.CodigoFuncContr = L.CodigoFuncContr
+LEFT JOIN DemoRaisTermination T ON T.CodigoEmpresa = L.CodigoEmpresa AND T.CodigoFuncContr = L.CodigoFuncContr
+LEFT JOIN DemoRaisLeave A1 ON A1.CodigoEmpresa = L.CodigoEmpresa AND A1.CodigoFuncContr = L.CodigoFuncContr AND A1.N = 1
+LEFT JOIN DemoRaisLeave A2 ON A2.CodigoEmpresa = L.CodigoEmpresa AND A2.CodigoFuncContr = L.CodigoFuncContr AND A2.N = 2
+LEFT JOIN DemoRaisLeave A3 ON A3.CodigoEmpresa = L.CodigoEmpresa AND A3.CodigoFuncContr = L.CodigoFuncContr AND A3.N = 3;
+
+-- The establishments, with their links' union and meal-programme data. Size goes by the year's links, as the demo
+-- keeps no revenue: up to 9 micro, up to 49 small.
+INSERT INTO RaisReg1 (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab, CodigoEstab, NomeEstab, EnderEstab,
+                      NumeroEnder, ComplEnder, Bairro, Cep, CodigoMunicRais, NomeMunic, SiglaEstado, DDDFone,
+                      NumeroFone, EMail, AtivFederal, NaturJuridica, Propriet, MesDataBase, TipoInscr, CEIVincCNPJ,
+                      PorteEmp, OptanteSimples, ParticPAT, PorcRefConv, EncerAtiv, DataEncer, InscrFedMensSind,
+                      ValorMensSind, InscrFedContrSind, ValorContrSind, InscrFedTaxaAssist, ValorTaxaAssist,
+                      InscrFedCustConfed, ValorCustConfed, InscrFedCentralRecolhSind, Sindicalizada)
+SELECT (SELECT Ano FROM DemoRaisYear), E.CodigoEmpresa, RE.InscrEstab, '00', E.CodigoEstab, E.NomeEstab,
+       E.EnderecoEstab, E.NumEnderEstab, E.ComplEnderEstab, E.BairroEnderEstab, E.CepEnderEstab,
+       (SELECT Codigo FROM DemoRaisMunic WHERE SiglaEstado = E.SiglaEstado AND CodigoMunic = E.CodigoMunic),
+       M.NomeMunic, E.SiglaEstado, E.DDDFone, E.NumeroFone, NULL,
+       CAST(replace(replace(replace(E.CodigoAtivFederal, '.', ''), '/', ''), '-', '') AS INTEGER), 2062, '1',
+       (SELECT printf('%02d', S.MesDataBase) FROM RaisReg2 R2
+        JOIN VFuncionarioNaData V ON V.CodigoEmpresa = R2.CodigoEmpresa AND V.CodigoFuncContr = R2.CodigoFuncContr
+          AND V.DataRef = (SELECT Fim FROM DemoRaisYear)
+        JOIN Sindicato S ON S.CodigoSind = V.CodigoSind
+        WHERE R2.CodigoEmpresa = E.CodigoEmpresa AND R2.InscrEstab = RE.InscrEstab
+        GROUP BY S.CodigoSind ORDER BY count(*) DESC LIMIT 1),
+       RE.TipoInscr, '0',
+       CASE WHEN Links.N <= 9 THEN 1 WHEN Links.N <= 49 THEN 2 ELSE 3 END,
+       2,
+       -- The meal programme: an establishment whose staff get meal vouchers, all of them bought.
+       CASE WHEN EXISTS (SELECT 1 FROM DemoRaisLine D JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr)
+                         WHERE D.CodigoEstrut = '97.04.02' AND R2.CodigoEmpresa = E.CodigoEmpresa
+                           AND R2.InscrEstab = RE.InscrEstab) THEN 1 ELSE 2 END,
+       CASE WHEN EXISTS (SELECT 1 FROM DemoRaisLine D JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr)
+                         WHERE D.CodigoEstrut = '97.04.02' AND R2.CodigoEmpresa = E.CodigoEmpresa
+                           AND R2.InscrEstab = RE.InscrEstab) THEN 100 ELSE 0 END,
+       E.DataEncerAtiv IS NOT NULL, E.DataEncerAtiv,
+       NULL, 0, NULL, 0, NULL, 0, NULL, 0, '0', 0
+FROM Estab E
+JOIN DemoRaisEstab RE USING (CodigoEmpresa, CodigoEstab)
+LEFT JOIN Municipio M ON M.SiglaEstado = E.SiglaEstado AND M.CodigoMunic = E.CodigoMunic
+LEFT JOIN (SELECT CodigoEmpresa, InscrEstab, count(*) AS N FROM RaisReg2 GROUP BY 1, 2) Links
+  ON Links.CodigoEmpresa = E.CodigoEmpresa AND Links.InscrEstab = RE.InscrEstab;
+
+DROP TABLE DemoRaisLink;
+DROP TABLE DemoRaisLeave;
+DROP TABLE DemoRaisTermination;
+DROP TABLE DemoRaisPay;
+DROP TABLE DemoRaisLine;
+DROP TABLE DemoRaisEstab;
+DROP TABLE DemoRaisMunic;
+DROP TABLE DemoRaisYear;
