@@ -86,9 +86,16 @@ class TrptBankCreditListing final : public TkolBaseDll {
         editor->Clear();
       }
     }
+    // Paying from another company's account credits those who serve it. Without such a company the service takers
+    // are left free: a selection of company 0 would select nobody.
     if (item.Is("CodigoOutEmpEmp")) {
       if (TnFraControle* editor = Params().EdFindFieldControl("CodigoOutEmp")) {
-        editor->SetAsString(IntToStr(StrToIntDef(EditorText("CodigoOutEmpEmp"), 0)));
+        const int paying_company = StrToIntDef(EditorText("CodigoOutEmpEmp"), 0);
+        if (paying_company > 0) {
+          editor->SetAsString(IntToStr(paying_company));
+        } else {
+          editor->Clear();
+        }
       }
     }
   }
