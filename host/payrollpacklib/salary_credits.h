@@ -16,7 +16,8 @@
 //   4 the net of the payments to self-employed workers paid between those days: the gross less the income tax, the
 //     worker's contribution, the ISS, alimony, other deductions and the INSS withheld (none of a payment whose guide
 //     origin is 1 or 5), credited to the worker's account.
-// With `pensao_jud`, the alimony that the chosen period discounted goes to each beneficiary paid by deposit too.
+// With `pensao_jud`, the alimony that the chosen period discounted goes to each beneficiary paid by deposit too, when
+// the employee who pays it is among those chosen.
 // Only a positive net is credited. An employee's establishment, unit and union are those in force on the last day of
 // the period or on the day of payment.
 #pragma once

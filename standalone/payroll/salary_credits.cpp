@@ -53,14 +53,15 @@ left join Agencia A on A.CodigoBanco = K.CodigoBanco and A.NumeroAgencia = K.Num
 where K.ModoPgto = 3 and Pay.Valor > 0 %s
 order by Pay.CodigoFuncContr, Pay.Kind)";
 
-// The union and the service takers of an employee on the day of the pay.
+// The union and the service takers of a contract (`who`, the alias of a row with CodigoEmpresa and CodigoFuncContr)
+// on a day.
 constexpr char kUnionOnThatDay[] = R"(
-(select S.CodigoSind from FuncSindicato S where S.CodigoEmpresa = Pay.CodigoEmpresa
-   and S.CodigoFuncContr = Pay.CodigoFuncContr and S.DataInicial <= Pay.Dia order by S.DataInicial desc limit 1))";
+(select S.CodigoSind from FuncSindicato S where S.CodigoEmpresa = %s.CodigoEmpresa
+   and S.CodigoFuncContr = %s.CodigoFuncContr and S.DataInicial <= %s order by S.DataInicial desc limit 1))";
 constexpr char kServiceTakersOnThatDay[] = R"(
-exists (select 1 from FuncOutraEmp O where O.CodigoEmpresa = Pay.CodigoEmpresa
-          and O.CodigoFuncContr = Pay.CodigoFuncContr and O.DataInicial <= Pay.Dia
-          and (O.DataFinal is null or O.DataFinal >= Pay.Dia) %s))";
+exists (select 1 from FuncOutraEmp O where O.CodigoEmpresa = %s.CodigoEmpresa
+          and O.CodigoFuncContr = %s.CodigoFuncContr and O.DataInicial <= %s
+          and (O.DataFinal is null or O.DataFinal >= %s) %s))";
 
 // The alimony that the period discounted, to each beneficiary paid by deposit.
 constexpr char kAlimony[] = R"(
@@ -116,9 +117,13 @@ std::string WorkplaceAndAccount(const TParametrosGerarSalario& in, const char* e
   return where;
 }
 
-std::string EmployeeConditions(const TParametrosGerarSalario& in, const char* contract) {
-  std::string where = FilterInterval(contract, in.funcionarios);
+// The contracts, their kinds, and the union and service takers of the contract of `who` on `day`.
+std::string EmployeeConditions(const TParametrosGerarSalario& in, const std::string& who, const std::string& day) {
+  std::string where = FilterInterval(who + ".CodigoFuncContr", in.funcionarios);
   where += FilterInterval("K.CodigoTipoContr", in.tipos_contrato);
+  where += FilterInterval(Format(kUnionOnThatDay, who, who, day), in.sindicatos);
+  const std::string takers = FilterInterval("O.CodigoOutEmp", in.outras_empresas);
+  if (!takers.empty()) where += " and " + Format(kServiceTakersOnThatDay, who, who, day, day, takers);
   return where;
 }
 
@@ -267,18 +272,16 @@ std::unique_ptr<TArqSal> TpyxOGerarSalario::GerarDados() const {
 
   const bool employees = Chosen(in.gerar_valor, 1) || Chosen(in.gerar_valor, 2) || Chosen(in.gerar_valor, 3);
   if (employees) {
-    std::string where =
+    const std::string where =
         WorkplaceAndAccount(in, "L.CodigoEstab", "L.ClassifOrgan", "K.CodigoBanco", "K.NumeroAgencia", "K.TipoConta") +
-        EmployeeConditions(in, "Pay.CodigoFuncContr");
-    where += FilterInterval(kUnionOnThatDay, in.sindicatos);
-    const std::string takers = FilterInterval("O.CodigoOutEmp", in.outras_empresas);
-    if (!takers.empty()) where += " and " + Format(kServiceTakersOnThatDay, takers);
+        EmployeeConditions(in, "Pay", "Pay.Dia");
     AddCredits(*file, ExecutarSQL(Format(kEmployeePay, where), values), in);
   }
   if (in.pensao_jud && Chosen(in.gerar_valor, 1)) {
-    std::string where =
+    // A beneficiary is chosen by the employee who pays the alimony.
+    const std::string where =
         WorkplaceAndAccount(in, "L.CodigoEstab", "L.ClassifOrgan", "B.CodigoBanco", "B.NumeroAgencia", "1") +
-        EmployeeConditions(in, "C.CodigoFuncContr");
+        EmployeeConditions(in, "C", "P.DataFinalFolha");
     AddCredits(*file, ExecutarSQL(Format(kAlimony, where), values), in);
   }
   if (Chosen(in.gerar_valor, 4)) {
