@@ -29,7 +29,7 @@ CREATE TABLE Cheque (
   PRIMARY KEY (CodigoEmpresa, CodigoBanco, NumeroAgencia, NumeroConta, NumeroCheque)
 ) WITHOUT ROWID;
 
--- A note or coin in which cash pay is counted out, in reais: 200, 100 ... 0,05.
+-- A note or coin in which cash pay is counted out, in reais, such as 100, 50 ... 0,01.
 CREATE TABLE Cedula (
   ValorCedula REAL NOT NULL,
   PRIMARY KEY (ValorCedula)
