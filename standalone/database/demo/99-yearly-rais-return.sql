@@ -122,7 +122,8 @@ SELECT (SELECT Ano FROM DemoRaisYear), L.CodigoEmpresa, RE.InscrEstab, '00', L.C
        F.ValorSal, CAST(round(F.CargaHorSemanal / 60.0) AS INTEGER), F.CBO,
        T.Causa, CASE WHEN F.DataDem <= (SELECT Fim FROM DemoRaisYear) THEN F.DataDem END,
        P.M1, P.M2, P.M3, P.M4, P.M5, P.M6, P.M7, P.M8, P.M9, P.M10, P.M11, P.M12,
-       P.Adto13, printf('%02d', P.MesAdto13), P.Final13, printf('%02d', P.MesFinal13),
+       P.Adto13, CASE WHEN P.Adto13 <> 0 THEN printf('%02d', P.MesAdto13) END,
+       P.Final13, CASE WHEN P.Final13 <> 0 THEN printf('%02d', P.MesFinal13) END,
        F.RacaCor,
        CASE WHEN F.DefFisica + F.DefAuditiva + F.DefVisual + max(F.DefMental, F.DefIntelectual) > 1 THEN 5
             WHEN F.DefFisica = 1 THEN 1 WHEN F.DefAuditiva = 1 THEN 2 WHEN F.DefVisual = 1 THEN 3
