@@ -105,6 +105,25 @@ TEST(AccountingPreview, PrintsTheHostsDatasetsInTheOrderOfItsTotals) {
   EXPECT_NE(page.find("Débitos: 1.900,00", bia), std::string::npos) << page;
 }
 
+// A landscape page has 52 lines: Ana's block of 40 movements fills it but for four, too few for Bia's ten.
+TEST(AccountingPreview, AnEmployeeWhoseBlockDoesNotFitStartsANewPage) {
+  const standalone::Connection database = tests::FixtureDatabase();
+  std::vector<TLctCtb> lines;
+  for (int event = 1; event <= 40; ++event) lines.push_back(Posting(1, "Ana", event, 3101, 10));
+  for (int event = 1; event <= 10; ++event) lines.push_back(Posting(2, "Bia", event, 3101, 10));
+  TDataSet movements, totals;
+  MontarPreviaContabil(lines, movements, totals);
+  const THandle movements_handle(movements);
+  const THandle totals_handle(totals);
+
+  const std::string page = Print({{"pCurMovimento", std::to_string(movements_handle.Value())},
+                                  {"pCurTotal", std::to_string(totals_handle.Value())}});
+  const std::size_t second_page = page.find("Página: 2");
+  ASSERT_NE(second_page, std::string::npos) << page;
+  EXPECT_LT(page.find("Funcionário: 1 - Ana"), second_page) << page;
+  EXPECT_GT(page.find("Funcionário: 2 - Bia"), second_page) << page;
+}
+
 TEST(AccountingPreview, RefusesAParameterThatNamesNoDataset) {
   const standalone::Connection database = tests::FixtureDatabase();
   TDataSet totals;
