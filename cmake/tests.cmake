@@ -44,6 +44,8 @@ target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 add_dependencies(test-engine rptPayslipBack)
 target_link_libraries(test-runner PRIVATE case-runner)
 add_dependencies(test-runner rptEmployeeList)
+# The accounting posting listing's level keys, tested without their report.
+target_sources(test-posting-levels PRIVATE reports/provisions-and-accounting/rptAccountingPosting/posting_levels.cpp)
 # The vacation simulation's data modules, tested without their report.
 target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/receipt_base.cpp
