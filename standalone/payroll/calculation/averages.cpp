@@ -13,7 +13,54 @@
 
 namespace standalone::payroll {
 
+AverageResults::AverageResults(int company, TDateTime first, TDateTime last, std::optional<int> contract)
+    : first_(StartOfTheMonth(first)), last_(StartOfTheMonth(last)) {
+  if (last_ < first_) return;
+  // One contract's lines are found by the contract; a company's, by the few events that enter averages.
+  const std::string lines =
+      contract ? "PeriodoCalculo P cross join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa "
+                 "and C.CodigoPerCalculo = P.CodigoPerCalculo and C.CodigoFuncContr = :pContrato "
+                 "join Evento E on E.CodigoEvento = C.CodigoEvento "
+               : "PeriodoCalculo P cross join Evento E cross join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa "
+                 "and C.CodigoPerCalculo = P.CodigoPerCalculo and C.CodigoEvento = E.CodigoEvento ";
+  TDataSet rows = ExecutarSQL(
+      "select C.CodigoFuncContr, E.CodigoEvento, E.DescrEvento, E.CodigoEstrut, E.ReferEvento as Kind, "
+      "E.ValorCalculo, P.Compet, sum(C.ReferEvento) as Refer, sum(C.ValorEvento) as Valor from " +
+          lines +
+          "where P.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 1 and P.Compet between :pInicio and :pFim "
+          "and E.IncideMedia = 1 "
+          "group by C.CodigoFuncContr, E.CodigoEvento, P.Compet order by C.CodigoFuncContr, E.CodigoEvento, P.Compet",
+      contract ? TParams{{"pEmpresa", company}, {"pContrato", *contract}, {"pInicio", first_}, {"pFim", last_}}
+               : TParams{{"pEmpresa", company}, {"pInicio", first_}, {"pFim", last_}});
+  for (auto& row : rows.Rows()) {
+    results_[row["CodigoFuncContr"].AsInteger()].push_back({.event = row["CodigoEvento"].AsInteger(),
+                                                            .description = row["DescrEvento"].AsString(),
+                                                            .structure = row["CodigoEstrut"].AsString(),
+                                                            .hours = row["Kind"].AsInteger() == 1,
+                                                            .percent = row["ValorCalculo"].AsFloat(),
+                                                            .competence = row["Compet"].AsDateTime(),
+                                                            .refer = row["Refer"].AsFloat(),
+                                                            .value = row["Valor"].AsFloat()});
+  }
+}
+
+bool AverageResults::Covers(TDateTime first, TDateTime last) const {
+  return first_ <= StartOfTheMonth(first) && StartOfTheMonth(last) <= last_;
+}
+
+const std::vector<AverageResults::Line>& AverageResults::Of(int contract) const {
+  static const std::vector<Line> none;
+  const auto found = results_.find(contract);
+  return found == results_.end() ? none : found->second;
+}
+
 std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last) {
+  return AveragesOf(contract, first, last, AverageResults(contract.company, first, last, contract.contract));
+}
+
+std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last,
+                                const AverageResults& results) {
+  if (!results.Covers(first, last)) return AveragesOf(contract, first, last);
   std::vector<Average> averages;
   // A month counts for the days of it that the window and the contract share.
   const TDateTime from = std::max(DateOf(first), DateOf(contract.admission));
@@ -21,23 +68,14 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
   first = StartOfTheMonth(first);
   last = StartOfTheMonth(last);
   if (last < first) return averages;
-  TDataSet rows = ExecutarSQL(
-      "select E.CodigoEvento, E.DescrEvento, E.CodigoEstrut, E.ReferEvento as Kind, E.ValorCalculo, P.Compet, "
-      "sum(C.ReferEvento) as Refer, sum(C.ValorEvento) as Valor "
-      "from PeriodoCalculo P cross join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa "
-      "and C.CodigoPerCalculo = P.CodigoPerCalculo join Evento E on E.CodigoEvento = C.CodigoEvento "
-      "where P.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = 1 "
-      "and P.Compet between :pInicio and :pFim and E.IncideMedia = 1 "
-      "group by E.CodigoEvento, P.Compet order by E.CodigoEvento, P.Compet",
-      {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
-  for (auto& row : rows.Rows()) {
-    const int event = row["CodigoEvento"].AsInteger();
-    if (averages.empty() || averages.back().event != event) {
+  for (const AverageResults::Line& line : results.Of(contract.contract)) {
+    if (line.competence < first || line.competence > last) continue;
+    if (averages.empty() || averages.back().event != line.event) {
       Average& average = averages.emplace_back();
-      average.event = event;
-      average.description = row["DescrEvento"].AsString();
-      average.hours = row["Kind"].AsInteger() == 1;
-      average.factor = HourFactor(row["CodigoEstrut"].AsString(), row["ValorCalculo"].AsFloat());
+      average.event = line.event;
+      average.description = line.description;
+      average.hours = line.hours;
+      average.factor = HourFactor(line.structure, line.percent);
       average.first = first;
       average.last = last;
       for (TDateTime month = first; month <= last; month = IncMonth(month)) {
@@ -45,9 +83,8 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
       }
     }
     Average& average = averages.back();
-    const TDateTime month = row["Compet"].AsDateTime();
     for (MonthOfAverage& figure : average.months) {
-      if (figure.competence == month) figure.value = average.hours ? row["Refer"].AsFloat() : row["Valor"].AsFloat();
+      if (figure.competence == line.competence) figure.value = average.hours ? line.refer : line.value;
     }
   }
   for (Average& average : averages) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -209,6 +210,37 @@ struct Average {
 // the hours valued at `hourly_rate`. A month counts, in the sum and in the divisor, when the employee was in service
 // for 15 of its days or more.
 std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last);
+
+// The monthly results that averages take (the lines of events that enter averages, on monthly payrolls), by contract
+// and event, read at once for a company's contracts, or one of them, over the competences from `first` to `last`.
+class AverageResults {
+ public:
+  struct Line {
+    int event = 0;
+    std::string description;
+    std::string structure;
+    bool hours = false;
+    double percent = 0;  // the event's ValorCalculo
+    TDateTime competence;
+    double refer = 0;
+    double value = 0;
+  };
+
+  AverageResults(int company, TDateTime first, TDateTime last, std::optional<int> contract = {});
+  // Whether the months from `first` to `last` were all read.
+  bool Covers(TDateTime first, TDateTime last) const;
+  // A contract's lines, by event and competence.
+  const std::vector<Line>& Of(int contract) const;
+
+ private:
+  TDateTime first_;
+  TDateTime last_;
+  std::map<int, std::vector<Line>> results_;
+};
+
+// The same from results read before; months that they lack are read for the contract.
+std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last,
+                                const AverageResults& results);
 
 // An hour of an average of hours, at the contract's rate.
 double HourValue(const Contract& contract, double factor);

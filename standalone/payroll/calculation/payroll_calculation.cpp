@@ -11,6 +11,7 @@
 #include "host/corelib/selection.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/batch.h"
 #include "standalone/payroll/calculation/calculations.h"
 
 namespace standalone::payroll {
@@ -141,43 +142,6 @@ void ForgetThirteenth(const ThirteenthPeriod& period, const std::string& contrac
                       {period.company, period.period});
   }
 }
-
-// Rows written many to a statement: inside the calculation's transaction each statement costs far more than a row.
-class Batch {
- public:
-  // `head` ends where the rows' values follow; `select` is a select list over their columns (column1, column2...),
-  // or empty to insert them as they are.
-  Batch(std::string head, int columns, std::string select = {})
-      : head_(std::move(head)), columns_(columns), select_(std::move(select)) {}
-  Batch(const Batch&) = delete;
-  Batch& operator=(const Batch&) = delete;
-
-  void Add(const VariantArray& row) {
-    values_.insert(values_.end(), row.begin(), row.end());
-    if (values_.size() >= kRowsAtOnce * columns_) Flush();
-  }
-
-  void Flush() {
-    if (values_.empty()) return;
-    std::string rows;
-    for (std::size_t value = 0; value < values_.size(); ++value) {
-      rows += value % columns_ == 0 ? (value == 0 ? "(" : "), (") : ", ";
-      rows += ":v" + std::to_string(value);
-    }
-    rows += ")";
-    ExecutarSQLDireto(
-        select_.empty() ? head_ + " values " + rows : head_ + " select " + select_ + " from (values " + rows + ")",
-        values_);
-    values_.clear();
-  }
-
- private:
-  static constexpr std::size_t kRowsAtOnce = 200;
-  std::string head_;
-  std::size_t columns_;
-  std::string select_;
-  VariantArray values_;
-};
 
 // A period's contracts and their lines, written when the period is done: the contracts first, as the lines need them.
 class ThirteenthStore {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "host/baselib/sql.h"
 #include "host/payrollbaselib/vacation_days.h"
 #include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/batch.h"
 #include "standalone/payroll/calculation/calculation_parts.h"
 #include "standalone/payroll/calculation/windows.h"
 
@@ -68,20 +71,45 @@ class Row {
     }
     return 0;
   }
-  void Store(const std::string& table) const {
+  std::string Names() const {
     std::string names;
-    std::string slots;
+    for (const auto& [name, value] : values_) names += (names.empty() ? "" : ", ") + name;
+    return names;
+  }
+  VariantArray Values() const {
     VariantArray values;
-    for (const auto& [name, value] : values_) {
-      names += (names.empty() ? "" : ", ") + name;
-      slots += (slots.empty() ? ":v" : ", :v") + std::to_string(values.size());
-      values.push_back(value);
-    }
-    ExecutarSQLDireto("insert into " + table + " (" + names + ") values (" + slots + ")", values);
+    for (const auto& [name, value] : values_) values.push_back(value);
+    return values;
   }
 
  private:
   std::vector<std::pair<std::string, Variant>> values_;
+};
+
+// The month's rows, written many to a statement. Every row of a table sets the same columns.
+class Rows {
+ public:
+  void Store(const std::string& table, const Row& row) {
+    const std::string names = row.Names();
+    auto found = tables_.find(table);
+    if (found == tables_.end()) {
+      const VariantArray values = row.Values();
+      auto batch = std::make_unique<Batch>("insert into " + table + " (" + names + ")", int(values.size()));
+      found = tables_.emplace(table, Table{names, std::move(batch)}).first;
+    }
+    if (found->second.names != names) throw Exception("Provisões: colunas diferentes em " + table);
+    found->second.batch->Add(row.Values());
+  }
+  void Flush() {
+    for (auto& [table, rows] : tables_) rows.batch->Flush();
+  }
+
+ private:
+  struct Table {
+    std::string names;
+    std::unique_ptr<Batch> batch;
+  };
+  std::map<std::string, Table> tables_;
 };
 
 void Write(Row& row, const Columns& columns, const Balance& balance) {
@@ -145,6 +173,13 @@ struct Share {
   double upper = 1;
 };
 
+// An accrual year as stored, with the days of rest and sold that its receipts pay.
+struct StoredAccrualYear {
+  TDateTime start;
+  Variant end;
+  double taken = 0;
+};
+
 struct Month {
   int company = 0;
   TDateTime first;
@@ -159,6 +194,9 @@ struct Month {
   std::map<int, std::pair<double, double>> terminated_vacation;  // pay and third of every accrual year
   std::map<PeriodKey, std::pair<double, double>> vacation_paid;  // receipts paid in the month: pay and third
   std::map<PeriodKey, double> days_paid_later;                   // days of receipts paid after the month
+  std::map<PeriodKey, double> days_paid_in_month;                // and in it
+  std::map<int, std::vector<StoredAccrualYear>> accrual_years;   // but those lost by leaves, begun by the month's end
+  std::optional<AverageResults> averages;                        // every month that the month's averages take
   std::map<int, std::vector<Share>> shares;
   std::map<int, Variant> cost_centres;
 };
@@ -248,14 +286,35 @@ void ReadPayments(Month& month, const RuleEvents& events) {
     auto& paid = month.vacation_paid[{row["CodigoFuncContr"].AsInteger(), row["DataInicial"].AsDateTime().Days()}];
     paid = {row["Pay"].AsFloat(), row["Third"].AsFloat()};
   }
-  TDataSet later = ExecutarSQL(
-      "select CodigoFuncContr, DataInicial, total(DiasFerias + DiasAbono) as Days from ReciboFerias "
-      "where CodigoEmpresa = :pEmpresa and SeqReciboFerias = 1 and DataPgto > :pFim group by 1, 2",
+  const auto days_of = [&](const std::string& paid, std::map<PeriodKey, double>& days) {
+    TDataSet rows = ExecutarSQL(
+        "select CodigoFuncContr, DataInicial, total(DiasFerias + DiasAbono) as Days from ReciboFerias "
+        "where CodigoEmpresa = :pEmpresa and SeqReciboFerias = 1 and " +
+            paid + " group by 1, 2",
+        TParams{{"pEmpresa", month.company}, {"pInicio", month.first}, {"pFim", month.last}});
+    for (auto& row : rows.Rows()) {
+      days[{row["CodigoFuncContr"].AsInteger(), row["DataInicial"].AsDateTime().Days()}] = row["Days"].AsFloat();
+    }
+  };
+  days_of("DataPgto > :pFim", month.days_paid_later);
+  days_of("DataPgto between :pInicio and :pFim", month.days_paid_in_month);
+}
+
+// The company's accrual years, and the monthly results that the month's averages take: from the oldest accrual year
+// (hours), the 12 months before a rest (values) and the year of the 13th salary.
+void ReadAccrualYearsAndAverages(Month& month) {
+  TDataSet rows = ExecutarSQL(
+      "select CodigoFuncContr, DataInicial, DataFinal, DiasJaPagos + DiasAbono as Taken from PeriodoAquis "
+      "where CodigoEmpresa = :pEmpresa and SitPeriodo <> 5 and DataInicial <= :pFim order by 1, 2",
       {month.company, month.last});
-  for (auto& row : later.Rows()) {
-    month.days_paid_later[{row["CodigoFuncContr"].AsInteger(), row["DataInicial"].AsDateTime().Days()}] =
-        row["Days"].AsFloat();
+  TDateTime first = std::min(StartOfTheYear(month.first), IncMonth(month.first, -kMonthsOfYear));
+  for (auto& row : rows.Rows()) {
+    const TDateTime start = row["DataInicial"].AsDateTime();
+    month.accrual_years[row["CodigoFuncContr"].AsInteger()].push_back(
+        {start, row["DataFinal"], row["Taken"].AsFloat()});
+    first = std::min(first, start);
   }
+  month.averages.emplace(month.company, first, month.last);
 }
 
 // Each contract's allocation key at the month's end: its service takers, by their shares, each with the cost centre
@@ -321,7 +380,7 @@ double Stored(const Row* row, std::string_view column) { return row == nullptr ?
 
 void StoreParts(const Row& whole, const VariantArray& keys, const char* const* key_names, std::size_t key_count,
                 const char* const* columns, std::size_t count, const std::vector<Share>& shares,
-                const Variant& cost_centre, const std::string& table) {
+                const Variant& cost_centre, const std::string& table, Rows& out) {
   int sequence = 0;
   for (const Share& share : shares) {
     Row part;
@@ -334,7 +393,7 @@ void StoreParts(const Row& whole, const VariantArray& keys, const char* const* k
       const double amount = whole.Get(columns[column]);
       part.Set(columns[column], RoundValor(RoundValor(amount * share.upper) - RoundValor(amount * share.lower)));
     }
-    part.Store(table);
+    out.Store(table, part);
   }
 }
 
@@ -347,11 +406,12 @@ struct ContractMonth {
   Variant cost_centre;
 };
 
-void StoreThirteenth(const Month& month, const ContractMonth& at, const RuleEvents& events) {
+void StoreThirteenth(const Month& month, const ContractMonth& at, const RuleEvents& events, Rows& out) {
   const Contract& contract = at.contract;
   const int twelfths = ThirteenthTwelfths(contract, at.until);
   const int earlier = MonthOf(month.first) == 1 ? 0 : ThirteenthTwelfths(contract, month.first - 1);
-  const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthFinalAverage, at.until).All(contract);
+  const std::vector<Average> averages =
+      ThirteenthWindow(Rule::kThirteenthFinalAverage, at.until).All(contract, &*month.averages);
   const AverageSums sums = SumOf(averages);
   const auto worth = [&](int months) {
     return RoundValor(contract.monthly_salary / kMonthsOfYear * months) +
@@ -396,10 +456,10 @@ void StoreThirteenth(const Month& month, const ContractMonth& at, const RuleEven
   row.Set("Adicional", 0.0);
   row.Set("MediaHoraExtra", RoundValor(sums.hours_value));
   row.Set("MediaValorVar", RoundValor(sums.values));
-  row.Store("Provisao13");
+  out.Store("Provisao13", row);
   const char* const keys[] = {"CodigoEmpresa", "CodigoFuncContr", "Compet"};
   StoreParts(row, {month.company, code, month.first}, keys, std::size(keys), kAllocatedThirteenth,
-             std::size(kAllocatedThirteenth), at.shares, at.cost_centre, "Provisao13Rateio");
+             std::size(kAllocatedThirteenth), at.shares, at.cost_centre, "Provisao13Rateio", out);
 }
 
 // An accrual year's pay of some days at the month's salary and averages, with its third, as a vacation pays them.
@@ -422,39 +482,30 @@ struct AccrualYear {
 // end, with the days of rest and sold that receipts had paid by then.
 std::vector<AccrualYear> AccrualYearsOf(const Month& month, const Contract& contract) {
   std::vector<AccrualYear> years;
-  TDataSet rows = ExecutarSQL(
-      "select DataInicial, DataFinal, DiasJaPagos + DiasAbono as Taken from PeriodoAquis "
-      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SitPeriodo <> 5 "
-      "and DataInicial <= :pFim order by DataInicial",
-      {contract.company, contract.contract, month.last});
-  if (rows.IsEmpty()) {
+  const auto stored = month.accrual_years.find(contract.contract);
+  if (stored == month.accrual_years.end()) {
     for (const AccrualPeriod& period : OpenAccrualPeriods(contract, month.last)) years.push_back({period});
     return years;
   }
-  for (auto& row : rows.Rows()) {
+  const auto days = [](const std::map<PeriodKey, double>& paid, const PeriodKey& key) {
+    const auto found = paid.find(key);
+    return found == paid.end() ? 0.0 : found->second;
+  };
+  for (const StoredAccrualYear& row : stored->second) {
     AccrualYear year;
-    year.period.start = row["DataInicial"].AsDateTime();
-    year.period.end = row["DataFinal"].IsNull() ? IncYear(year.period.start, 1) - 1 : row["DataFinal"].AsDateTime();
+    year.period.start = row.start;
+    year.period.end = row.end.IsNull() ? IncYear(year.period.start, 1) - 1 : row.end.AsDateTime();
     const PeriodKey key{contract.contract, year.period.start.Days()};
-    const auto later = month.days_paid_later.find(key);
-    year.taken_after =
-        std::max(0.0, row["Taken"].AsFloat() - (later == month.days_paid_later.end() ? 0 : later->second));
-    const auto in_month = month.vacation_paid.find(key);
-    double paid_days = 0;
-    if (in_month != month.vacation_paid.end()) {
-      paid_days = PegarValorCampo("ReciboFerias", "total(DiasFerias + DiasAbono)",
-                                  "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pAno "
-                                  "and SeqReciboFerias = 1 and DataPgto between :pInicio and :pFim",
-                                  {contract.company, contract.contract, year.period.start, month.first, month.last})
-                      .AsFloat();
-    }
+    year.taken_after = std::max(0.0, row.taken - days(month.days_paid_later, key));
+    // Days count as paid in the month with the receipt's lines, as the pay does.
+    const double paid_days = month.vacation_paid.contains(key) ? days(month.days_paid_in_month, key) : 0;
     year.taken_before = std::max(0.0, year.taken_after - paid_days);
     years.push_back(year);
   }
   return years;
 }
 
-void StoreVacations(const Month& month, const ContractMonth& at) {
+void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
   const Contract& contract = at.contract;
   const int code = contract.contract;
   std::vector<AccrualYear> years = AccrualYearsOf(month, contract);
@@ -480,7 +531,7 @@ void StoreVacations(const Month& month, const ContractMonth& at) {
     const int entitlement = VacationEntitlement(contract, period.start, last_counted);
     const std::vector<Average> averages =
         VacationWindow(Rule::kVacationHoursAverage, Rule::kVacationValueAverage, period.start, period.end, at.until + 1)
-            .All(contract);
+            .All(contract, &*month.averages);
     const PayPieces pieces = PiecesOf(contract, averages);
     const VacationPay pay{.salary = RoundValor(pieces.Monthly() - pieces.averages.Total()),
                           .averages = pieces.averages.Total()};
@@ -544,10 +595,11 @@ void StoreVacations(const Month& month, const ContractMonth& at) {
     row.Set("Adicional", 0.0);
     row.Set("MediaHoraExtra", RoundValor(year.sums.hours_value));
     row.Set("MediaValorVar", RoundValor(year.sums.values));
-    row.Store("ProvisaoFerias");
+    out.Store("ProvisaoFerias", row);
     const char* const keys[] = {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "Compet"};
     StoreParts(row, {month.company, code, year.year.period.start, month.first}, keys, std::size(keys),
-               kAllocatedVacation, std::size(kAllocatedVacation), at.shares, at.cost_centre, "ProvisaoFeriasRateio");
+               kAllocatedVacation, std::size(kAllocatedVacation), at.shares, at.cost_centre, "ProvisaoFeriasRateio",
+               out);
   }
 }
 
@@ -565,9 +617,11 @@ void CalcularProvisoes(int company, TDateTime competence) {
   month.vacation_before = StoredBefore<PeriodKey>(month, "ProvisaoFerias", kBalancesVacation,
                                                   std::size(kBalancesVacation), /*by_period=*/true);
   ReadPayments(month, events);
+  ReadAccrualYearsAndAverages(month);
   ReadAllocation(month);
 
   TTransaction transaction;
+  Rows out;
   for (const char* table : {"Provisao13", "ProvisaoFerias", "Provisao13Rateio", "ProvisaoFeriasRateio"}) {
     ExecutarSQLDireto(std::string("delete from ") + table + " where CodigoEmpresa = :pEmpresa and Compet = :pMes",
                       {company, month.first});
@@ -592,9 +646,10 @@ void CalcularProvisoes(int company, TDateTime competence) {
     at.shares = shares == month.shares.end() ? std::vector<Share>{Share{}} : shares->second;
     const auto place = month.cost_centres.find(code);
     if (place != month.cost_centres.end()) at.cost_centre = place->second;
-    StoreThirteenth(month, at, events);
-    StoreVacations(month, at);
+    StoreThirteenth(month, at, events, out);
+    StoreVacations(month, at, out);
   }
+  out.Flush();
   transaction.Commit();
 }
 

@@ -20,20 +20,26 @@ std::vector<Average> Only(std::vector<Average> averages, bool hours) {
   return averages;
 }
 
+std::vector<Average> Read(const Contract& contract, TDateTime first, TDateTime last, const AverageResults* results) {
+  return results == nullptr ? AveragesOf(contract, first, last) : AveragesOf(contract, first, last, *results);
+}
+
 }  // namespace
 
-std::vector<Average> AveragesWindow::Hours(const Contract& contract) const {
-  return Only(AveragesOf(contract, hours_first, hours_last), true);
+std::vector<Average> AveragesWindow::Hours(const Contract& contract, const AverageResults* results) const {
+  return Only(Read(contract, hours_first, hours_last, results), true);
 }
 
-std::vector<Average> AveragesWindow::Values(const Contract& contract) const {
-  return Only(AveragesOf(contract, values_first, values_last), false);
+std::vector<Average> AveragesWindow::Values(const Contract& contract, const AverageResults* results) const {
+  return Only(Read(contract, values_first, values_last, results), false);
 }
 
-std::vector<Average> AveragesWindow::All(const Contract& contract) const {
-  if (hours_first == values_first && hours_last == values_last) return AveragesOf(contract, hours_first, hours_last);
-  std::vector<Average> all = Hours(contract);
-  for (Average& average : Values(contract)) all.push_back(std::move(average));
+std::vector<Average> AveragesWindow::All(const Contract& contract, const AverageResults* results) const {
+  if (hours_first == values_first && hours_last == values_last) {
+    return Read(contract, hours_first, hours_last, results);
+  }
+  std::vector<Average> all = Hours(contract, results);
+  for (Average& average : Values(contract, results)) all.push_back(std::move(average));
   return all;
 }
 

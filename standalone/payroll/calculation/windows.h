@@ -17,9 +17,10 @@ struct AveragesWindow {
   TDateTime hours_first, hours_last;
   TDateTime values_first, values_last;
 
-  std::vector<Average> Hours(const Contract& contract) const;
-  std::vector<Average> Values(const Contract& contract) const;
-  std::vector<Average> All(const Contract& contract) const;
+  // With `results`, from the lines read there; without, read for the contract.
+  std::vector<Average> Hours(const Contract& contract, const AverageResults* results = nullptr) const;
+  std::vector<Average> Values(const Contract& contract, const AverageResults* results = nullptr) const;
+  std::vector<Average> All(const Contract& contract, const AverageResults* results = nullptr) const;
 };
 
 // Vacation: the accrual year for hours, the 12 months before the rest for values.
