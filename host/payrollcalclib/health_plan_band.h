@@ -31,9 +31,9 @@ class TnPyxOPlanoSaudeFaixa {
   void SetCodigoOutEmp(int operator_code) { operator_ = operator_code; }
   void SetCodigoTipoPlanoSaude(int kind) { kind_ = kind; }
 
-  // Finds the band of the beneficiary's age in whole years on the competence's day, in the operator's table of that
-  // kind in force then. Without a birth date, a table or a band for that age nothing is found: Encontrou is false
-  // and both values are 0, so that the caller keeps the charge it has.
+  // Finds the band of the beneficiary's age in whole years on the first day of the competence's month, in the
+  // operator's table of that kind in force then. Without a birth date, a table or a band for that age nothing is
+  // found: Encontrou is false and both values are 0, so that the caller keeps the charge it has.
   void LocalizarFaixaPlanoSaude();
   bool Encontrou() const { return found_; }
   double ValorTitular() const { return holder_value_; }

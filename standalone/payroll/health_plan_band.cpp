@@ -22,7 +22,7 @@ std::string Selected(std::string_view column, std::string_view selection) {
 TnPyxOPlanoSaudeFaixa::TnPyxOPlanoSaudeFaixa(TnTipoBuscaPlanoSaudeFaixa search, std::string_view companies,
                                              std::string_view operators, std::string_view contracts,
                                              TDateTime competence, TnOrigemLocalizacaoFaixaPlanoSaude origin)
-    : competence_(competence), origin_(origin) {
+    : competence_(StartOfTheMonth(competence)), origin_(origin) {
   if (search != TnTipoBuscaPlanoSaudeFaixa::kPorTipoEIdade) {
     throw Exception("Tipo de busca de faixa de plano de saúde não suportado: " +
                     std::to_string(static_cast<int>(search)));

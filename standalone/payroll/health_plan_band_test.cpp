@@ -39,6 +39,7 @@ TEST(HealthPlanBand, PricesTheAgeOnTheCompetencesDayByTheTableInForce) {
   const Lookup cases[] = {
       {"2024-02-01", 1, 0, 1, true, 100, 60},   // 58 years, the 2023 table has no upper band
       {"2024-03-01", 1, 0, 1, true, 100, 60},   // still 58 on the 1st: the birthday of the 15th counts next month
+      {"2024-03-31", 1, 0, 1, true, 100, 60},   // any day of March is its competence, priced on the 1st
       {"2024-04-01", 1, 0, 1, true, 200, 120},  // 59
       {"2024-04-01", 2, 0, 1, true, 50, 30},    // the other company's contract 1 is 14
       {"2024-04-01", 1, 1, 1, true, 100, 60},   // Rui is 19 on his birthday
