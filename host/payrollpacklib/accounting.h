@@ -37,6 +37,7 @@ struct TLctCtb {
   double valor = 0;
   int codigo_historico = 0;
   std::string complemento;  // the document, or the month as "mm/yyyy"
+  TDateTime data;           // the day of the posting
   // What the key codes, and what the preview of the postings shows.
   int codigo_empresa = 0;
   int codigo_estab = 0;

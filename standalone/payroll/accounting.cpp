@@ -90,6 +90,7 @@ struct Run {
   int default_history = 0;
   int table = 0;  // of the payments
   std::string complement;
+  TDateTime day;
 };
 
 void AddTag(std::string& key, const char* tag, int code) {
@@ -115,6 +116,7 @@ TLctCtb LineOf(const Run& run, const TDataSet& accounts) {
   line.codigo_historico =
       accounts["CodigoHistorico"].IsNull() ? run.default_history : accounts["CodigoHistorico"].AsInteger();
   line.complemento = run.complement;
+  line.data = run.day;
   line.codigo_empresa = run.company;
   line.codigo_per_calculo = run.period;
   return line;
@@ -264,7 +266,8 @@ std::unique_ptr<TContabiliza> TpyxOContabilizacao::Executar(const std::string& /
           .period = periodo,
           .default_history = historico_padrao,
           .table = tabela != 0 ? tabela : settings["CodigoTabCtb"].AsInteger(),
-          .complement = IsBlank(documento) ? FormatDateTime("mm/yyyy", month) : Trim(documento)};
+          .complement = IsBlank(documento) ? FormatDateTime("mm/yyyy", month) : Trim(documento),
+          .day = DateOf(data)};
   const TParams params{{"pEmpresa", codigo_empresa},
                        {"pPeriodo", periodo},
                        {"pCompet", month},

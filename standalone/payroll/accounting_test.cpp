@@ -69,6 +69,7 @@ TEST(Accounting, PostsEachEventByTheAccountsOfItsPlaceAndItsServiceTakersShares)
   // By establishment, the lines of one account pair add up, whoever took them.
   EXPECT_EQ(Listed(*Post(engine, {.detail = kDetalhePorEstab})),
             "E1C2FL1 3307/2101 130000 h77;E1C2FL1 3201/2101 90000 h10;E1C2FL1 3204/2103 17600 h5;");
+  EXPECT_EQ(Post(engine, {})->GetLctCtb(0).data, EncodeDate(2024, 3, 31));
   EXPECT_EQ(Post(engine, {}, 999), nullptr);
 }
 
