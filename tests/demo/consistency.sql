@@ -460,6 +460,16 @@ FROM Withheld W
 FULL JOIN Owed O USING (CodigoEmpresa, Code, Month)
 WHERE abs(coalesce(W.Amount, 0) - coalesce(O.Amount, 0)) > 0.005;
 
+-- An accrual year's days taken are its rest (DiasJaPagos) and the days sold (DiasAbono): together no more than a
+-- year's 30, and each at least what the year's receipts paid of it.
+SELECT 'an accrual year has taken more than a year, or less than its receipts', A.CodigoEmpresa, A.CodigoFuncContr,
+       A.DataInicial, A.DiasJaPagos, A.DiasAbono, R.Rest, R.Sold
+FROM PeriodoAquis A
+LEFT JOIN (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, total(DiasFerias) AS Rest, total(DiasAbono) AS Sold
+           FROM ReciboFerias WHERE SeqReciboFerias = 1 GROUP BY 1, 2, 3) R
+  USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
+WHERE A.DiasJaPagos + A.DiasAbono > 30 OR A.DiasJaPagos < coalesce(R.Rest, 0) OR A.DiasAbono < coalesce(R.Sold, 0);
+
 -- A month's provision balance is the month before's plus the adjustment, the month's provision and the difference on
 -- payment, less what was paid; and so for each charge. The 13th salary's year starts afresh in January.
 SELECT 'a 13th-salary provision does not carry its balance', P.CodigoEmpresa, P.CodigoFuncContr, P.Compet

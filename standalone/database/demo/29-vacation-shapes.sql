@@ -72,7 +72,8 @@ UPDATE ReciboFerias SET PagaUmTerco = 0
 WHERE (CodigoEmpresa, CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoShaped
                                            WHERE Shape = 'third-apart');
 
--- An accrual year owes what its receipts have not taken; one that ended before the demo's months was taken whole.
+-- An accrual year owes what its receipts have not taken, its rest and its days sold apart; one that ended before the
+-- demo's months was taken whole.
 WITH Taken AS (
   SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataInicial,
          coalesce(sum(R.DiasFerias + R.DiasAbono), iif(A.DataFinal < '2025-11-01', 30, 0)) AS Days,
@@ -85,6 +86,6 @@ WITH Taken AS (
                                                  SELECT CodigoEmpresa, CodigoFuncContr FROM DemoEmployee
                                                  WHERE Kind = 'teacher' AND N <= (SELECT Employees FROM DemoSize))
   GROUP BY 1, 2, 3)
-UPDATE PeriodoAquis AS A SET DiasJaPagos = T.Days, DiasAbono = T.Sold, SitPeriodo = iif(T.Days >= 30, 2, 1)
+UPDATE PeriodoAquis AS A SET DiasJaPagos = T.Days - T.Sold, DiasAbono = T.Sold, SitPeriodo = iif(T.Days >= 30, 2, 1)
 FROM Taken T
 WHERE T.CodigoEmpresa = A.CodigoEmpresa AND T.CodigoFuncContr = A.CodigoFuncContr AND T.DataInicial = A.DataInicial;
