@@ -491,6 +491,11 @@ WHERE abs(coalesce(B.Saldo + B.Saldo1Terc, 0) + P.Ajuste + P.Ajuste1Terc + P.Pro
    OR abs(coalesce(B.SaldoFGTS, 0) + P.AjusteFGTS + P.FGTS + P.DiferPgtoFGTS - P.FeriasPagasFGTS - P.SaldoFGTS) > 0.001
    OR abs(coalesce(B.SaldoPIS, 0) + P.AjustePIS + P.PIS + P.DiferPgtoPIS - P.FeriasPagasPIS - P.SaldoPIS) > 0.001;
 
+-- The 13th salary's final payment leaves no balance: each year that the provisions begin ends at none.
+SELECT 'a 13th-salary provision is left in December', P.CodigoEmpresa, P.CodigoFuncContr, P.Compet, P.Saldo
+FROM Provisao13 P
+WHERE strftime('%m', P.Compet) = '12' AND abs(P.Saldo) + abs(P.SaldoINSS) + abs(P.SaldoFGTS) > 0.001;
+
 -- The parts of a provision by allocation key add up to it, column by column.
 SELECT 'a 13th-salary provision is not the sum of its allocated parts', P.CodigoEmpresa, P.CodigoFuncContr, P.Compet
 FROM Provisao13 P

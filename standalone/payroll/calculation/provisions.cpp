@@ -654,8 +654,12 @@ void CalcularProvisoes(int company, TDateTime competence) {
 }
 
 void CalculateDemoProvisions() {
+  // A year of the 13th salary is provided for when the demo pays it: the months before the first final payment's
+  // year would leave balances that no payment settles.
   TDataSet months = ExecutarSQL(
-      "select distinct CodigoEmpresa, Compet from PeriodoCalculo where CodigoTipoCalc in (1, 21) order by 2, 1");
+      "select distinct CodigoEmpresa, Compet from PeriodoCalculo where CodigoTipoCalc in (1, 21) "
+      "and Compet >= coalesce((select date(min(Compet), 'start of year') from PeriodoCalculo "
+      "where CodigoTipoCalc = 21), Compet) order by 2, 1");
   for (auto& month : months.Rows()) {
     CalcularProvisoes(month["CodigoEmpresa"].AsInteger(), month["Compet"].AsDateTime());
   }

@@ -12,7 +12,8 @@ namespace standalone::payroll {
 // ProvisaoFeriasRateio).
 void CalcularProvisoes(int company, TDateTime competence);
 
-// Every company's months with a monthly payroll or a 13th salary's final payment, oldest first.
+// Every company's months with a monthly payroll or a 13th salary's final payment, oldest first, from January of the
+// first year whose 13th salary is paid.
 void CalculateDemoProvisions();
 
 }  // namespace standalone::payroll
