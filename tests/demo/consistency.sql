@@ -56,7 +56,8 @@ FROM Line
 WHERE Bracket < 0 OR ValorEvento > Bracket + 0.0051 OR (NOT Reduced AND ValorEvento < Bracket - 0.0051);
 
 -- The month's base is its taxable income less INSS, dependants and pensions, or the simplified discount when larger;
--- its tax is the bracket's, reduced on that income before the deductions.
+-- its tax is the bracket's, reduced on that income before the deductions. A leaver's last month carries the tax of
+-- the termination, which also takes the earlier months paid with it, and is held to the termination below.
 WITH Slip AS (
   SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr,
          total(ValorEvento * IncideIRRF) FILTER (WHERE NOT CodigoEstrut GLOB '97.02.*') AS Income,
@@ -74,7 +75,10 @@ Due AS (
   FROM Slip
   JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
   LEFT JOIN DescontoIRRF D ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF
-                                               WHERE DataInicial <= DataPgtoFolha)),
+                                               WHERE DataInicial <= DataPgtoFolha)
+  WHERE NOT EXISTS (SELECT 1 FROM Rescisao R
+                    WHERE R.CodigoEmpresa = Slip.CodigoEmpresa AND R.CodigoFuncContr = Slip.CodigoFuncContr
+                      AND R.CodigoPerCalculo = Slip.CodigoPerCalculo)),
 Bracketed AS (
   SELECT Due.*, coalesce((SELECT max(0, round(Base * Aliquota / 100 - Deduzir, 2)) FROM FaixaIRRF
                           WHERE TipoAliquota = 1 AND DataInicial <= DataPgtoFolha AND LimiteDe <= Base
@@ -238,6 +242,38 @@ HAVING total(CodigoEvento BETWEEN 5020 AND 5023) <> 4
     OR abs(total(ValorEvento * ((TipoEvento = 1) - (CodigoEvento = 5021)))) > 0.001
     OR abs(total(ValorEvento * ((TipoEvento = 3) - (CodigoEvento = 5023)))) > 0.001
     OR abs(total(ValorEvento * ((TipoEvento = 1) - (TipoEvento = 3) - (CodigoEvento = 5020)))) > 0.001;
+
+-- The payslip of a termination's month carries the termination's lines, but for the balance of salary, which is the
+-- month's own pay: the same amounts, references and bases, the 13th salary's taxes and the month's income tax as the
+-- termination's final calculation withheld them. The payslip is paid with the termination.
+WITH Copied AS (
+  SELECT CodigoEvento FROM Evento
+  WHERE CodigoEstrut GLOB '05.1[0-3].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
+     OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.03.02', '98.02.04', '98.03.01', '98.03.03')),
+Termination AS (
+  SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, E.CodigoEvento, E.ValorEvento, E.ReferEvento,
+         E.BaseEvento
+  FROM Rescisao R
+  JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+  WHERE E.CodigoEvento IN Copied),
+Payslip AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, C.CodigoEvento, C.ValorEvento, C.ReferEvento,
+         C.BaseEvento
+  FROM Rescisao R
+  JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  WHERE C.CodigoEvento IN Copied)
+SELECT 'a termination''s line on the payslip of its month is not the termination''s', T.*, P.ValorEvento,
+       P.ReferEvento, P.BaseEvento
+FROM Termination T
+FULL JOIN Payslip P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
+WHERE T.ValorEvento IS NULL OR P.ValorEvento IS NULL OR abs(T.ValorEvento - P.ValorEvento) > 0.001
+   OR abs(T.ReferEvento - P.ReferEvento) > 0.001 OR abs(T.BaseEvento - P.BaseEvento) > 0.001;
+
+SELECT 'a leaver''s last payslip is not paid with the termination', R.CodigoEmpresa, R.CodigoFuncContr,
+       R.DataPgtoResc, F.DataPgtoFolha
+FROM Rescisao R
+JOIN FuncPerCalculo F USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+WHERE F.DataPgtoFolha IS NOT R.DataPgtoResc;
 
 -- What each cause settles: notice only when the employer dismisses or agrees to part, half of it under an agreement;
 -- no 13th or proportional vacation on a just cause; the unworked notice of a resignation and the art. 479 and 480

@@ -31,4 +31,21 @@ TEST(Demo, ItsFiguresAgreeAtEverySize) {
   }
 }
 
+// A leaver's last payslip that kept another income tax than the termination's is caught.
+TEST(Demo, ItsChecksHoldAPayslipToItsTermination) {
+  const std::string rules = standalone::ReadFile(tests::TestsFolder() / "demo" / "consistency.sql");
+  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::FillDemo(demo, standalone::kDefaultDemoEmployees);
+  demo.ExecuteScript(
+      "update CalculoEvento set ValorEvento = ValorEvento + 1 "
+      "where CodigoEvento = 910 and (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) = "
+      "(select CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr from Rescisao order by 1, 3 limit 1)");
+  std::string offending;
+  ASSERT_EQ(sqlite3_exec(demo.Handle(), rules.c_str(), AppendRow, &offending, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(demo.Handle());
+  EXPECT_NE(offending.find("a termination's line on the payslip of its month is not the termination's"),
+            std::string::npos)
+      << offending;
+}
+
 }  // namespace

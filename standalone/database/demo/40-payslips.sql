@@ -33,7 +33,11 @@ SELECT P.CodigoEmpresa, P.CodigoPerCalculo, E.CodigoFuncContr,
           AND DataInicial <= P.DataFinalFolha),
        (SELECT count(*) FROM Dependente
         WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr AND IdadeLimSalFam > 0),
-       E.CodigoEmpresa, P.DataPgto  -- each company has the union of its own number
+       E.CodigoEmpresa,  -- each company has the union of its own number
+       -- A leaver's last month is paid with the termination.
+       coalesce((SELECT DataPgtoResc FROM Rescisao
+                 WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr
+                   AND CodigoPerCalculo = P.CodigoPerCalculo AND Complementar = 1), P.DataPgto)
 FROM PeriodoCalculo P
 CROSS JOIN DemoEmployee E ON E.CodigoEmpresa = P.CodigoEmpresa
 WHERE P.CodigoTipoCalc = 1 AND E.DataAdm <= P.DataFinalFolha AND (E.DataDem IS NULL OR E.DataDem >= P.Compet);

@@ -1,0 +1,36 @@
+-- The host calculates each termination again once the monthly payrolls are stored (after 85-totals.sql): its income
+-- tax then takes the earlier months paid in its month of payment. The payslip of the termination's month carries the
+-- taxes that this final calculation withheld, as it carries the termination's other lines, and its totals follow.
+
+CREATE TEMP TABLE DemoTerminationTax AS
+SELECT P.Payslip, E.CodigoEvento, E.ValorEvento, E.ReferEvento, E.BaseEvento
+FROM Rescisao R
+JOIN DemoPayslip P ON P.CodigoEmpresa = R.CodigoEmpresa AND P.CodigoFuncContr = R.CodigoFuncContr
+                  AND P.CodigoPerCalculo = R.CodigoPerCalculo
+JOIN RescisaoEvento E ON E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
+                     AND E.Complementar = R.Complementar
+JOIN Evento V ON V.CodigoEvento = E.CodigoEvento
+WHERE V.CodigoEstrut IN ('98.02.04', '98.03.01', '98.03.03');
+
+INSERT OR REPLACE INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, CodigoEvento, ValorEvento, ReferEvento, BaseEvento FROM DemoTerminationTax;
+
+UPDATE DemoLine AS L
+SET Valor = (SELECT round(total(D.Valor), 2) FROM DemoLine D JOIN Evento USING (CodigoEvento)
+             WHERE D.Payslip = L.Payslip AND TipoEvento = 3)
+WHERE CodigoEvento = 5023 AND Payslip IN (SELECT Payslip FROM DemoTerminationTax);
+
+UPDATE DemoLine AS L
+SET Valor = (SELECT round(total(D.Valor * iif(D.CodigoEvento = 5023, -1, 1)), 2) FROM DemoLine D
+             WHERE D.Payslip = L.Payslip AND D.CodigoEvento IN (5021, 5022, 5023))
+WHERE CodigoEvento = 5020 AND Payslip IN (SELECT Payslip FROM DemoTerminationTax);
+
+WITH Changed AS (
+  SELECT P.CodigoEmpresa, P.CodigoPerCalculo, P.CodigoFuncContr, L.CodigoEvento, L.Valor, L.Refer, L.Base
+  FROM DemoLine L
+  JOIN DemoPayslip P USING (Payslip)
+  WHERE L.Payslip IN (SELECT Payslip FROM DemoTerminationTax)
+    AND L.CodigoEvento IN (SELECT CodigoEvento FROM DemoTerminationTax UNION VALUES (5020), (5023)))
+INSERT OR REPLACE INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
+                                      ReferEvento, BaseEvento)
+SELECT * FROM Changed;
