@@ -190,6 +190,28 @@ TEST_F(TerminationOf3000, IncomeTaxTakesTheOtherPayOfTheMonthOfPayment) {
             (std::map<int, std::string>{{910, "114,76/15"}, {5020, "11.992,18"}, {5023, "324,49"}}));
 }
 
+// The same, May's payroll having deducted alimony of 100,00 by an order that ended with May. The alimony is a legal
+// deduction of June, weighed with INSS against the simplified discount, not income taken away: 75,00 + 253,41 +
+// 100,00 = 428,41 is less than 607,20, so the base is 4.000,00 - 607,20 = 3.392,80 and the tax 114,76 as above.
+TEST_F(TerminationOf3000, AlimonyOfAnEarlierMonthPaidWithItIsALegalDeduction) {
+  database_.ExecuteScript(R"(
+    update Evento set IncideIRRF = 1 where CodigoEvento = 1;
+    update Evento set IncideIRRF = -1 where CodigoEvento = 250;
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, NomeBenef, TipoPgto, PercValor, DataFinal)
+    values (1, 7, 1, 'Beatriz', 2, 100, '2025-05-31');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, DataPgtoFolha)
+    select 1, CodigoPerCalculo, 7, '2025-06-06' from PeriodoCalculo where Compet = '2025-05-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, Event, Value from PeriodoCalculo, (select 1 as Event, 3000 as Value
+                                                                      union all select 250, 100
+                                                                      union all select 900, 253.41
+                                                                      union all select 910, 0)
+    where Compet = '2025-05-01')");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (250, 910)"), (std::map<int, std::string>{{910, "114,76/15"}}));
+  EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "CodigoEvento = 910").AsFloat(), 3392.80);
+}
+
 // The same dismissal with commissions of 600,00 in each of the 12 months before June 2025, and the accrual year of
 // 01/03/2023 also not taken: its concession ended on 28/02/2025, so it is paid in double.
 TEST_F(TerminationOf3000, AveragesOfCommissionsAndAYearPastItsConcession) {

@@ -85,18 +85,22 @@ int VacationTwelfths(TDateTime start, TDateTime until) {
 }
 
 // What the contract's monthly payrolls of earlier months paid in the month of `payment`: income tax is due on all the
-// taxable pay of a month of payment, less what was withheld. The 13th salary and vacations are taxed apart.
+// taxable pay of a month of payment, less what was withheld. The 13th salary and vacations are taxed apart. The
+// alimony that they deducted is a legal deduction of the month, weighed with INSS against the simplified discount,
+// and lowers no income on which the reduction is worked out.
 struct PaidInMonth {
   double taxable = 0;
   double inss = 0;
+  double alimony = 0;
   double irrf = 0;
 };
 
 PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDateTime payment) {
   TDataSet row = ExecutarSQL(
       "select total(C.ValorEvento * E.IncideIRRF * (substr(E.CodigoEstrut, 1, 3) not in ('03.', '04.') "
-      "and substr(E.CodigoEstrut, 1, 5) not in ('05.11', '05.12'))) as Taxable, "
+      "and substr(E.CodigoEstrut, 1, 5) not in ('05.11', '05.12', '97.02'))) as Taxable, "
       "total(C.ValorEvento * (E.CodigoEstrut = '98.02.01')) as Inss, "
+      "total(C.ValorEvento * (E.CodigoEstrut = '97.02.01')) as Alimony, "
       "total(C.ValorEvento * (E.CodigoEstrut = '98.03.01')) as Irrf "
       // The contract's own rows first, by its index: a company's payrolls may hold millions of lines.
       "from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
@@ -110,7 +114,10 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
        {"pMes", StartOfTheMonth(termination)},
        {"pInicio", StartOfTheMonth(payment)},
        {"pFim", DateOf(EndOfTheMonth(payment))}});
-  return {.taxable = row["Taxable"].AsFloat(), .inss = row["Inss"].AsFloat(), .irrf = row["Irrf"].AsFloat()};
+  return {.taxable = row["Taxable"].AsFloat(),
+          .inss = row["Inss"].AsFloat(),
+          .alimony = row["Alimony"].AsFloat(),
+          .irrf = row["Irrf"].AsFloat()};
 }
 
 // The FGTS that the contract's stored calculations deposited in the months before `termination`'s: the monthly
@@ -381,7 +388,7 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
   const PaidInMonth other = OtherPayInMonth(contract, row.date, payment);
   IncomeTax tax = Irrf(contract, payment, RoundValor(taxable + other.taxable), RoundValor(inss + other.inss),
-                       result.dependants, IncomeTaxKind::kMonthly, alimony.month);
+                       result.dependants, IncomeTaxKind::kMonthly, RoundValor(alimony.month + other.alimony));
   tax.tax = std::max(0.0, RoundValor(tax.tax - other.irrf));
   result.AddTax(Rule::kIrrf, tax);
   const IncomeTax thirteenth_tax = Irrf(contract, payment, thirteenth, thirteenth_inss, result.dependants,
