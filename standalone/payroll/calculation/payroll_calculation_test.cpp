@@ -212,6 +212,18 @@ TEST_F(TerminationOf3000, AlimonyOfAnEarlierMonthPaidWithItIsALegalDeduction) {
   EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "CodigoEvento = 910").AsFloat(), 3392.80);
 }
 
+// The same dismissal at 2.750,00 a month, with the accrual year of 01/03/2023 also not taken. Both years due print on
+// one line, 2 x 2.750,00 = 5.500,00 for 60 days, whose third is 5.500,00 / 3 = 1.833,33 (not twice 916,67); the
+// older year's double has its own, 2.750,00 / 3 = 916,67.
+TEST_F(TerminationOf3000, TwoYearsDueShareTheThirdOfTheirLine) {
+  database_.ExecuteScript(R"(
+    update FuncSalario set ValorSal = 2750;
+    update PeriodoAquis set SitPeriodo = 1, DiasJaPagos = 0 where DataInicial = '2023-03-01')");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (90, 92, 93, 94)"),
+            (std::map<int, std::string>{{90, "5.500,00/60"}, {92, "1.833,33"}, {93, "2.750,00/30"}, {94, "916,67"}}));
+}
+
 // The same dismissal with commissions of 600,00 in each of the 12 months before June 2025, and the accrual year of
 // 01/03/2023 also not taken: its concession ended on 28/02/2025, so it is paid in double.
 TEST_F(TerminationOf3000, AveragesOfCommissionsAndAYearPastItsConcession) {

@@ -209,6 +209,10 @@ void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, 
   // A line that pays the average with the salary counts the days once.
   result.Add(average, averages, average == pay ? 0 : refer, pieces.averages.Total());
   result.Add(third, RoundValor((value + averages) / 3), 0, RoundValor(value + averages));
+  // Two accrual years due share one line: its third is that of the line's whole, not the sum of their thirds.
+  for (Line& line : result.lines) {
+    if (line.rule == third) line.value = RoundValor(line.base / 3);
+  }
 }
 
 }  // namespace
