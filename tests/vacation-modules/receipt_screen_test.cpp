@@ -121,6 +121,29 @@ TEST_F(ReceiptScreen, LeavingTheStartFillsThePaymentDateThatStaysToBeTyped) {
   EXPECT_TRUE(typed());
 }
 
+// The first receipt of a vacation split into payments keeps no payment date: leaving its start unchanged on the screen
+// fills none in and leaves it locked; moving the start works the values out again.
+TEST_F(ReceiptScreen, LeavingAnUnchangedStartKeepsTheEmptyPaymentDateOfASplitVacation) {
+  ExecutarSQLDireto(
+      "insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, "
+      "PercentualReciboFerias, DataFinalFerias, DiasFerias, DataPgto) values "
+      "(1, 1, '2023-01-06', '2024-03-05', 1, 50, '2024-03-19', 15, null), "
+      "(1, 1, '2023-01-06', '2024-03-05', 2, 50, '2024-03-19', 15, '2024-04-02')");
+  TdmVacationReceipt screen;
+  screen.SetTemForm(true);
+  screen.nClientDataSet.Open();
+  ASSERT_TRUE(screen.nClientDataSet.Locate("SEQRECIBOFERIAS", {1}));
+  screen.nClientDataSet.Edit();
+  screen.nClientDataSet.SairCampo("DATAINICIALFERIAS");
+  EXPECT_TRUE(screen.Campo("DATAPGTO").IsNull());
+  EXPECT_FALSE(screen.nClientDataSet.Definicao("DATAPGTO")->Enabled());
+
+  screen.nClientDataSet.SetField("DATAINICIALFERIAS", EncodeDate(2024, 3, 12));
+  screen.nClientDataSet.SairCampo("DATAINICIALFERIAS");
+  EXPECT_EQ(screen.Campo("DATAPGTO").AsString(), "09/03/2024") << "Sunday the 10th is rest; Saturday mornings work";
+  screen.nClientDataSet.Cancel();
+}
+
 // In the web client the fields carry the expressions that fill and enable them as the user types; the payment date's
 // only while the receipt may be changed. Elsewhere they carry none.
 TEST_F(ReceiptScreen, TheWebClientGetsTheExpressionsOfTheFields) {

@@ -86,10 +86,14 @@ TdmVacationReceipt::TdmVacationReceipt() : TdmVacationReceiptBase("nPyxDMReciboF
       .Obrigatorio()
       .Consulta("PeriodoAquis", "CODIGOEMPRESA;CODIGOFUNCCONTR;DATAINICIAL")
       .AoSair(checks_states("DATAINICIAL"));
-  // Leaving the start fills the values that follow it, the payment date among them, before its states are set: the
-  // payment date's state depends on whether it is empty.
-  DefinirCampo("DATAINICIALFERIAS").Titulo("Data Inicial das Férias").Obrigatorio().AoSair([this](const TField&) {
-    ChecarConfigurarAutoValor("DATAINICIALFERIAS");
+  // Leaving a changed start fills the values that follow it, the payment date among them, before its states are set:
+  // the payment date's state depends on whether it is empty. Leaving it as it was fills nothing, so that the first
+  // receipt of a split vacation keeps its empty payment date.
+  DefinirCampo("DATAINICIALFERIAS").Titulo("Data Inicial das Férias").Obrigatorio().AoSair([this](const TField& start) {
+    if (start.AsString() != start_configured_) {
+      start_configured_ = start.AsString();
+      ChecarConfigurarAutoValor("DATAINICIALFERIAS");
+    }
     ChecarConfigurarCampo("DATAINICIALFERIAS");
   });
   DefinirCampo("DATAFINALFERIAS").Titulo("Data Final das Férias").Obrigatorio();
@@ -215,6 +219,7 @@ void TdmVacationReceipt::DoAfterInsert() {
   rows["TIPORECIBO"].SetValue(kNormalReceipt);
   rows["FORMAGERACAO"].SetValue(0);
   FAtualizarDiasADesconsiderarSind = true;
+  start_configured_.clear();
 }
 
 void TdmVacationReceipt::DoAfterEdit() {
@@ -223,6 +228,7 @@ void TdmVacationReceipt::DoAfterEdit() {
   if (FDiasDescon == nullptr) CarregarDiasDesconsiderar();
   AtualizarDadosPeriodoAquisitivo();
   DesabilitarAcoes();
+  start_configured_ = Campo("DATAINICIALFERIAS").AsString();
 }
 
 void TdmVacationReceipt::DoBeforePost() {

@@ -260,6 +260,8 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   TDataSet cPeriodoAquisMudarDataFinal;
   TDataSet cAfastamento;
   TDataSet FCursorReciboFeriasParcelado;
+  // The vacation start whose values were last filled as the user left it: leaving it unchanged fills nothing again.
+  std::string start_configured_;
   TDataSet cReciboFerias01;
   TDataSet curPeriodoCalculo;
   TDataSet curPeriodoCalculoAnt;
