@@ -173,6 +173,12 @@ struct Share {
   double upper = 1;
 };
 
+// What a termination pays of vacations, pay and third: the years due, and the running one.
+struct Settlement {
+  std::pair<double, double> due;
+  std::pair<double, double> proportional;
+};
+
 // An accrual year as stored, with the days of rest and sold that its receipts pay.
 struct StoredAccrualYear {
   TDateTime start;
@@ -191,7 +197,7 @@ struct Month {
   std::map<int, double> thirteenth_paid;    // the 13th's final payment of the month
   std::map<int, double> terminated_13th;    // the 13th of the twelfths worked, paid by a termination
   std::map<int, double> terminated_notice;  // the 13th of the twelfths of an indemnified notice
-  std::map<int, std::pair<double, double>> terminated_vacation;  // pay and third of every accrual year
+  std::map<int, Settlement> terminated_vacation;
   std::map<PeriodKey, std::pair<double, double>> vacation_paid;  // receipts paid in the month: pay and third
   std::map<PeriodKey, double> days_paid_later;                   // days of receipts paid after the month
   std::map<PeriodKey, double> days_paid_in_month;                // and in it
@@ -249,21 +255,21 @@ void ReadPayments(Month& month, const RuleEvents& events) {
       company_month);
   month.terminated_notice =
       SumByContract(terminated + CodesOf(events, {Rule::kThirteenthOfNotice}) + ")", company_month);
-  const std::map<int, double> vacation_pay =
-      SumByContract(terminated +
-                        CodesOf(events, {Rule::kDueVacation, Rule::kDueVacationAverage, Rule::kDueVacationDouble,
-                                         Rule::kProportionalVacation, Rule::kProportionalVacationAverage}) +
-                        ")",
-                    company_month);
-  const std::map<int, double> vacation_third = SumByContract(
-      terminated +
-          CodesOf(events, {Rule::kDueVacationThird, Rule::kDueVacationDoubleThird, Rule::kProportionalVacationThird}) +
-          ")",
-      company_month);
-  for (const auto& [contract, pay] : vacation_pay) month.terminated_vacation[contract].first = pay;
-  for (const auto& [contract, third] : vacation_third) month.terminated_vacation[contract].second = third;
+  const auto settled = [&](std::initializer_list<Rule> pay, std::initializer_list<Rule> third, auto part) {
+    for (const auto& [contract, sum] : SumByContract(terminated + CodesOf(events, pay) + ")", company_month)) {
+      (month.terminated_vacation[contract].*part).first = sum;
+    }
+    for (const auto& [contract, sum] : SumByContract(terminated + CodesOf(events, third) + ")", company_month)) {
+      (month.terminated_vacation[contract].*part).second = sum;
+    }
+  };
+  settled({Rule::kDueVacation, Rule::kDueVacationAverage, Rule::kDueVacationDouble},
+          {Rule::kDueVacationThird, Rule::kDueVacationDoubleThird}, &Settlement::due);
+  settled({Rule::kProportionalVacation, Rule::kProportionalVacationAverage}, {Rule::kProportionalVacationThird},
+          &Settlement::proportional);
 
-  // The receipt as calculated: its other sequences share out the same lines.
+  // The receipt as calculated (sequence 1): later sequences share out its lines, but for the third that a later
+  // receipt pays apart when the first does not. It counts with the vacation's days, in the first receipt's month.
   const std::string pay_codes = CodesOf(
       events, {Rule::kVacationPay, Rule::kVacationHoursAverage, Rule::kVacationValueAverage, Rule::kVacationDouble,
                Rule::kAllowancePay, Rule::kAllowanceHoursAverage, Rule::kAllowanceValueAverage});
@@ -271,14 +277,15 @@ void ReadPayments(Month& month, const RuleEvents& events) {
       CodesOf(events, {Rule::kVacationThird, Rule::kVacationDoubleThird, Rule::kAllowanceThird});
   TDataSet receipts = ExecutarSQL(
       "select R.CodigoFuncContr, R.DataInicial, "
-      "total(iif(F.CodigoEvento in (" +
+      "total(iif(F.SeqReciboFerias = 1 and F.CodigoEvento in (" +
           pay_codes +
           "), F.ValorEvento, 0)) as Pay, "
-          "total(iif(F.CodigoEvento in (" +
+          "total(iif((F.SeqReciboFerias = 1 or R.PagaUmTerco = 0) and F.CodigoEvento in (" +
           third_codes +
           "), F.ValorEvento, 0)) as Third "
-          "from ReciboFerias R cross join FeriasEvento F "
-          "using (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias) "
+          "from ReciboFerias R cross join FeriasEvento F on F.CodigoEmpresa = R.CodigoEmpresa "
+          "and F.CodigoFuncContr = R.CodigoFuncContr and F.DataInicial = R.DataInicial "
+          "and F.DataInicialFerias = R.DataInicialFerias "
           "where R.CodigoEmpresa = :pEmpresa and R.SeqReciboFerias = 1 and R.DataPgto between :pInicio and :pFim "
           "group by 1, 2",
       company_month);
@@ -551,18 +558,41 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
     year_figures.third = {before_third, after_third, Stored(stored, "Saldo1Terc"), month_third, paid.second};
     figures.push_back(year_figures);
   }
-  // A termination pays every year at once: each is paid its balance, and the last one what the payment left.
+  // A termination pays the years due apart from the running one: each of a kind is paid its balance, and the last
+  // one of the kind what the payment left. A kind that has no year goes to the other's.
   const auto terminated = month.terminated_vacation.find(code);
   if (at.leaves || terminated != month.terminated_vacation.end()) {
-    std::pair<double, double> left =
-        terminated == month.terminated_vacation.end() ? std::pair<double, double>{0, 0} : terminated->second;
-    for (std::size_t index = 0; index < figures.size(); ++index) {
-      Figures& year = figures[index];
-      const bool last = index + 1 == figures.size();
-      year.pay.paid = last ? RoundValor(left.first) : std::min(left.first, year.pay.before);
-      year.third.paid = last ? RoundValor(left.second) : std::min(left.second, year.third.before);
-      left.first = RoundValor(left.first - year.pay.paid);
-      left.second = RoundValor(left.second - year.third.paid);
+    const Settlement paid = terminated == month.terminated_vacation.end() ? Settlement{} : terminated->second;
+    std::vector<Figures*> due;
+    std::vector<Figures*> running;
+    for (Figures& year : figures) {
+      (DateOf(year.year.period.end) <= DateOf(at.until) ? due : running).push_back(&year);
+      year.pay.paid = year.third.paid = 0;
+    }
+    const auto settle = [](const std::vector<Figures*>& years, std::pair<double, double> left) {
+      for (std::size_t index = 0; index < years.size(); ++index) {
+        Figures& year = *years[index];
+        const bool last = index + 1 == years.size();
+        const double pay = last ? RoundValor(left.first) : std::min(left.first, year.pay.before);
+        const double third = last ? RoundValor(left.second) : std::min(left.second, year.third.before);
+        year.pay.paid = RoundValor(year.pay.paid + pay);
+        year.third.paid = RoundValor(year.third.paid + third);
+        left = {RoundValor(left.first - pay), RoundValor(left.second - third)};
+      }
+    };
+    const auto both = [&] {
+      return std::pair<double, double>{paid.due.first + paid.proportional.first,
+                                       paid.due.second + paid.proportional.second};
+    };
+    if (due.empty()) {
+      settle(running, both());
+    } else if (running.empty()) {
+      settle(due, both());
+    } else {
+      settle(due, paid.due);
+      settle(running, paid.proportional);
+    }
+    for (Figures& year : figures) {
       year.pay.after = 0;
       year.third.after = 0;
       year.days = 0;

@@ -102,6 +102,55 @@ TEST_F(Provisions, VacationProvidesEachAccrualYearWithItsThird) {
   EXPECT_EQ(Vacation("Saldo1Terc", "2023-01-06", "2024-03-01"), 800.00);
 }
 
+// The year before is taken whole in March, paid on 28/02 by a receipt that leaves its third of 800,00 to a second one,
+// paid on 31/03: February counts both, with the days, and the year is settled at what was provided for.
+TEST_F(Provisions, ThirdPaidApartCountsWithItsVacation) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (70, 'Férias', 1, '03.02.01.01', 0, 2), (72, '1/3 de Férias', 1, '03.02.50.01', 0, 0);
+    insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                              DataFinalFerias, DiasFerias, PagaUmTerco, DataPgto) values
+      (1, 7, '2023-01-06', '2024-03-01', 1, '2024-03-30', 30, 0, '2024-02-28'),
+      (1, 7, '2023-01-06', '2024-03-01', 2, '2024-03-30', 30, 1, '2024-03-31');
+    insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                              CodigoEvento, ValorEvento) values
+      (1, 7, '2023-01-06', '2024-03-01', 1, 70, 2400), (1, 7, '2023-01-06', '2024-03-01', 2, 72, 800);
+    update PeriodoAquis set DiasJaPagos = 30 where CodigoFuncContr = 7 and DataInicial = '2023-01-06';
+  )");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 2, 1));
+  EXPECT_EQ(Vacation("FeriasPagas", "2023-01-06", "2024-02-01"), 2400.00);
+  EXPECT_EQ(Vacation("FeriasPagas1Terc", "2023-01-06", "2024-02-01"), 800.00);
+  EXPECT_EQ(Vacation("DiferPgto", "2023-01-06", "2024-02-01"), 0.00);
+  EXPECT_EQ(Vacation("Saldo + Saldo1Terc", "2023-01-06", "2024-02-01"), 0.00);
+  EXPECT_EQ(Vacation("FeriasPagasINSS", "2023-01-06", "2024-02-01"), 921.60);  // 3.200,00 x 28,8 %
+}
+
+// Dismissed on 31/03/2024, the year before past its concession: the termination pays it doubled (4.800,00 and 1.600,00)
+// and 3,5 twelfths of the running year (700,00 and 233,33). Each year takes its own lines: the doubling is the older
+// year's difference, the notice's half twelfth the running year's.
+TEST_F(Provisions, TerminationPaysEachAccrualYearItsOwnVacation) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (80, 'Férias vencidas', 1, '05.10.01.01', 0, 2), (81, 'Férias vencidas em dobro', 1, '05.10.02.01', 0, 2),
+      (82, '1/3 de férias vencidas', 1, '05.10.50.01', 0, 0),
+      (83, '1/3 de férias vencidas em dobro', 1, '05.10.50.02', 0, 0),
+      (84, 'Férias proporcionais', 1, '05.13.01.01', 0, 0), (85, '1/3 de férias proporcionais', 1, '05.13.50.01', 0, 0);
+    update FuncContrato set DataDem = '2024-03-31' where CodigoFuncContr = 7;
+    insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc) values
+      (1, 7, '2024-03-31', '2024-04-10');
+    insert into RescisaoEvento (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento) values
+      (1, 7, 80, 2400), (1, 7, 81, 2400), (1, 7, 82, 800), (1, 7, 83, 800), (1, 7, 84, 700), (1, 7, 85, 233.33);
+  )");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(Vacation("FeriasPagas", "2023-01-06", "2024-03-01"), 4800.00);
+  EXPECT_EQ(Vacation("FeriasPagas1Terc", "2023-01-06", "2024-03-01"), 1600.00);
+  EXPECT_EQ(Vacation("DiferPgto", "2023-01-06", "2024-03-01"), 3200.00);  // 6.400,00 - 3.200,00
+  EXPECT_EQ(Vacation("FeriasPagas", "2024-01-06", "2024-03-01"), 700.00);
+  EXPECT_EQ(Vacation("FeriasPagas1Terc", "2024-01-06", "2024-03-01"), 233.33);
+  EXPECT_EQ(Vacation("DiferPgto", "2024-01-06", "2024-03-01"), 133.33);  // 933,33 - 800,00
+  EXPECT_EQ(Of("ProvisaoFerias", "Saldo + Saldo1Terc + SaldoINSS + SaldoFGTS", "Compet = '2024-03-01'"), 0.00);
+}
+
 // A service taker's 60 % and another's 40 %: each part is rounded at its ends, so the parts add up.
 TEST_F(Provisions, AllocatedPartsFollowTheServiceTakersShares) {
   database_.ExecuteScript(R"(
