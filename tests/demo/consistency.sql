@@ -244,12 +244,13 @@ HAVING total(CodigoEvento BETWEEN 5020 AND 5023) <> 4
     OR abs(total(ValorEvento * ((TipoEvento = 1) - (TipoEvento = 3) - (CodigoEvento = 5020)))) > 0.001;
 
 -- The payslip of a termination's month carries the termination's lines, but for the balance of salary, which is the
--- month's own pay: the same amounts, references and bases, the 13th salary's taxes and the month's income tax as the
--- termination's final calculation withheld them. The payslip is paid with the termination.
+-- month's own pay: the same amounts, references and bases, its pensions, the 13th salary's taxes and the month's
+-- income tax as the termination's final calculation withheld them. The payslip is paid with the termination, and
+-- takes no pension of its own.
 WITH Copied AS (
   SELECT CodigoEvento FROM Evento
   WHERE CodigoEstrut GLOB '05.1[0-3].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
-     OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.03.02', '98.02.04', '98.03.01', '98.03.03')),
+     OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.02.01', '97.03.02', '98.02.04', '98.03.01', '98.03.03')),
 Termination AS (
   SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, E.CodigoEvento, E.ValorEvento, E.ReferEvento,
          E.BaseEvento
@@ -269,11 +270,14 @@ FULL JOIN Payslip P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Cod
 WHERE T.ValorEvento IS NULL OR P.ValorEvento IS NULL OR abs(T.ValorEvento - P.ValorEvento) > 0.001
    OR abs(T.ReferEvento - P.ReferEvento) > 0.001 OR abs(T.BaseEvento - P.BaseEvento) > 0.001;
 
-SELECT 'a leaver''s last payslip is not paid with the termination', R.CodigoEmpresa, R.CodigoFuncContr,
-       R.DataPgtoResc, F.DataPgtoFolha
+SELECT 'a leaver''s last payslip is not paid with the termination, or has pensions of its own', R.CodigoEmpresa,
+       R.CodigoFuncContr, R.DataPgtoResc, F.DataPgtoFolha
 FROM Rescisao R
 JOIN FuncPerCalculo F USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-WHERE F.DataPgtoFolha IS NOT R.DataPgtoResc;
+WHERE F.DataPgtoFolha IS NOT R.DataPgtoResc
+   OR EXISTS (SELECT 1 FROM CalculoPensao C
+              WHERE C.CodigoEmpresa = R.CodigoEmpresa AND C.CodigoFuncContr = R.CodigoFuncContr
+                AND C.CodigoPerCalculo = R.CodigoPerCalculo);
 
 -- What each cause settles: notice only when the employer dismisses or agrees to part, half of it under an agreement;
 -- no 13th or proportional vacation on a just cause; the unworked notice of a resignation and the art. 479 and 480

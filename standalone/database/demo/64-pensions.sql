@@ -1,12 +1,16 @@
 -- What the court-ordered pensions (50-pension-orders.sql) take of each month: a percentage of the month's salary and,
--- for every other payer, a fixed amount as well.
+-- for every other payer, a fixed amount as well. A leaver's last month takes none of its own: its payslip carries the
+-- pensions of the termination, which pays that month.
 
 INSERT INTO CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef, ValorPensao, DataPgto)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef,
        iif(TipoPgto = 1, round(Salary * PercValor / 100, 2), PercValor), PayDay
 FROM PensaoJud
 JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
-JOIN DemoMonth USING (Month);
+JOIN DemoMonth USING (Month)
+WHERE NOT EXISTS (SELECT 1 FROM Rescisao R
+                  WHERE R.CodigoEmpresa = DemoPayslip.CodigoEmpresa AND R.CodigoFuncContr = DemoPayslip.CodigoFuncContr
+                    AND R.CodigoPerCalculo = DemoPayslip.CodigoPerCalculo);
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
 SELECT Payslip, 250, round(sum(ValorPensao), 2)
