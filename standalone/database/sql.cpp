@@ -8,6 +8,7 @@
 #include "host/rtl/format.h"
 #include "host/rtl/text.h"
 #include "standalone/database/database.h"
+#include "standalone/database/sql_syntax.h"
 #include "standalone/database/statement_catalog.h"
 #include "standalone/dataset/cursor.h"
 
@@ -44,6 +45,107 @@ void Load(TDataSet& rows, std::string_view sql, Bindings bindings) {
   Refresh(rows, std::move(bindings));
 }
 
+// --- A statement of one contract, for many
+
+constexpr char kBatchCompany[] = "LoteCodigoEmpresa";
+constexpr char kBatchContract[] = "LoteCodigoFuncContr";
+
+[[noreturn]] void NotForOneContract(std::string_view sql, std::string_view why) {
+  std::string start(sql.substr(0, 60));
+  std::ranges::replace(start, '\n', ' ');
+  throw EDatabaseError("A consulta \"" + start + "\" não se lê para vários contratos: " + std::string(why) + ".");
+}
+
+// A text put in the place of `length` characters of a statement.
+struct Edit {
+  std::size_t offset;
+  std::size_t length;
+  std::string text;
+};
+
+bool IsCodePlaceholder(const standalone::Token& token, std::string_view code) {
+  if (token.kind != standalone::Token::Kind::Placeholder) return false;
+  const std::string name = token.Content();
+  return SameText(name, code) || SameText(name, "p" + std::string(code));
+}
+
+// The condition "A.Code = :Code" at `at`: the tokens it takes and its column as written, or 0 tokens.
+std::size_t CodeCondition(standalone::Tokens tokens, std::size_t at, std::string_view code, std::string& column) {
+  std::size_t next = at;
+  std::string alias;
+  if (next + 1 < tokens.size() && tokens[next].IsName() && tokens[next + 1].Is(".")) {
+    alias = std::string(tokens[next].text) + ".";
+    next += 2;
+  }
+  if (next + 2 >= tokens.size() || !tokens[next].IsName() || !SameText(tokens[next].Content(), code) ||
+      !tokens[next + 1].Is("=") || !IsCodePlaceholder(tokens[next + 2], code)) {
+    return 0;
+  }
+  column = alias + std::string(tokens[next].text);
+  return next + 3 - at;
+}
+
+std::string ForManyContracts(std::string_view sql, std::string_view companies, std::string_view contracts) {
+  const std::vector<standalone::Token> all = standalone::Tokenize(sql);
+  const standalone::Tokens tokens(all);
+  const auto offset = [&](std::size_t at) {
+    return at < tokens.size() ? static_cast<std::size_t>(tokens[at].text.data() - sql.data()) : sql.size();
+  };
+  const auto end_of = [&](std::size_t at) {
+    return static_cast<std::size_t>(tokens[at].text.data() - sql.data()) + tokens[at].text.size();
+  };
+  if (standalone::FindOutermost(tokens, "union") < tokens.size()) NotForOneContract(sql, "tem UNION");
+  if (standalone::FindOutermost(tokens, "limit") < tokens.size()) NotForOneContract(sql, "tem LIMIT");
+  std::vector<Edit> edits;
+  std::string company_column, contract_column;
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    if (tokens[at].Is("(") || tokens[at].Is("{")) {
+      at = standalone::ClosingBracket(tokens, at);
+      continue;
+    }
+    std::string company, contract;
+    const std::size_t first = CodeCondition(tokens, at, "CodigoEmpresa", company);
+    if (first == 0 || at + first >= tokens.size() || !tokens[at + first].Is("and")) continue;
+    const std::size_t second = CodeCondition(tokens, at + first + 1, "CodigoFuncContr", contract);
+    if (second == 0) continue;
+    if (!company_column.empty()) NotForOneContract(sql, "a condição do contrato se repete");
+    company_column = company;
+    contract_column = contract;
+    const std::size_t last = at + first + second;
+    edits.push_back({offset(at), end_of(last) - offset(at),
+                     "1 = 1" + FilterInterval(company, companies) + FilterInterval(contract, contracts)});
+    at = last;
+  }
+  if (company_column.empty()) NotForOneContract(sql, "falta a condição do contrato");
+  const std::string keys = company_column + ", " + contract_column;
+  const std::size_t from = standalone::FindOutermost(tokens, "from");
+  if (from == tokens.size()) NotForOneContract(sql, "falta o FROM");
+  edits.push_back(
+      {offset(from), 0,
+       ", " + company_column + " as " + kBatchCompany + ", " + contract_column + " as " + kBatchContract + " "});
+  const std::size_t group = standalone::FindOutermost(tokens, "group");
+  if (group < tokens.size()) {
+    const std::size_t end =
+        std::min(standalone::FindOutermost(tokens, "having"), standalone::FindOutermost(tokens, "order"));
+    edits.push_back({offset(end), 0, ", " + keys + " "});
+  }
+  const std::size_t order = standalone::FindOutermost(tokens, "order");
+  if (order + 1 < tokens.size() && tokens[order + 1].Is("by")) {
+    edits.push_back({end_of(order + 1), 0, " " + keys + ","});
+  } else {
+    edits.push_back({sql.size(), 0, " order by " + keys});
+  }
+  // Edits at one place apply in the order in which they were made.
+  std::ranges::stable_sort(edits, {}, &Edit::offset);
+  std::string text;
+  std::size_t copied = 0;
+  for (const Edit& edit : edits) {
+    text.append(sql.substr(copied, edit.offset - copied)).append(edit.text);
+    copied = edit.offset + edit.length;
+  }
+  return text.append(sql.substr(copied));
+}
+
 }  // namespace
 
 void TParams::Set(std::string_view name, const Variant& value) {
@@ -69,6 +171,14 @@ void RefreshSQL(TDataSet& rows, const TParams& params) { Refresh(rows, params); 
 void CarregarSQL(TDataSet& rows, std::string_view sql, const VariantArray& values) { Load(rows, sql, values); }
 void CarregarSQL(TDataSet& rows, std::string_view sql, const TParams& params) { Load(rows, sql, params); }
 std::string PegarSQL(std::string_view name) { return standalone::NamedStatement(name); }
+
+TDataSet ExecutarSQLContratos(std::string_view sql, std::string_view companies, std::string_view contracts,
+                              const TParams& params) {
+  const std::string text = standalone::IsStatementName(sql) ? standalone::NamedStatement(sql) : std::string(sql);
+  TDataSet rows = Run(ForManyContracts(text, companies, contracts), params);
+  rows.SetIndexFieldNames(std::string(kBatchCompany) + ";" + kBatchContract);
+  return rows;
+}
 
 TDataSet PrepareSQL(std::string_view sql, const TParams& params) {
   TDataSet rows;

@@ -132,6 +132,51 @@ TEST_F(Sql, WithoutAnIndexTheKeyIsTheStatements) {
   }
 }
 
+TEST_F(Sql, AStatementOfOneContractReadsEachContractsRowsAtOnce) {
+  connection_.ExecuteScript(R"(
+    create table Hist (CodigoEmpresa INTEGER, CodigoFuncContr INTEGER, Seq INTEGER, Valor INTEGER, Tipo INTEGER,
+                       primary key (CodigoEmpresa, CodigoFuncContr, Seq));
+    insert into Hist values (1, 1, 1, 10, 1), (1, 1, 2, 20, 2), (1, 2, 1, 30, 1), (2, 1, 1, 40, 2), (2, 1, 2, 50, 2),
+                            (2, 1, 3, 60, 1);)");
+  const auto values = [](TDataSet& rows) {
+    std::string text;
+    for (auto& row : rows.Rows()) text += row["Valor"].AsString() + ";";
+    return text;
+  };
+  const char* statements[] = {
+      "select H.Valor from Hist H where H.CodigoEmpresa = :CodigoEmpresa and H.CodigoFuncContr = :CodigoFuncContr "
+      "order by H.Seq desc",
+      "select Valor from Hist where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr "
+      "and Valor < :teto",
+      "select H.Tipo, sum(H.Valor) as Valor from Hist H where H.CodigoEmpresa = :CodigoEmpresa and "
+      "H.CodigoFuncContr = :CodigoFuncContr and H.Seq = (select max(Seq) from Hist where CodigoEmpresa = "
+      "H.CodigoEmpresa and CodigoFuncContr = H.CodigoFuncContr) group by H.Tipo order by 1 desc",
+  };
+  for (const char* sql : statements) {
+    TDataSet all = ExecutarSQLContratos(sql, "", "", TParams{{"teto", 55}});
+    for (const auto& [company, contract] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}}) {
+      TDataSet one = ExecutarSQL(sql, TParams{{"CodigoEmpresa", company},
+                                              {"CodigoFuncContr", contract},
+                                              {"pCodigoEmpresa", company},
+                                              {"pCodigoFuncContr", contract},
+                                              {"teto", 55}});
+      all.SetRange({company, contract});
+      EXPECT_EQ(values(all), values(one)) << sql << " of " << company << "/" << contract;
+    }
+  }
+  TDataSet selected = ExecutarSQLContratos(statements[0], "2", "1..3");
+  EXPECT_EQ(values(selected), "60;50;40;");
+  EXPECT_EQ(selected["LoteCodigoEmpresa"].AsInteger(), 2);
+
+  for (const char* sql : {"select Valor from Hist where CodigoEmpresa = :CodigoEmpresa",
+                          "select Valor from Hist H where H.CodigoEmpresa = :CodigoEmpresa and H.CodigoFuncContr = "
+                          ":CodigoFuncContr limit 1",
+                          "select * from (select Valor from Hist H where H.CodigoEmpresa = :CodigoEmpresa and "
+                          "H.CodigoFuncContr = :CodigoFuncContr)"}) {
+    ExpectRaises([&] { ExecutarSQLContratos(sql, "", ""); }, "não se lê para vários contratos");
+  }
+}
+
 TEST_F(Sql, ANewRunKeepsFieldsIndexAndFilterButNotRangeOrEdits) {
   TDataSet rows = ExecutarSQL("select * from Func where Empresa <= :empresa", {1});
   const TField name = rows["Nome"];

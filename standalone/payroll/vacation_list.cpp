@@ -16,13 +16,19 @@ left join ReciboFerias R on R.CodigoEmpresa = P.CodigoEmpresa and R.CodigoFuncCo
   and R.DataInicial = P.DataInicial and R.SeqReciboFerias = 1
 where P.CodigoEmpresa = :pCodigoEmpresa and P.CodigoFuncContr = :pCodigoFuncContr)";
 
+constexpr char kOrder[] = " order by P.DataInicial, R.DataInicialFerias";
+
 }  // namespace
 
 TDataSet ListarFerias(int company, int contract, bool last_two) {
-  const std::string sql = std::string(kVacations) + " order by P.DataInicial, R.DataInicialFerias";
+  const std::string sql = std::string(kVacations) + kOrder;
   if (!last_two) return ExecutarSQL(sql, {company, contract});
   return ExecutarSQL("select * from (" + std::string(kVacations) +
                          " order by P.DataInicial desc, R.DataInicialFerias desc limit 2) "
                          "order by DataInicial, DataInicialFerias",
                      {company, contract});
+}
+
+TDataSet ListarFeriasContratos(std::string_view companies, std::string_view contracts) {
+  return ExecutarSQLContratos(std::string(kVacations) + kOrder, companies, contracts);
 }

@@ -80,6 +80,12 @@ std::string RegistrationForm::StatementOf(int item) const {
   throw Exception("O item " + IntToStr(item) + " do histórico não tem consulta.");
 }
 
+TDataSet& RegistrationForm::History(int item) {
+  // A statement of the last two records takes them for one contract: it runs for each employee.
+  const std::string statement = StatementOf(item);
+  return last_two_ && item != kWeeklyTimetable ? Slot(item, statement) : ContractRows(item, statement);
+}
+
 void RegistrationForm::ImprimirHistoricos() {
   const bool teacher = IsTeacher();
   if (ItemSelecionado(kSalaries)) teacher ? PrintTeacherSalary() : PrintSalaries();
@@ -101,7 +107,7 @@ void RegistrationForm::ImprimirHistoricos() {
 }
 
 void RegistrationForm::PrintSalaries() {
-  TDataSet& rows = Slot(kSalaries, StatementOf(kSalaries));
+  TDataSet& rows = History(kSalaries);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kSalaryBlock.header));
   RepPrintSection(Section(kSalaryBlock.header));
@@ -125,7 +131,7 @@ void RegistrationForm::PrintSalaries() {
 }
 
 void RegistrationForm::PrintLeaves() {
-  TDataSet& rows = Slot(kLeaves, StatementOf(kLeaves));
+  TDataSet& rows = History(kLeaves);
   if (rows.IsEmpty()) return;
   SetValues("C1", "Afastamentos");
   SetValues("C2", "Data Afastamento");
@@ -144,7 +150,15 @@ void RegistrationForm::PrintLeaves() {
 }
 
 void RegistrationForm::PrintVacations() {
-  TDataSet rows = ListarFerias(Company(), Contract(), last_two_);
+  // The two latest are read for the employee; all of them, for the whole selection at once.
+  TDataSet latest;
+  if (last_two_) {
+    latest = ListarFerias(Company(), Contract(), true);
+  } else {
+    if (!vacations_.Active()) vacations_ = ListarFeriasContratos(companies_, contracts_);
+    vacations_.SetRange({Company(), Contract()});
+  }
+  TDataSet& rows = last_two_ ? latest : vacations_;
   if (rows.IsEmpty()) return;
   CheckFits(Section(kVacationBlock.header));
   RepPrintSection(Section(kVacationBlock.header));
@@ -166,7 +180,7 @@ void RegistrationForm::PrintVacations() {
 }
 
 void RegistrationForm::PrintJobs() {
-  TDataSet& rows = Slot(kJobs, StatementOf(kJobs));
+  TDataSet& rows = History(kJobs);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kJobBlock.header));
   RepPrintSection(Section(kJobBlock.header));
@@ -182,7 +196,7 @@ void RegistrationForm::PrintJobs() {
 }
 
 void RegistrationForm::PrintSchedules() {
-  TDataSet& rows = Slot(kSchedules, StatementOf(kSchedules));
+  TDataSet& rows = History(kSchedules);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kScheduleBlock.header));
   RepPrintSection(Section(kScheduleBlock.header));
@@ -197,7 +211,7 @@ void RegistrationForm::PrintSchedules() {
 }
 
 void RegistrationForm::PrintWorkplaces() {
-  TDataSet& rows = Slot(kWorkplaces, StatementOf(kWorkplaces));
+  TDataSet& rows = History(kWorkplaces);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kWorkplaceBlock.header));
   RepPrintSection(Section(kWorkplaceBlock.header));
@@ -213,7 +227,7 @@ void RegistrationForm::PrintWorkplaces() {
 }
 
 void RegistrationForm::PrintStabilityPeriods() {
-  TDataSet& rows = Slot(kStabilityPeriods, StatementOf(kStabilityPeriods));
+  TDataSet& rows = History(kStabilityPeriods);
   if (rows.IsEmpty()) return;
   SetValues("C1", "Estabilidades");
   SetValues("C2", "Data Inicial");
@@ -232,7 +246,7 @@ void RegistrationForm::PrintStabilityPeriods() {
 }
 
 void RegistrationForm::PrintAllowances() {
-  TDataSet& rows = Slot(kAllowances, StatementOf(kAllowances));
+  TDataSet& rows = History(kAllowances);
   if (rows.IsEmpty()) return;
   // The fit is asked of the vacations' header, which is as tall.
   CheckFits(Section(kVacationBlock.header));
@@ -251,7 +265,7 @@ void RegistrationForm::PrintAllowances() {
 }
 
 void RegistrationForm::PrintNotes() {
-  TDataSet& rows = Slot(kNotes, StatementOf(kNotes));
+  TDataSet& rows = History(kNotes);
   if (rows.IsEmpty()) return;
   const bool with_text = RepParam("pImprimeObserv") == "1";
   SetValues("pDescrObserv", with_text ? "Observação" : " ");
@@ -267,7 +281,7 @@ void RegistrationForm::PrintNotes() {
 }
 
 void RegistrationForm::PrintWeeklyTimetable() {
-  TDataSet& rows = Slot(kWeeklyTimetable, StatementOf(kWeeklyTimetable));
+  TDataSet& rows = History(kWeeklyTimetable);
   RepObjCaption("Etiqueta41", "Carga Horária");
   RepObjCaption("Etiqueta45", "Dia");
   RepObjCaption("Etiqueta43", "Entrada");
@@ -306,8 +320,7 @@ void RegistrationForm::PrintWeeklyTimetable() {
 }
 
 void RegistrationForm::PrintTermination() {
-  TDataSet& rows = slots_.at(kTermination);
-  CarregarSQL(rows, "Rescisao14", {Company(), Contract()});
+  TDataSet& rows = ContractRows(kTermination, "Rescisao14");
   if (rows.IsEmpty()) return;
   CheckFits(Section(kTerminationBlock.header));
   RepPrintSection(Section(kTerminationBlock.header));

@@ -63,6 +63,8 @@ void RegistrationForm::SetUp(const Layout& layout) {
   contribution_sql_ = ContributionSql();
   items_ = ";" + RepParam("pTipoCons") + ";";
   relationships_ = ";" + RepParam(layout.relationship_parameter) + ";";
+  companies_ = EmpresasGrupoCalculo(StrToIntDef(RepParam("pCodigoGrupoProc"), 0), Trim(RepParam("pCodigoEmpresa")));
+  contracts_ = Trim(RepParam("pCodigoFuncContr"));
 }
 
 bool RegistrationForm::ItemSelecionado(int item) const {
@@ -122,6 +124,16 @@ void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
 TDataSet& RegistrationForm::Slot(int slot, std::string_view statement) {
   CarregarSQL(slots_.at(static_cast<std::size_t>(slot)), statement, shared_);
   return slots_.at(static_cast<std::size_t>(slot));
+}
+
+TDataSet& RegistrationForm::ContractRows(int slot, std::string_view statement, std::string_view index) {
+  TDataSet& rows = slots_.at(static_cast<std::size_t>(slot));
+  if (!rows.Active()) {
+    rows = ExecutarSQLContratos(statement, companies_, contracts_, shared_);
+    if (!index.empty()) rows.SetIndexFieldNames(rows.IndexFieldNames() + ";" + std::string(index));
+  }
+  rows.SetRange({company_, contract_});
+  return rows;
 }
 
 void RegistrationForm::CheckFits(int section) {

@@ -87,12 +87,18 @@ class RegistrationForm : public TkolBaseDll {
   static constexpr int kDependantsSlot = 0;
   static constexpr int kCouncilSlot = 12;
   TDataSet& Slot(int slot, std::string_view statement);
+  // The employee's rows of a statement written for one contract. The rows of every contract of the selection are read
+  // once, with the first employee that needs them, by contract, and each employee's are a range of them; `index`
+  // orders each contract's rows further.
+  TDataSet& ContractRows(int slot, std::string_view statement, std::string_view index = "");
 
  private:
   static constexpr std::size_t kSlots = 15;
   static constexpr int kTerminationContributionsSlot = 13;
 
   std::string StatementOf(int item) const;
+  // The rows of a history block's statement for the employee.
+  TDataSet& History(int item);
 
   void PrintSalaries();
   void PrintLeaves();
@@ -121,10 +127,13 @@ class RegistrationForm : public TkolBaseDll {
   std::string termination_contribution_sql_;
   std::string items_;
   std::string relationships_;
+  std::string companies_;  // the selection's companies and contracts, of which ContractRows reads the rows
+  std::string contracts_;
   TParams shared_;
   std::array<TDataSet, kSlots> slots_;
   int company_ = 0;
   int contract_ = 0;
   TDateTime dismissal_;
   int last_weekday_ = 0;  // of the weekly timetable; 0 before the employee's first row
+  TDataSet vacations_;
 };

@@ -66,14 +66,13 @@ std::string RegistrationForm::ContributionSql() const {
 }
 
 void RegistrationForm::PrintUnionContributions() {
-  TDataSet& contributions = Slot(kUnionContributions, contribution_sql_);
+  TDataSet& contributions = ContractRows(kUnionContributions, contribution_sql_, "pcCompet");
   const int header = Section(kContributionHeader);
   if (!contributions.IsEmpty()) {
     CheckFits(header);
     RepPrintSection(header);
   }
   PrintContributionLines(contributions);
-  contributions.SetIndexFieldNames("pcCompet");
   if (!dismissal_.IsZero()) {
     TDataSet& termination = slots_.at(kTerminationContributionsSlot);
     if (termination_contribution_sql_.empty()) {
@@ -87,7 +86,6 @@ void RegistrationForm::PrintUnionContributions() {
     }
     PrintContributionLines(termination);
   }
-  contributions.SetIndexFieldNames("");
 }
 
 // Keeps of the termination's rows those of a month that the employee's list lacks, dated on its first day.
@@ -95,7 +93,7 @@ void RegistrationForm::MergeTerminationMonth(TDataSet& contributions, TDataSet& 
   termination.First();
   while (!termination.Eof()) {
     const TDateTime month = StartOfTheMonth(termination["pcCompet"].AsDateTime());
-    if (contributions.FindKey({month})) {
+    if (contributions.FindKey({Company(), Contract(), month})) {
       termination.Delete();
       continue;
     }

@@ -90,7 +90,7 @@ class TrptRegistrationForm final : public RegistrationForm {
 
   void WriteDependants() {
     ClearDependants();
-    TDataSet& dependants = Slot(kDependantsSlot, "Dependente05");
+    TDataSet& dependants = ContractRows(kDependantsSlot, "Dependente05");
     int listed = 1;
     for (auto& row : dependants.Rows()) AddDependant(row, listed);
   }
