@@ -155,7 +155,7 @@ void RegistrationForm::PrintVacations() {
   if (last_two_) {
     latest = ListarFerias(Company(), Contract(), true);
   } else {
-    if (!vacations_.Active()) vacations_ = ListarFeriasContratos(companies_, contracts_);
+    if (!vacations_.Active()) vacations_ = ListarFeriasContratos(selection_.companies, selection_.contracts);
     vacations_.SetRange({Company(), Contract()});
   }
   TDataSet& rows = last_two_ ? latest : vacations_;

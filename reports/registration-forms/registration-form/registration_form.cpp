@@ -63,8 +63,9 @@ void RegistrationForm::SetUp(const Layout& layout) {
   contribution_sql_ = ContributionSql();
   items_ = ";" + RepParam("pTipoCons") + ";";
   relationships_ = ";" + RepParam(layout.relationship_parameter) + ";";
-  companies_ = EmpresasGrupoCalculo(StrToIntDef(RepParam("pCodigoGrupoProc"), 0), Trim(RepParam("pCodigoEmpresa")));
-  contracts_ = Trim(RepParam("pCodigoFuncContr"));
+  selection_ = {
+      .companies = EmpresasGrupoCalculo(StrToIntDef(RepParam("pCodigoGrupoProc"), 0), Trim(RepParam("pCodigoEmpresa"))),
+      .contracts = Trim(RepParam("pCodigoFuncContr"))};
 }
 
 bool RegistrationForm::ItemSelecionado(int item) const {
@@ -126,14 +127,19 @@ TDataSet& RegistrationForm::Slot(int slot, std::string_view statement) {
   return slots_.at(static_cast<std::size_t>(slot));
 }
 
-TDataSet& RegistrationForm::ContractRows(int slot, std::string_view statement, std::string_view index) {
-  TDataSet& rows = slots_.at(static_cast<std::size_t>(slot));
+TDataSet& ContractRange(TDataSet& rows, std::string_view statement, const ContractSelection& selection, int company,
+                        int contract, const TParams& params, std::string_view index) {
   if (!rows.Active()) {
-    rows = ExecutarSQLContratos(statement, companies_, contracts_, shared_);
+    rows = ExecutarSQLContratos(statement, selection.companies, selection.contracts, params);
     if (!index.empty()) rows.SetIndexFieldNames(rows.IndexFieldNames() + ";" + std::string(index));
   }
-  rows.SetRange({company_, contract_});
+  rows.SetRange({company, contract});
   return rows;
+}
+
+TDataSet& RegistrationForm::ContractRows(int slot, std::string_view statement, std::string_view index) {
+  return ContractRange(slots_.at(static_cast<std::size_t>(slot)), statement, selection_, company_, contract_, shared_,
+                       index);
 }
 
 void RegistrationForm::CheckFits(int section) {

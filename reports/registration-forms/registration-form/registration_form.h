@@ -8,6 +8,17 @@
 
 #include "host/host.h"
 
+// The contracts whose rows a form reads at once: a selection of companies and one of contracts, "" for all.
+struct ContractSelection {
+  std::string companies;
+  std::string contracts;
+};
+
+// A contract's rows of a statement written for one contract. `rows` reads those of every contract of the selection
+// the first time, by contract, and shows the contract's as a range; `index` orders each contract's rows further.
+TDataSet& ContractRange(TDataSet& rows, std::string_view statement, const ContractSelection& selection, int company,
+                        int contract, const TParams& params = {}, std::string_view index = "");
+
 class RegistrationForm : public TkolBaseDll {
  public:
   using TkolBaseDll::TkolBaseDll;
@@ -87,10 +98,10 @@ class RegistrationForm : public TkolBaseDll {
   static constexpr int kDependantsSlot = 0;
   static constexpr int kCouncilSlot = 12;
   TDataSet& Slot(int slot, std::string_view statement);
-  // The employee's rows of a statement written for one contract. The rows of every contract of the selection are read
-  // once, with the first employee that needs them, by contract, and each employee's are a range of them; `index`
-  // orders each contract's rows further.
+  // The employee's rows of a statement written for one contract, read for the whole selection with the first
+  // employee that needs them (ContractRange).
   TDataSet& ContractRows(int slot, std::string_view statement, std::string_view index = "");
+  const ContractSelection& Selection() const { return selection_; }
 
  private:
   static constexpr std::size_t kSlots = 15;
@@ -127,8 +138,7 @@ class RegistrationForm : public TkolBaseDll {
   std::string termination_contribution_sql_;
   std::string items_;
   std::string relationships_;
-  std::string companies_;  // the selection's companies and contracts, of which ContractRows reads the rows
-  std::string contracts_;
+  ContractSelection selection_;
   TParams shared_;
   std::array<TDataSet, kSlots> slots_;
   int company_ = 0;

@@ -48,23 +48,21 @@ void RegistrationGrid::Start(List list) {
 
 void RegistrationGrid::LimitarLinhas(TDataSet& rows) const {
   rows.First();
-  while (rows.RecordCount() > linhas_) rows.Delete();
+  if (rows.RecordCount() > linhas_) rows.SetRecNo(rows.RecordCount() - linhas_ + 1);
 }
 
-void RegistrationGrid::Fill(TnModeloRelat model, int company, int contract) {
+void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract) {
   const bool mte = model == TnModeloRelat::kMTEHist;
-  CarregarSQL(vacations_, "ReciboFerias08", {company, contract});
-  CarregarSQL(contributions_, "ContribSind", {company, contract});
-  contributions_.SetIndexFieldNames("Compet");
-  CarregarSQL(jobs_, "FuncCargo11", {company, contract});
-  CarregarSQL(salaries_, "FuncSalario10", {company, contract});
+  ContractRange(vacations_, "ReciboFerias08", selection, company, contract);
+  ContractRange(contributions_, "ContribSind", selection, company, contract, {}, "Compet");
+  ContractRange(jobs_, "FuncCargo11", selection, company, contract);
+  ContractRange(salaries_, "FuncSalario10", selection, company, contract);
   Start(mte ? List{0, 12} : List{0, 10});
   FillVacations();
   Start(mte ? List{72, 13} : List{60, 11});
   FillContributions();
   if (mte) {
-    CarregarSQL(leaves_, "Afastamento27", {company, contract});
-    leaves_.SetIndexFieldNames("DataAfast");
+    ContractRange(leaves_, "Afastamento27", selection, company, contract, {}, "DataAfast");
     Start({111, 8});
     FillLeaves();
   }
@@ -74,7 +72,7 @@ void RegistrationGrid::Fill(TnModeloRelat model, int company, int contract) {
 
 void RegistrationGrid::FillVacations() {
   LimitarLinhas(vacations_);
-  for (auto& row : vacations_.Rows()) {
+  for (TDataSet& row = vacations_; !row.Eof(); row.Next()) {
     const double days = row["DiasFerias"].AsFloat();
     TDateTime start = row["DataInicialFerias"].AsDateTime();
     TDateTime end = row["DataFinalFerias"].AsDateTime();
@@ -98,7 +96,7 @@ void RegistrationGrid::FillVacations() {
 
 void RegistrationGrid::FillContributions() {
   LimitarLinhas(contributions_);
-  for (auto& row : contributions_.Rows()) {
+  for (TDataSet& row = contributions_; !row.Eof(); row.Next()) {
     PreencherCelula(FormatDateTime(kMonthFormat, row["Compet"].AsDateTime()));
     PreencherCelula(row["NomeSind"].AsString());
     PreencherCelula(FormatFloat(kAmountFormat, row["ValorContrib"].AsFloat()));
@@ -107,7 +105,7 @@ void RegistrationGrid::FillContributions() {
 
 void RegistrationGrid::FillLeaves() {
   LimitarLinhas(leaves_);
-  for (auto& row : leaves_.Rows()) {
+  for (TDataSet& row = leaves_; !row.Eof(); row.Next()) {
     const bool ended = !row["DataTermino"].IsNull();
     PreencherCelula(row["DescrSit"].AsString());
     PreencherCelula(FormatDateTime(kDateFormat, row["DataAfast"].AsDateTime()));

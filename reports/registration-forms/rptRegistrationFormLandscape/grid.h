@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/host.h"
+#include "reports/registration-forms/registration-form/registration_form.h"
 
 // The footer models of "pImprimirRodape".
 enum class TnModeloRelat { kNenhum = 0, kNormal = 1, kMTE = 2, kNormalHist = 3, kMTEHist = 4 };
@@ -17,8 +18,9 @@ class RegistrationGrid {
 
   // Empties every cell that the layout has: all of them the first time, and afterwards those written since.
   void Clear();
-  // Fills the cells of a model with history, 3 or 4, for the employee.
-  void Fill(TnModeloRelat model, int company, int contract);
+  // Fills the cells of a model with history, 3 or 4, for the employee. The lists are read for the whole selection with
+  // the first employee.
+  void Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract);
 
  private:
   struct List {
@@ -28,7 +30,7 @@ class RegistrationGrid {
 
   void PreencherCelula(const std::string& text);
   void Start(List list);
-  // Keeps the last rows of the result, as many as the list has.
+  // Goes to the first of the last rows of the employee's, as many as the list has.
   void LimitarLinhas(TDataSet& rows) const;
 
   void FillVacations();

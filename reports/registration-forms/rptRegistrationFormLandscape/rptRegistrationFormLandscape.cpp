@@ -79,7 +79,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     RepPrintSection(kEmployeeHeader);
     grid_.Clear();
     if (model_ == TnModeloRelat::kNormalHist || model_ == TnModeloRelat::kMTEHist) {
-      grid_.Fill(model_, Company(), Contract());
+      grid_.Fill(model_, Selection(), Company(), Contract());
     }
     if (model_ == TnModeloRelat::kNormal || model_ == TnModeloRelat::kNormalHist) RepPrintSection(kNormalFooter);
     if (model_ == TnModeloRelat::kMTE || model_ == TnModeloRelat::kMTEHist) RepPrintSection(kMinistryFooter);
@@ -104,7 +104,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   void WriteAllowances() {
-    CarregarSQL(allowances_, kLatestAllowances, {Company(), Contract()});
+    ContractRange(allowances_, kLatestAllowances, Selection(), Company(), Contract());
     const auto percent = [this](const char* column) {
       const double value = allowances_[column].AsFloat();
       return !allowances_.IsEmpty() && value > 0 ? FormatFloat(kPercentFormat, value) : std::string();
