@@ -246,29 +246,42 @@ HAVING total(CodigoEvento BETWEEN 5020 AND 5023) <> 4
 -- The payslip of a termination's month carries the termination's lines, but for the balance of salary, which is the
 -- month's own pay: the same amounts, references and bases, its pensions, the 13th salary's taxes and the month's
 -- income tax as the termination's final calculation withheld them. The payslip is paid with the termination, and
--- takes no pension of its own.
+-- takes no pension of its own. The month's variable pay is typed into the termination, so that but for a teacher,
+-- whose payslip pays the lessons given and the termination the days, the month's INSS and FGTS are the same too.
 WITH Copied AS (
-  SELECT CodigoEvento FROM Evento
+  SELECT CodigoEvento, 1 AS ForEveryone FROM Evento
   WHERE CodigoEstrut GLOB '05.1[0-3].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
-     OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.02.01', '97.03.02', '98.02.04', '98.03.01', '98.03.03')),
+     OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.02.01', '97.03.02', '98.02.04', '98.03.01', '98.03.03')
+  UNION ALL
+  SELECT CodigoEvento, 0 FROM Evento WHERE CodigoEstrut IN ('98.01.01', '98.02.01')),
+Leaver AS (
+  SELECT R.*, C.CodigoEvento
+  FROM Rescisao R
+  JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+  JOIN Copied C ON C.ForEveryone OR F.FormaCalculo <> 2),
 Termination AS (
   SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, E.CodigoEvento, E.ValorEvento, E.ReferEvento,
          E.BaseEvento
-  FROM Rescisao R
-  JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar)
-  WHERE E.CodigoEvento IN Copied),
+  FROM Leaver R
+  JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento)),
 Payslip AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, C.CodigoEvento, C.ValorEvento, C.ReferEvento,
          C.BaseEvento
-  FROM Rescisao R
-  JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-  WHERE C.CodigoEvento IN Copied)
+  FROM Leaver R
+  JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento))
 SELECT 'a termination''s line on the payslip of its month is not the termination''s', T.*, P.ValorEvento,
        P.ReferEvento, P.BaseEvento
 FROM Termination T
 FULL JOIN Payslip P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 WHERE T.ValorEvento IS NULL OR P.ValorEvento IS NULL OR abs(T.ValorEvento - P.ValorEvento) > 0.001
    OR abs(T.ReferEvento - P.ReferEvento) > 0.001 OR abs(T.BaseEvento - P.BaseEvento) > 0.001;
+
+SELECT 'a line typed into a termination is not that of the payslip of its month', M.*, C.ValorEvento, C.ReferEvento
+FROM Rescisao R
+JOIN RescisaoMovim M USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+LEFT JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento)
+LEFT JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
+WHERE E.ValorEvento IS NOT M.ValorEvento OR C.ValorEvento IS NOT M.ValorEvento OR C.ReferEvento IS NOT M.ReferEvento;
 
 SELECT 'a leaver''s last payslip is not paid with the termination, or has pensions of its own', R.CodigoEmpresa,
        R.CodigoFuncContr, R.DataPgtoResc, F.DataPgtoFolha
