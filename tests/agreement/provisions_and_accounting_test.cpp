@@ -131,8 +131,21 @@ TEST(ProvisionsAndAccounting, ReportsGiveEachCompanyTheFiguresOfItsStoredProvisi
   }
 }
 
+constexpr int kPreviewEmployeeTotals = 13;
+
+// The employees' totals of the accounting preview of a company, summed: the debits or the credits.
+std::int64_t PreviewCents(const tests::RecordedPrint& print, const char* side) {
+  std::int64_t cents = 0;
+  for (const SectionRecord& section : print.sections) {
+    if (section.section != kPreviewEmployeeTotals) continue;
+    cents += Round(StrToFloatDef(tests::Shown(section, side).value_or(""), 0) * 100);
+  }
+  return cents;
+}
+
 // The accounting postings of each company's latest monthly payroll: their grand total debits and credits each
-// company's calculated earnings and employer's FGTS, which the demo's accounting tables post.
+// company's calculated earnings and employer's FGTS, which the demo's accounting tables post; the preview of the
+// company's postings gives its employees the same debits and credits.
 TEST(ProvisionsAndAccounting, EachCompanysPostingsTotalItsCalculatedEarningsAndCharges) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
@@ -161,6 +174,12 @@ TEST(ProvisionsAndAccounting, EachCompanysPostingsTotalItsCalculatedEarningsAndC
     ASSERT_NE(grand_total, nullptr);
     for (const char* side : {"pTDebito", "pTCredito"}) {
       EXPECT_EQ(Round(StrToFloatDef(tests::Shown(*grand_total, side).value_or(""), 0) * 100), calculated) << side;
+    }
+    const tests::RecordedPrint preview =
+        tests::RecordPrint(demo, "rptAccountingPreview", {.values = {{"pEmpresaAtiva", code}}});
+    EXPECT_EQ(preview.error, "");
+    for (const char* side : {"pTotalContaDebito", "pTotalContaCredito"}) {
+      EXPECT_EQ(PreviewCents(preview, side), calculated) << side;
     }
   }
 }
