@@ -616,3 +616,25 @@ LEFT JOIN CalculoEvento E ON E.CodigoEmpresa = P.CodigoEmpresa AND E.CodigoPerCa
   AND E.CodigoFuncContr = P.CodigoFuncContr
   AND E.CodigoEvento = (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut = '97.03.04')
 WHERE E.ValorEvento IS NULL OR abs(E.ValorEvento - P.Due) > 0.001;
+
+-- The prepared RAIS return: every link under an establishment of its year, paid each month what the month's payrolls
+-- paid it, and the 13th salary what its two payrolls paid.
+SELECT 'a RAIS link has no establishment', L.AnoBase, L.CodigoEmpresa, L.CodigoFuncContr
+FROM RaisReg2 L
+LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)
+WHERE E.NomeEstab IS NULL;
+
+WITH Paid AS (
+  SELECT C.CodigoEmpresa, C.CodigoFuncContr, CAST(strftime('%Y', P.Compet) AS INTEGER) AS Ano,
+         total(C.ValorEvento * (P.CodigoTipoCalc IN (1, 5, 7))) AS Months,
+         total(C.ValorEvento * (P.CodigoTipoCalc IN (20, 21))) AS Thirteenth
+  FROM CalculoEvento C JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE C.CodigoEvento IN (5021, 5022)
+  GROUP BY 1, 2, 3)
+SELECT 'a RAIS link was not paid what its payrolls paid', L.AnoBase, L.CodigoEmpresa, L.CodigoFuncContr
+FROM RaisReg2 L
+LEFT JOIN Paid ON Paid.CodigoEmpresa = L.CodigoEmpresa AND Paid.CodigoFuncContr = L.CodigoFuncContr
+  AND Paid.Ano = L.AnoBase
+WHERE abs(L.RemunJan + L.RemunFev + L.RemunMar + L.RemunAbr + L.RemunMai + L.RemunJun + L.RemunJul + L.RemunAgo
+          + L.RemunSet + L.RemunOut + L.RemunNov + L.RemunDez - coalesce(Paid.Months, 0)) > 0.005
+   OR abs(L.Adto13 + L.ParcFinal13 - coalesce(Paid.Thirteenth, 0)) > 0.005;
