@@ -525,8 +525,17 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
     AverageSums sums;
   };
   std::vector<Figures> figures;
+  const auto terminated = month.terminated_vacation.find(code);
+  const bool settles = at.leaves || terminated != month.terminated_vacation.end();
   for (const AccrualYear& year : years) {
     const AccrualPeriod& period = year.period;
+    // A year taken whole by the month's start owes nothing (no year earns more than 30 days): with no balance before
+    // and no receipt in the month it has no row, and its figures are not worked out.
+    const PeriodKey year_key{code, period.start.Days()};
+    if (!settles && year.taken_before >= kDaysOfMonth && !month.vacation_paid.contains(year_key) &&
+        !month.vacation_before.contains(year_key)) {
+      continue;
+    }
     const TDateTime last_counted = std::min(DateOf(period.end), DateOf(at.until));
     const auto twelfths_by = [&](TDateTime day) {
       if (day < period.start) return 0;
@@ -560,8 +569,7 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
   }
   // A termination pays the years due apart from the running one: each of a kind is paid its balance, and the last
   // one of the kind what the payment left. A kind that has no year goes to the other's.
-  const auto terminated = month.terminated_vacation.find(code);
-  if (at.leaves || terminated != month.terminated_vacation.end()) {
+  if (settles) {
     const Settlement paid = terminated == month.terminated_vacation.end() ? Settlement{} : terminated->second;
     std::vector<Figures*> due;
     std::vector<Figures*> running;
