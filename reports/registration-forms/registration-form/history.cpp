@@ -292,20 +292,26 @@ void RegistrationForm::PrintWeeklyTimetable() {
     LabelByName(label).SetAlignment(TAlignment::kCenter);
   CheckFits(Section(kTimetableBlock.header));
   RepPrintSection(Section(kTimetableBlock.header));
-  for (auto& row : rows.Rows()) {
-    for (const char* label : {"ECarDia", "ECarEntra", "ECarSai"}) LabelByName(label).SetAlignment(TAlignment::kCenter);
-    const int weekday = DayOfWeek(row["edData"].AsDateTime());
+  // The lines' labels are centred for every row; nothing between the rows changes them.
+  for (const char* label : {"ECarDia", "ECarEntra", "ECarSai"}) LabelByName(label).SetAlignment(TAlignment::kCenter);
+  const TField day = rows["edData"];
+  const TField kind_of_day = rows["horTipoHorario"];
+  const TField entry = rows["hdHoraEntrada"];
+  const TField exit = rows["hdHoraSaida"];
+  const TField hours = rows["hdNumeroHoras"];
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    const int weekday = DayOfWeek(day.AsDateTime());
     if (weekday == last_weekday_) {
       SetValues("C1", "");
     } else {
       SetValues("C1", DescricaoDiaSemana(weekday));
       last_weekday_ = weekday;
     }
-    const int kind = row["horTipoHorario"].AsInteger();
+    const int kind = kind_of_day.AsInteger();
     if (kind == kWorkingDay) {
-      SetValues("C2", nFormatStr(kHoursMask, row["hdHoraEntrada"].Value()));
-      SetValues("C3", nFormatStr(kHoursMask, row["hdHoraSaida"].Value()));
-      SetValues("C4", nFormatStr(kHoursMask, row["hdNumeroHoras"].Value()));
+      SetValues("C2", nFormatStr(kHoursMask, entry.Value()));
+      SetValues("C3", nFormatStr(kHoursMask, exit.Value()));
+      SetValues("C4", nFormatStr(kHoursMask, hours.Value()));
     } else if (kind >= 2 && kind <= 5) {
       SetValues("C2", kRestKinds[kind - 2]);
       SetValues("C3", " ");
