@@ -17,6 +17,8 @@
 //   - with `listar_terceiros`, the lines of the payments to self-employed workers of the period's month, by the
 //     worker's entry for the service (TabCtbTerc);
 //   - with `listar_outras_empresas`, the bills of the other companies paid in that month, by their entry for event 0.
+//   The payments post with the month's monthly payroll only, so that its advance or 13th salary does not post them
+//   again.
 // Each line debits one account and credits another with the same value, so a run's debits equal its credits.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/payrollbaselib/calculation_types.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -257,6 +258,8 @@ std::unique_ptr<TContabiliza> TpyxOContabilizacao::Executar(const std::string& /
   if (period.IsEmpty()) return nullptr;
   if (tipo_calculo != 0 && period["CodigoTipoCalc"].AsInteger() != tipo_calculo) return nullptr;
   const TDateTime month = period["Compet"].AsDateTime();
+  // The month's payments post once, with its monthly payroll, not again with its advance or 13th salary.
+  const bool posts_payments = period["CodigoTipoCalc"].AsInteger() == kMonthlyCalculation;
 
   TDataSet settings = ExecutarSQL(
       "select CodigoGrupoTabelaContabil, CodigoTabCtb from CfgEmpresaCtb "
@@ -296,10 +299,10 @@ std::unique_ptr<TContabiliza> TpyxOContabilizacao::Executar(const std::string& /
                          FilterInterval("P.CodigoLocalCtb", configuracao.locais_pgto) +
                          (IsBlank(configuracao.centros_custo_pgto) ? "" : " and 0");
   if (estab != 0) payments += " and P.CodigoEstab = " + std::to_string(estab);
-  if (configuracao.listar_terceiros) {
+  if (posts_payments && configuracao.listar_terceiros) {
     AddWorkerPayments(run, params, payments + FilterInterval("P.CodigoTerc", configuracao.terceiros_pgto), lines);
   }
-  if (configuracao.listar_outras_empresas) {
+  if (posts_payments && configuracao.listar_outras_empresas) {
     AddCompanyBills(run, params, payments + FilterInterval("P.CodigoOutEmp", configuracao.outras_empresas_pgto), lines);
   }
   for (TLctCtb& line : lines) line.chave = KeyOf(line);
