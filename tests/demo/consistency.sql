@@ -244,14 +244,15 @@ HAVING total(CodigoEvento BETWEEN 5020 AND 5023) <> 4
     OR abs(total(ValorEvento * ((TipoEvento = 1) - (TipoEvento = 3) - (CodigoEvento = 5020)))) > 0.001;
 
 -- The payslip of a termination's month carries the termination's lines, but for the balance of salary, which is the
--- month's own pay: the same amounts, references and bases, its pensions, the 13th salary's taxes and the month's
--- income tax as the termination's final calculation withheld them. The payslip is paid with the termination, and
--- takes no pension of its own. The month's variable pay is typed into the termination, so that but for a teacher,
+-- month's own pay: the same amounts, references and bases, its pensions and health plan, the 13th salary's taxes and
+-- the month's income tax as the termination's final calculation withheld them. The payslip is paid with the
+-- termination, and takes no pension or health-plan charge of its own. The month's variable pay is typed into the termination, so that but for a teacher,
 -- whose payslip pays the lessons given and the termination the days, the month's INSS and FGTS are the same too.
 WITH Copied AS (
   SELECT CodigoEvento, 1 AS ForEveryone FROM Evento
   WHERE CodigoEstrut GLOB '05.1[0-3].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
-     OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.02.01', '97.03.02', '98.02.04', '98.03.01', '98.03.03')
+     OR CodigoEstrut GLOB '97.05.*'
+     OR CodigoEstrut IN ('97.02.01', '97.03.02', '97.09.02', '98.02.04', '98.03.01', '98.03.03')
   UNION ALL
   SELECT CodigoEvento, 0 FROM Evento WHERE CodigoEstrut IN ('98.01.01', '98.02.01')),
 Leaver AS (
@@ -283,12 +284,15 @@ LEFT JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar, 
 LEFT JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 WHERE E.ValorEvento IS NOT M.ValorEvento OR C.ValorEvento IS NOT M.ValorEvento OR C.ReferEvento IS NOT M.ReferEvento;
 
-SELECT 'a leaver''s last payslip is not paid with the termination, or has pensions of its own', R.CodigoEmpresa,
-       R.CodigoFuncContr, R.DataPgtoResc, F.DataPgtoFolha
+SELECT 'a leaver''s last payslip is not paid with the termination, or has pensions or health-plan charges of its own',
+       R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgtoResc, F.DataPgtoFolha
 FROM Rescisao R
 JOIN FuncPerCalculo F USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE F.DataPgtoFolha IS NOT R.DataPgtoResc
    OR EXISTS (SELECT 1 FROM CalculoPensao C
+              WHERE C.CodigoEmpresa = R.CodigoEmpresa AND C.CodigoFuncContr = R.CodigoFuncContr
+                AND C.CodigoPerCalculo = R.CodigoPerCalculo)
+   OR EXISTS (SELECT 1 FROM CalculoFuncPlanoSaude C
               WHERE C.CodigoEmpresa = R.CodigoEmpresa AND C.CodigoFuncContr = R.CodigoFuncContr
                 AND C.CodigoPerCalculo = R.CodigoPerCalculo);
 

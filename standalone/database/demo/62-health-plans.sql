@@ -71,7 +71,8 @@ FROM DemoPlanPrice R
 WHERE R.Latest AND R.CodigoDepend = D.CodigoDepend AND R.CodigoEmpresa = D.CodigoEmpresa
   AND R.CodigoFuncContr = D.CodigoFuncContr AND R.CodigoOutEmp = D.CodigoOutEmp AND R.DataInicial = D.DataInicial;
 
--- An intermittent worker's charge also names the month's call, whose receipt repeats the payslip.
+-- An intermittent worker's charge also names the month's call, whose receipt repeats the payslip. A leaver's last
+-- month is charged by the termination, whose charge its payslip carries (86-termination-taxes.sql).
 INSERT INTO CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoOutEmp, CodigoDepend, Valor,
                                    ValorBenfEmp, DataPgto, CodigoConvocacao)
 SELECT R.CodigoEmpresa, R.CodigoFuncContr, P.CodigoPerCalculo, R.CodigoOutEmp, R.CodigoDepend, R.Valor, R.ValorBenfEmp,
@@ -80,6 +81,9 @@ FROM DemoPlanPrice R
 JOIN DemoPayslip P ON P.CodigoEmpresa = R.CodigoEmpresa AND P.CodigoFuncContr = R.CodigoFuncContr
   AND P.Month = R.Month
 JOIN DemoMonth M ON M.Month = P.Month
+WHERE NOT EXISTS (SELECT 1 FROM Rescisao X
+                  WHERE X.CodigoEmpresa = P.CodigoEmpresa AND X.CodigoFuncContr = P.CodigoFuncContr
+                    AND X.CodigoPerCalculo = P.CodigoPerCalculo)
 ORDER BY 1, 2, 3, 4, 5;
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)

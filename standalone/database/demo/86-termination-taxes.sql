@@ -1,6 +1,7 @@
 -- The host calculates each termination again once the monthly payrolls are stored (after 85-totals.sql): its income
--- tax then takes the earlier months paid in its month of payment. The payslip of the termination's month carries the
--- taxes that this final calculation withheld, as it carries the termination's other lines, and its totals follow.
+-- tax then takes the earlier months paid in its month of payment, and its health plan the prices of the plans' age
+-- bands. The payslip of the termination's month carries the taxes that this final calculation withheld and the
+-- month's health-plan charge, as it carries the termination's other lines, and its totals follow.
 
 CREATE TEMP TABLE DemoTerminationTax AS
 SELECT P.Payslip, E.CodigoEvento, E.ValorEvento, E.ReferEvento, E.BaseEvento
@@ -10,7 +11,7 @@ JOIN DemoPayslip P ON P.CodigoEmpresa = R.CodigoEmpresa AND P.CodigoFuncContr = 
 JOIN RescisaoEvento E ON E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
                      AND E.Complementar = R.Complementar
 JOIN Evento V ON V.CodigoEvento = E.CodigoEvento
-WHERE V.CodigoEstrut IN ('98.02.04', '98.03.01', '98.03.03');
+WHERE V.CodigoEstrut IN ('97.09.02', '98.02.04', '98.03.01', '98.03.03');
 
 INSERT OR REPLACE INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, CodigoEvento, ValorEvento, ReferEvento, BaseEvento FROM DemoTerminationTax;
