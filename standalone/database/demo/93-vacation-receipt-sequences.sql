@@ -1,5 +1,5 @@
 -- What the receipts of vacations carry besides the lines of their payslip: the salary base, the receipt of a third
--- paid apart, the instalments, and a teacher's lines by lesson type.
+-- paid apart and the instalments. A teacher's lines by lesson type are the receipt's calculation's own.
 
 -- The salary base is the vacation month's nominal salary, where the host's calculation has not stored it.
 INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, ValorEvento,
@@ -164,29 +164,3 @@ CROSS JOIN Total
 WHERE CodigoEvento < 5000 AND (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias) IN
       (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias FROM DemoLaterReceipt)
 GROUP BY 1, 2, 3, 4, 5, 6;
-
--- A teacher's receipt is split by lesson type as the month's lines are, with totals for each type.
-INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, ValorEvento, ReferEvento,
-                         BaseEvento, DataInicial, DataInicialFerias, SeqReciboFerias)
-SELECT CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEvento, CP.CodigoProfTipoAula, CP.ValorEvento, CP.ReferEvento,
-       CP.BaseEvento, V.DataInicial, V.DataInicialFerias, 1
-FROM DemoVacationPayslip V
-JOIN DemoPayslip P USING (Payslip)
-JOIN CalculoProf CP ON CP.CodigoEmpresa = P.CodigoEmpresa AND CP.CodigoFuncContr = P.CodigoFuncContr
-  AND CP.CodigoPerCalculo = P.CodigoPerCalculo
-WHERE CP.CodigoEvento IN (SELECT CodigoEvento FROM DemoVacationEvent)
-  AND NOT EXISTS (SELECT 1 FROM CalculoProf X  -- what the receipt's calculation split by lesson type itself
-                  WHERE X.CodigoEmpresa = CP.CodigoEmpresa AND X.CodigoFuncContr = CP.CodigoFuncContr
-                    AND X.CodigoPerCalculo IS NULL AND X.CodigoEvento = CP.CodigoEvento AND X.CodigoProfTipoAula = CP.CodigoProfTipoAula
-                    AND X.DataInicialFerias = V.DataInicialFerias AND X.SeqReciboFerias = 1);
-
-WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1))
-INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, ValorEvento, DataInicial,
-                         DataInicialFerias, SeqReciboFerias)
-SELECT CodigoEmpresa, CodigoFuncContr, Code, CodigoProfTipoAula,
-       round(total(ValorEvento * iif(TipoEvento = 3, Deducted, Earned)), 2), DataInicial, DataInicialFerias, 1
-FROM CalculoProf
-JOIN Evento USING (CodigoEvento)
-CROSS JOIN Total
-WHERE DataInicialFerias IS NOT NULL AND CodigoEvento < 5000
-GROUP BY CodigoEmpresa, CodigoFuncContr, CodigoProfTipoAula, DataInicial, DataInicialFerias, Code;

@@ -30,10 +30,10 @@ struct StoredRow {
   double base = 0;
 };
 
-// The rows of a calculation, one per event, with the totals.
-std::vector<StoredRow> RowsOf(const Calculated& result, const RuleEvents& events) {
+// The rows of some lines, one per event, with their totals.
+std::vector<StoredRow> RowsOf(const std::vector<Line>& lines, int dependants, const RuleEvents& events) {
   std::map<int, StoredRow> by_event;
-  for (const Line& line : result.lines) {
+  for (const Line& line : lines) {
     StoredRow& row = by_event[line.EventCode(events)];
     row.event = line.EventCode(events);
     row.value = RoundValor(row.value + line.value);
@@ -42,12 +42,71 @@ std::vector<StoredRow> RowsOf(const Calculated& result, const RuleEvents& events
   }
   std::vector<StoredRow> rows;
   for (const auto& [event, row] : by_event) rows.push_back(row);
-  const Totals totals = TotalsOf(result.lines, events);
-  rows.push_back({kNet, totals.Net(), 0, static_cast<double>(result.dependants)});
+  const Totals totals = TotalsOf(lines, events);
+  rows.push_back({kNet, totals.Net(), 0, static_cast<double>(dependants)});
   rows.push_back({kEarnings, totals.earnings});
   rows.push_back({kAdvantages, totals.advantages});
   rows.push_back({kDeductions, totals.deductions});
   return rows;
+}
+
+// The rows of a calculation, one per event, with the totals.
+std::vector<StoredRow> RowsOf(const Calculated& result, const RuleEvents& events) {
+  return RowsOf(result.lines, result.dependants, events);
+}
+
+// The part of `amount` from the fraction `lower` to the fraction `upper` of it. Rounding both ends, and not the part,
+// makes the parts add up to the amount, the last one taking what rounding leaves.
+double PartOf(double amount, double lower, double upper) {
+  return RoundValor(RoundValor(amount * upper) - RoundValor(amount * lower));
+}
+
+// A teacher's receipt by lesson type, each type's lines with the same rules and events as the receipt's. The pay of
+// the days (of rest, sold or doubled) is each type's own; every other line, and what of a pay line is not a lesson's
+// (a fixed salary, the averages), is split in proportion to each type's pay on the receipt. Empty for a receipt of no
+// lessons.
+std::map<int, std::vector<Line>> LinesByLessonType(const Calculated& result) {
+  std::map<int, double> pay;  // by lesson type
+  for (const LessonLine& lesson : result.lessons) pay[lesson.lesson_type] += lesson.value;
+  double whole = 0;
+  for (const auto& [type, value] : pay) whole += value;
+  std::map<int, std::vector<Line>> by_type;
+  if (whole <= 0) return by_type;
+
+  struct Share {
+    int lesson_type;
+    double lower;
+    double upper;
+  };
+  std::vector<Share> shares;
+  double running = 0;
+  for (const auto& [type, value] : pay) {
+    const double lower = running / whole;
+    running += value;
+    shares.push_back({type, lower, running / whole});
+  }
+  for (const Line& line : result.lines) {
+    // A pay line's lesson parts, and what of the line they leave, which is split as any other line.
+    std::map<int, const LessonLine*> own;
+    double lessons = 0;
+    for (const LessonLine& lesson : result.lessons) {
+      if (line.rule == Rule::kTyped || lesson.rule != line.rule) continue;
+      own[lesson.lesson_type] = &lesson;
+      lessons += lesson.value;
+    }
+    const double rest = RoundValor(line.value - lessons);
+    for (const Share& share : shares) {
+      Line part = line;
+      part.value = PartOf(rest, share.lower, share.upper);
+      part.base = PartOf(line.base, share.lower, share.upper);
+      if (const auto found = own.find(share.lesson_type); found != own.end()) {
+        part.value = RoundValor(part.value + found->second->value);
+        part.refer = found->second->refer;
+      }
+      by_type[share.lesson_type].push_back(part);
+    }
+  }
+  return by_type;
 }
 
 // The month's whole salary, stored beside a calculation's lines as the monthly payroll stores it: the receipts read
@@ -75,12 +134,15 @@ void StoreVacation(const VacationReceipt& receipt, const Calculated& result, con
         {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence, row.event,
          row.value, row.refer, row.base});
   }
-  for (const LessonLine& line : result.lessons) {
-    ExecutarSQLDireto(
-        "insert into CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, ValorEvento, "
-        "ReferEvento, DataInicial, DataInicialFerias, SeqReciboFerias) values (:0, :1, :2, :3, :4, :5, :6, :7, :8)",
-        {receipt.company, receipt.contract, events.Of(line.rule).code, line.lesson_type, line.value, line.refer,
-         receipt.accrual_start, receipt.first_day, receipt.sequence});
+  for (const auto& [lesson_type, lines] : LinesByLessonType(result)) {
+    for (const StoredRow& row : RowsOf(lines, result.dependants, events)) {
+      ExecutarSQLDireto(
+          "insert into CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoEvento, CodigoProfTipoAula, ValorEvento, "
+          "ReferEvento, BaseEvento, DataInicial, DataInicialFerias, SeqReciboFerias) "
+          "values (:0, :1, :2, :3, :4, :5, :6, :7, :8, :9)",
+          {receipt.company, receipt.contract, row.event, lesson_type, row.value, row.refer, row.base,
+           receipt.accrual_start, receipt.first_day, receipt.sequence});
+    }
   }
 }
 

@@ -884,8 +884,28 @@ TEST_F(Vacation, ATeacherIsPaidByLessonType) {
                                         {5022, "0,00"},
                                         {5023, "438,51"},
                                     }));
-  EXPECT_EQ(Stored("CalculoProf", "CodigoProfTipoAula = 1"), (std::map<int, std::string>{{70, "2.100,00/30"}}));
-  EXPECT_EQ(Stored("CalculoProf", "CodigoProfTipoAula = 2"), (std::map<int, std::string>{{70, "1.312,50/30"}}));
+  // Each type's days are its own pay; every other line goes by the types' pay, 2.100,00 and 1.312,50 of 3.412,50
+  // (8/13 and 5/13), rounded at both ends: the third 700,00 and 437,50; INSS 438,51 x 8/13 = 269,85 and 168,66.
+  EXPECT_EQ(Stored("CalculoProf", "CodigoProfTipoAula = 1"), (std::map<int, std::string>{
+                                                                 {70, "2.100,00/30"},
+                                                                 {72, "700,00"},
+                                                                 {902, "269,85/14"},
+                                                                 {912, "0,00/22,5"},
+                                                                 {5020, "2.530,15"},
+                                                                 {5021, "2.800,00"},
+                                                                 {5022, "0,00"},
+                                                                 {5023, "269,85"},
+                                                             }));
+  EXPECT_EQ(Stored("CalculoProf", "CodigoProfTipoAula = 2"), (std::map<int, std::string>{
+                                                                 {70, "1.312,50/30"},
+                                                                 {72, "437,50"},
+                                                                 {902, "168,66/14"},
+                                                                 {912, "0,00/22,5"},
+                                                                 {5020, "1.581,34"},
+                                                                 {5021, "1.750,00"},
+                                                                 {5022, "0,00"},
+                                                                 {5023, "168,66"},
+                                                             }));
 }
 
 TEST_F(Vacation, BadInputNamesTheEmployeeAndStoresNothing) {
