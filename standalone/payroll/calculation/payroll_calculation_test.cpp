@@ -908,6 +908,32 @@ TEST_F(Vacation, ATeacherIsPaidByLessonType) {
                                                              }));
 }
 
+// The same lessons with a fixed salary of 1.000,00 beside them: the fixed part of the days' pay goes to the types as
+// the other lines do, 615,38 and 384,62, so that each type's parts still add up to the receipt's lines and totals.
+TEST_F(Vacation, ATeachersFixedSalaryIsSplitByTheLessonsPay) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, TipoSalario, FormaCalculo) values (7, 1000, 1, 3);
+    insert into FuncContratoProf (CodigoEmpresa, CodigoFuncContr, CodigoProfTipoAula, DataInicial, QtdeHoraDiurna)
+    values (1, 7, 1, '2020-01-06', 600), (1, 7, 2, '2020-01-06', 300);
+    insert into FuncSalarioProf (CodigoEmpresa, CodigoFuncContr, CodigoProfTipoAula, DataInicial, ValorAula)
+    values (1, 7, 1, '2020-01-06', 40), (1, 7, 2, '2020-01-06', 50))");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  Run(kCalculoFerias);
+  // 4.412,50 and its third 1.470,83 (905,13 and 565,70). INSS on 5.883,33: 121,575 + 115,3656 + 174,1716 + 14 % x
+  // 1.529,06 = 625,18, which gives 384,73 and 240,45.
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento in (70, 72, 902)"),
+            (std::map<int, std::string>{{70, "4.412,50/30"}, {72, "1.470,83"}, {902, "625,18/14"}}));
+  EXPECT_EQ(Stored("CalculoProf", "CodigoProfTipoAula = 1 and CodigoEvento in (70, 72, 902)"),
+            (std::map<int, std::string>{{70, "2.715,38/30"}, {72, "905,13"}, {902, "384,73/14"}}));
+  EXPECT_EQ(Stored("CalculoProf", "CodigoProfTipoAula = 2 and CodigoEvento in (70, 72, 902)"),
+            (std::map<int, std::string>{{70, "1.697,12/30"}, {72, "565,70"}, {902, "240,45/14"}}));
+  const TDataSet apart = ExecutarSQL(
+      "select F.CodigoEvento from FeriasEvento F left join (select CodigoEvento, round(sum(ValorEvento), 2) as Parts "
+      "from CalculoProf group by CodigoEvento) P using (CodigoEvento) "
+      "where F.CodigoEvento <> 5002 and (P.Parts is null or abs(P.Parts - F.ValorEvento) > 0.001)");
+  EXPECT_TRUE(apart.IsEmpty()) << "event " << apart["CodigoEvento"].AsString() << " is not the sum of its parts";
+}
+
 TEST_F(Vacation, BadInputNamesTheEmployeeAndStoresNothing) {
   const auto error_of = [this]() -> std::string {
     try {
