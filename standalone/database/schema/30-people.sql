@@ -25,6 +25,7 @@ CREATE TABLE FuncPessoa (
   SiglaEstadoRG VARCHAR(2),
   DataEmissaoRG DATE,
   NumeroInscrINSS VARCHAR(14),
+  TitEleit VARCHAR(12),  -- the electoral title's twelve digits, no punctuation
   CodigoTipoLograd INTEGER,
   EnderFunc VARCHAR(50),
   NumEnderFunc VARCHAR(10),
