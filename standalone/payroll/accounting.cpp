@@ -58,9 +58,12 @@ left join TabCtbOutraEmp A on A.CodigoEmpresa = R.CodigoEmpresa and A.CodigoOutE
 where R.CodigoEmpresa = :pEmpresa and R.CodigoPerCalculo = :pPeriodo and R.ValorEvento <> 0 %s
 order by R.CodigoFuncContr, R.CodigoEvento, R.CodigoOutEmp)";
 
+// A payment that names no establishment is the head office's.
+constexpr char kPaymentEstab[] = "coalesce(P.CodigoEstab, 1)";
+
 // The lines of the month's payments to self-employed workers that the worker's accounts post.
 constexpr char kWorkerPayments[] = R"(
-select P.CodigoTerc, T.NomeTerc, P.CodigoEstab, P.CodigoOutEmp, P.CodigoLocalCtb, S.CodigoServico, V.DescrServico,
+select P.CodigoTerc, T.NomeTerc, coalesce(P.CodigoEstab, 1) as CodigoEstab, P.CodigoOutEmp, P.CodigoLocalCtb, S.CodigoServico, V.DescrServico,
   V.TipoEvento, S.Valor, A.ContaDebito, A.ContaCredito, A.CodigoHistorico
 from TerceiroPgto P
 join TerceiroPgtoServico S on S.CodigoEmpresa = P.CodigoEmpresa and S.CodigoTerc = P.CodigoTerc
@@ -74,7 +77,7 @@ order by P.CodigoTerc, P.Seq, S.CodigoServico)";
 
 // The bills of other companies of the month, by their accounts for event 0.
 constexpr char kCompanyBills[] = R"(
-select P.CodigoOutEmp, O.NomeOutEmp, P.CodigoEstab, P.CodigoLocalCtb, coalesce(S.ValorServico, S.BaseGPS) as Valor,
+select P.CodigoOutEmp, O.NomeOutEmp, coalesce(P.CodigoEstab, 1) as CodigoEstab, P.CodigoLocalCtb, coalesce(S.ValorServico, S.BaseGPS) as Valor,
   A.ContaDebito, A.ContaCredito, A.CodigoHistorico
 from OutraEmpPgto P
 join OutraEmpPgtoServico S on S.CodigoEmpresa = P.CodigoEmpresa and S.CodigoOutEmp = P.CodigoOutEmp
@@ -295,10 +298,10 @@ std::unique_ptr<TContabiliza> TpyxOContabilizacao::Executar(const std::string& /
   const bool shares_only = !share_selection.empty();
   AddEmployeeLines(run, params, employees, share_selection, ratear || shares_only, shares_only, lines);
 
-  std::string payments = FilterInterval("P.CodigoEstab", estabs) +
+  std::string payments = FilterInterval(kPaymentEstab, estabs) +
                          FilterInterval("P.CodigoLocalCtb", configuracao.locais_pgto) +
                          (IsBlank(configuracao.centros_custo_pgto) ? "" : " and 0");
-  if (estab != 0) payments += " and P.CodigoEstab = " + std::to_string(estab);
+  if (estab != 0) payments += Format(" and %s = %d", kPaymentEstab, estab);
   if (posts_payments && configuracao.listar_terceiros) {
     AddWorkerPayments(run, params, payments + FilterInterval("P.CodigoTerc", configuracao.terceiros_pgto), lines);
   }
