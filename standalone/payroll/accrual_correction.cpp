@@ -151,7 +151,9 @@ class AccrualCorrection final : public TnPyxDPCorrecaoPerAquisSuspensao {
     for (auto& leave : leaves.Rows()) {
       const bool runs_on = leave["DataTermino"].IsNull();
       const TDateTime leave_end = runs_on ? span.end : DateOf(leave["DataTermino"].AsDateTime());
-      const TnDiasAfastamento away = DiasAfastamento(company_, contract_, start, std::min(leave_end, span.end));
+      // Only the days gone by lose the year: a leave's days still to come may never be taken.
+      const TDateTime counted_to = std::min({leave_end, span.end, today_});
+      const TnDiasAfastamento away = DiasAfastamento(company_, contract_, start, counted_to);
       if (away.DiasLicRem <= kMostDaysOfPaidLeave && away.DiasAfast <= kMostDaysOfSocialSecurity) continue;
       span.lost = true;
       if (runs_on) {

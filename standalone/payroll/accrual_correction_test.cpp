@@ -90,6 +90,38 @@ TEST(AccrualCorrection, PutsThePeriodsWhereTheirLeavesPlaceThem) {
   }
 }
 
+// Sick pay that runs on loses the year once the days gone by pass six months, not for the days that it may still last.
+TEST(AccrualCorrection, LosesAPeriodForTheDaysOfSickPayUpToToday) {
+  const struct {
+    const char* name;
+    int days_since_the_period_began;
+    int days_since_the_leave_began;
+    int situation;
+  } cases[] = {
+      {"35 days of sick pay so far, though the year's end is 300 days after the leave's start", 60, 50, 1},
+      {"235 days of sick pay so far", 260, 250, 5},
+  };
+  for (const auto& [name, period_began, leave_began, situation] : cases) {
+    SCOPED_TRACE(name);
+    standalone::Connection database = tests::FixtureDatabase();
+    const std::string period_start = "date('now', '-" + std::to_string(period_began) + " days')";
+    database.ExecuteScript(
+        "insert into Hire (CodigoFuncContr, NomeFunc, DataAdm) values (1, 'Ana', " + period_start +
+        ");"
+        "insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values "
+        "(1, 1, " +
+        period_start + ", date(" + period_start +
+        ", '+1 year', '-1 day'));"
+        "insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, "
+        "DiasLicMedica) values (1, 1, date('now', '-" +
+        std::to_string(leave_began) + " days'), null, 3, 15)");
+    Correct();
+    TDataSet row = ExecutarSQL("select SitPeriodo from PeriodoAquis where CodigoFuncContr = 1");
+    EXPECT_EQ(row.RecordCount(), 1) << "nothing follows a period that a leave running on holds";
+    EXPECT_EQ(row["SitPeriodo"].AsInteger(), situation);
+  }
+}
+
 TEST(AccrualCorrection, GivesAMovedPeriodItsDeadline) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(kContract);
