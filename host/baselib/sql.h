@@ -50,10 +50,10 @@ void CarregarSQL(TDataSet& rows, std::string_view sql, const TParams& params);
 // A statement written for one contract, run once for all the contracts of two selections of codes ("" selects all),
 // so that a report that prints many contracts reads each table once. The statement's outer query must hold the
 // condition "A.CodigoEmpresa = :CodigoEmpresa and A.CodigoFuncContr = :CodigoFuncContr" (the placeholders may also be
-// :pCodigoEmpresa and :pCodigoFuncContr, and A may be left out) and no LIMIT. Each row gains that contract's codes as
-// LoteCodigoEmpresa and LoteCodigoFuncContr, which are the index, and a contract's rows keep the order that the
-// statement gives them: SetRange({company, contract}) shows the rows that the statement gives for that contract.
-// Other placeholders take `params`.
+// :pCodigoEmpresa and :pCodigoFuncContr, and A may be left out), no other use of those codes and no LIMIT. Each row
+// gains that contract's codes as LoteCodigoEmpresa and LoteCodigoFuncContr, which are the index, and a contract's rows
+// keep the order that the statement gives them: SetRange({company, contract}) shows the rows that the statement gives
+// for that contract. Other placeholders take `params`.
 TDataSet ExecutarSQLContratos(std::string_view sql, std::string_view companies, std::string_view contracts,
                               const TParams& params = {});
 

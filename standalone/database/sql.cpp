@@ -117,6 +117,14 @@ std::string ForManyContracts(std::string_view sql, std::string_view companies, s
     at = last;
   }
   if (company_column.empty()) NotForOneContract(sql, "falta a condição do contrato");
+  // A contract's code used elsewhere, as in a subquery, would take one contract's value for all of them.
+  const auto used_elsewhere = [&](std::size_t at) {
+    return (IsCodePlaceholder(tokens[at], "CodigoEmpresa") || IsCodePlaceholder(tokens[at], "CodigoFuncContr")) &&
+           (offset(at) < edits.front().offset || offset(at) >= edits.front().offset + edits.front().length);
+  };
+  for (std::size_t at = 0; at < tokens.size(); ++at) {
+    if (used_elsewhere(at)) NotForOneContract(sql, "o código do contrato é usado fora da sua condição");
+  }
   const std::string keys = company_column + ", " + contract_column;
   const std::size_t from = standalone::FindOutermost(tokens, "from");
   if (from == tokens.size()) NotForOneContract(sql, "falta o FROM");

@@ -172,7 +172,10 @@ TEST_F(Sql, AStatementOfOneContractReadsEachContractsRowsAtOnce) {
                           "select Valor from Hist H where H.CodigoEmpresa = :CodigoEmpresa and H.CodigoFuncContr = "
                           ":CodigoFuncContr limit 1",
                           "select * from (select Valor from Hist H where H.CodigoEmpresa = :CodigoEmpresa and "
-                          "H.CodigoFuncContr = :CodigoFuncContr)"}) {
+                          "H.CodigoFuncContr = :CodigoFuncContr)",
+                          "select Valor from Hist H where H.CodigoEmpresa = :CodigoEmpresa and H.CodigoFuncContr = "
+                          ":CodigoFuncContr and H.Seq < (select count(*) from Hist where CodigoFuncContr = "
+                          ":CodigoFuncContr)"}) {
     ExpectRaises([&] { ExecutarSQLContratos(sql, "", ""); }, "não se lê para vários contratos");
   }
 }
