@@ -61,11 +61,14 @@ order by R.CodigoFuncContr, R.CodigoEvento, R.CodigoOutEmp)";
 // A payment that names no establishment is the head office's.
 constexpr char kPaymentEstab[] = "coalesce(P.CodigoEstab, 1)";
 
-// The lines of the month's payments to self-employed workers that the worker's accounts post.
+// The lines of the month's payments to self-employed workers that the worker's accounts post, under the accounting
+// table of their accounting place, else of the company's.
 constexpr char kWorkerPayments[] = R"(
-select P.CodigoTerc, T.NomeTerc, coalesce(P.CodigoEstab, 1) as CodigoEstab, P.CodigoOutEmp, P.CodigoLocalCtb, S.CodigoServico, V.DescrServico,
-  V.TipoEvento, S.Valor, A.ContaDebito, A.ContaCredito, A.CodigoHistorico
+select P.CodigoTerc, T.NomeTerc, coalesce(P.CodigoEstab, 1) as CodigoEstab, P.CodigoOutEmp, P.CodigoLocalCtb,
+  S.CodigoServico, V.DescrServico, V.TipoEvento, S.Valor, A.ContaDebito, A.ContaCredito, A.CodigoHistorico,
+  coalesce(nullif(:pTabela, 0), LC.CodigoTabCtb, :pTabelaEmpresa) as CodigoTabCtb
 from TerceiroPgto P
+left join LocalContabil LC on LC.CodigoEmpresa = P.CodigoEmpresa and LC.CodigoLocalCtb = P.CodigoLocalCtb
 join TerceiroPgtoServico S on S.CodigoEmpresa = P.CodigoEmpresa and S.CodigoTerc = P.CodigoTerc
   and S.Compet = P.Compet and S.Seq = P.Seq
 join ServicoTerc V on V.CodigoServico = S.CodigoServico
@@ -75,11 +78,13 @@ join TabCtbTerc A on A.CodigoEmpresa = P.CodigoEmpresa and A.CodigoTerc = P.Codi
 where P.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and S.Valor <> 0 %s
 order by P.CodigoTerc, P.Seq, S.CodigoServico)";
 
-// The bills of other companies of the month, by their accounts for event 0.
+// The bills of other companies of the month, by their accounts for event 0, under the table of their place likewise.
 constexpr char kCompanyBills[] = R"(
-select P.CodigoOutEmp, O.NomeOutEmp, coalesce(P.CodigoEstab, 1) as CodigoEstab, P.CodigoLocalCtb, coalesce(S.ValorServico, S.BaseGPS) as Valor,
-  A.ContaDebito, A.ContaCredito, A.CodigoHistorico
+select P.CodigoOutEmp, O.NomeOutEmp, coalesce(P.CodigoEstab, 1) as CodigoEstab, P.CodigoLocalCtb,
+  coalesce(S.ValorServico, S.BaseGPS) as Valor, A.ContaDebito, A.ContaCredito, A.CodigoHistorico,
+  coalesce(nullif(:pTabela, 0), LC.CodigoTabCtb, :pTabelaEmpresa) as CodigoTabCtb
 from OutraEmpPgto P
+left join LocalContabil LC on LC.CodigoEmpresa = P.CodigoEmpresa and LC.CodigoLocalCtb = P.CodigoLocalCtb
 join OutraEmpPgtoServico S on S.CodigoEmpresa = P.CodigoEmpresa and S.CodigoOutEmp = P.CodigoOutEmp
   and S.Compet = P.Compet and S.Seq = P.Seq
 join OutraEmpresa O on O.CodigoOutEmp = P.CodigoOutEmp
@@ -92,7 +97,6 @@ struct Run {
   int company = 0;
   int period = 0;
   int default_history = 0;
-  int table = 0;  // of the payments
   std::string complement;
   TDateTime day;
 };
@@ -195,7 +199,7 @@ void AddWorkerPayments(const Run& run, const TParams& params, const std::string&
     line.codigo_estab = row["CodigoEstab"].AsInteger();
     line.codigo_out_emp = row["CodigoOutEmp"].AsInteger();
     line.codigo_local_ctb = row["CodigoLocalCtb"].AsInteger();
-    line.codigo_tab_ctb = run.table;
+    line.codigo_tab_ctb = row["CodigoTabCtb"].AsInteger();
     line.codigo_evento = row["CodigoServico"].AsInteger();
     line.descr_evento = row["DescrServico"].AsString();
     line.tipo_evento = row["TipoEvento"].AsInteger();
@@ -212,7 +216,7 @@ void AddCompanyBills(const Run& run, const TParams& params, const std::string& c
     line.codigo_out_emp = row["CodigoOutEmp"].AsInteger();
     line.codigo_estab = row["CodigoEstab"].AsInteger();
     line.codigo_local_ctb = row["CodigoLocalCtb"].AsInteger();
-    line.codigo_tab_ctb = run.table;
+    line.codigo_tab_ctb = row["CodigoTabCtb"].AsInteger();
     line.descr_evento = row["NomeOutEmp"].AsString();
     line.valor = row["Valor"].AsFloat();
     lines.push_back(line);
@@ -271,7 +275,6 @@ std::unique_ptr<TContabiliza> TpyxOContabilizacao::Executar(const std::string& /
   Run run{.company = codigo_empresa,
           .period = periodo,
           .default_history = historico_padrao,
-          .table = tabela != 0 ? tabela : settings["CodigoTabCtb"].AsInteger(),
           .complement = IsBlank(documento) ? FormatDateTime("mm/yyyy", month) : Trim(documento),
           .day = DateOf(data)};
   const TParams params{{"pEmpresa", codigo_empresa},

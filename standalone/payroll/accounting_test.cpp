@@ -79,7 +79,8 @@ TEST(Accounting, PostsTheMonthsBillsOfOtherCompaniesWhenAsked) {
   TpyxOContabilizacao engine;
   engine.configuracao.listar_outras_empresas = true;
   engine.configuracao.locais = "2";  // no employee
-  EXPECT_EQ(Listed(*Post(engine, {})), "O9L1E1C1FL2 3109/2109 64000 h99;");
+  // The bill of place 1 falls under the place's table 2, as its employees' postings do.
+  EXPECT_EQ(Listed(*Post(engine, {})), "O9L1E1C2FL2 3109/2109 64000 h99;");
   engine.configuracao.centros_custo_pgto = "4";
   EXPECT_EQ(Listed(*Post(engine, {})), "");
 }
