@@ -15,10 +15,11 @@ constexpr int kIndent = 3;
 constexpr std::size_t kHeaderCut = 9;
 constexpr std::size_t kHeaderCutAfterBreak = 8;
 
+// Those who left the company in the month, by name as a clerk reads it: accents and case aside.
 constexpr char kTransferredSql[] =
     "select t.CodigoFuncContr,f.NomeFunc from TransfFuncSaida t join Funcionario f on t.CodigoEmpresa=f.CodigoEmpresa "
     "and t.CodigoFuncContr=f.CodigoFuncContr where t.CodigoEmpresa = :pCodigoEmpresa  and t.DataTransf between "
-    ":pDataIni and :pDataFin order by 2";
+    ":pDataIni and :pDataFin order by by_name(f.NomeFunc), t.CodigoFuncContr";
 constexpr char kTransferredWarning[] =
     "Funcionários transferidos de filial/empresa, deve-se transferir os valores das provisões entre filiais "
     "manualmente na Contabilidade";
