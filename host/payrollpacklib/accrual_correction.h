@@ -17,8 +17,8 @@
 // A period that has a receipt, or that is taken or settled, keeps its start; it keeps its end too, unless its leaves
 // move it, and then only while it is open. Every other period starts on the day after the one before, and is deleted
 // when that day is a later period's start. When the last period ends before today and before the contract's end, the
-// periods that follow are added, open. A period that moves gets its payment deadline again; one that its leaves lost
-// and that has no receipt is marked lost (5).
+// periods that follow are added, open. A period that moves gets its payment deadline again, and its vacation plans
+// (ProgFerias) follow its start; one that its leaves lost and that has no receipt is marked lost (5).
 class TnPyxDPCorrecaoPerAquisSuspensao : public TnDMPrismParam {
  protected:
   using TnDMPrismParam::TnDMPrismParam;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/baselib/sql.h"
@@ -131,8 +132,19 @@ class AccrualCorrection final : public TnPyxDPCorrecaoPerAquisSuspensao {
           "where CodigoEmpresa = :4 and CodigoFuncContr = :5 and DataInicial = :6",
           {start, end, situation, Deadline(start, end, situation, period.paid_days, period.sold_days), company_,
            contract_, period.start});
+      if (start != DateOf(period.start)) MovePlans(period.start, start);
     }
     return end + 1;
+  }
+
+  // The vacation plans of a period whose start moved go with it.
+  void MovePlans(TDateTime from, TDateTime to) const {
+    for (const char* table : {"ProgFerias", "ProgFeriasDiasDescon"}) {
+      ExecutarSQLDireto(std::string("update ") + table +
+                            " set DataInicial = :0 where CodigoEmpresa = :1 and CodigoFuncContr = :2 and "
+                            "DataInicial = :3",
+                        {to, company_, contract_, from});
+    }
   }
 
   // A year from `start`, pushed out by the unpaid leave within it, or cut at the end of a leave that lost it.

@@ -122,6 +122,28 @@ TEST(AccrualCorrection, LosesAPeriodForTheDaysOfSickPayUpToToday) {
   }
 }
 
+TEST(AccrualCorrection, MovesAPeriodsVacationPlanWithItsStart) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(kContract);
+  // 41 days of paid leave lose the year from 01/03/2024 on 10/06/2024: the next one, planned for January, starts on
+  // 11/06/2024 and keeps its plan and the plan's date to disregard.
+  database.ExecuteScript(R"(
+    insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values
+      (1, 1, '2024-03-01', '2025-02-28'), (1, 1, '2025-03-01', '2026-02-28');
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values
+      (1, 1, '2024-05-01', '2024-06-10', 9);
+    insert into ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, SeqReciboFerias, InicProgFerias, DiasFerias)
+      values (1, 1, '2025-03-01', 1, '2026-01-05', 30);
+    insert into ProgFeriasDiasDescon (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, SeqReciboFerias,
+      Data) values (1, 1, '2025-03-01', '2026-01-05', 1, '2026-01-06'))");
+  Correct();
+  for (const char* table : {"ProgFerias", "ProgFeriasDiasDescon"}) {
+    SCOPED_TRACE(table);
+    TDataSet plan = ExecutarSQL(std::string("select DataInicial from ") + table);
+    EXPECT_EQ(plan["DataInicial"].AsString(), "11/06/2024");
+  }
+}
+
 TEST(AccrualCorrection, GivesAMovedPeriodItsDeadline) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(kContract);
