@@ -109,6 +109,7 @@ CREATE TABLE TipoContrato (
   -- 01 employee, 04 and 08 director, 05 intern, 07 apprentice, 09 intermittent, 11 self-employed
   TipoContr VARCHAR(2) DEFAULT '01',
   ConstaCaged INTEGER DEFAULT 1,  -- counts in the hire and leave statistics
+  ConstaRais INTEGER DEFAULT 1,  -- declared in the RAIS
   ProporcCalculoFeriasDia INTEGER DEFAULT 0,
   CodigoTabINSS INTEGER DEFAULT 1,
   -- The kind of contract on the HomologNet termination form.

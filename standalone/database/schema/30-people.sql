@@ -20,6 +20,7 @@ CREATE TABLE FuncPessoa (
   NomePai VARCHAR(50),
   CPFFunc VARCHAR(14),  -- eleven digits, no punctuation
   PISFunc VARCHAR(14),  -- eleven digits, no punctuation
+  DataCadPIS DATE,  -- when the PIS number was registered
   NumeroRG VARCHAR(15),
   OrgaoEmissorRG VARCHAR(10),
   SiglaEstadoRG VARCHAR(2),

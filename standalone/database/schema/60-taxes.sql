@@ -7,6 +7,14 @@ CREATE TABLE TabelaINSS (
   PRIMARY KEY (CodigoTabINSS)
 ) WITHOUT ROWID;
 
+-- The minimum wage from DataInicial on, by INSS table.
+CREATE TABLE TabelaINSSPer (
+  CodigoTabINSS INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  SalarioMinimo REAL DEFAULT 0,
+  PRIMARY KEY (CodigoTabINSS, DataInicial)
+) WITHOUT ROWID;
+
 -- INSS brackets: the contribution is base x Aliquota / 100 - Deduzir, on a base held to the last LimiteAte.
 CREATE TABLE FaixaINSS (
   CodigoTabINSS INTEGER NOT NULL DEFAULT 1,

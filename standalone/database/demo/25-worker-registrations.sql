@@ -1,4 +1,6 @@
--- Every demo person's electoral title, registered in Paraná (06): eight digits, the state and two check digits, the
+-- The registrations of each demo person.
+
+-- The electoral title, registered in Paraná (06): eight digits, the state and two check digits, the
 -- first of the digits weighted 2 to 9, the second of the state's and the first check digit weighted 7 to 9, modulo 11,
 -- with 10 as 0.
 CREATE TEMP TABLE DemoTitle (N INTEGER PRIMARY KEY, Digits TEXT);
@@ -9,3 +11,9 @@ UPDATE DemoTitle SET Digits = Digits || '06' ||
 UPDATE DemoTitle SET Digits = Digits || ((6 * 8 + substr(Digits, 11, 1) * 9) % 11 % 10);
 UPDATE FuncPessoa SET TitEleit = (SELECT Digits FROM DemoTitle WHERE N = CodigoFuncPessoa)
 WHERE CodigoFuncPessoa IN (SELECT N FROM DemoTitle);
+
+-- The PIS number was registered at the first job: at eighteen, or at the hire of one who started younger.
+UPDATE FuncPessoa SET DataCadPIS = min(
+  coalesce((SELECT min(DataAdm) FROM FuncContrato C WHERE C.CodigoFuncPessoa = FuncPessoa.CodigoFuncPessoa), '9999-12-31'),
+  date(DataNasc, '+18 years', (CodigoFuncPessoa * 37 % 300) || ' days'))
+WHERE PISFunc IS NOT NULL AND DataNasc IS NOT NULL;
