@@ -25,9 +25,10 @@ constexpr int kPayslipEmployee = 9;
 constexpr int kPayslipTotals = 11;
 constexpr int kLinkCountTotal = 9;
 
-// The remunerations of the twelve months, and the 13th salary's advance and final instalment after their month.
-constexpr const char* kMonths[] = {"pv11", "pv12", "pv13", "pv14", "pv22", "pv23",
-                                   "pv24", "pv25", "pv33", "pv34", "pv35", "pv36"};
+// The remunerations of the twelve months and what a dismissal paid in lieu of notice and of vacations, and the 13th
+// salary's advance and final instalment after their month.
+constexpr const char* kYearPay[] = {"pv11", "pv12", "pv13", "pv14", "pv22", "pv23", "pv24",
+                                    "pv25", "pv33", "pv34", "pv35", "pv36", "pv10", "pv79"};
 constexpr const char* kThirteenth[] = {"pv31", "pv32"};
 
 std::int64_t Cents(const std::string& amount) { return Round(StrToFloatDef(Trim(amount), 0) * 100); }
@@ -43,7 +44,7 @@ std::map<Worker, std::int64_t> RaisPay(const tests::RecordedPrint& print, int& l
     if (section.section != kRaisLink) continue;
     ++links;
     std::int64_t& cents = pay[{company, Value(section, "pv4")}];
-    for (const char* month : kMonths) cents += Cents(Value(section, month));
+    for (const char* name : kYearPay) cents += Cents(Value(section, name));
     for (const char* instalment : kThirteenth) {
       const std::string text = Value(section, instalment);
       cents += Cents(Copy(text, Pos(" - ", text) + 3));

@@ -621,8 +621,8 @@ LEFT JOIN CalculoEvento E ON E.CodigoEmpresa = P.CodigoEmpresa AND E.CodigoPerCa
   AND E.CodigoEvento = (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut = '97.03.04')
 WHERE E.ValorEvento IS NULL OR abs(E.ValorEvento - P.Due) > 0.001;
 
--- The prepared RAIS return: every link under an establishment of its year, paid each month what the month's payrolls
--- paid it, and the 13th salary what its two payrolls paid.
+-- The prepared RAIS return: every link under an establishment of its year, paid in the year's months, its 13th salary
+-- and a dismissal's notice and vacations in lieu what the year's payrolls paid it.
 SELECT 'a RAIS link has no establishment', L.AnoBase, L.CodigoEmpresa, L.CodigoFuncContr
 FROM RaisReg2 L
 LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)
@@ -640,5 +640,30 @@ FROM RaisReg2 L
 LEFT JOIN Paid ON Paid.CodigoEmpresa = L.CodigoEmpresa AND Paid.CodigoFuncContr = L.CodigoFuncContr
   AND Paid.Ano = L.AnoBase
 WHERE abs(L.RemunJan + L.RemunFev + L.RemunMar + L.RemunAbr + L.RemunMai + L.RemunJun + L.RemunJul + L.RemunAgo
-          + L.RemunSet + L.RemunOut + L.RemunNov + L.RemunDez - coalesce(Paid.Months, 0)) > 0.005
-   OR abs(L.Adto13 + L.ParcFinal13 - coalesce(Paid.Thirteenth, 0)) > 0.005;
+          + L.RemunSet + L.RemunOut + L.RemunNov + L.RemunDez + L.Adto13 + L.ParcFinal13 + L.AvisoInden
+          + L.FeriasInden - coalesce(Paid.Months, 0) - coalesce(Paid.Thirteenth, 0)) > 0.005
+   OR (L.DataDeslig IS NULL AND abs(L.Adto13 + L.ParcFinal13 - coalesce(Paid.Thirteenth, 0)) > 0.005);
+
+-- A dismissal's 13th salary is the final instalment of the dismissal's month, and what it paid in lieu of notice and of
+-- vacations is declared apart, not in that month's remuneration.
+SELECT 'a RAIS link of a leaver declares the dismissal''s pay in the wrong place', L.AnoBase, L.CodigoEmpresa,
+       L.CodigoFuncContr
+FROM RaisReg2 L
+JOIN Rescisao R ON R.CodigoEmpresa = L.CodigoEmpresa AND R.CodigoFuncContr = L.CodigoFuncContr AND R.Complementar = 1
+WHERE L.DataDeslig IS NOT NULL
+  AND ((EXISTS (SELECT 1 FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
+                WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
+                  AND E.Complementar = 1 AND V.CodigoEstrut GLOB '05.12.*' AND E.ValorEvento <> 0)
+        AND coalesce(L.MesParcelaFinal13, '') <> strftime('%m', L.DataDeslig))
+       OR CASE CAST(strftime('%m', L.DataDeslig) AS INTEGER)
+            WHEN 1 THEN L.RemunJan WHEN 2 THEN L.RemunFev WHEN 3 THEN L.RemunMar WHEN 4 THEN L.RemunAbr
+            WHEN 5 THEN L.RemunMai WHEN 6 THEN L.RemunJun WHEN 7 THEN L.RemunJul WHEN 8 THEN L.RemunAgo
+            WHEN 9 THEN L.RemunSet WHEN 10 THEN L.RemunOut WHEN 11 THEN L.RemunNov ELSE L.RemunDez
+          END + L.AvisoInden + L.FeriasInden
+          + (SELECT total(E.ValorEvento) FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
+             WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr AND E.Complementar = 1
+               AND V.TipoEvento IN (1, 2) AND V.CodigoEstrut GLOB '05.12.*')
+        > (SELECT total(C.ValorEvento) FROM CalculoEvento C JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+           WHERE C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoFuncContr = L.CodigoFuncContr
+             AND P.CodigoTipoCalc IN (1, 5, 7) AND C.CodigoEvento IN (5021, 5022)
+             AND strftime('%Y-%m', P.Compet) = strftime('%Y-%m', L.DataDeslig)) + 0.005);

@@ -20,35 +20,48 @@ FROM Estab E
 WHERE E.TipoInscr IN (2, 3)
   AND (E.DataEncerAtiv IS NULL OR E.DataEncerAtiv >= (SELECT Inicio FROM DemoRaisYear));
 
--- The monthly payroll's lines of the year, and those of the 13th salary, with their month.
+-- The monthly payroll's lines of the year, and those of the 13th salary, with their month. A month's remuneration is
+-- what its payroll paid, less what a dismissal paid that the return declares apart: the 13th salary, which it gives as
+-- the final instalment of the month, and the notice and vacations in lieu (Remun).
 CREATE TEMP TABLE DemoRaisLine AS
 SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc, CAST(strftime('%m', P.Compet) AS INTEGER) AS Mes,
-       C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.TipoEvento, V.ReferEvento AS TipoRefer, V.CodigoEstrut
+       C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.TipoEvento, V.ReferEvento AS TipoRefer, V.CodigoEstrut,
+       R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2) AND V.CodigoEstrut GLOB '05.12.*' AS Termination13,
+       CASE WHEN C.CodigoEvento IN (5021, 5022) THEN C.ValorEvento
+            WHEN R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2)
+                 AND (V.CodigoEstrut GLOB '05.12.*' OR V.CodigoEstrut GLOB '05.02.*'
+                      OR V.CodigoEstrut GLOB '05.10.*' OR V.CodigoEstrut GLOB '05.13.*') THEN -C.ValorEvento
+            ELSE 0 END AS Remun
 FROM PeriodoCalculo P
 JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN Evento V USING (CodigoEvento)
+-- The dismissal paid in this payroll's month: an intermittent worker's monthly 13th and vacations are pay of the month.
+LEFT JOIN Rescisao R ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
+  AND R.Complementar = 1 AND strftime('%Y-%m', R.DataResc) = strftime('%Y-%m', P.Compet)
 WHERE P.Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
   AND P.CodigoTipoCalc IN (1, 5, 7, 20, 21);
 
 CREATE TEMP TABLE DemoRaisPay AS
 SELECT CodigoEmpresa, CodigoFuncContr,
-       total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS Ano,
-       total(CASE WHEN Mes = 1 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M1,
-       total(CASE WHEN Mes = 2 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M2,
-       total(CASE WHEN Mes = 3 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M3,
-       total(CASE WHEN Mes = 4 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M4,
-       total(CASE WHEN Mes = 5 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M5,
-       total(CASE WHEN Mes = 6 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M6,
-       total(CASE WHEN Mes = 7 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M7,
-       total(CASE WHEN Mes = 8 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M8,
-       total(CASE WHEN Mes = 9 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M9,
-       total(CASE WHEN Mes = 10 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M10,
-       total(CASE WHEN Mes = 11 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M11,
-       total(CASE WHEN Mes = 12 AND CodigoTipoCalc IN (1, 5, 7) AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS M12,
+       total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS Ano,
+       total(CASE WHEN Mes = 1 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M1,
+       total(CASE WHEN Mes = 2 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M2,
+       total(CASE WHEN Mes = 3 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M3,
+       total(CASE WHEN Mes = 4 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M4,
+       total(CASE WHEN Mes = 5 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M5,
+       total(CASE WHEN Mes = 6 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M6,
+       total(CASE WHEN Mes = 7 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M7,
+       total(CASE WHEN Mes = 8 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M8,
+       total(CASE WHEN Mes = 9 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M9,
+       total(CASE WHEN Mes = 10 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M10,
+       total(CASE WHEN Mes = 11 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M11,
+       total(CASE WHEN Mes = 12 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M12,
        total(CASE WHEN CodigoTipoCalc = 20 AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS Adto13,
        max(CASE WHEN CodigoTipoCalc = 20 THEN Mes END) AS MesAdto13,
-       total(CASE WHEN CodigoTipoCalc = 21 AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS Final13,
-       max(CASE WHEN CodigoTipoCalc = 21 THEN Mes END) AS MesFinal13,
+       total(CASE WHEN CodigoTipoCalc = 21 AND CodigoEvento IN (5021, 5022) THEN ValorEvento
+                  WHEN CodigoTipoCalc IN (1, 5, 7) AND Termination13 THEN ValorEvento END) AS Final13,
+       max(CASE WHEN CodigoTipoCalc = 21 OR (CodigoTipoCalc IN (1, 5, 7) AND Termination13) THEN Mes END)
+         AS MesFinal13,
        -- The hours worked: the lines of the month's work that are counted in minutes.
        total(CASE WHEN Mes = 1 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H1,
        total(CASE WHEN Mes = 2 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H2,
