@@ -36,6 +36,21 @@ Rest RestOf(TDateTime start, TDateTime end, TDateTime allowance_start, double al
 
 }  // namespace
 
+// A stored receipt holds this one's accrual period and first day: the clerk is told whose and which, instead of the
+// database refusing the second row.
+std::string TdmVacationReceipt::ReciboJaExistente(TDateTime stored_end) {
+  const int company = Campo("CODIGOEMPRESA").AsInteger();
+  const int contract = Campo("CODIGOFUNCCONTR").AsInteger();
+  const std::string name = VarToStrDef(
+      PegarValorCampo("Funcionario", "NomeFunc", "CodigoEmpresa = :0 and CodigoFuncContr = :1", {company, contract}),
+      "");
+  return Format(
+      "Período Informado Conflita com um Período já Existente! O empregado %d - %s, da empresa %d, já tem "
+      "o recibo de férias de %s a %s do período aquisitivo iniciado em %s.",
+      contract, name.c_str(), company, DateToStr(Campo("DATAINICIALFERIAS").AsDateTime()).c_str(),
+      DateToStr(stored_end).c_str(), DateToStr(Campo("DATAINICIAL").AsDateTime()).c_str());
+}
+
 void TdmVacationReceipt::ProcessarAntesGravar() {
   if (Campo("SEQRECIBOFERIAS").AsInteger() != 1) return;
   TnClientDataSet& rows = nClientDataSet;
@@ -66,15 +81,24 @@ void TdmVacationReceipt::ProcessarAntesGravar() {
   rows.SetField("DIASREMUN", 0);
   const int disregarded = PegarDiasDesconsiderar(FDatasDesconsiderar);
 
-  // Another receipt of the same contract whose days of rest meet these. Every one is compared.
-  CarregarSQL(cReciboFerias,
-              "SELECT CODIGOFUNCCONTR, DATAINICIALFERIAS, DATAFINALFERIAS, DATAABONO, DIASABONO FROM RECIBOFERIAS "
-              "WHERE CODIGOEMPRESA = :CodigoEmpresa AND CODIGOFUNCCONTR = :CodigoFuncContr AND DATAINICIALFERIAS <= "
-              ":DataFinalFerias AND DATAFINALFERIAS >= :DataInicialFerias1 AND SEQRECIBOFERIAS = :SeqReciboFerias AND "
-              "(DATAINICIALFERIAS <> :DataInicialFerias2 OR DATAINICIAL <> :DataInicial) ORDER BY 1",
-              {company, contract, end, start, Campo("SEQRECIBOFERIAS").Value(), start, Campo("DATAINICIAL").Value()});
+  // Another receipt of the same contract whose days of rest meet these. Every one is compared. An edited receipt is
+  // not compared with itself; a new one is compared with every stored receipt, the one of its own dates included.
+  std::string sql =
+      "SELECT CODIGOFUNCCONTR, DATAINICIAL, DATAINICIALFERIAS, DATAFINALFERIAS, DATAABONO, DIASABONO FROM RECIBOFERIAS "
+      "WHERE CODIGOEMPRESA = :CodigoEmpresa AND CODIGOFUNCCONTR = :CodigoFuncContr AND DATAINICIALFERIAS <= "
+      ":DataFinalFerias AND DATAFINALFERIAS >= :DataInicialFerias1 AND SEQRECIBOFERIAS = :SeqReciboFerias";
+  VariantArray values{company, contract, end, start, Campo("SEQRECIBOFERIAS").Value()};
+  if (!inserting) {
+    sql += " AND (DATAINICIALFERIAS <> :DataInicialFerias2 OR DATAINICIAL <> :DataInicial)";
+    values.insert(values.end(), {start, Campo("DATAINICIAL").Value()});
+  }
+  CarregarSQL(cReciboFerias, sql + " ORDER BY 1", values);
   const Rest own = RestOf(start, end, Campo("DATAABONO").AsDateTime(), Campo("DIASABONO").AsFloat());
   for (auto& other : cReciboFerias.Rows()) {
+    if (inserting && other["DATAINICIALFERIAS"].AsDateTime() == start &&
+        other["DATAINICIAL"].AsDateTime() == Campo("DATAINICIAL").AsDateTime()) {
+      throw EnField(Campo("DATAINICIALFERIAS"), ReciboJaExistente(other["DATAFINALFERIAS"].AsDateTime()));
+    }
     const Rest theirs = RestOf(other["DATAINICIALFERIAS"].AsDateTime(), other["DATAFINALFERIAS"].AsDateTime(),
                                other["DATAABONO"].AsDateTime(), other["DIASABONO"].AsFloat());
     if (DateInRange(start, theirs.first, theirs.last) || (own.first >= theirs.first && own.last <= theirs.last) ||

@@ -80,6 +80,7 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
 
   // --- Checks and derived values before posting.
   void ProcessarAntesGravar();
+  std::string ReciboJaExistente(TDateTime stored_end);
   void InserirEstabilidade();
   void ExcluirEstabilidade(TDateTime start);
   void GravarEstabilidade();
