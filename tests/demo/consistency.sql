@@ -232,6 +232,28 @@ FROM Receipt R
 LEFT JOIN Payslip S USING (CodigoEmpresa, CodigoFuncContr, Compet, CodigoProfTipoAula, CodigoEvento)
 WHERE abs(R.ValorEvento - coalesce(S.ValorEvento, 0)) > 0.001;
 
+-- A teacher's receipt is the sum of its lesson types, line by line and in its totals, on every receipt of the vacation:
+-- a line moved to another receipt (the third paid apart, an instalment) must take its lesson-type parts with it.
+WITH Teacher AS (
+  SELECT DISTINCT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias
+  FROM CalculoProf
+  WHERE CodigoPerCalculo IS NULL AND DataInicialFerias IS NOT NULL),
+     Line AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, CodigoEvento,
+         ValorEvento AS Receipt, 0 AS Parts
+  FROM FeriasEvento
+  JOIN Teacher USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
+  WHERE CodigoEvento <> 5002
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, CodigoEvento, 0, ValorEvento
+  FROM CalculoProf
+  WHERE CodigoPerCalculo IS NULL AND DataInicialFerias IS NOT NULL)
+SELECT 'a teacher''s vacation receipt is not the sum of its lesson types', CodigoEmpresa, CodigoFuncContr,
+       DataInicialFerias, SeqReciboFerias, CodigoEvento, total(Receipt), total(Parts)
+FROM Line
+GROUP BY 2, 3, DataInicial, 4, 5, 6
+HAVING abs(total(Receipt) - total(Parts)) > 0.001;
+
 -- A termination's totals are the sums of its lines: 5021 the earnings, 5023 the deductions, 5020 the net; 5022 and
 -- the informative lines (FGTS and its fine) add to none.
 SELECT 'a termination''s totals are not the sums of its lines', CodigoEmpresa, CodigoFuncContr, Complementar

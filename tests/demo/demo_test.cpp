@@ -48,4 +48,23 @@ TEST(Demo, ItsChecksHoldAPayslipToItsTermination) {
       << offending;
 }
 
+// A teacher's third moved to a receipt of its own, as the demo pays a third apart, without its lesson-type parts is
+// caught on both receipts.
+TEST(Demo, ItsChecksHoldATeachersReceiptToItsLessonTypes) {
+  const std::string rules = standalone::ReadFile(tests::TestsFolder() / "demo" / "consistency.sql");
+  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::FillDemo(demo, standalone::kDefaultDemoEmployees);
+  demo.ExecuteScript(
+      "update FeriasEvento set SeqReciboFerias = 2 "
+      "where CodigoEvento = 72 and (CodigoEmpresa, CodigoFuncContr, DataInicialFerias) = "
+      "(select CodigoEmpresa, CodigoFuncContr, DataInicialFerias from CalculoProf "
+      " where CodigoPerCalculo is null and DataInicialFerias is not null order by 1, 2, 3 limit 1)");
+  std::string offending;
+  ASSERT_EQ(sqlite3_exec(demo.Handle(), rules.c_str(), AppendRow, &offending, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(demo.Handle());
+  const std::string rule = "a teacher's vacation receipt is not the sum of its lesson types|";
+  EXPECT_NE(offending.find(rule + "2|1|2026-03-03|1|72|0.0|1130.5|"), std::string::npos) << offending;
+  EXPECT_NE(offending.find(rule + "2|1|2026-03-03|2|72|1130.5|0.0|"), std::string::npos) << offending;
+}
+
 }  // namespace
