@@ -934,6 +934,48 @@ TEST_F(Vacation, ATeachersFixedSalaryIsSplitByTheLessonsPay) {
   EXPECT_TRUE(apart.IsEmpty()) << "event " << apart["CodigoEvento"].AsString() << " is not the sum of its parts";
 }
 
+// Whatever the lesson types, each event's parts and each total's add up to the receipt's to the cent: one type takes
+// the whole receipt; three types of awkward pay share lines that round unevenly, a typed deduction and a line typed
+// below zero.
+struct LessonShape {
+  const char* lessons;  // (type, minutes a week, rate)
+  int types;
+};
+
+class TeacherVacation : public Vacation, public testing::WithParamInterface<LessonShape> {};
+
+TEST_P(TeacherVacation, ItsLessonTypesAddUpToTheReceipt) {
+  database_.ExecuteScript(std::string(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, TipoSalario, FormaCalculo) values (7, 0, 3, 2);
+    create temp table Lesson (Type, Minutes, Rate);
+    insert into Lesson values )") +
+                          GetParam().lessons + R"(;
+    insert into FuncContratoProf (CodigoEmpresa, CodigoFuncContr, CodigoProfTipoAula, DataInicial, QtdeHoraDiurna)
+    select 1, 7, Type, '2020-01-06', Minutes from Lesson;
+    insert into FuncSalarioProf (CodigoEmpresa, CodigoFuncContr, CodigoProfTipoAula, DataInicial, ValorAula)
+    select 1, 7, Type, '2020-01-06', Rate from Lesson)");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  database_.ExecuteScript(
+      "insert into FeriasMovim (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, "
+      "ValorEvento) values (1, 7, '2025-01-06', '2026-07-01', 50, -100.01), "
+      "(1, 7, '2025-01-06', '2026-07-01', 210, 33.33)");
+  Run(kCalculoFerias);
+  EXPECT_EQ(ExecutarSQL("select count(distinct CodigoProfTipoAula) as Types from CalculoProf")["Types"].AsInteger(),
+            GetParam().types);
+  const TDataSet apart = ExecutarSQL(
+      "select F.CodigoEvento, F.ValorEvento, P.Parts from FeriasEvento F left join (select CodigoEvento, "
+      "round(sum(ValorEvento), 2) as Parts from CalculoProf group by CodigoEvento) P using (CodigoEvento) "
+      "where F.CodigoEvento <> 5002 and (P.Parts is null or abs(P.Parts - F.ValorEvento) > 0.001)");
+  EXPECT_TRUE(apart.IsEmpty()) << "event " << apart["CodigoEvento"].AsString() << ": "
+                               << apart["ValorEvento"].AsString() << ", parts " << apart["Parts"].AsString();
+  EXPECT_TRUE(ExecutarSQL("select 1 from CalculoProf where CodigoEvento not in (select CodigoEvento from FeriasEvento)")
+                  .IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vacation, TeacherVacation,
+                         testing::Values(LessonShape{"(1, 600, 40)", 1},
+                                         LessonShape{"(1, 610, 37.37), (2, 290, 41.13), (3, 155, 52.29)", 3}));
+
 TEST_F(Vacation, BadInputNamesTheEmployeeAndStoresNothing) {
   const auto error_of = [this]() -> std::string {
     try {
