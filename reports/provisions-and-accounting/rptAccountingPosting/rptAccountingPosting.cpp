@@ -25,10 +25,11 @@ constexpr int kTableNameLength = 25;
 constexpr char kTransferredWarning[] =
     "Funcionários transferidos de filial/empresa, deve-se transferir os valores das provisões entre filiais "
     "manualmente na Contabilidade";
+// Those who left the company in the month, by name as a clerk reads it: accents and case aside.
 constexpr char kTransferredSql[] =
     "select t.CodigoFuncContr,f.NomeFunc from TransfFuncSaida t join Funcionario f on "
     "t.CodigoEmpresa=f.CodigoEmpresa and t.CodigoFuncContr=f.CodigoFuncContr where t.CodigoEmpresa = :pCodigoEmpresa "
-    " and t.DataTransf between :pDataIni and :pDataFin order by 2";
+    " and t.DataTransf between :pDataIni and :pDataFin order by by_name(f.NomeFunc), t.CodigoFuncContr";
 
 using accounting_posting::kLevelCount;
 using accounting_posting::LevelCodes;
