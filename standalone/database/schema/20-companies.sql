@@ -24,6 +24,8 @@ CREATE TABLE Estab (
   ComplEnderEstab VARCHAR(30),
   BairroEnderEstab VARCHAR(30),
   CepEnderEstab VARCHAR(9),
+  CaixaPostal VARCHAR(10),  -- the post-office box, when it has one
+  CepCaixaPostal VARCHAR(9),
   SiglaEstado VARCHAR(2),
   CodigoMunic INTEGER,
   DDDFone INTEGER,
