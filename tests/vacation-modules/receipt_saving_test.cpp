@@ -143,6 +143,31 @@ TEST(ReceiptSaving, DeletingAReceiptLeavesItsPeriodAsLongAsItsUnpaidLeaveMadeIt)
       });
 }
 
+// A receipt deleted as a termination takes it along leaves the accrual periods to the termination: neither is its own
+// period opened again nor are the contract's periods corrected, which would add those missing up to today.
+TEST(ReceiptSaving, DeletingAReceiptForATerminationLeavesTheAccrualPeriodsAlone) {
+  WithModule("", [](TdmVacationReceipt& module) {
+    const auto periods = [] {
+      std::string seen;
+      TDataSet rows = ExecutarSQL(
+          "select DataInicial, DataFinal, SitPeriodo, DiasJaPagos from PeriodoAquis where CodigoFuncContr = 1 "
+          "order by DataInicial");
+      for (auto& row : rows.Rows()) {
+        seen += row["DataInicial"].AsString() + "-" + row["DataFinal"].AsString() + " " + row["SitPeriodo"].AsString() +
+                " " + row["DiasJaPagos"].AsString() + ";";
+      }
+      return seen;
+    };
+    TnClientDataSet& receipt = module.nClientDataSet;
+    AddReceipt(receipt);
+    const std::string before = periods();
+    receipt.Delete();
+    module.gFeriasRescisao = "True";
+    ASSERT_EQ(receipt.ApplyUpdates(0), 0) << receipt.UltimoErroApply();
+    EXPECT_EQ(periods(), before);
+  });
+}
+
 TEST(ReceiptSaving, PrizeDaysWithoutDaysOfRestStartWithTheVacationAndGoWithIt) {
   WithModule("", [](TdmVacationReceipt& module) {
     TnClientDataSet& receipt = module.nClientDataSet;
