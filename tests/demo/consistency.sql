@@ -215,22 +215,24 @@ FROM Call
 WHERE Pay > 0 AND (abs(Vacation - round(Pay / 12, 2)) > 0.001 OR abs(Third - round(Vacation / 3, 2)) > 0.001
                    OR abs(Thirteenth - round(Pay / 12, 2)) > 0.001 OR ThirteenthInss <> 1);
 
--- A teacher's payslip shows each lesson type's part of a vacation as its receipt does, and takes off, as event 270,
--- what the receipt paid for it (event 5020).
+-- A teacher's payslip shows each lesson type's part of a vacation, and its base, as its receipt does, and takes off, as
+-- event 270, what the receipt paid for it (event 5020).
 WITH Receipt AS (
   SELECT CodigoEmpresa, CodigoFuncContr, date(DataInicialFerias, 'start of month') AS Compet, CodigoProfTipoAula,
-         iif(CodigoEvento = 5020, 270, CodigoEvento) AS CodigoEvento, ValorEvento
+         iif(CodigoEvento = 5020, 270, CodigoEvento) AS CodigoEvento, ValorEvento,
+         iif(CodigoEvento = 5020, NULL, BaseEvento) AS BaseEvento
   FROM CalculoProf
   WHERE CodigoPerCalculo IS NULL AND SeqReciboFerias = 1 AND (CodigoEvento < 5000 OR CodigoEvento = 5020)),
      Payslip AS (
-  SELECT CodigoEmpresa, CodigoFuncContr, P.Compet, CodigoProfTipoAula, CodigoEvento, ValorEvento
+  SELECT CodigoEmpresa, CodigoFuncContr, P.Compet, CodigoProfTipoAula, CodigoEvento, ValorEvento, BaseEvento
   FROM CalculoProf
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
   WHERE P.CodigoTipoCalc = 1)
-SELECT 'a lesson type of a payslip has other than its vacation receipt', R.*, S.ValorEvento
+SELECT 'a lesson type of a payslip has other than its vacation receipt', R.*, S.ValorEvento, S.BaseEvento
 FROM Receipt R
 LEFT JOIN Payslip S USING (CodigoEmpresa, CodigoFuncContr, Compet, CodigoProfTipoAula, CodigoEvento)
-WHERE abs(R.ValorEvento - coalesce(S.ValorEvento, 0)) > 0.001;
+WHERE abs(R.ValorEvento - coalesce(S.ValorEvento, 0)) > 0.001
+   OR abs(coalesce(R.BaseEvento, S.BaseEvento, 0) - coalesce(S.BaseEvento, 0)) > 0.001;
 
 -- A teacher's receipt is the sum of its lesson types, line by line and in its totals, on every receipt of the vacation:
 -- a line moved to another receipt (the third paid apart, an instalment) must take its lesson-type parts with it.

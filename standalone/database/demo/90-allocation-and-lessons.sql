@@ -41,28 +41,30 @@ JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 CROSS JOIN Total;
 
 -- The lessons line has each type's own minutes and rate; every other line is split as the lessons' pay is, but a line
--- of a vacation whose calculation split it by lesson type takes the receipt's own parts.
+-- of a vacation whose calculation split it by lesson type takes the receipt's own parts, bases included.
 WITH Share AS (
   SELECT Payslip, CodigoProfTipoAula, Minutes AS LessonMinutes, ValorAula,
          (sum(Valor) OVER Running - Valor) / sum(Valor) OVER Whole AS Lower,
          sum(Valor) OVER Running / sum(Valor) OVER Whole AS Upper
   FROM DemoLessonPay
-  WINDOW Whole AS (PARTITION BY Payslip), Running AS (Whole ORDER BY CodigoProfTipoAula))
+  WINDOW Whole AS (PARTITION BY Payslip), Running AS (Whole ORDER BY CodigoProfTipoAula)),
+     Receipt AS (
+  SELECT V.Payslip, R.CodigoProfTipoAula, R.CodigoEvento, R.ValorEvento, R.BaseEvento
+  FROM DemoVacationPayslip V
+  JOIN CalculoProf R ON R.CodigoEmpresa = V.CodigoEmpresa AND R.CodigoFuncContr = V.CodigoFuncContr
+    AND R.DataInicial = V.DataInicial AND R.DataInicialFerias = V.DataInicialFerias
+  WHERE R.CodigoPerCalculo IS NULL AND R.SeqReciboFerias = 1)
 INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
                          ValorEvento, ReferEvento, BaseEvento)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
-       coalesce((SELECT R.ValorEvento
-                 FROM DemoVacationPayslip V
-                 JOIN CalculoProf R ON R.CodigoEmpresa = V.CodigoEmpresa AND R.CodigoFuncContr = V.CodigoFuncContr
-                   AND R.DataInicial = V.DataInicial AND R.DataInicialFerias = V.DataInicialFerias
-                 WHERE V.Payslip = Share.Payslip AND R.CodigoPerCalculo IS NULL AND R.SeqReciboFerias = 1
-                   AND R.CodigoEvento = DemoLine.CodigoEvento AND R.CodigoProfTipoAula = Share.CodigoProfTipoAula),
-                round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2)),
+       coalesce(R.ValorEvento, round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2)),
        iif(CodigoEvento = 20, LessonMinutes, Refer),
-       iif(CodigoEvento = 20, ValorAula, round(round(Base * Upper, 2) - round(Base * Lower, 2), 2))
+       iif(CodigoEvento = 20, ValorAula,
+           coalesce(R.BaseEvento, round(round(Base * Upper, 2) - round(Base * Lower, 2), 2)))
 FROM Share
 CROSS JOIN DemoPayslip USING (Payslip)
 CROSS JOIN DemoLine USING (Payslip)
+LEFT JOIN Receipt R USING (Payslip, CodigoProfTipoAula, CodigoEvento)
 WHERE CodigoEvento < 5000 AND CodigoEvento <> 270;
 
 -- The net of a vacation that the payslip takes off again is split as the vacation's own lines are: each lesson type
