@@ -21,6 +21,7 @@ CREATE TABLE FuncPessoa (
   CPFFunc VARCHAR(14),  -- eleven digits, no punctuation
   PISFunc VARCHAR(14),  -- eleven digits, no punctuation
   DataCadPIS DATE,  -- when the PIS number was registered
+  DataAposent DATE,  -- retired by the INSS on that day
   NumeroRG VARCHAR(15),
   OrgaoEmissorRG VARCHAR(10),
   SiglaEstadoRG VARCHAR(2),
@@ -76,6 +77,9 @@ CREATE TABLE FuncContrato (
   DigitoConta VARCHAR(2),
   TipoConta INTEGER DEFAULT 1,  -- 1 current, 2 savings
   DataOpcaoFGTS DATE,  -- when the employee opted for the FGTS; null: from the hire, as for every hire since 05/10/1988
+  -- the kind of link that the RAIS declares: 10 urban of indefinite term, 20 rural, 25 rural of a rural employer,
+  -- 55 apprentice, 60 fixed term, 70 and 75 rural of fixed term ...
+  TipoVinculo INTEGER DEFAULT 10,
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr)
 ) WITHOUT ROWID;
 CREATE INDEX FuncContratoPorCodigo ON FuncContrato (CodigoFuncContr);
