@@ -26,7 +26,7 @@ SELECT E.CodigoEmpresa, 1, P.NomeFunc, P.CPFFunc, 1
 FROM DemoEmployee E
 JOIN FuncContrato C USING (CodigoEmpresa, CodigoFuncContr)
 JOIN FuncPessoa P USING (CodigoFuncPessoa)
-WHERE E.N = (SELECT min(N) FROM DemoEmployee WHERE CodigoEmpresa = E.CodigoEmpresa AND Kind GLOB 'director*');
+WHERE E.N IN (SELECT min(N) FROM DemoEmployee WHERE Kind GLOB 'director*' GROUP BY CodigoEmpresa);
 INSERT INTO Socio (CodigoEmpresa, CodigoSocio, NomeSocio, InscrFederal, Email) VALUES
   (1, 2, 'Rosana Vieira Prado', '73811625090', 'rosana.prado@pinhao.example'),
   (2, 2, 'Maré Participações S.A.', '98.147.036/0001-11', NULL);
