@@ -53,8 +53,10 @@ WITH D(Code, Name, Born, Sex, Kinship, AllowanceAge, TaxAge) AS (VALUES
   (4, 'Sofia', '2009-04-20', 2, '01', 14, 21), (5, 'Antônio', '1958-07-02', 1, '03', 0, 99))
 INSERT INTO Dependente (CodigoEmpresa, CodigoFuncContr, CodigoDepend, NomeDepend, DataNasc, Sexo, Parentesco,
                         IdadeLimSalFam, IdadeLimIR)
-SELECT CodigoEmpresa, CodigoFuncContr, D.Code, D.Name || substr(P.NomeFunc, instr(P.NomeFunc, ' ')), D.Born, D.Sex,
-       D.Kinship, D.AllowanceAge, D.TaxAge
+SELECT CodigoEmpresa, CodigoFuncContr, D.Code,
+       CASE WHEN D.Kinship = '03' AND D.Sex = 1 AND P.NomePai IS NOT NULL THEN P.NomePai  -- the father of the record
+            ELSE D.Name || substr(P.NomeFunc, instr(P.NomeFunc, ' ')) END,
+       D.Born, D.Sex, D.Kinship, D.AllowanceAge, D.TaxAge
 FROM DemoEmployee
 JOIN FuncPessoa P ON P.CodigoFuncPessoa = N
 CROSS JOIN D
