@@ -1,7 +1,11 @@
 #include "standalone/database/demo.h"
 
 #include <dlfcn.h>
+#include <sqlite3.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -68,9 +72,50 @@ constexpr CalculatedStep kCalculatedSteps[] = {
     {"99-thirteenth-salary.sql", payroll::CalculateDemoProvisions},
 };
 
-void RunCalculatedSteps(const std::filesystem::path& script) {
+// With DEMO_TIMES set, each script and calculated step prints what it took to standard error.
+class StepTimer {
+ public:
+  explicit StepTimer(Connection& connection)
+      : enabled_(std::getenv("DEMO_TIMES") != nullptr), database_(connection.Handle()), start_(Clock::now()) {
+    if (enabled_) sqlite3_trace_v2(database_, SQLITE_TRACE_PROFILE, &PrintSlowStatement, nullptr);
+  }
+  ~StepTimer() {
+    if (enabled_) sqlite3_trace_v2(database_, 0, nullptr, nullptr);
+  }
+  StepTimer(const StepTimer&) = delete;
+  StepTimer& operator=(const StepTimer&) = delete;
+  void Lap(const std::string& step) {
+    if (!enabled_) return;
+    const Clock::time_point now = Clock::now();
+    std::fprintf(stderr, "%8.3f s  %s\n", std::chrono::duration<double>(now - start_).count(), step.c_str());
+    start_ = now;
+  }
+
+ private:
+  // Statements that take a quarter of a second or more, by their first words.
+  static int PrintSlowStatement(unsigned /*event*/, void* /*context*/, void* statement, void* nanoseconds) {
+    constexpr double kSlowSeconds = 0.25;
+    constexpr int kShownCharacters = 160;
+    const double seconds = static_cast<double>(*static_cast<sqlite3_int64*>(nanoseconds)) / 1e9;
+    if (seconds < kSlowSeconds) return 0;
+    std::string text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    for (char& character : text) character = character == '\n' ? ' ' : character;
+    std::fprintf(stderr, "%8.3f s    %s\n", seconds, text.substr(0, kShownCharacters).c_str());
+    return 0;
+  }
+  using Clock = std::chrono::steady_clock;
+  bool enabled_;
+  sqlite3* database_;
+  Clock::time_point start_;
+};
+
+void RunCalculatedSteps(const std::filesystem::path& script, StepTimer& timer) {
+  int index = 0;
   for (const CalculatedStep& step : kCalculatedSteps) {
-    if (script.filename() == step.after_script) step.calculate();
+    ++index;
+    if (script.filename() != step.after_script) continue;
+    step.calculate();
+    timer.Lap("calculated step " + std::to_string(index) + " after " + step.after_script);
   }
 }
 
@@ -79,15 +124,18 @@ void RunCalculatedSteps(const std::filesystem::path& script) {
 void FillDemo(Connection& connection, int employees) {
   connection.ExecuteScript("begin; create temp table DemoSize (Employees integer); insert into DemoSize values (" +
                            std::to_string(employees) + ")");
+  StepTimer timer(connection);
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
     try {
       connection.ExecuteScript(ReadFile(script));
-      RunCalculatedSteps(script);
+      timer.Lap(script.filename().string());
+      RunCalculatedSteps(script, timer);
     } catch (const EDatabaseError& error) {
       throw EDatabaseError(script.filename().string() + ": " + error.what());
     }
   }
   connection.ExecuteScript("commit");
+  timer.Lap("commit");
 }
 
 void CreateDatabaseFile(const std::filesystem::path& file, int employees) {
