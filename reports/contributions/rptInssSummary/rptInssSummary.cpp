@@ -17,6 +17,8 @@ class TrptInssSummary final : public TkolBaseDll {
   std::string Versao() const override { return "[versao: 1.0.0.0]"; }
 
   void ImprimirInterno() override {
+    // Each run searches its own rows: a print with separators runs this instance again on new data.
+    const LookupRelease release{lookup_};
     TDataSet& guides = DataSet();
     guides.First();
     const bool list_below_minimum = RepOption("pListarForaLimite", 0) == kListBelowMinimum;
@@ -44,7 +46,13 @@ class TrptInssSummary final : public TkolBaseDll {
     return lookup_->FindKey({guides["Codigoempresa"].AsInteger(), guides["DataLctoCtr"].AsDateTime(), kGatheringDebit});
   }
 
-  // Made on the first carried debit that is asked for.
+  // Frees the lookup cursor when a run ends, normally or by an error.
+  struct LookupRelease {
+    std::optional<TDataSet>& lookup;
+    ~LookupRelease() { lookup.reset(); }
+  };
+
+  // Made on the first carried debit that is asked for in a run.
   std::optional<TDataSet> lookup_;
 };
 
