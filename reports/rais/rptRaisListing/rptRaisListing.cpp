@@ -196,8 +196,9 @@ constexpr std::array<const char*, kLinkColumns> kLinkColumnNames = {"PisPasep",
                                                                     "CATEGESOCIAL",
                                                                     "MATRICULAESOCIAL"};
 
-// The statements of one establishment's links, by name and by PIS number. The slot takes the contract condition.
-constexpr char kLinksByName[] =
+// The statement of one establishment's links. The first slot takes the contract condition, the second the order:
+// by name or by PIS number.
+constexpr char kLinksStatement[] =
     "select CodigoEmpresa, InscrEstab, PisPasep, NomeEmpreg, DataNasc, Nacionalidade, AnoChegada, "
     "GrauInstr, CPFEmpreg, CTPSNumeroSerie, DataAdmTransf, TipoAdmRais, SalarioContr, HorasSem, CBO, "
     "CodigoDeslig, DataDeslig, RemunJan, RemunFev, RemunMar, RemunAbr, RemunMai, RemunJun, RemunJul, "
@@ -211,24 +212,9 @@ constexpr char kLinksByName[] =
     "HORASTRABJAN, HORASTRABFEV, HORASTRABMAR, HORASTRABABR, HORASTRABMAI, HORASTRABJUN, HORASTRABJUL, "
     "HORASTRABAGO, HORASTRABSET, HORASTRABOUT, HORASTRABNOV, HORASTRABDEZ, SINDICALIZADO, FERIASINDEN, "
     "CATEGESOCIAL, MATRICULAESOCIAL from RaisReg2 where AnoBase = :pAnoBase and CodigoEmpresa = "
-    ":pCodigoEmpresa and InscrEstab = :pInscrEstab and PrefixoEstab = :pPrefixo %s order by "
-    "CodigoEmpresa, NomeEmpreg, PisPasep, DataAdmTransf ";
-constexpr char kLinksByPis[] =
-    "select CodigoEmpresa, InscrEstab, PisPasep, NomeEmpreg, DataNasc, Nacionalidade, AnoChegada, "
-    "GrauInstr, CPFEmpreg, CTPSNumeroSerie, DataAdmTransf, TipoAdmRais, SalarioContr, HorasSem, CBO, "
-    "CodigoDeslig, DataDeslig, RemunJan, RemunFev, RemunMar, RemunAbr, RemunMai, RemunJun, RemunJul, "
-    "RemunAgo, RemunSet, RemunOut, RemunNov, RemunDez, Adto13, MesAdto13, ParcFinal13, MesParcelaFinal13, "
-    "RacaCor, DeficFisico, Alvara, AvisoInden, Sexo, PrimAfast, InicPrimAfast, FimPrimAfast, SegAfast, "
-    "InicSegAfast, FimSegAfast, TercAfast, InicTercAfast, FimTercAfast, DiasAfast, TipoSalarioContr, "
-    "TipoVinculo, SalarioMinimo, FERIASINDEN, VALORHORAEXTINDEN, MESESHORAEXTINDEN, VALORACRESDATABASE, "
-    "MESESACRESDATABASE, VALOROUTROACRES, MESESOUTROACRES, VALORMULTAFGTS, INSCRFEDMENSSIND1, "
-    "VALORMENSSIND1, INSCRFEDMENSSIND2, VALORMENSSIND2, INSCRFEDCONTRSIND, VALORCONTRSIND, "
-    "INSCRFEDTAXAASSIST, VALORTAXAASSIST, INSCRFEDCUSTCONFED, VALORCUSTCONFED, CODIGOMUNICTRAB, "
-    "HORASTRABJAN, HORASTRABFEV, HORASTRABMAR, HORASTRABABR, HORASTRABMAI, HORASTRABJUN, HORASTRABJUL, "
-    "HORASTRABAGO, HORASTRABSET, HORASTRABOUT, HORASTRABNOV, HORASTRABDEZ, SINDICALIZADO, FERIASINDEN, "
-    "CATEGESOCIAL, MATRICULAESOCIAL from RaisReg2 where AnoBase = :pAnoBase and CodigoEmpresa = "
-    ":pCodigoEmpresa and InscrEstab = :pInscrEstab and PrefixoEstab = :pPrefixo %s order by "
-    "CodigoEmpresa, PisPasep, NomeEmpreg, DataAdmTransf ";
+    ":pCodigoEmpresa and InscrEstab = :pInscrEstab and PrefixoEstab = :pPrefixo %s order by %s ";
+constexpr char kLinksByName[] = "CodigoEmpresa, NomeEmpreg, PisPasep, DataAdmTransf";
+constexpr char kLinksByPis[] = "CodigoEmpresa, PisPasep, NomeEmpreg, DataAdmTransf";
 
 constexpr char kEstablishmentStatement[] =
     "select r.CodigoEmpresa,r.InscrEstab,r.PrefixoEstab,r.NomeEstab,r.EnderEstab,r.NumeroEnder,r.ComplEnder,"
@@ -469,9 +455,9 @@ class TrptRaisListing final : public TkolBaseDll {
     params.Set("pInscrEstab", estab["InscrEstab"].AsString());
     params.Set("pPrefixo", estab["PrefixoEstab"].AsString());
     if (!estado.curVinculo) {
-      const char* statement = StrToInt(RepParam("pOrdenar")) == 0 ? kLinksByName : kLinksByPis;
+      const char* order = StrToInt(RepParam("pOrdenar")) == 0 ? kLinksByName : kLinksByPis;
       const std::string extra = Trim(estado.FiltroFuncContr).empty() ? "" : estado.FiltroFuncContr + "\r\n";
-      estado.curVinculo = ExecutarSQL(Format(statement, extra), params);
+      estado.curVinculo = ExecutarSQL(Format(kLinksStatement, extra, order), params);
     } else {
       RefreshSQL(*estado.curVinculo, params);
     }
