@@ -39,6 +39,8 @@ target_link_libraries(test-runner PRIVATE case-runner)
 add_dependencies(test-runner rptEmployeeList)
 # The accounting posting listing's level keys, tested without their report.
 target_sources(test-posting-levels PRIVATE reports/provisions-and-accounting/rptAccountingPosting/posting_levels.cpp)
+# The two-column printer of the listings by event, tested without a report.
+target_sources(test-event-columns PRIVATE reports/event-listings/two-column/two_column_events.cpp)
 # The vacation simulation's data modules, tested without their report.
 target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/receipt_base.cpp
