@@ -1,0 +1,32 @@
+// What the event listings print of an event row: its reference and base as text, and the employee's situation.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "host/corelib/dataset.h"
+#include "host/payrollbaselib/event_reference.h"
+#include "host/rtl/datetime.h"
+
+// The company's way of writing hours, from the row's HoraCent and ArrendCentHora (any case).
+TnFormatoHora HourFormatOf(const TDataSet& row);
+
+// The reference as the event's kind says: hours when the kind is 1, else a plain number.
+std::string ReferenceText(double reference, int kind, const TDataSet& row);
+
+// A base amount, "1.234,50"; empty for 0, which is no base.
+std::string BaseText(double base);
+
+// An integer reference column: empty for 0, else the reference as the kind says.
+std::string WholeReferenceText(const TDataSet& row, const char* reference_column, const char* kind_column);
+
+// The situation of an employee on a day: the leave that covers the day (not an absence of kind 99), the one that began
+// last first, else "Trabalhando". Reads each company's leaves of a day once.
+class TnSituacaoNaData {
+ public:
+  std::string Of(int company, int contract, TDateTime day);
+
+ private:
+  std::map<std::pair<int, double>, std::map<int, std::string>> leaves_;
+};
