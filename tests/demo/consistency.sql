@@ -184,8 +184,13 @@ WITH Owed(CodigoEmpresa, CodigoEstab, Compet, Guide, Amount) AS (
   SELECT CodigoEmpresa, CodigoEstab, Compet, CodigoOutEmp, INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton
   FROM ImpostoCalculo JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
   UNION ALL
-  SELECT CodigoEmpresa, CodigoEstab, Compet, TomadorDaGuia, round(BaseGPS * PercDirAuton / 100, 2)
-  FROM VGuiaAutonomo JOIN GPS USING (CodigoEmpresa)
+  SELECT CodigoEmpresa, CodigoEstab, Compet, TomadorDaGuia, round(BaseGPS * PercDirAuton / 100 * coalesce((
+    SELECT 1 - ReceitaBase / ReceitaTotal FROM ReceitaEmpresa R
+    WHERE R.CodigoEmpresa = A.CodigoEmpresa AND R.Compet = A.Compet AND (
+      SELECT PorteEmp FROM CfgEmpresaPyxOpcao O
+      WHERE O.CodigoEmpresa = A.CodigoEmpresa AND O.DataOpcao <= date(A.Compet, '+1 month', '-1 day')
+      ORDER BY DataOpcao DESC LIMIT 1) IN (10, 11)), 1), 2)
+  FROM VGuiaAutonomo A JOIN GPS USING (CodigoEmpresa)
   UNION ALL
   SELECT CodigoEmpresa, CodigoEstab, Compet, TomadorDaGuia, GPSValor FROM VGuiaOutraEmpresa
   UNION ALL
@@ -194,6 +199,24 @@ SELECT 'the employer''s part of a guide is not what falls in it', CodigoEmpresa,
 FROM Owed
 GROUP BY 2, 3, 4, 5
 HAVING abs(sum(Amount)) > 0.001;
+
+-- A company that pays on revenue bears the employer's rate on the share of the payroll that the month's revenue leaves.
+WITH Month AS (
+  SELECT I.*, P.Compet, G.PercParteEmp, G.PercDirAuton, (
+      SELECT PorteEmp FROM CfgEmpresaPyxOpcao O
+      WHERE O.CodigoEmpresa = I.CodigoEmpresa AND O.DataOpcao <= date(P.Compet, '+1 month', '-1 day')
+      ORDER BY DataOpcao DESC LIMIT 1) AS PorteEmp,
+    R.ReceitaBase, R.ReceitaTotal
+  FROM ImpostoCalculo I
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN GPS G ON G.CodigoEmpresa = I.CodigoEmpresa
+  LEFT JOIN ReceitaEmpresa R ON R.CodigoEmpresa = I.CodigoEmpresa AND R.Compet = P.Compet)
+SELECT 'an employer''s INSS is not its rate of the payroll''s share that revenue leaves', CodigoEmpresa,
+       CodigoPerCalculo, CodigoFuncContr
+FROM Month
+WHERE PorteEmp IN (10, 11) AND (ReceitaTotal IS NULL OR INSSParteEmp IS NULL OR INSSDirAuton IS NULL
+  OR abs(INSSParteEmp + INSSDirAuton - round((BaseINSSEmp + BaseINSS13Emp)
+         * iif(INSSDirAuton > 0, PercDirAuton, PercParteEmp) / 100 * (1 - ReceitaBase / ReceitaTotal), 2)) > 0.001);
 
 SELECT 'a calculated contract lacks a history row', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr
 FROM VFuncionarioCalculo

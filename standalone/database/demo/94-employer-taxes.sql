@@ -14,7 +14,8 @@ WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924);
 
 CREATE INDEX temp.DemoTakerShareByPayslip ON DemoTakerShare (Payslip, CodigoOutEmp);
 
--- Directors bear their own employer's rate, and neither RAT nor other entities.
+-- Directors bear their own employer's rate, and neither RAT nor other entities. A company that pays on revenue bears
+-- that rate, for employees and directors, on the share of the payroll that its revenue leaves (93-company-revenue).
 WITH Tax AS (
   SELECT Payslip, CodigoOutEmp,
          total(Base * (CodigoEvento = 900)) AS BaseInss, total(Base * (CodigoEvento = 904)) AS BaseInss13,
@@ -39,13 +40,14 @@ INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Co
 SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEstab, ClassifOrgan, CodigoCentroCusto,
        BaseInss, BaseInss13, Pay, Pay13, round(ValorInss, 2), ValorInss13, BaseFgts, BaseFgts13, ValorFgts, ValorFgts13,
        Family, Maternity,
-       iif(Director, round((Pay + Pay13) * PercDirAuton / 100, 2), 0),
-       iif(Director, 0, round((Pay + Pay13) * PercParteEmp / 100, 2)),
+       iif(Director, round((Pay + Pay13) * PercDirAuton / 100 * Share, 2), 0),
+       iif(Director, 0, round((Pay + Pay13) * PercParteEmp / 100 * Share, 2)),
        iif(Director, 0, round((Pay + Pay13) * PercParteSAT / 100, 2)),
        iif(Director, 0, round((Pay + Pay13) * PercParteSAT * (PercAcrescFAP - 1) / 100, 2)),
        iif(Director, 0, round((Pay + Pay13) * PercParteTerc / 100, 2))
 FROM Employer
-CROSS JOIN GPS USING (CodigoEmpresa);
+CROSS JOIN GPS USING (CodigoEmpresa)
+LEFT JOIN DemoPayrollShare USING (CodigoEmpresa, Compet);
 
 -- One guide per establishment and month, and one more for each of its service takers.
 WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, Entities, Recovered, EmployeePay,
@@ -56,10 +58,11 @@ WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, 
   FROM ImpostoCalculo
   JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
   UNION ALL
-  SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ContribTerc, round(BaseGPS * PercDirAuton / 100, 2),
-         ValorSestSenat, 0, 0, 0, BaseGPS
+  SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ContribTerc,
+         round(BaseGPS * PercDirAuton / 100 * Share, 2), ValorSestSenat, 0, 0, 0, BaseGPS
   FROM VTerceiroPgto
   JOIN GPS USING (CodigoEmpresa)
+  LEFT JOIN DemoPayrollShare USING (CodigoEmpresa, Compet)
   UNION ALL
   SELECT CodigoEmpresa, Compet, CodigoEstab, TomadorDaGuia, 0, GPSValor, 0, 0, 0, 0, 0
   FROM VGuiaOutraEmpresa

@@ -143,3 +143,14 @@ CREATE TABLE DebitoGPS (
   CodigoFuncContr INTEGER  -- the domestic worker whose guide it is; null for a company's guide
 );
 CREATE INDEX DebitoGPSPorCompet ON DebitoGPS (CodigoEmpresa, DataLctoCtr);
+
+-- A company's revenue of each month, for the employer's INSS of a company that pays it on revenue (size classes 10 and
+-- 11) or in the simplified regime with activities of its Annex IV (8).
+CREATE TABLE ReceitaEmpresa (
+  CodigoEmpresa INTEGER NOT NULL,
+  Compet DATE NOT NULL,  -- first day of the month
+  ReceitaBase REAL DEFAULT 0,  -- the revenue on which it pays instead of the payroll
+  ReceitaTotal REAL DEFAULT 0,  -- all its revenue
+  ReceitaAnexoIV REAL DEFAULT 0,  -- that of activities of Annex IV of the simplified regime
+  PRIMARY KEY (CodigoEmpresa, Compet)
+) WITHOUT ROWID;
