@@ -56,6 +56,8 @@ CREATE TABLE SindDissidio (
   DescrSindDissidio VARCHAR(50),
   -- 1 company agreement, 2 law, 3 collective convention, 4 court ruling, 5 sick leave turned into a work accident
   TipoInstrumento INTEGER DEFAULT 3,
+  DataBase DATE,  -- the base date: the first day from which it raises pay
+  PercReajuste REAL DEFAULT 0,  -- the raise, per cent of the salary in force
   PRIMARY KEY (CodigoSindDissidio)
 ) WITHOUT ROWID;
 

@@ -150,7 +150,8 @@ void Missing(const Contract& contract, std::string_view what) {
   throw Exception("Não foi possível calcular " + contract.Who() + ": " + std::string(what));
 }
 
-Contract LoadContract(int company, int code, TDateTime date) {
+Contract LoadContract(int company, int code, TDateTime date, double raise) {
+  const auto raised = [raise](double rate) { return raise == 0 ? rate : RoundValor(rate * (1 + raise / 100)); };
   Contract contract{.company = company, .contract = code};
   TDataSet row = ExecutarSQL(
       "select P.NomeFunc, C.DataAdm, C.DataDem, C.DataFimContr, T.TipoContr, T.CodigoTabINSS "
@@ -196,7 +197,7 @@ Contract LoadContract(int company, int code, TDateTime date) {
                                DateToStr(on).c_str()));
     }
     contract.lessons.push_back({.lesson_type = lesson["CodigoProfTipoAula"].AsInteger(),
-                                .rate = lesson["ValorAula"].AsFloat(),
+                                .rate = raised(lesson["ValorAula"].AsFloat()),
                                 .monthly_minutes = std::round(lesson["Minutos"].AsFloat())});
   }
 
@@ -204,7 +205,7 @@ Contract LoadContract(int company, int code, TDateTime date) {
     Missing(contract, "não há salário em vigor em " + DateToStr(on) + ".");
   }
   contract.salary_type = salary["TipoSalario"].AsInteger();
-  contract.rate = salary["ValorSal"].AsFloat();
+  contract.rate = raised(salary["ValorSal"].AsFloat());
   switch (contract.salary_type) {
     case 4: contract.monthly_salary = RoundValor(contract.rate * 30); break;
     case 5:

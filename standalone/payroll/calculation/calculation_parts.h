@@ -155,8 +155,10 @@ struct Contract {
   double FgtsRate() const;  // per cent; 0 for those without FGTS
 };
 
-// Raises, naming the employee, when the contract or its salary is missing.
-Contract LoadContract(int company, int contract, TDateTime date);
+// Raises, naming the employee, when the contract or its salary is missing. A `raise` (per cent) revalues the salary
+// and the lessons' rates in force, each rounded to the cent, as a collective agreement raises them back to its base
+// date.
+Contract LoadContract(int company, int contract, TDateTime date, double raise = 0);
 
 // The dependants counted for income tax on the date.
 int IncomeTaxDependants(int company, int contract, TDateTime date);
@@ -325,6 +327,15 @@ struct Calculated {
   };
   std::vector<Share> alimony_shares;
   std::vector<Share> health_plan_shares;
+  // A complementary termination of a collective agreement: the agreement, the payment, and what it adds to each
+  // earlier month, which is stored by month apart from its own lines but counts in its totals.
+  struct AgreementMonth {
+    TDateTime competence;
+    std::vector<Line> lines;
+  };
+  int agreement = 0;
+  TDateTime payment;
+  std::vector<AgreementMonth> agreement_months;
 
   // A line of no value is left out.
   void Add(Rule rule, double value, double refer = 0, double base = 0);

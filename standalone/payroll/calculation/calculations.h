@@ -19,8 +19,18 @@ struct Termination {
   int company = 0;
   int contract = 0;
   int complementary = 1;
+  double raise = 0;  // per cent on the salary in force: the termination as a collective agreement revalues it
 };
 Calculated CalculateTermination(const Termination& termination, const RuleEvents& events, TnAviso& messages);
+
+// The complementary termination of a collective agreement: its `Rescisao` row (number 2 or above) names the agreement,
+// which raises the salary back to its base date. What the agreement adds to each monthly payroll from the base date to
+// the termination's month, and to each item of the termination (number 1, as stored), less the taxes on that.
+Calculated CalculateAgreementTermination(const Termination& termination, const RuleEvents& events, TnAviso& messages);
+// Stores what the calculation added to each month: the differences by event in the agreement's period of that month
+// (type 5), and all its lines in the agreement's complementary payroll (type 7) of the month of payment, both under
+// the agreement's grouping period (type 9), which are made when missing.
+void StoreAgreementMonths(const Termination& termination, const Calculated& result, const RuleEvents& events);
 
 struct ThirteenthPeriod {
   int company = 0;

@@ -30,8 +30,9 @@ struct StoredRow {
   double base = 0;
 };
 
-// The rows of some lines, one per event, with their totals.
-std::vector<StoredRow> RowsOf(const std::vector<Line>& lines, int dependants, const RuleEvents& events) {
+// The rows of some lines, one per event, with their totals, which also count `paid_apart`: lines stored elsewhere.
+std::vector<StoredRow> RowsOf(const std::vector<Line>& lines, int dependants, const RuleEvents& events,
+                              const std::vector<Line>& paid_apart = {}) {
   std::map<int, StoredRow> by_event;
   for (const Line& line : lines) {
     StoredRow& row = by_event[line.EventCode(events)];
@@ -42,7 +43,9 @@ std::vector<StoredRow> RowsOf(const std::vector<Line>& lines, int dependants, co
   }
   std::vector<StoredRow> rows;
   for (const auto& [event, row] : by_event) rows.push_back(row);
-  const Totals totals = TotalsOf(lines, events);
+  std::vector<Line> counted = lines;
+  counted.insert(counted.end(), paid_apart.begin(), paid_apart.end());
+  const Totals totals = TotalsOf(counted, events);
   rows.push_back({kNet, totals.Net(), 0, static_cast<double>(dependants)});
   rows.push_back({kEarnings, totals.earnings});
   rows.push_back({kAdvantages, totals.advantages});
@@ -50,9 +53,18 @@ std::vector<StoredRow> RowsOf(const std::vector<Line>& lines, int dependants, co
   return rows;
 }
 
+// What an agreement's complementary termination adds to earlier months, which its totals count.
+std::vector<Line> AgreementMonthLines(const Calculated& result) {
+  std::vector<Line> lines;
+  for (const Calculated::AgreementMonth& month : result.agreement_months) {
+    lines.insert(lines.end(), month.lines.begin(), month.lines.end());
+  }
+  return lines;
+}
+
 // The rows of a calculation, one per event, with the totals.
 std::vector<StoredRow> RowsOf(const Calculated& result, const RuleEvents& events) {
-  return RowsOf(result.lines, result.dependants, events);
+  return RowsOf(result.lines, result.dependants, events, AgreementMonthLines(result));
 }
 
 // The part of `amount` from the fraction `lower` to the fraction `upper` of it. Rounding both ends, and not the part,
@@ -328,7 +340,100 @@ void AddToInquiries(const Calculated& result, const RuleEvents& events, TDataSet
   }
 }
 
+// PeriodoCalculo.CodigoTipoCalc of an agreement's periods.
+constexpr int kAgreementMonth = 5;
+constexpr int kComplementaryPayroll = 7;
+constexpr int kAgreementGroup = 9;
+
+// A collective agreement's period of a kind: its grouping period (one for each company and agreement), or under it
+// a month's period of differences or the complementary payroll of a month. Made when missing.
+int AgreementPeriod(int company, int agreement, int kind, TDateTime competence, TDateTime payment, int group) {
+  const TParams params{{"pEmpresa", company},
+                       {"pTipo", kind},
+                       {"pDissidio", agreement},
+                       {"pCompet", competence},
+                       {"pFim", DateOf(EndOfTheMonth(competence))},
+                       {"pPgto", payment},
+                       {"pAgrupador", group}};
+  TDataSet found = ExecutarSQL(
+      "select CodigoPerCalculo from PeriodoCalculo where CodigoEmpresa = :pEmpresa and CodigoTipoCalc = :pTipo "
+      "and CodigoSindDissidioEmp = :pDissidio "
+      "and (:pAgrupador = 0 or (Compet = :pCompet and CodigoPerCalculoAgrupador = :pAgrupador)) "
+      "order by CodigoPerCalculo desc limit 1",
+      params);
+  if (!found.IsEmpty()) return found["CodigoPerCalculo"].AsInteger();
+  const int code = ExecutarSQL(
+                       "select coalesce(max(CodigoPerCalculo), 0) + 1 as Codigo from PeriodoCalculo "
+                       "where CodigoEmpresa = :0",
+                       {company})["Codigo"]
+                       .AsInteger();
+  TParams insert = params;
+  insert.Set("pCodigo", code);
+  ExecutarSQLDireto(
+      "insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha, "
+      "DataFinalFolha, DataPgto, CodigoPerCalculoAgrupador, CodigoSindDissidioEmp, TipoApuracaoAnterior) "
+      "select :pEmpresa, :pCodigo, :pTipo, :pCompet, :pCompet, :pFim, :pPgto, nullif(:pAgrupador, 0), :pDissidio, "
+      "(select TipoInstrumento from SindDissidio where CodigoSindDissidio = :pDissidio)",
+      insert);
+  return code;
+}
+
 }  // namespace
+
+void StoreAgreementMonths(const Termination& termination, const Calculated& result, const RuleEvents& events) {
+  const int company = termination.company;
+  const int contract = termination.contract;
+  const TDateTime paid_in = StartOfTheMonth(result.payment);
+  const int group = AgreementPeriod(company, result.agreement, kAgreementGroup, paid_in, result.payment, 0);
+  ExecutarSQLDireto(
+      "delete from SindDissidioCalculoParcDet where CodigoEmpresa = :0 and CodigoFuncContr = :1 "
+      "and CodigoSindDissidioEmp = :2 and CodigoPerCalculo in (select CodigoPerCalculo from PeriodoCalculo "
+      "where CodigoEmpresa = :0 and CodigoPerCalculoAgrupador = :3 and CodigoTipoCalc = :4)",
+      {company, contract, result.agreement, group, kAgreementMonth});
+  // Each month's differences, by event. The complementary payroll pays them: they name no termination supplement.
+  Batch differences(
+      "insert into SindDissidioCalculoParcDet (CodigoEmpresa, CodigoSindDissidioEmp, CodigoFuncContr, "
+      "CodigoPerCalculo, CodigoEvento, ValorEvento, ReferEvento, BaseEvento)",
+      8);
+  for (const Calculated::AgreementMonth& month : result.agreement_months) {
+    const int period =
+        AgreementPeriod(company, result.agreement, kAgreementMonth, month.competence, result.payment, group);
+    for (const StoredRow& row : RowsOf(month.lines, 0, events)) {
+      if (row.event >= kNet) continue;
+      differences.Add({company, result.agreement, contract, period, row.event, row.value, row.refer, row.base});
+    }
+  }
+  differences.Flush();
+
+  // The complementary payroll of the month of payment: the months' differences and the termination's, with their
+  // taxes and deposits. The fine is deposited apart, as a termination's is.
+  Calculated payroll = result;
+  payroll.agreement_months.clear();
+  std::erase_if(payroll.lines, [](const Line& line) { return line.rule == Rule::kFgtsFine; });
+  for (const Line& month : AgreementMonthLines(result)) {
+    // A tax of several months keeps the highest of their rates as its reference.
+    const auto same = std::ranges::find_if(
+        payroll.lines, [&month](const Line& line) { return month.rule != Rule::kTyped && line.rule == month.rule; });
+    if (same == payroll.lines.end()) {
+      payroll.lines.push_back(month);
+      continue;
+    }
+    same->value = RoundValor(same->value + month.value);
+    same->base = RoundValor(same->base + month.base);
+    same->refer = std::max(same->refer, month.refer);
+  }
+  const ThirteenthPeriod period{
+      .company = company,
+      .period = AgreementPeriod(company, result.agreement, kComplementaryPayroll, paid_in, result.payment, group),
+      .competence = paid_in,
+      .last_day = DateOf(EndOfTheMonth(paid_in)),
+      .payment = result.payment};
+  ForgetThirteenth(period, std::to_string(contract));
+  ThirteenthStore store;
+  store.Add(period, payroll, events);
+  store.Flush();
+}
+
 }  // namespace standalone::payroll
 
 using namespace standalone::payroll;
@@ -394,17 +499,22 @@ void TCalculoFolha::ExecutarCalculo() {
       done(result);
     }
   } else if (kind_ == kCalculoRescisao) {
-    TDataSet terminations =
-        ExecutarSQL("select CodigoEmpresa, CodigoFuncContr from Rescisao where Complementar = :pComplementar" +
-                        selection + " order by 1, 2",
-                    {complementary_});
+    TDataSet terminations = ExecutarSQL(
+        "select CodigoEmpresa, CodigoFuncContr, CodigoSindDissidioEmp from Rescisao "
+        "where Complementar = :pComplementar" +
+            selection + " order by 1, 2",
+        {complementary_});
     if (terminations.IsEmpty()) throw Exception("Não há rescisão a calcular na seleção.");
     for (auto& row : terminations.Rows()) {
       const Termination termination{.company = row["CodigoEmpresa"].AsInteger(),
                                     .contract = row["CodigoFuncContr"].AsInteger(),
                                     .complementary = complementary_};
-      const Calculated result = CalculateTermination(termination, events, messages_);
+      // A supplement that names a collective agreement pays what the agreement adds.
+      const bool agreement = complementary_ > 1 && !row["CodigoSindDissidioEmp"].IsNull();
+      const Calculated result = agreement ? CalculateAgreementTermination(termination, events, messages_)
+                                          : CalculateTermination(termination, events, messages_);
       StoreTermination(termination, result, events);
+      if (agreement) StoreAgreementMonths(termination, result, events);
       done(result);
     }
   } else if (kind_ == kCalculoAdiantamento13 || kind_ == kCalculo13Salario) {

@@ -569,6 +569,135 @@ TEST_F(TerminationOf3000, ADateBeforeTheHireIsRefusedAndNothingIsStored) {
   EXPECT_TRUE(Stored("RescisaoEvento").empty());
 }
 
+// --- The complementary termination of a collective agreement
+
+// The worked termination, stored as calculated at 3.000,00; then the union's convention of 2025 raises pay by 10 %
+// from 01/05/2025, and a supplement pays on 10/07/2025 what it adds. May's payroll paid 3.000,00 with INSS of 253,41;
+// April's, before the base date, gains nothing.
+class AgreementOf3000 : public TerminationOf3000 {
+ protected:
+  AgreementOf3000() {
+    database_.ExecuteScript(R"(
+      update Evento set IncideINSS = 1, IncideIRRF = 1, IncideFGTS = 1 where CodigoEvento = 1;
+      insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+      select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet in ('2025-04-01', '2025-05-01');
+      insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
+                                 BaseEvento)
+      select 1, CodigoPerCalculo, 7, Event, Value, Base
+      from PeriodoCalculo, (select 1 as Event, 3000 as Value, 0 as Base union all select 900, 253.41, 3000)
+      where Compet in ('2025-04-01', '2025-05-01');
+      insert into SindDissidio (CodigoSindDissidio, CodigoSind, DescrSindDissidio, TipoInstrumento, DataBase,
+                                PercReajuste) values (1, 1, 'Convenção 2025', 3, '2025-05-01', 10);
+      insert into SindDissidioEmpresa (CodigoEmpresa, CodigoSindDissidioEmp) values (1, 1))");
+  }
+
+  void Supplement() {
+    database_.ExecuteScript(
+        "insert into Rescisao (CodigoEmpresa, CodigoFuncContr, Complementar, DataResc, DataPgtoResc, CodigoCausa, "
+        "AvisoPrevio, CodigoSindDissidioEmp) values (1, 7, 2, '2025-06-10', '2025-07-10', 1, 2, 1)");
+    calculation_.SetComplementar(2);
+    Run(kCalculoRescisao);
+  }
+
+  // "event value/reference" of the differences of each month.
+  static std::map<std::string, std::map<int, std::string>> Differences() {
+    std::map<std::string, std::map<int, std::string>> months;
+    TDataSet periods = ExecutarSQL(
+        "select distinct P.Compet, P.CodigoPerCalculo from SindDissidioCalculoParcDet D join PeriodoCalculo P "
+        "using (CodigoEmpresa, CodigoPerCalculo) where P.CodigoTipoCalc = 5 and P.CodigoSindDissidioEmp = 1");
+    for (auto& period : periods.Rows()) {
+      months[FormatDateTime("mm/yyyy", period["Compet"].AsDateTime())] =
+          Stored("SindDissidioCalculoParcDet", "CodigoPerCalculo = " + period["CodigoPerCalculo"].AsString());
+    }
+    return months;
+  }
+};
+
+// At 3.300,00 each item of the termination gains 10 %: balance 1.100,00, notice 4.290,00, 13th 1.375,00 + 550,00,
+// vacations due 3.300,00 + 1.100,00, in proportion 1.375,00 + 458,33. INSS: on the balance 7,5 % x 1.100,00 = 82,50
+// less 75,00; on the 13th 113,85 + 9 % x (1.925,00 - 1.518,00) = 150,48 less 134,73. May: 10 % of 3.000,00, INSS on
+// 3.300,00 = 289,41 less 253,41, FGTS 8 % x 300,00. Income tax of July: 300,00 + 100,00 is below 607,20; of the 13th,
+// 1.925,00 - 150,48 = 1.774,52 is below the first bracket. The fine: 40 % x (24,00 + 39,20 + 14,00).
+TEST_F(AgreementOf3000, PaysTheRaiseOnEachMonthAndItemLessItsTaxes) {
+  Terminate(1, 2);
+  Supplement();
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2"), (std::map<int, std::string>{
+                                                              {86, "100,00/10"},
+                                                              {87, "390,00/39"},
+                                                              {80, "125,00/5"},
+                                                              {81, "50,00/2"},
+                                                              {90, "300,00/30"},
+                                                              {92, "100,00"},
+                                                              {82, "125,00/5"},
+                                                              {84, "41,66"},
+                                                              {900, "7,50/7,5"},
+                                                              {904, "15,75/9"},
+                                                              {914, "0,00"},
+                                                              {920, "39,20/8"},  // 8 % x 490,00
+                                                              {924, "14,00/8"},
+                                                              {926, "30,88/40"},
+                                                              {5021, "1.531,66"},
+                                                              {5022, "0,00"},
+                                                              {5023, "59,25"},
+                                                              {5020, "1.472,41"},  // with May's 300,00 and 36,00
+                                                          }));
+  EXPECT_EQ(Differences(), (std::map<std::string, std::map<int, std::string>>{
+                               {"05/2025", {{1, "300,00"}, {900, "36,00/12"}, {920, "24,00/8"}}}}));
+  // The complementary payroll of July, under the agreement's grouping period, pays it all but the fine.
+  EXPECT_EQ(Stored("CalculoEvento",
+                   "CodigoPerCalculo = (select CodigoPerCalculo from PeriodoCalculo where "
+                   "CodigoTipoCalc = 7 and Compet = '2025-07-01' and CodigoSindDissidioEmp = 1 and "
+                   "CodigoPerCalculoAgrupador in (select CodigoPerCalculo from PeriodoCalculo "
+                   "where CodigoTipoCalc = 9)) and CodigoEvento in (1, 900, 920, 926, 5020, 5002)"),
+            (std::map<int, std::string>{
+                {1, "300,00"}, {900, "43,50/12"}, {920, "63,20/8"}, {5002, "3.300,00/13200"}, {5020, "1.472,41"}}));
+  // Calculated again, it stores the same once.
+  Run(kCalculoRescisao);
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento = 5020"),
+            (std::map<int, std::string>{{5020, "1.472,41"}}));
+  EXPECT_EQ(PegarQtdRegistro("SindDissidioCalculoParcDet", ""), 3);
+}
+
+// At 8.000,00 May's INSS base of 8.800,00 passes the ceiling of 8.157,41: 951,63 less 929,60.
+TEST_F(AgreementOf3000, TheINSSOfAMonthStopsAtTheCeiling) {
+  database_.ExecuteScript(
+      "update FuncSalario set ValorSal = 8000; update CalculoEvento set ValorEvento = 8000 where CodigoEvento = 1; "
+      "update CalculoEvento set ValorEvento = 929.60, BaseEvento = 8000 where CodigoEvento = 900");
+  Terminate(1, 2);
+  Supplement();
+  EXPECT_EQ(Differences(), (std::map<std::string, std::map<int, std::string>>{
+                               {"05/2025", {{1, "800,00"}, {900, "22,03/14"}, {920, "64,00/8"}}}}));
+}
+
+TEST_F(AgreementOf3000, WhatItCannotCalculateIsNamedAndNothingIsStored) {
+  const struct {
+    const char* change;
+    const char* error;
+  } cases[] = {
+      {"update SindDissidio set DataBase = '2025-07-01'",
+       "a data-base do dissídio, 01/07/2025, é posterior à rescisão, 10/06/2025."},
+      {"update SindDissidio set CodigoSind = 2", "o dissídio 1 é do sindicato 2, e o empregado é do sindicato 1."},
+      {"delete from SindDissidioEmpresa", "a empresa não aplicou o dissídio 1 (SindDissidioEmpresa)."},
+      {"update SindDissidio set PercReajuste = 0", "falta a data-base ou o percentual de reajuste do dissídio 1."},
+      {"delete from RescisaoEvento", "a rescisão não foi calculada antes do seu complemento."},
+  };
+  Terminate(1, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const TSimulationTransaction undo;
+    database_.ExecuteScript(c.change);
+    try {
+      Supplement();
+      ADD_FAILURE() << "calculated";
+    } catch (const Exception& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("Não foi possível calcular o empregado 7 - Empregado 7, da empresa 1: ") + c.error);
+    }
+    EXPECT_TRUE(Stored("RescisaoEvento", "Complementar = 2").empty());
+    EXPECT_EQ(PegarQtdRegistro("PeriodoCalculo", "CodigoTipoCalc in (5, 7, 9)"), 0);
+  }
+}
+
 // A termination's averages start 12 months back, or at the hire.
 TEST(TerminationAverages, StartTwelveMonthsBackOrAtTheHire) {
   bool since_hire = true;

@@ -243,7 +243,7 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     result.contract = LoadContract(termination.company, termination.contract, Date());
     Missing(result.contract, "falta a data da rescisão.");
   }
-  result.contract = LoadContract(termination.company, termination.contract, row.date);
+  result.contract = LoadContract(termination.company, termination.contract, row.date, termination.raise);
   const Contract& contract = result.contract;
   if (row.date < DateOf(contract.admission)) {
     Missing(contract, "a data da rescisão, " + DateToStr(row.date) + ", é anterior à admissão, " +
