@@ -17,6 +17,7 @@ void EngineBreakListing::AppendToIndex(std::string_view column) {
 
 void EngineBreakListing::PrintRows() {
   for (DataSet().First(); !DataSet().Eof(); DataSet().Next()) {
+    BeforeRow();
     breaks_.IniciarBloco();
     PrintDetail();
     breaks_.FinalizarBloco();

@@ -33,6 +33,8 @@ class EngineBreakListing : public TkolBaseDll {
   // Walks every row: opens its groups, prints its line, closes the groups that end there.
   void PrintRows();
 
+  // Before the row's groups open.
+  virtual void BeforeRow() {}
   virtual void PrintDetail() = 0;
   // Whether this total line shows the summed reference.
   virtual bool ShowsReference(const std::string& caption) const = 0;
