@@ -8,7 +8,8 @@
 // A row for each accrual period, from the oldest, with the vacation taken in it when there is one: DataInicial and
 // DataFinal of the period, DataInicialFerias and DataFinalFerias of the rest, DiasFerias and DiasAbono, TipoFerias
 // ("Individuais", "Coletivas" or "Na rescisão"; "" for a period without a vacation) and the period's DiasFaltas,
-// DiasAfast, DiasLicRem, DiasLicMatern and DiasServMilit. A period split into several vacations has a row for each.
+// DiasAfast, DiasLicRem, DiasLicMatern, DiasServMilit and SitPeriodo. A period split into several vacations has a row
+// for each.
 // With `last_two`, only the two latest rows. The caller owns the rows.
 TDataSet ListarFerias(int company, int contract, bool last_two);
 

@@ -10,7 +10,7 @@ constexpr char kVacations[] = R"(
 select P.DataInicial, P.DataFinal, R.DataInicialFerias, R.DataFinalFerias, coalesce(R.DiasFerias, 0) as DiasFerias,
   coalesce(R.DiasAbono, 0) as DiasAbono,
   case R.TipoRecibo when 1 then 'Individuais' when 2 then 'Coletivas' when 3 then 'Na rescisão' else '' end as TipoFerias,
-  P.DiasFaltas, P.DiasAfast, P.DiasLicRem, P.DiasLicMatern, P.DiasServMilit
+  P.DiasFaltas, P.DiasAfast, P.DiasLicRem, P.DiasLicMatern, P.DiasServMilit, P.SitPeriodo
 from PeriodoAquis P
 left join ReciboFerias R on R.CodigoEmpresa = P.CodigoEmpresa and R.CodigoFuncContr = P.CodigoFuncContr
   and R.DataInicial = P.DataInicial and R.SeqReciboFerias = 1

@@ -127,16 +127,6 @@ TDataSet& RegistrationForm::Slot(int slot, std::string_view statement) {
   return slots_.at(static_cast<std::size_t>(slot));
 }
 
-TDataSet& ContractRange(TDataSet& rows, std::string_view statement, const ContractSelection& selection, int company,
-                        int contract, const TParams& params, std::string_view index) {
-  if (!rows.Active()) {
-    rows = ExecutarSQLContratos(statement, selection.companies, selection.contracts, params);
-    if (!index.empty()) rows.SetIndexFieldNames(rows.IndexFieldNames() + ";" + std::string(index));
-  }
-  rows.SetRange({company, contract});
-  return rows;
-}
-
 TDataSet& RegistrationForm::ContractRows(int slot, std::string_view statement, std::string_view index) {
   return ContractRange(slots_.at(static_cast<std::size_t>(slot)), statement, selection_, company_, contract_, shared_,
                        index);

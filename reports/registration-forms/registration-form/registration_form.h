@@ -7,17 +7,7 @@
 #include <string>
 
 #include "host/host.h"
-
-// The contracts whose rows a form reads at once: a selection of companies and one of contracts, "" for all.
-struct ContractSelection {
-  std::string companies;
-  std::string contracts;
-};
-
-// A contract's rows of a statement written for one contract. `rows` reads those of every contract of the selection
-// the first time, by contract, and shows the contract's as a range; `index` orders each contract's rows further.
-TDataSet& ContractRange(TDataSet& rows, std::string_view statement, const ContractSelection& selection, int company,
-                        int contract, const TParams& params = {}, std::string_view index = "");
+#include "reports/common/contract_rows.h"
 
 class RegistrationForm : public TkolBaseDll {
  public:
