@@ -34,6 +34,8 @@ bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
   if (count == 0 && !plan.headers_without_rows) return true;
 
   groups_.clear();
+  rows_ = &rows;
+  sorted_ = &sorted;
   ResetTotals(plan.levels.size());
   if (count > 0) rows.GotoBookmark(sorted.front());
   OpenGroupsOfRow(plan, /*reopened=*/false);
@@ -44,6 +46,7 @@ bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
       return now == plan.progress && ReportProgress(report, next + 1, count);
     };
     for (Group& group : groups_) ++group.rows;
+    current_ = next - 1;
     PrintRow();
     if (cancelled(ProgressPoint::kAfterRow)) return false;
 
@@ -64,6 +67,15 @@ bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
     if (cancelled(ProgressPoint::kAfterBreak)) return false;
   }
   return true;
+}
+
+bool GroupWalk::NextRowShares(const std::function<std::string()>& key) {
+  if (current_ + 1 >= sorted_->size()) return false;
+  const std::string own = key();
+  rows_->GotoBookmark((*sorted_)[current_ + 1]);
+  const bool same = key() == own;
+  rows_->GotoBookmark((*sorted_)[current_]);
+  return same;
 }
 
 // Opens the groups of the first row after a break.

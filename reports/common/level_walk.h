@@ -90,6 +90,10 @@ class GroupWalk {
   // The open groups, outermost first.
   const std::vector<Group>& OpenGroups() const { return groups_; }
 
+  // From PrintRow: whether the row that follows in the walk's order gives the same `key` as this one; false for the
+  // last row. The dataset is back on this row afterwards.
+  bool NextRowShares(const std::function<std::string()>& key);
+
  private:
   virtual void ResetTotals(std::size_t level_count) = 0;
   virtual void CloseGroup(const Group& group) = 0;
@@ -101,6 +105,9 @@ class GroupWalk {
   std::size_t GroupsThatHold(TDataSet& rows, TBookmark row) const;
 
   std::vector<Group> groups_;
+  TDataSet* rows_ = nullptr;
+  const std::vector<TBookmark>* sorted_ = nullptr;
+  std::size_t current_ = 0;  // In sorted_.
 };
 
 // For a listing that only counts rows: see Group::rows.
