@@ -1,6 +1,6 @@
 // The listings of the union contributions withheld from employees (GRCS): a line for each employee, calculation period
-// and kind of contribution, grouped by company and, as pQuebra chooses, by establishment, unit, union and kind, with the
-// contribution, the pay and the number of lines of each group.
+// and kind of contribution, grouped by company and, as pQuebra chooses, by establishment, unit, union and kind, with
+// the contribution, the pay and the number of lines of each group.
 //
 //   pQuebra  1 company, 2 establishment, 3 unit, 4 to 6 the same with the union inside, 7 to 9 with the union and the
 //            kind of contribution inside; below 1, where the listing allows it, the lines alone in the query's order

@@ -41,7 +41,16 @@ inner join Empresa s0_Empresa on s0_Empresa.CodigoEmpresa = s0_DebitoGPS.CodigoE
 where s0_DebitoGPS.ChaveAcum = :pChave)";
 
 // The figures of a debit, in the order of R1 to R8.
-enum Figure { kInsured, kEmployer, kOtherEntities, kDeductions, kNet, kLabourCompensation, kCompensation, kToCompensate };
+enum Figure {
+  kInsured,
+  kEmployer,
+  kOtherEntities,
+  kDeductions,
+  kNet,
+  kLabourCompensation,
+  kCompensation,
+  kToCompensate
+};
 using Figures = std::array<double, 8>;
 
 class TrptGpsSummary final : public TkolBaseDll, LevelWalk<Figures> {
@@ -58,10 +67,10 @@ class TrptGpsSummary final : public TkolBaseDll, LevelWalk<Figures> {
     list_gathered_ = IntOption(Params(), "pListarForaLimite", 0) == 1;
     WalkPlan plan{.page_level = std::min(IntOption(Params(), "pQuebraPagina", kBreakByCompany), depth)};
     // A missing column ends the print here, as an error.
-    for (const char* column : {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "DataLctoCtr", "TipoGPS",
-                               "ChaveDebitoGPS", "NomeEmpresa", "NomeEstab", "DescrOrgan", "ValorSegurado",
-                               "ValorEmpresa", "ValorTerceiro", "ValorDeducao", "ValorCompensacaoMObra",
-                               "ValorCompensacao", "FormaDebito"}) {
+    for (const char* column :
+         {"CodigoEmpresa", "CodigoEstab", "ClassifOrgan", "DataLctoCtr", "TipoGPS", "ChaveDebitoGPS", "NomeEmpresa",
+          "NomeEstab", "DescrOrgan", "ValorSegurado", "ValorEmpresa", "ValorTerceiro", "ValorDeducao",
+          "ValorCompensacaoMObra", "ValorCompensacao", "FormaDebito"}) {
       rows.FieldByName(column);
     }
 
@@ -126,10 +135,14 @@ class TrptGpsSummary final : public TkolBaseDll, LevelWalk<Figures> {
   void PrintRow() override {
     if (step_ == "4") step_ = "5";
     const TDataSet& row = DataSet();
-    Figures figures{row["ValorSegurado"].AsFloat(), row["ValorEmpresa"].AsFloat(),
-                    row["ValorTerceiro"].AsFloat(), row["ValorDeducao"].AsFloat(),
-                    0, row["ValorCompensacaoMObra"].AsFloat(),
-                    row["ValorCompensacao"].AsFloat(), 0};
+    Figures figures{row["ValorSegurado"].AsFloat(),
+                    row["ValorEmpresa"].AsFloat(),
+                    row["ValorTerceiro"].AsFloat(),
+                    row["ValorDeducao"].AsFloat(),
+                    0,
+                    row["ValorCompensacaoMObra"].AsFloat(),
+                    row["ValorCompensacao"].AsFloat(),
+                    0};
     figures[kNet] = figures[kInsured] + figures[kEmployer] + figures[kOtherEntities] - figures[kDeductions];
     // Other entities are not compensated.
     const double balance = figures[kInsured] + figures[kEmployer] - figures[kDeductions] -

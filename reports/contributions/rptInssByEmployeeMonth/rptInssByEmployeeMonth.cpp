@@ -20,9 +20,9 @@ constexpr int kOrderByName = 1;
 
 // In the order of y1 to y14 and Y1 to Y14.
 constexpr std::array<const char*, 14> kFigures{
-    "SalINSSfixo", "SalINSSContrib", "SalINSSAdic", "SalINSSComis", "SalINSSHoraExtra", "SalINSS1TercFerias",
-    "Remuneracao", "BaseINSSFunc",   "ValorINSS",   "BaseINSS13Func", "ValorINSS13",    "SalFamilia",
-    "Deducao",     "AcresSat"};
+    "SalINSSfixo",        "SalINSSContrib", "SalINSSAdic",  "SalINSSComis", "SalINSSHoraExtra",
+    "SalINSS1TercFerias", "Remuneracao",    "BaseINSSFunc", "ValorINSS",    "BaseINSS13Func",
+    "ValorINSS13",        "SalFamilia",     "Deducao",      "AcresSat"};
 using Figures = std::array<double, kFigures.size()>;
 
 class TrptInssByEmployeeMonth final : public TkolBaseDll, LevelWalk<Figures> {
@@ -38,8 +38,8 @@ class TrptInssByEmployeeMonth final : public TkolBaseDll, LevelWalk<Figures> {
       const int depth = BreakChoice(Params(), kNoBreak, kBreakByUnit);
       const int unit_depth = IntOption(Params(), "pNivelOrg", 0);
       const bool by_name = IntOption(Params(), "poStep_1", 0) == kOrderByName;
-      for (const char* column : {"CodigoFuncContr", "NomeFunc", "CodigoEmpresa", "NomeEmpresa", "Compet",
-                                 "CodigoEstab", "ClassifOrgan", "DescrOrgan", "NomeEstab", "CodigoPerCalculo"}) {
+      for (const char* column : {"CodigoFuncContr", "NomeFunc", "CodigoEmpresa", "NomeEmpresa", "Compet", "CodigoEstab",
+                                 "ClassifOrgan", "DescrOrgan", "NomeEstab", "CodigoPerCalculo"}) {
         rows.FieldByName(column);
       }
       for (std::size_t figure = 0; figure < kFigures.size(); ++figure) fields_[figure] = rows[kFigures[figure]];
