@@ -22,6 +22,21 @@ void TurnPage(TkolReport& report, const WalkPlan& plan, int changed) {
   }
 }
 
+// Puts in place of each sorted row the one that Locate finds by its values, and drops the rows from the first miss on.
+void LocateSorted(TDataSet& rows, const std::string& columns, std::vector<TBookmark>& sorted) {
+  const std::vector<std::string> names = StrToStrArray(columns, ";");
+  for (std::size_t row = 0; row < sorted.size(); ++row) {
+    rows.GotoBookmark(sorted[row]);
+    VariantArray values;
+    for (const std::string& name : names) values.push_back(rows[name].Value());
+    if (!rows.Locate(columns, values)) {
+      sorted.resize(row);
+      return;
+    }
+    sorted[row] = rows.GetBookmark();
+  }
+}
+
 }  // namespace
 
 std::string Group::Indent() const { return StringOfChar(' ', (number - 1) * kIndentPerLevel); }
@@ -29,7 +44,8 @@ std::string Group::Indent() const { return StringOfChar(' ', (number - 1) * kInd
 std::string Group::Title() const { return level.shows_key ? key + " - " + description : description; }
 
 bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
-  const std::vector<TBookmark> sorted = SortRows(rows, plan.order, plan.accepts);
+  std::vector<TBookmark> sorted = SortRows(rows, plan.order, plan.accepts);
+  if (!plan.locate.empty()) LocateSorted(rows, plan.locate, sorted);
   const int count = static_cast<int>(sorted.size());
   if (count == 0 && !plan.headers_without_rows) return true;
 

@@ -73,6 +73,9 @@ void UnionContributionListing::ImprimirInterno() {
     if (HasUnits(choice)) plan.order = plan.order + OrderOf(UnitLevels(rows, unit_depth));
     if (by_name) plan.order.push_back(ByName("NomeFunc"));
     plan.order = plan.order + RowOrder{"CodigoFuncContr", "TipoGRCS"};
+    plan.locate = period_order_ == PeriodOrder::kWithinCompany
+                      ? "CodigoEmpresa;CodigoPerCalculo;CodigoFuncContr;TipoGRCS"
+                      : "CodigoPerCalculo;CodigoEmpresa;CodigoFuncContr;TipoGRCS";
   }
   level_count_ = plan.levels.size();
   SetValues("pCodEmp", rows["CodigoEmpresa"].AsString());

@@ -45,6 +45,7 @@ class TrptEmployeesByUnion final : public TkolBaseDll, LevelWalk<> {
       plan.order.push_back("CodigoSind");
     }
     plan.order = plan.order + EmployeeOrder(by_name);
+    plan.locate = "CodigoEmpresa;CodigoFuncContr";
     Walk(Report(), rows, plan);
   }
 

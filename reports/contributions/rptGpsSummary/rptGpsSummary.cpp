@@ -88,6 +88,7 @@ class TrptGpsSummary final : public TkolBaseDll, LevelWalk<Figures> {
       plan.order = {"CodigoEmpresa", "CodigoEstab"};
       if (depth >= kBreakByUnit) plan.order.push_back(ByUnit(unit_depth));
       plan.order = plan.order + RowOrder{"DataLctoCtr", "TipoGPS", "ChaveDebitoGPS"};
+      plan.locate = "CodigoEmpresa;CodigoEstab;DataLctoCtr;TipoGPS;ChaveDebitoGPS";
       Walk(Report(), rows, plan);
     } catch (const EAbort&) {
       throw;

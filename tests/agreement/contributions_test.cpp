@@ -1,0 +1,123 @@
+// For the demo's latest month, the social-security reports give each company the INSS of its payroll's guides: what
+// the guides collect, and the part of it withheld from the insured, which is that of the employees and directors with
+// what the self-employed workers paid. A figure is one entry of kChecks, with the reports whose printed amounts add up
+// to it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/datetime.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+using standalone::SectionRecord;
+
+// TipoGPS of a monthly payroll's guide.
+constexpr char kPayrollGuide[] = "1";
+
+struct Month {
+  int company = 0;
+  TDateTime competence;
+};
+
+std::int64_t Cents(const std::string& shown) { return Round(StrToFloatDef(shown, 0) * 100); }
+
+// What a report prints of a figure: the sum of `fields` over the prints of `section` that `counts` accepts.
+struct Source {
+  const char* report;
+  std::function<Values(const Month&)> options;
+  int section;
+  std::vector<const char*> fields;
+  std::function<bool(const SectionRecord&)> counts = [](const SectionRecord&) { return true; };
+  // Stored cents that the report leaves out of the figure and shows nowhere else, as SQL on :pEmpresa and :pCompet.
+  const char* added_sql = nullptr;
+};
+
+struct Check {
+  const char* figure;
+  const char* stored_sql;  // on :pEmpresa and :pCompet
+  std::vector<Source> sources;
+};
+
+Values CompanyAndMonth(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)}, {"pCompetInicial", DateToStr(month.competence)}};
+}
+
+Values CalculationListing(const Month& month) { return {{"pCodigoEmpresa", IntToStr(month.company)}}; }
+
+bool OfPayrollGuide(const SectionRecord& section) { return tests::Shown(section, "TipoGPS") == kPayrollGuide; }
+
+bool CompanyTotal(const SectionRecord& section) {
+  return tests::Shown(section, "R0").value_or("").starts_with("Total da Empresa");
+}
+
+const Check kChecks[] = {
+    {"INSS a recolher nas guias da folha",
+     "select total(ValorDebito) from DebitoGPS "
+     "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 1",
+     {
+         {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfPayrollGuide},
+         {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(361)"}},
+     }},
+    {"INSS dos segurados nas guias da folha",
+     "select total(ValorSegurado) from DebitoGPS "
+     "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 1",
+     {
+         {"rptGpsSummary", CompanyAndMonth, 9, {"ValorSegurado"}, OfPayrollGuide},
+         {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(350)"}},
+         // The employees and directors, month and 13th salary; the self-employed workers are not employees.
+         {"rptInssByEmployeeMonth",
+          CompanyAndMonth,
+          9,
+          {"Y9", "Y11"},
+          CompanyTotal,
+          "select total(ContribTerc) from VTerceiroPgto where CodigoEmpresa = :pEmpresa and Compet = :pCompet"},
+     }},
+};
+
+std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source) {
+  std::int64_t cents = 0;
+  for (const SectionRecord& section : print.sections) {
+    if (section.section != source.section || !source.counts(section)) continue;
+    for (const char* field : source.fields) cents += Cents(tests::Shown(section, field).value_or(""));
+  }
+  return cents;
+}
+
+std::int64_t StoredCents(const char* sql, const Month& month) {
+  const TParams keys{{"pEmpresa", month.company}, {"pCompet", month.competence}};
+  return Round(ExecutarSQL(sql, keys).Fields(0).AsFloat() * 100);
+}
+
+TEST(Contributions, EveryReportGivesACompanyTheInssOfItsPayrollGuides) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet companies = ExecutarSQL(R"(
+    select CodigoEmpresa, Compet from PeriodoCalculo
+    where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+    group by CodigoEmpresa, Compet)");
+  ASSERT_GT(companies.RecordCount(), 1);
+
+  for (auto& row : companies.Rows()) {
+    const Month month{.company = row["CodigoEmpresa"].AsInteger(), .competence = row["Compet"].AsDateTime()};
+    for (const Check& check : kChecks) {
+      const std::int64_t stored = StoredCents(check.stored_sql, month);
+      EXPECT_GT(stored, 0) << check.figure << ", company " << month.company;
+      for (const Source& source : check.sources) {
+        SCOPED_TRACE(std::string(check.figure) + ": " + source.report + ", company " + IntToStr(month.company));
+        const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = source.options(month)});
+        EXPECT_EQ(print.error, "");
+        const std::int64_t added = source.added_sql ? StoredCents(source.added_sql, month) : 0;
+        EXPECT_EQ(PrintedCents(print, source) + added, stored);
+      }
+    }
+  }
+}
+
+}  // namespace
