@@ -58,14 +58,14 @@ struct WalkPlan {
   Levels levels;                  // With none, only the rows print.
   RowOrder order;                 // The whole order, usually OrderOf(levels) and more. Empty keeps the dataset's.
   std::function<bool()> accepts;  // Leaves rows out before the sort; asked with the dataset on each row.
-  // Columns, "A;B", by whose values each sorted row is found again with Locate: a row that shares them with an earlier
-  // one of the dataset prints that one's values, and one that Locate misses ends the walk. Empty: the rows as sorted.
-  std::string locate;
   int page_level = 0;             // A change of this level, or of one outside it, starts a page; 0 for none.
   CompanyHeader company_header = CompanyHeader::kAfterBreak;
   Renumbering renumbering = Renumbering::kPerCompany;
   bool headers_without_rows = false;  // With no row to list, still prints the first headers.
   ProgressPoint progress = ProgressPoint::kAfterRow;
+  // Columns, "A;B", by whose values each sorted row is found again with Locate: a row that shares them with an earlier
+  // one of the dataset prints that one's values, and one that Locate misses ends the walk. Empty: the rows as sorted.
+  std::string locate;
 };
 
 // The part of the walk that knows no totals. Listings derive from LevelWalk.
