@@ -73,6 +73,15 @@ CREATE TABLE PeriodoCalculo (
 ) WITHOUT ROWID;
 CREATE INDEX PeriodoCalculoPorCompet ON PeriodoCalculo (Compet, CodigoTipoCalc);
 
+-- The months that a complementary period or a court settlement covers.
+CREATE TABLE PeriodoCalculoOutInf (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoPerCalculo INTEGER NOT NULL,
+  PeriodoInicial DATE,
+  PeriodoFinal DATE,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo)
+) WITHOUT ROWID;
+
 -- A contract calculated in a period, with the keys of the history rows that the calculation used.
 CREATE TABLE FuncPerCalculo (
   CodigoEmpresa INTEGER NOT NULL,

@@ -106,6 +106,23 @@ CREATE TABLE ImpostoCalculo (
   SalFamilia REAL DEFAULT 0,
   Deducao REAL DEFAULT 0,  -- maternity pay, which the employer recovers
   IsencaoFilantropica REAL DEFAULT 0,
+  ValorRetSest REAL DEFAULT 0,  -- what a haulier's pay withholds for SEST and SENAT
+  ValorRetSenat REAL DEFAULT 0,
+  IsencaoConvenios REAL DEFAULT 0,  -- what the entities of an agreement forgo
+  -- The share of each other entity, where the company pays some of them under an agreement.
+  INSSSalEducacao REAL DEFAULT 0,
+  INSSIncra REAL DEFAULT 0,
+  INSSSenai REAL DEFAULT 0,
+  INSSSesi REAL DEFAULT 0,
+  INSSSenac REAL DEFAULT 0,
+  INSSSest REAL DEFAULT 0,
+  INSSSenat REAL DEFAULT 0,
+  INSSSesc REAL DEFAULT 0,
+  INSSSebrae REAL DEFAULT 0,
+  INSSDpc REAL DEFAULT 0,
+  INSSFaer REAL DEFAULT 0,
+  INSSSenar REAL DEFAULT 0,
+  INSSSescoop REAL DEFAULT 0,
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, ComProcesso)
 );
 CREATE INDEX ImpostoCalculoPorPeriodo ON ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
@@ -139,8 +156,10 @@ CREATE TABLE DebitoGPS (
   ValorSalContribDir REAL DEFAULT 0,
   ValorSalContribTerc REAL DEFAULT 0,
   Terceiros REAL DEFAULT 0,  -- the rate of other entities
-  ChaveAcum INTEGER,
-  CodigoFuncContr INTEGER  -- the domestic worker whose guide it is; null for a company's guide
+  ChaveAcum INTEGER,  -- the guide that gathers this one (FormaDebito 1)
+  CodigoFuncContr INTEGER,  -- the domestic worker whose guide it is; null for a company's guide
+  CodigoTerc INTEGER,  -- the self-employed worker whose guide it is
+  ObservDebito VARCHAR(100)
 );
 CREATE INDEX DebitoGPSPorCompet ON DebitoGPS (CodigoEmpresa, DataLctoCtr);
 

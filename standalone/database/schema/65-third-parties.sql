@@ -93,6 +93,9 @@ CREATE TABLE OutraEmpPgtoServico (
   ValorServico REAL,  -- the gross bill; null when it equals BaseGPS
   BaseGPS REAL DEFAULT 0,
   GPSValor REAL DEFAULT 0,
+  BaseCP13 REAL DEFAULT 0,  -- casual labour engaged through the union: the 13th salary's and FGTS's bases, and
+  BaseFGTS REAL DEFAULT 0,  -- what the workers' INSS took
+  ValorCP REAL DEFAULT 0,
   BaseSAT15Anos REAL DEFAULT 0,
   ValorSAT15Anos REAL DEFAULT 0,
   BaseSAT20Anos REAL DEFAULT 0,
