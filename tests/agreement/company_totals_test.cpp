@@ -46,6 +46,8 @@ const Source kSources[] = {
     {"rptNetPayListing", {{"pQuebra", "5"}}, 8, {}, {}, {"pValor"}},
     {"rptNetPayListing", {{"pQuebra", "4"}}, 8, {}, {}, {"pValor"}},
     {"rptNetPayDifference", {}, 9, {"pProventosT", "pVantagensT"}, {"pDescontosT"}, {"pLiquidoT"}},
+    // The company's totals of the listing by event, by company only.
+    {"rptEventCalculation", {{"pTipo", "1"}, {"pQuebra", "0"}}, 15, {"R0", "R1"}, {"R2"}, {"R3"}},
 };
 
 std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source, const Fields& fields) {

@@ -16,8 +16,6 @@ void WriteHalf(const TkolBaseDll& report, const EventCell* cell) {
 
 }  // namespace
 
-bool IsEarningType(int type) { return type == 1 || type == 2 || type == 5; }
-
 std::vector<const EventCell*> TwoColumnEvents::Halves() const {
   std::vector<const EventCell*> earnings;
   std::vector<const EventCell*> deductions;

@@ -16,11 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "host/payrollbaselib/event_codes.h"
 #include "host/reportlib/base_dll.h"
 
-// Event types 1, 2 and 5 are earnings; every other type is a deduction.
-bool IsEarningType(int type);
-
+// A cell of an event type that IsEarningType answers true for is an earning; any other, a deduction.
 struct EventCell {
   int type = 0;
   std::string code;

@@ -4,4 +4,4 @@ select sum(ProvisaoMes + Mes1Terc) as Sum_Provisao_Mes, sum(INSS) as Sum_INSS, s
   sum(PIS) as Sum_PIS
 from ProvisaoFerias
 where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr and Compet = :pCompet
-having count(*) > 0
+group by CodigoEmpresa, CodigoFuncContr

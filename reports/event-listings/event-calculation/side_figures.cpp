@@ -1,0 +1,71 @@
+#include "reports/event-listings/event-calculation/side_figures.h"
+
+#include "host/baselib/sql.h"
+
+namespace {
+
+const std::vector<InssSums> kNoInss;
+
+template <class Each>
+void ForEachContract(TDataSet rows, Each each) {
+  for (auto& row : rows.Rows()) each(row["LoteCodigoFuncContr"].AsInteger(), row);
+}
+
+}  // namespace
+
+Provisions SideFigures::ProvisionsOf(const TDataSet& row) {
+  const int company = row["CodigoEmpresa"].AsInteger();
+  const TDateTime month = row["Compet"].AsDateTime();
+  const std::string month_key = DateToStr(month);
+  if (!provisions_read_[{company, month_key}]) {
+    provisions_read_[{company, month_key}] = true;
+    const TParams params{{"pCompet", month}};
+    ForEachContract(ExecutarSQLContratos("Provisao1304", std::to_string(company), "", params),
+                    [&](int contract, const TDataSet& found) {
+                      Provisions& figures = provisions_[{company, month_key, contract}];
+                      figures.thirteenth = found["Sum_Provisao_Mes_13"].AsFloat();
+                      figures.thirteenth_inss = found["Sum_INSS_13"].AsFloat();
+                      figures.thirteenth_fgts = found["Sum_FGTS_13"].AsFloat();
+                      figures.thirteenth_pis = found["Sum_PIS_13"].AsFloat();
+                    });
+    ForEachContract(ExecutarSQLContratos("ProvisaoFerias03", std::to_string(company), "", params),
+                    [&](int contract, const TDataSet& found) {
+                      Provisions& figures = provisions_[{company, month_key, contract}];
+                      figures.vacation = found["Sum_Provisao_Mes"].AsFloat();
+                      figures.vacation_inss = found["Sum_INSS"].AsFloat();
+                      figures.vacation_fgts = found["Sum_FGTS"].AsFloat();
+                      figures.vacation_pis = found["Sum_PIS"].AsFloat();
+                    });
+  }
+  const auto found = provisions_.find({company, month_key, row["CodigoFuncContr"].AsInteger()});
+  return found == provisions_.end() ? Provisions{} : found->second;
+}
+
+const std::vector<InssSums>& SideFigures::InssOf(const TDataSet& row) {
+  const int company = row["CodigoEmpresa"].AsInteger();
+  const std::string period = row["CodigoPerCalculo"].AsString();
+  if (!inss_read_[{company, period}]) {
+    inss_read_[{company, period}] = true;
+    ForEachContract(ExecutarSQLContratos("ImpostoCalculo13", std::to_string(company), "",
+                                         TParams{{"pCodigoPerCalculo", row["CodigoPerCalculo"].AsInteger()}}),
+                    [&](int contract, const TDataSet& found) {
+                      const std::string type = found["tcTipoContr"].AsString();
+                      inss_[{company, period, contract}].push_back({
+                          .insured = found["sumValorSegurado"].AsFloat(),
+                          .employer = found["sumicINSSParteEmp"].AsFloat(),
+                          .financial = found["sumicINSSEntFinanc"].AsFloat(),
+                          .accident = found["sumicINSSParteSat"].AsFloat(),
+                          .directors = found["sumicINSSDirAuton"].AsFloat(),
+                          .accident_extra = found["sumicAcresSAT"].AsFloat(),
+                          .other_entities = found["sumINSSParteTerc"].AsFloat(),
+                          .deductions = found["sumValorDeducao"].AsFloat(),
+                          .pay = found["sumBaseINSS_INSS13"].AsFloat(),
+                          .exemption = found["sumIsencaoFilantropica"].AsFloat(),
+                          .fap = found["sumicINSSAcresFAP"].AsFloat(),
+                          .directors_pay = type == "04" || type == "08",
+                      });
+                    });
+  }
+  const auto found = inss_.find({company, period, row["CodigoFuncContr"].AsInteger()});
+  return found == inss_.end() ? kNoInss : found->second;
+}
