@@ -18,10 +18,10 @@ CREATE TABLE FuncContrIntermitente (
   DataConvocacao DATE,
   HoraConvocacao INTEGER,
   DataPagamento DATE,
-  Situacao INTEGER DEFAULT 2,  -- 1 unanswered, 2 accepted, 3 refused
+  Situacao INTEGER DEFAULT 1,  -- the answer: 0 accepted, 1 pending, 2 refused, 3 refused by giving no answer
   DataSituacao DATE,
   HoraSituacao INTEGER,
-  Status INTEGER DEFAULT 1,  -- 1 active, 2 cancelled
+  Status INTEGER DEFAULT 0,  -- 0 new, 1 sent, 2 received, 3 partly calculated, 4 calculated, 5 closed
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoConvocacao)
 ) WITHOUT ROWID;
 
