@@ -59,11 +59,17 @@ bool CompanyTotal(const SectionRecord& section) {
 }
 
 const Check kChecks[] = {
+    // What the guides owe, before what takers withheld and other compensations are taken off.
+    {"INSS das guias da folha",
+     "select total(ValorSegurado + ValorEmpresa + ValorTerceiro - ValorDeducao) from DebitoGPS "
+     "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 1",
+     {
+         {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfPayrollGuide},
+     }},
     {"INSS a recolher nas guias da folha",
      "select total(ValorDebito) from DebitoGPS "
      "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 1",
      {
-         {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfPayrollGuide},
          {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(361)"}},
      }},
     {"INSS dos segurados nas guias da folha",

@@ -218,6 +218,16 @@ WHERE PorteEmp IN (10, 11) AND (ReceitaTotal IS NULL OR INSSParteEmp IS NULL OR 
   OR abs(INSSParteEmp + INSSDirAuton - round((BaseINSSEmp + BaseINSS13Emp)
          * iif(INSSDirAuton > 0, PercDirAuton, PercParteEmp) / 100 * (1 - ReceitaBase / ReceitaTotal), 2)) > 0.001);
 
+-- A guide collects what it owes less what it offsets, and offsets no more of the takers' withholding than they withheld.
+SELECT 'a guide''s debit is not what it owes less its compensations', ChaveDebitoGPS, CodigoEmpresa, DataLctoCtr
+FROM DebitoGPS
+WHERE abs(ValorDebito - (ValorSegurado + ValorEmpresa + ValorTerceiro - ValorDeducao - ValorCompensacao
+                         - ValorCompensacaoMObra)) > 0.001
+   OR ValorCompensacaoMObra > (
+     SELECT total(RetencGPS) + 0.001 FROM VGuiaNota N
+     WHERE N.CodigoEmpresa = DebitoGPS.CodigoEmpresa AND N.CodigoEstab = DebitoGPS.CodigoEstab
+       AND N.Compet = DebitoGPS.DataLctoCtr AND N.TomadorDaGuia IS DebitoGPS.CodigoOutEmp);
+
 SELECT 'a calculated contract lacks a history row', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr
 FROM VFuncionarioCalculo
 WHERE NomeFunc || NomeEstab || DescrOrgan || DescrCargo || ValorSal || DescrEscala || NumeroCTPS || NomeSind IS NULL;
