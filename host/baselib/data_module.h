@@ -30,6 +30,8 @@ class TnDMPrismParam : public TnDataModule {
  public:
   TkevPrismParam& Params() { return *params_; }
   virtual void Executar() = 0;
+  // The same run, by the name that some callers give it.
+  void Processar() { Executar(); }
   // The result dataset of that name, which the module owns; none for an unknown name.
   virtual TDataSet* FindComponent(std::string_view /*name*/) { return nullptr; }
 
