@@ -95,10 +95,10 @@ class SimplifiedRegimeAnalysis final : public TnpyxDPAnaliseSuperSimples {
     // The handles go first, so that none stands for a dataset that is being replaced.
     months_handle_.reset();
     establishments_handle_.reset();
-    months_ = ExecutarSQL(
-        Format(kMonthsSql, selection, by_name ? "G.NomeEmpresa, G.ApelidoEstab, G.CodigoEmpresa, G.CodigoEstab"
-                                              : "G.CodigoEmpresa, G.CodigoEstab"),
-        period);
+    months_ = ExecutarSQL(Format(kMonthsSql, selection,
+                                 by_name ? "G.NomeEmpresa, G.ApelidoEstab, G.CodigoEmpresa, G.CodigoEstab"
+                                         : "G.CodigoEmpresa, G.CodigoEstab"),
+                          period);
     establishments_ = ExecutarSQL(Format(kEstablishmentsSql, selection));
     months_handle_ = std::make_unique<THandle>(months_);
     establishments_handle_ = std::make_unique<THandle>(establishments_);

@@ -54,7 +54,8 @@ class TrptSimplifiedRegimeAnalysis final : public TkolBaseDll {
     Totals totals;
     const bool list_fine = StrToIntDef(Trim(RepParam("pListarMultaRescisao")), 0) == 1;
 
-    const TCreated<TnDMPrismParam> module = CriarDM<TnDMPrismParam>("TnpyxDPAnaliseSuperSimples", "AnaliseSuperSimples");
+    const TCreated<TnDMPrismParam> module =
+        CriarDM<TnDMPrismParam>("TnpyxDPAnaliseSuperSimples", "AnaliseSuperSimples");
     TkevPrismParam& inputs = module->Params();
     inputs.Param("CompetInicial").SetAsDate(StrToDate(RepParam("pCompetInicial")));
     inputs.Param("CompetFinal").SetAsDate(StrToDate(RepParam("pCompetFinal")));
