@@ -69,3 +69,49 @@ const std::vector<InssSums>& SideFigures::InssOf(const TDataSet& row) {
   const auto found = inss_.find({company, period, row["CodigoFuncContr"].AsInteger()});
   return found == inss_.end() ? kNoInss : found->second;
 }
+
+namespace {
+
+// The lines that a listing prints: below 4999, with a value or of a structure that prints without one.
+constexpr char kPrintableLinesSql[] = R"(
+select count(C.CodigoEvento) as Linhas
+from CalculoEvento C
+join Evento E on E.CodigoEvento = C.CodigoEvento
+where C.CodigoEmpresa = :pCodigoEmpresa and C.CodigoFuncContr = :pCodigoFuncContr
+  and C.CodigoPerCalculo = :pCodigoPerCalculo and C.CodigoEvento < 4999
+  and (C.ValorEvento > 0 or E.CodigoEstrut in ('07.01.01', '07.01.02', '07.02.01', '07.02.02'))
+group by C.CodigoEmpresa, C.CodigoFuncContr)";
+
+}  // namespace
+
+int SideFigures::PrintableLines(const TDataSet& row) {
+  const int company = row["CodigoEmpresa"].AsInteger();
+  const std::string period = row["CodigoPerCalculo"].AsString();
+  if (!printable_read_[{company, period}]) {
+    printable_read_[{company, period}] = true;
+    ForEachContract(ExecutarSQLContratos(kPrintableLinesSql, std::to_string(company), "",
+                                         TParams{{"pCodigoPerCalculo", row["CodigoPerCalculo"].AsInteger()}}),
+                    [&](int contract, const TDataSet& found) {
+                      printable_[{company, period, contract}] = found["Linhas"].AsInteger();
+                    });
+  }
+  const auto found = printable_.find({company, period, row["CodigoFuncContr"].AsInteger()});
+  return found == printable_.end() ? 0 : found->second;
+}
+
+std::optional<std::array<double, 3>> SideFigures::EmployerPartOf(const TDataSet& row) {
+  const int company = row["CodigoEmpresa"].AsInteger();
+  const std::string period = row["CodigoPerCalculo"].AsString();
+  if (!employer_part_read_[{company, period}]) {
+    employer_part_read_[{company, period}] = true;
+    ForEachContract(ExecutarSQLContratos("ImpostoCalculo31", std::to_string(company), "",
+                                         TParams{{"pCodigoPerCalculo", row["CodigoPerCalculo"].AsInteger()}}),
+                    [&](int contract, const TDataSet& found) {
+                      employer_part_[{company, period, contract}] = {
+                          found.Fields(0).AsFloat(), found.Fields(1).AsFloat(), found.Fields(2).AsFloat()};
+                    });
+  }
+  const auto found = employer_part_.find({company, period, row["CodigoFuncContr"].AsInteger()});
+  if (found == employer_part_.end()) return std::nullopt;
+  return found->second;
+}

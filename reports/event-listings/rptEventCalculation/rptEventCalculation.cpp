@@ -12,6 +12,7 @@
 #include "reports/event-listings/event-calculation/listing_levels.h"
 #include "reports/event-listings/event-calculation/options.h"
 #include "reports/event-listings/event-calculation/side_figures.h"
+#include "reports/event-listings/event-calculation/structures.h"
 #include "reports/event-listings/rptEventCalculation/payments.h"
 #include "reports/event-listings/two-column/two_column_events.h"
 
@@ -93,24 +94,6 @@ struct Totals {
   Slots slots{};
 };
 
-bool InList(std::string_view text, std::initializer_list<std::string_view> list) {
-  return std::ranges::find(list, text) != list.end();
-}
-
-// Earnings that the employee's cost leaves out.
-bool ExcludedFromCost(std::string_view structure) {
-  return InList(structure, {"01.01.16.02", "01.01.16.04", "01.01.16.05", "01.01.16.08", "01.01.17.01"}) ||
-         InList(structure.substr(0, 5), {"02.07", "05.03", "05.09", "02.08", "04.05", "05.15"});
-}
-
-// A line of no value prints only for these.
-bool PrintsWithoutValue(std::string_view structure) {
-  return InList(structure, {"07.01.01", "07.01.02", "07.02.01", "07.02.02"});
-}
-
-constexpr int kFamilyAllowance = 18;
-constexpr int kPis = 83;
-
 class TrptEventCalculation final : public TkolBaseDll, LevelWalk<Totals> {
  public:
   using TkolBaseDll::TkolBaseDll;
@@ -130,7 +113,6 @@ class TrptEventCalculation final : public TkolBaseDll, LevelWalk<Totals> {
   void PrintTotal(const Group& group, const Totals& totals) override;
 
   void PrintEventLines(Slots& slots, double& procedure18, double& procedure83, double& excluded);
-  void AddSideFigures(Slots& slots);
   void PrintEventTotals(const Totals& totals);
   void PrintSituations(const Totals& totals);
   const ListingLevel& KindOf(const Group& group) const { return plan_.kinds[group.number - 1]; }
@@ -270,17 +252,7 @@ void TrptEventCalculation::PrintRow() {
   slots[kInssPay] = slots[kInssBase] + slots[kVacationInssBase];
 
   const int calculation_type = row["CodigoTipoCalc"].AsInteger();
-  if (calculation_type == 1 || calculation_type == 3 || calculation_type == 6) {
-    const Provisions provisions = side_.ProvisionsOf(row);
-    slots[kThirteenthProvision] = provisions.thirteenth;
-    slots[kThirteenthProvision + 1] = provisions.thirteenth_inss;
-    slots[kThirteenthProvision + 2] = provisions.thirteenth_fgts;
-    slots[kThirteenthProvision + 3] = provisions.thirteenth_pis;
-    slots[kVacationProvision] = provisions.vacation;
-    slots[kVacationProvision + 1] = provisions.vacation_inss;
-    slots[kVacationProvision + 2] = provisions.vacation_fgts;
-    slots[kVacationProvision + 3] = provisions.vacation_pis;
-  }
+  if (calculation_type == 1 || calculation_type == 3 || calculation_type == 6) side_.SetProvisions(row, slots);
   for (int slot = 0; slot <= kTotal5042; ++slot) {
     if (slot <= kInssBase || slot >= kThirteenthProvision)
       SetValues("R" + std::to_string(slot), Money(slots[slot], rate_));
@@ -291,7 +263,7 @@ void TrptEventCalculation::PrintRow() {
 
   slots[kEmployees] = 1;
   slots[kSalary] = row["ValorSal"].AsFloat();
-  AddSideFigures(slots);
+  side_.AddInss(row, slots);
   const double employer = slots[kEmployerPart] + slots[kFinancialSurcharge] + slots[kAccident] +
                           slots[kDirectorsAndSelfEmployed] + slots[kAccidentExtra] + slots[kOtherEntities];
   slots[kCost] = slots[kEarnings] + (slots[kAdvantages] - procedure18) + slots[kFgts] + procedure83 + employer -
@@ -318,8 +290,8 @@ void TrptEventCalculation::PrintEventLines(Slots& slots, double& procedure18, do
     const std::string structure = line["CodigoEstrut"].AsString();
     const int type = line["TipoEvento"].AsInteger();
     const int procedure = line["CodigoProced"].AsInteger();
-    if (procedure == kFamilyAllowance) procedure18 += value;
-    if (procedure == kPis) procedure83 += value;
+    if (procedure == kFamilyAllowanceProcedure) procedure18 += value;
+    if (procedure == kPisProcedure) procedure83 += value;
     if (ExcludedFromCost(structure)) excluded += value;
 
     if (InList(structure, {"98.02.01", "98.02.03"})) {
@@ -374,22 +346,6 @@ void TrptEventCalculation::PrintEventLines(Slots& slots, double& procedure18, do
     SetValues("R0", reference == 0 ? std::string() : reference_text);
     SetValues("R1", Money(value, rate_));
     if (options_.PrintsEmployees()) RepPrintSection(kEventLine);
-  }
-}
-
-void TrptEventCalculation::AddSideFigures(Slots& slots) {
-  for (const InssSums& sums : side_.InssOf(DataSet())) {
-    slots[kInsured] += sums.insured;
-    slots[kEmployerPart] += sums.employer;
-    slots[kFinancialSurcharge] += sums.financial;
-    slots[kAccident] += sums.accident;
-    slots[kDirectorsAndSelfEmployed] += sums.directors;
-    slots[kAccidentExtra] += sums.accident_extra;
-    slots[kOtherEntities] += sums.other_entities;
-    slots[kGuideDeductions] += sums.deductions;
-    slots[sums.directors_pay ? kDirectorsPay : kEmployeesPay] += sums.pay;
-    slots[kExemption] += sums.exemption;
-    slots[kFap] += sums.fap;
   }
 }
 

@@ -1,0 +1,610 @@
+// The calculation listing by event with the vacation apart: each employee's events, with the vacation's events in a
+// statement of their own after the employee's totals, and for each company, establishment, unit (and on request the
+// employees' situation) the events, the vacation statement, the employees by situation, the social-security guide and
+// the FGTS and income-tax tables.
+#include "host/host.h"
+#include "host/payrollbaselib/event_reference.h"
+#include "host/payrollbaselib/gps_rates.h"
+#include "host/payrollbaselib/income_tax.h"
+#include "reports/common/currency.h"
+#include "reports/common/level_walk.h"
+#include "reports/event-listings/event-calculation/employee_events.h"
+#include "reports/event-listings/event-calculation/listing_levels.h"
+#include "reports/event-listings/event-calculation/options.h"
+#include "reports/event-listings/event-calculation/side_figures.h"
+#include "reports/event-listings/event-calculation/structures.h"
+
+namespace {
+
+constexpr int kEmployeeHeader = 8;
+constexpr int kColumnTitles = 9;
+constexpr int kEventLine = 10;
+constexpr int kBasesLine = 11;
+constexpr int kSeparator = 12;
+constexpr int kTotalLine = 13;
+constexpr int kTitle = 14;
+constexpr int kLevelSummary = 15;
+constexpr int kSituationLine = 16;
+constexpr int kTotalsLine = 17;
+constexpr int kBlockTitle = 18;
+constexpr int kTaxTable = 19;
+
+constexpr int kSlotCount = 60;
+using Slots = std::array<double, kSlotCount>;
+
+enum Slot {
+  kEarnings = 0,  // types 1 and 2
+  kNeverFilled = 1,
+  kDeductions = 2,  // type 3
+  kNet = 3,
+  kInssPay = 4,
+  kThirteenthInssBase = 5,
+  kFgtsBase = 6,
+  kThirteenthFgtsBase = 7,
+  kIncomeTaxBase = 8,
+  kVacationIncomeTaxBase = 9,
+  kThirteenthIncomeTaxBase = 10,
+  kInssBase = 11,
+  kVacationInssBase = 12,
+  kInformative = 13,
+  kInssWithheld = 14,
+  kFgts = 15,
+  kSalary = 16,
+  kFamilyDependants = 17,
+  kIncomeTaxDependants = 18,
+  kEmployees = 19,
+  kCost = 20,
+  kProfitSharingBase = 21,
+  kInsured = 22,
+  kEmployerPart = 23,
+  kFinancialSurcharge = 24,
+  kAccident = 25,
+  kDirectorsAndSelfEmployed = 26,
+  kAccidentExtra = 27,
+  kOtherEntities = 28,
+  kGuideDeductions = 29,
+  kFgtsValue = 43,
+  kPhilanthropicFgts = 44,  // never filled
+  kThirteenthFgtsValue = 45,
+  kIncomeTax = 46,
+  kVacationIncomeTax = 47,
+  kThirteenthIncomeTax = 48,
+  kExemption = 49,
+  kFap = 50,
+  kTerminationFgtsBase = 51,  // the FGTS of a termination's guide
+  kTerminationFgts = 52,
+  kFineValue = 53,  // the FGTS fine
+  kFineBase = 54,
+};
+
+// An event of the vacation statement, or its sum over a level.
+struct VacationEntry {
+  int code = 0;
+  int type = 0;
+  std::string description;
+  double value = 0;
+  double reference = 0;
+  bool hours = false;
+};
+
+// The entries in the order met, one per event code.
+class VacationStatement {
+ public:
+  void Add(const VacationEntry& entry) {
+    const auto [at, added] = index_.emplace(entry.code, entries_.size());
+    if (added) {
+      entries_.push_back(entry);
+      return;
+    }
+    entries_[at->second].value += entry.value;
+    entries_[at->second].reference += entry.reference;
+  }
+  const std::vector<VacationEntry>& Entries() const { return entries_; }
+
+ private:
+  std::vector<VacationEntry> entries_;
+  std::map<int, std::size_t> index_;
+};
+
+struct EventTotal {
+  int type = 0;
+  std::string description;
+  double value = 0;
+  double reference = 0;
+};
+
+struct Totals {
+  std::map<int, EventTotal> events;
+  std::map<int, int> situations;
+  Slots slots{};
+  VacationStatement vacation;
+};
+
+// The events that the vacation statement shows, not the employee's lines.
+bool InVacationStatement(std::string_view structure) {
+  return InList(structure, {"97.07.01", "97.07.02", "96.01.04", "96.07.01", "98.03.04", "97.02.02", "98.02.03",
+                            "98.03.02", "98.04.02", "98.05.02"}) ||
+         InList(structure.substr(0, 5), {"03.01", "03.02", "03.04"});
+}
+
+bool InEarningsColumn(int type) { return type == 1 || type == 2 || type == 4 || type == 5; }
+bool InDeductionsColumn(int type) { return type == 3 || type == 6; }
+
+class TrptEventCalculationVacation final : public TkolBaseDll, LevelWalk<Totals> {
+ public:
+  using TkolBaseDll::TkolBaseDll;
+  std::string Versao() const override { return "[versao: 1.0.27.1]"; }
+  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
+  void ImprimirInterno() override;
+
+ private:
+  void PrintHeader(const Group& group) override;
+  void PrintRow() override;
+  void BeforeTotals(const Group& outermost) override {
+    first_closing_ = true;
+    outermost_closing_ = outermost.number;
+  }
+  void PrintTotal(const Group& group, const Totals& totals) override;
+
+  void PrintEventLines(Slots& slots, VacationStatement& vacation, double& procedure18, double& procedure83,
+                       double& excluded);
+  void PrintEmployeeTotals(const Slots& slots, const VacationStatement& vacation, bool printed);
+  void PrintEmployeeVacation(const VacationStatement& vacation);
+  void PrintBases(const Slots& slots);
+  void PrintEventTotals(const Totals& totals);
+  void PrintVacationTotals(const VacationStatement& vacation);
+  void PrintSituations(const Totals& totals);
+  void PrintSummary(const Slots& slots);
+  void PrintTaxTables(const Slots& slots);
+  void WriteAmountColumns(int type, double value, const char* earnings, const char* deductions);
+  const ListingLevel& KindOf(const Group& group) const { return plan_.kinds[group.number - 1]; }
+  std::string TotalCaption(const Group& group) const;
+  bool OwnRegistration() const {
+    return options_.page_break == Innermost::kEstablishment || options_.page_break == Innermost::kUnit;
+  }
+  std::string Amount(double value) const { return Money(value, rate_); }
+
+  ListingOptions options_;
+  ListingPlan plan_;
+  Situations situations_;
+  std::optional<EmployeeEvents> events_;
+  SideFigures side_;
+  std::optional<TpyxOMascEvento> references_;
+  double rate_ = 1;
+  std::string hour_format_;
+  int rows_left_ = 0;
+  int outermost_closing_ = 0;
+  bool first_closing_ = false;
+};
+
+void TrptEventCalculationVacation::ImprimirInterno() {
+  TDataSet& rows = DataSet();
+  const std::string period = Trim(RepParam("pCodigoPerCalculo"));
+  if (StrToIntDef(period, -1) != StrToIntDef(period, -2)) throw Exception("Período de cálculo inválido: " + period);
+  rows.First();
+  if (rows.IsEmpty()) return;
+  options_ = ReadListingOptions(Params(), {.company = 1, .accounting_place = false});
+  events_.emplace(Params());
+  references_.emplace();
+  plan_ = PlanListing(rows, options_, situations_, /*company_number=*/3);
+  rows_left_ = rows.RecordCount();
+  rows.First();
+  rate_ = PayrollCurrencyRate(options_.currency, options_.rate_day, rows);
+  SetPageHeader(*this, rows);
+  SetValues("pInscricaoFederal", RegistrationLine(rows, OwnRegistration()));
+  Walk(Report(), rows, plan_.walk);
+}
+
+// "Total da Empresa: ", "Total da Filial: ", "Total do Orgranograma: " or "Total da Situação: ".
+std::string TrptEventCalculationVacation::TotalCaption(const Group& group) const {
+  switch (KindOf(group).kind) {
+    case ListingLevelKind::kCompany: return "Total da Empresa: ";
+    case ListingLevelKind::kEstablishment: return "Total da Filial: ";
+    case ListingLevelKind::kSituation: return "Total da Situação: ";
+    case ListingLevelKind::kAccountingPlace:
+    case ListingLevelKind::kUnit: break;
+  }
+  return "Total do Orgranograma: ";
+}
+
+void TrptEventCalculationVacation::PrintHeader(const Group& group) {
+  const TDataSet& row = DataSet();
+  if (group.level.kind == LevelKind::kCompany) {
+    SetPageHeader(*this, row);
+    SetValues("pInscricaoFederal", RegistrationLine(row, false));
+    return;
+  }
+  // The total's caption without its "Total da" or "Total do": " Filial: 2 Centro - CNPJ/CPF: ..."
+  std::string text = TotalCaption(group).substr(8) + group.key + " " + group.description;
+  if (KindOf(group).kind == ListingLevelKind::kEstablishment) text += " - CNPJ/CPF: " + row["InscrFederal"].AsString();
+  SetValues("R0", text);
+  SetValues("pInscricaoFederal", RegistrationLine(row, OwnRegistration()));
+  RepPrintSection(kTitle);
+}
+
+void TrptEventCalculationVacation::PrintRow() {
+  TDataSet& row = DataSet();
+  SetPageHeader(*this, row);
+  --rows_left_;
+  const int situation = situations_.CodeOf(row);
+  for (Totals& totals : OpenTotals()) ++totals.situations[situation];
+  SetValues("R0", situations_.Description(situation));
+  SetValues("R1", Amount(row["ValorSal"].AsFloat()));
+
+  Slots slots{};
+  const bool has_lines = events_->Select(row);
+  const Dependants dependants = DependantsOf(events_->Lines());
+  SetValues("pDepIR", "00");
+  SetValues("pDepSF", "00");
+  SetValues("R51", "0,00");
+  if (dependants.found) {
+    slots[kFamilyDependants] = dependants.family_allowance;
+    slots[kIncomeTaxDependants] = dependants.income_tax;
+    if (dependants.income_tax > 0) {
+      SetValues("pDepIR", FormatFloat("#####", dependants.income_tax));
+      SetValues("R51", nFormatStr(kAmountMask,
+                                  dependants.income_tax * GetDeducaoPorDependenteIRRF(row["DataPgto"].AsDateTime())));
+    }
+    if (dependants.family_allowance > 0) SetValues("pDepSF", FormatFloat("#####", dependants.family_allowance));
+  }
+  const bool printed = (options_.employees_without_events || has_lines) && options_.PrintsEmployees();
+  if (printed) {
+    const int lines = side_.PrintableLines(row);
+    const int counted = events_->LineCount(row);
+    const bool fits = counted < lines ? EngineCanPrintSection({{kEmployeeHeader, 1},
+                                                               {kColumnTitles, 2},
+                                                               {kEventLine, lines},
+                                                               {kBasesLine, 1},
+                                                               {kSeparator, 6},
+                                                               {kTotalsLine, 2}})
+                                      : EngineCanPrintSection({{kEmployeeHeader, 1},
+                                                               {kColumnTitles, 1},
+                                                               {kEventLine, counted},
+                                                               {kBasesLine, 1},
+                                                               {kSeparator, 4},
+                                                               {kTotalsLine, 1}});
+    RepEndOfPage(!fits);
+    RepPrintSection(kSeparator);
+    RepPrintSection(kEmployeeHeader);
+  }
+  if (options_.employees_without_events && has_lines && options_.PrintsEmployees()) RepPrintSection(kColumnTitles);
+
+  VacationStatement vacation;
+  double procedure18 = 0, procedure83 = 0, excluded = 0;
+  PrintEventLines(slots, vacation, procedure18, procedure83, excluded);
+  slots[kInssPay] = slots[kInssBase] + slots[kVacationInssBase];
+  const int calculation_type = row["CodigoTipoCalc"].AsInteger();
+  if (calculation_type == 1 || calculation_type == 3 || calculation_type == 6) side_.SetProvisions(row, slots);
+  PrintEmployeeTotals(slots, vacation, printed);
+  if (options_.PrintsEmployees()) PrintEmployeeVacation(vacation);
+  PrintBases(slots);
+  if (options_.PrintsEmployees() && (options_.employees_without_events || dependants.found)) {
+    RepPrintSection(kBasesLine);
+  }
+
+  slots[kEmployees] = 1;
+  slots[kSalary] = row["ValorSal"].AsFloat();
+  side_.AddInss(row, slots);
+  const double employer = slots[kEmployerPart] + slots[kFinancialSurcharge] + slots[kAccident] +
+                          slots[kDirectorsAndSelfEmployed] + slots[kAccidentExtra] + slots[kOtherEntities];
+  slots[kCost] = slots[kEarnings] + (slots[kNeverFilled] - procedure18) + slots[kFgts] + procedure83 + employer -
+                 excluded - slots[kExemption];
+  for (Totals& totals : OpenTotals()) {
+    for (int slot = 0; slot < kSlotCount; ++slot) totals.slots[slot] += slots[slot];
+    for (const VacationEntry& entry : vacation.Entries()) totals.vacation.Add(entry);
+  }
+}
+
+void TrptEventCalculationVacation::WriteAmountColumns(int type, double value, const char* earnings,
+                                                      const char* deductions) {
+  SetValues(earnings, InEarningsColumn(type) ? Amount(value) : std::string());
+  SetValues(deductions, InDeductionsColumn(type) ? Amount(value) : std::string());
+}
+
+void TrptEventCalculationVacation::PrintEventLines(Slots& slots, VacationStatement& vacation, double& procedure18,
+                                                   double& procedure83, double& excluded) {
+  const TDataSet& row = DataSet();
+  const int company = row["CodigoEmpresa"].AsInteger();
+  // The vacation's income-tax base is the last base of 98.03.05 and all those of 98.03.02.
+  double last_tax_base = 0, vacation_tax_bases = 0;
+  for (auto& line : events_->Lines().Rows()) {
+    const int code = line["CodigoEvento"].AsInteger();
+    if (code >= 5000) continue;
+    const double value = line["ValorEvento"].AsFloat();
+    const double base = line["BaseEvento"].AsFloat();
+    const double reference = line["ReferEvento"].AsFloat();
+    const std::string structure = line["CodigoEstrut"].AsString();
+    const std::string description = line["DescrEvento"].AsString();
+    const int type = line["TipoEvento"].AsInteger();
+    if (type == 1 || type == 2) {
+      slots[kEarnings] = RoundValor(slots[kEarnings], 2) + RoundValor(value, 2);
+      slots[kNet] = RoundValor(slots[kNet], 2) + RoundValor(value, 2);
+    } else if (type == 3) {
+      slots[kDeductions] = RoundValor(slots[kDeductions], 2) + RoundValor(value, 2);
+      slots[kNet] = RoundValor(slots[kNet], 2) - RoundValor(value, 2);
+    } else if (type == 4) {
+      slots[kInformative] += value;
+    }
+    const int procedure = line["CodigoProced"].AsInteger();
+    if (procedure == kFamilyAllowanceProcedure) {
+      procedure18 += value;
+    } else if (procedure == kPisProcedure) {
+      procedure83 += value;
+    }
+    if (ExcludedFromCost(structure)) excluded += value;
+
+    const bool hours = line["ReferEventoEv"].AsInteger() == 1;
+    if (InVacationStatement(structure)) {
+      if (structure == "98.03.02") {
+        slots[kVacationIncomeTax] += value;
+        vacation_tax_bases += base;
+      }
+      vacation.Add({.code = code,
+                    .type = type,
+                    .description = description,
+                    .value = value,
+                    .reference = reference,
+                    .hours = hours});
+      continue;
+    }
+    if (structure == "98.02.01") {
+      slots[kInssBase] = std::max(slots[kInssBase], base);
+      slots[kInssWithheld] += value;
+    } else if (structure == "98.02.02") {
+      slots[kVacationInssBase] += base;
+      slots[kInssWithheld] += value;
+    } else if (InList(structure, {"98.02.04", "98.02.05", "98.02.06"})) {
+      slots[kThirteenthInssBase] += base;
+      slots[kInssWithheld] += value;
+    } else if (InList(structure, {"98.01.01", "98.01.03", "98.01.08"})) {
+      slots[kFgtsBase] += base;
+      slots[kFgts] += value;
+      slots[kFgtsValue] += value;
+    } else if (InList(structure, {"98.01.04", "98.01.17", "98.01.05", "98.01.06", "98.01.09"})) {
+      slots[kThirteenthFgtsBase] += base;
+      slots[kFgts] += value;
+      slots[kThirteenthFgtsValue] += value;
+    } else if (InList(structure, {"98.01.02", "98.01.10", "98.01.11", "98.01.12", "98.01.13", "98.01.14"})) {
+      slots[kTerminationFgtsBase] += base;
+      slots[kTerminationFgts] += value;
+    } else if (structure == "98.03.01") {
+      slots[kIncomeTaxBase] = base;
+      slots[kIncomeTax] += value;
+    } else if (structure == "98.03.05") {
+      last_tax_base = base;
+      slots[kVacationIncomeTax] += value;
+    } else if (structure == "98.03.03") {
+      slots[kThirteenthIncomeTaxBase] = base;
+      slots[kThirteenthIncomeTax] += value;
+    } else if (structure == "98.03.06") {
+      slots[kProfitSharingBase] += base;
+      slots[kThirteenthIncomeTax] += value;
+    } else if (structure == "98.01.07") {
+      slots[kFineValue] += value;
+      slots[kFineBase] += base;
+    }
+    for (Totals& totals : OpenTotals()) {
+      EventTotal& total = totals.events[code];
+      total.type = type;
+      total.description = description;
+      total.value += value;
+      if (hours) total.reference += reference;
+    }
+    if (value == 0 && !PrintsWithoutValue(structure)) continue;
+    hour_format_ = row["HoraCent"].AsString();
+    SetValues("R0", std::to_string(code));
+    SetValues("R1", description);
+    SetValues("R2", reference == 0 ? std::string() : references_->GetReferEventEx(company, code, reference));
+    WriteAmountColumns(type, value, "R3", "R4");
+    if (options_.PrintsEmployees()) RepPrintSection(kEventLine);
+  }
+  slots[kVacationIncomeTaxBase] = last_tax_base + vacation_tax_bases;
+}
+
+void TrptEventCalculationVacation::PrintEmployeeTotals(const Slots& slots, const VacationStatement& vacation,
+                                                       bool printed) {
+  for (const char* field : {"R0", "R1", "R2"}) SetValues(field, " ");
+  double earnings = 0, deductions = 0;
+  for (const VacationEntry& entry : vacation.Entries()) {
+    if (entry.type == 1 || entry.type == 2) earnings += entry.value;
+    if (entry.type == 3) deductions += entry.value;
+  }
+  SetValues("R0", Amount(slots[kEarnings] + slots[kNeverFilled] - earnings));
+  SetValues("R1", Amount(slots[kDeductions] - deductions));
+  if (vacation.Entries().empty() || slots[kNet] > 0) {
+    SetValues("R2", FormatFloat("###,##0.00", (slots[kNet] - (earnings - deductions)) / rate_));
+  }
+  if (printed) {
+    RepPrintSection(kSeparator);
+    RepPrintSection(kTotalsLine);
+    RepPrintSection(kSeparator);
+  }
+}
+
+void TrptEventCalculationVacation::PrintEmployeeVacation(const VacationStatement& vacation) {
+  if (vacation.Entries().empty()) return;
+  const int company = Column("CodigoEmpresa").AsInteger();
+  SetValues("R0", "Demostrativo de Férias");
+  RepPrintSection(kBlockTitle);
+  RepPrintSection(kColumnTitles);
+  double earnings = 0, deductions = 0;
+  for (const VacationEntry& entry : vacation.Entries()) {
+    if (entry.value == 0) continue;
+    SetValues("R0", std::to_string(entry.code));
+    SetValues("R1", entry.description);
+    SetValues("R2", entry.reference == 0 ? std::string()
+                                         : references_->GetReferEventEx(company, entry.code, entry.reference));
+    WriteAmountColumns(entry.type, entry.value, "R3", "R4");
+    if (entry.type == 1 || entry.type == 2) earnings += entry.value;
+    if (entry.type == 3) deductions += entry.value;
+    RepPrintSection(kEventLine);
+  }
+  SetValues("R0", Amount(earnings));
+  SetValues("R1", Amount(deductions));
+  SetValues("R2", deductions > 0 ? FormatFloat("###,##0.00", (earnings - deductions) / rate_) : " ");
+  RepPrintSection(kSeparator);
+  RepPrintSection(kTotalsLine);
+  RepPrintSection(kSeparator);
+}
+
+void TrptEventCalculationVacation::PrintBases(const Slots& slots) {
+  for (int slot = kInssPay; slot <= kInssBase; ++slot) SetValues("R" + std::to_string(slot), Amount(slots[slot]));
+  SetValues("R21", Amount(slots[kProfitSharingBase]));
+  for (int slot = kFirstProvisionSlot; slot < kFirstProvisionSlot + 8; ++slot) {
+    SetValues("R" + std::to_string(slot), Amount(slots[slot]));
+  }
+  if (!options_.employer_inss) {
+    for (const char* field : {"T1", "T2", "T3", "T4", "T5"}) SetValues(field, "");
+    return;
+  }
+  const std::optional<std::array<double, 3>> part = side_.EmployerPartOf(DataSet());
+  if (part) {
+    SetValues("T1", "Parte Emp");
+    SetValues("T2", "Valor Parte Emp");
+  }
+  for (int i = 0; i < 3; ++i) SetValues("T" + std::to_string(i + 3), nFormatStr(kAmountMask, part ? (*part)[i] : 0));
+}
+
+void TrptEventCalculationVacation::PrintEventTotals(const Totals& totals) {
+  std::vector<std::pair<int, const EventTotal*>> events;
+  for (const auto& [code, total] : totals.events) {
+    if (total.value != 0) events.emplace_back(code, &total);
+  }
+  if (options_.event_order == EventOrder::kByDescription) {
+    std::ranges::stable_sort(events, {}, [](const auto& event) { return NameOrder(event.second->description); });
+  } else if (options_.event_order == EventOrder::kByType) {
+    std::ranges::stable_sort(events, {}, [](const auto& event) { return event.second->type; });
+  }
+  for (const auto& [code, total] : events) {
+    SetValues("R1", std::to_string(code));
+    SetValues("R2", std::to_string(total->type));
+    SetValues("R3", total->description);
+    SetValues("R4",
+              total->reference == 0 ? std::string() : FormatTime(std::round(total->reference), hour_format_, "000000"));
+    WriteAmountColumns(total->type, total->value, "R5", "R6");
+    RepPrintSection(kTotalLine);
+  }
+}
+
+void TrptEventCalculationVacation::PrintVacationTotals(const VacationStatement& vacation) {
+  if (vacation.Entries().empty()) return;
+  SetValues("R0", "Total do Demostrativo de Férias");
+  RepPrintSection(kBlockTitle);
+  RepPrintSection(kColumnTitles);
+  for (const VacationEntry& entry : vacation.Entries()) {
+    if (entry.value == 0) continue;
+    SetValues("R1", std::to_string(entry.code));
+    SetValues("R2", std::to_string(entry.type));
+    SetValues("R3", entry.description);
+    SetValues("R4", entry.reference != 0 && entry.hours
+                        ? FormatTime(std::round(entry.reference), hour_format_, "000000")
+                        : std::string());
+    WriteAmountColumns(entry.type, entry.value, "R5", "R6");
+    RepPrintSection(kTotalLine);
+  }
+}
+
+void TrptEventCalculationVacation::PrintSituations(const Totals& totals) {
+  SetValues("R1", "");
+  SetValues("R2", "Por situação:");
+  SetValues("R3", "");
+  if (options_.PrintsTotals()) RepPrintSection(kSituationLine);
+  for (const auto& [code, count] : totals.situations) {
+    SetValues("R1", std::to_string(code));
+    SetValues("R2", situations_.Description(code));
+    SetValues("R3", std::to_string(count));
+    if (options_.PrintsTotals()) RepPrintSection(kSituationLine);
+  }
+}
+
+// The level's figures and its social-security guide. The company, month and payment day are those of the level's
+// last employee.
+void TrptEventCalculationVacation::PrintSummary(const Slots& slots) {
+  const TDataSet& row = DataSet();
+  for (int slot = 0; slot <= 57; ++slot) {
+    const double value = slot < kSlotCount ? slots[slot] : 0;
+    const bool count = slot == kFamilyDependants || slot == kIncomeTaxDependants || slot == kEmployees;
+    SetValues("R" + std::to_string(slot), count ? FormatFloat("0", value) : Amount(value));
+  }
+  double guide = slots[kInsured] + slots[kEmployerPart] + slots[kAccident] + slots[kDirectorsAndSelfEmployed] +
+                 slots[kAccidentExtra] + slots[kOtherEntities] - slots[kGuideDeductions] - slots[kExemption];
+  const double kept = TDadosGPS(row["CodigoEmpresa"].AsInteger(), EndOfTheMonth(row["Compet"].AsDateTime())).percentual;
+  const double other_entities = slots[kOtherEntities] - slots[kOtherEntities] * kept / 100;
+  if (other_entities > guide && other_entities >= 0) guide = other_entities;
+  SetValues("RLiquido", Amount(guide));
+  if (!options_.PrintsTotals()) return;
+  const double fap = slots[kFap];
+  SetValues("R50", "(" + Amount(slots[kAccident] - fap) + (fap < 0 ? " - " : " + ") +
+                       nFormatStr(kAmountMask, std::abs(fap)) + ")");
+  SetValues("R51", FormatFloat("#,##0.00", slots[kIncomeTaxDependants] *
+                                               GetDeducaoPorDependenteIRRF(row["DataPgto"].AsDateTime())));
+  RepPrintSection(kLevelSummary);
+}
+
+void TrptEventCalculationVacation::PrintTaxTables(const Slots& slots) {
+  for (int field = 0; field <= 57; ++field) SetValues("R" + std::to_string(field), "0,00");
+  const auto amount = [&](const char* field, double value) { SetValues(field, Amount(value)); };
+  const auto plain = [&](const char* field, double value) { SetValues(field, nFormatStr(kAmountMask, value)); };
+  // The FGTS: of the month, of a charity's (which nothing fills) and of the 13th; a termination's guide and its fine.
+  SetValues("R8", "FGTS");
+  amount("R0", slots[kFgtsBase]);
+  amount("R1", slots[kFgtsValue]);
+  amount("R3", slots[kPhilanthropicFgts]);
+  amount("R4", slots[kThirteenthFgtsBase]);
+  amount("R5", slots[kThirteenthFgtsValue]);
+  amount("R6", slots[kThirteenthFgtsBase] + slots[kFgtsBase] + slots[kTerminationFgtsBase] + slots[kFineBase]);
+  amount("R7", slots[kFgtsValue] + slots[kPhilanthropicFgts] + slots[kThirteenthFgtsValue] + slots[kTerminationFgts] +
+                   slots[kFineValue]);
+  SetValues("R11", " GRFC ");
+  SetValues("R12", " -");
+  plain("R10", slots[kTerminationFgtsBase]);
+  plain("R9", slots[kTerminationFgts]);
+  SetValues("R13", " Multa ");
+  plain("R14", slots[kFineBase]);
+  plain("R15", slots[kFineValue]);
+  if (options_.PrintsTotals()) {
+    RepPrintSection(kSeparator);
+    RepPrintSection(kTaxTable);
+  }
+  for (int field = 9; field <= 15; ++field) SetValues("R" + std::to_string(field), "");
+  SetValues("R8", "IRRF");
+  amount("R0", slots[kIncomeTaxBase]);
+  amount("R2", slots[kVacationIncomeTaxBase]);
+  amount("R4", slots[kThirteenthIncomeTaxBase]);
+  amount("R6", slots[kIncomeTaxBase] + slots[kVacationIncomeTaxBase] + slots[kThirteenthIncomeTaxBase]);
+  amount("R1", slots[kIncomeTax]);
+  amount("R3", slots[kVacationIncomeTax]);
+  amount("R5", slots[kThirteenthIncomeTax]);
+  amount("R7", slots[kIncomeTax] + slots[kVacationIncomeTax] + slots[kThirteenthIncomeTax]);
+  if (options_.PrintsTotals()) {
+    RepPrintSection(kSeparator);
+    RepPrintSection(kTaxTable);
+  }
+}
+
+void TrptEventCalculationVacation::PrintTotal(const Group& group, const Totals& totals) {
+  if (options_.kind == ListingKind::kBoth && first_closing_ && options_.synthetic_on_new_page) {
+    RepPrintSection(kSeparator);
+    SetCSLIsPageEnd(true);
+  }
+  first_closing_ = false;
+  if (options_.PrintsTotals()) RepPrintSection(kSeparator);
+  SetValues("R0", TotalCaption(group) + group.key + " - " + group.description);
+  if (options_.PrintsEmployees()) RepPrintSection(kTitle);
+  if (options_.PrintsTotals()) {
+    RepPrintSection(kColumnTitles);
+    PrintEventTotals(totals);
+  }
+  PrintVacationTotals(totals.vacation);
+  PrintSituations(totals);
+  PrintSummary(totals.slots);
+  PrintTaxTables(totals.slots);
+  // Only the outermost group that closes ends the page, and only when more rows follow.
+  if (group.number == outermost_closing_ && rows_left_ > 0 && group.number <= plan_.walk.page_level) {
+    RepPrintSection(kSeparator);
+  }
+}
+
+}  // namespace
+
+REGISTER_REPORT(TrptEventCalculationVacation)
