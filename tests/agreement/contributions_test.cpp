@@ -52,6 +52,13 @@ Values CompanyAndMonth(const Month& month) {
 
 Values CalculationListing(const Month& month) { return {{"pCodigoEmpresa", IntToStr(month.company)}}; }
 
+// The payroll's guides alone.
+Values InssStatement(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pDataInicial", DateToStr(month.competence)},
+          {"pTipoGPSCombo", kPayrollGuide}};
+}
+
 bool OfPayrollGuide(const SectionRecord& section) { return tests::Shown(section, "TipoGPS") == kPayrollGuide; }
 
 bool CompanyTotal(const SectionRecord& section) {
@@ -65,12 +72,14 @@ const Check kChecks[] = {
      "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 1",
      {
          {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfPayrollGuide},
+         {"rptInssStatement", InssStatement, 18, {"G11"}},
      }},
     {"INSS a recolher nas guias da folha",
      "select total(ValorDebito) from DebitoGPS "
      "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 1",
      {
          {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(361)"}},
+         {"rptInssStatement", InssStatement, 18, {"G14"}},
      }},
     {"INSS dos segurados nas guias da folha",
      "select total(ValorSegurado) from DebitoGPS "
@@ -78,6 +87,7 @@ const Check kChecks[] = {
      {
          {"rptGpsSummary", CompanyAndMonth, 9, {"ValorSegurado"}, OfPayrollGuide},
          {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(350)"}},
+         {"rptInssStatement", InssStatement, 18, {"G6"}},
          // The employees and directors, month and 13th salary; the self-employed workers are not employees.
          {"rptInssByEmployeeMonth",
           CompanyAndMonth,
