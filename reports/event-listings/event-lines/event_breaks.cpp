@@ -10,8 +10,11 @@ constexpr int kLastDepth = 4;
 // pQuebraPagina of a page break by event: one level below pQuebra's units.
 constexpr int kPageByEvent = 4;
 
-std::string Joined(const TDataSet& rows, const char* code, const char* name) {
-  return rows[code].AsString() + " " + rows[name].AsString();
+// A level grouped by a column's value; the plug-in writes its lines itself.
+Level KeyLevel(const TDataSet& rows, LevelKind kind, const char* column) {
+  return {.kind = kind,
+          .key = [key = rows[column]] { return key.AsString(); },
+          .description = [] { return std::string(); }};
 }
 
 }  // namespace
@@ -30,14 +33,24 @@ EventBreakOptions ReadEventBreakOptions(const TkevPrismParam& params) {
   return options;
 }
 
+std::string EventBreakListing::EstablishmentText() {
+  const TDataSet& rows = DataSet();
+  return rows["CodigoEstab"].AsString() + " " +
+         names_.Establishment(rows["CodigoEmpresa"].AsInteger(), rows["CodigoEstab"].AsInteger());
+}
+
+std::string EventBreakListing::EventText() {
+  const TDataSet& rows = DataSet();
+  return rows["CodigoEvento"].AsString() + " " + names_.Event(rows["CodigoEvento"].AsInteger());
+}
+
 std::string EventBreakListing::EventBase(const EventTotals& totals) { return BaseText(totals.base); }
 
 // The unit of the row, or the one of the chosen depth that holds it.
-std::string EventBreakListing::UnitText() const {
+std::string EventBreakListing::UnitText() {
   const TDataSet& rows = DataSet();
-  if (options_.unit_depth == 0) return Joined(rows, "ClassifOrgan", "DescrOrgan");
   const std::string unit = PontoIdenta(rows["ClassifOrgan"].AsString(), options_.unit_depth);
-  return unit + " " + UnitDescription(rows["CodigoEmpresa"].AsInteger(), rows["CodigoEstab"].AsInteger(), unit);
+  return unit + " " + names_.Unit(rows["CodigoEmpresa"].AsInteger(), rows["CodigoEstab"].AsInteger(), unit);
 }
 
 void EventBreakListing::PrintListing(const RowOrder& leading) {
@@ -47,12 +60,11 @@ void EventBreakListing::PrintListing(const RowOrder& leading) {
   const bool workplace = options_.depth == EventBreak::kEstablishment || options_.depth == EventBreak::kUnit;
 
   Levels levels;
-  Level company = CompanyLevel(rows);
-  levels.push_back(company);
+  levels.push_back(KeyLevel(rows, LevelKind::kCompany, "CodigoEmpresa"));
   RowOrder order = leading + RowOrder{"CodigoEmpresa"};
   int page_level = options_.page_level >= 1 ? 1 : 0;
   if (workplace) {
-    levels.push_back(EstablishmentLevel(rows));
+    levels.push_back(KeyLevel(rows, LevelKind::kEstablishment, "CodigoEstab"));
     order = order + RowOrder{"CodigoEstab"};
     if (options_.page_level == 2) page_level = 2;
   }
@@ -67,7 +79,7 @@ void EventBreakListing::PrintListing(const RowOrder& leading) {
     order = order + RowOrder{ByUnit(depth)};
     if (options_.page_level == 3) page_level = 3;
   }
-  levels.push_back(ColumnLevel(rows, "CodigoEvento", "DescrEvento", "Total do Evento: "));
+  levels.push_back(KeyLevel(rows, LevelKind::kOther, "CodigoEvento"));
   order = order + RowOrder{"CodigoEvento"} + EmployeeOrder(options_.by_name);
   if (options_.page_level == kPageByEvent) page_level = static_cast<int>(levels.size());
 
@@ -80,11 +92,10 @@ void EventBreakListing::PrintListing(const RowOrder& leading) {
 
 void EventBreakListing::PrintHeader(const Group& group) {
   BeforeHeader();
-  const TDataSet& rows = DataSet();
   switch (group.level.kind) {
-    case LevelKind::kEstablishment: SetValues("R0", "Filial: " + Joined(rows, "CodigoEstab", "NomeEstab")); break;
+    case LevelKind::kEstablishment: SetValues("R0", "Filial: " + EstablishmentText()); break;
     case LevelKind::kUnit: SetValues("R0", "Organograma: " + UnitText()); break;
-    default: SetValues("R0", "Evento: " + Joined(rows, "CodigoEvento", "DescrEvento")); break;
+    default: SetValues("R0", "Evento: " + EventText()); break;
   }
   SetValues("pTValor", "");
   RepPrintSection(kGroupLine);
@@ -100,13 +111,13 @@ void EventBreakListing::PrintTotal(const Group& group, const EventTotals& totals
   SetValues("pTRefer", "");
   SetValues("pTBase", "");
   switch (group.level.kind) {
-    case LevelKind::kCompany: SetValues("R0", "Total da Empresa: " + rows["NomeEmpresa"].AsString()); break;
-    case LevelKind::kEstablishment:
-      SetValues("R0", "Total da Filial: " + Joined(rows, "CodigoEstab", "NomeEstab"));
+    case LevelKind::kCompany:
+      SetValues("R0", "Total da Empresa: " + names_.Company(rows["CodigoEmpresa"].AsInteger()));
       break;
+    case LevelKind::kEstablishment: SetValues("R0", "Total da Filial: " + EstablishmentText()); break;
     case LevelKind::kUnit: SetValues("R0", "Total do Organograma: " + UnitText()); break;
     default:
-      SetValues("R0", "Total do Evento: " + Joined(rows, "CodigoEvento", "DescrEvento"));
+      SetValues("R0", "Total do Evento: " + EventText());
       SetValues("pTRefer", EventReference(totals));
       SetValues("pTBase", EventBase(totals));
       break;

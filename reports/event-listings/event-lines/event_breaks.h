@@ -13,6 +13,7 @@
 #include "host/host.h"
 #include "host/payrollbaselib/event_reference.h"
 #include "reports/common/level_walk.h"
+#include "reports/event-listings/event-lines/event_text.h"
 
 // What a group has summed.
 struct EventTotals {
@@ -37,6 +38,7 @@ EventBreakOptions ReadEventBreakOptions(const TkevPrismParam& params);
 class EventBreakListing : public TkolBaseDll, protected LevelWalk<EventTotals> {
  public:
   using TkolBaseDll::TkolBaseDll;
+  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
 
  protected:
   static constexpr int kDetailLine = 8;
@@ -61,7 +63,10 @@ class EventBreakListing : public TkolBaseDll, protected LevelWalk<EventTotals> {
   void PrintTotal(const Group& group, const EventTotals& totals) override;
 
   EventBreakOptions options_;
+  TnNomesEventos names_;
 
  private:
-  std::string UnitText() const;
+  std::string UnitText();
+  std::string EstablishmentText();
+  std::string EventText();
 };

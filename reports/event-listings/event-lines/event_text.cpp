@@ -1,7 +1,9 @@
 #include "reports/event-listings/event-lines/event_text.h"
 
 #include "host/baselib/sql.h"
+#include "host/payrollbaselib/company_name.h"
 #include "host/rtl/numbers.h"
+#include "reports/common/levels.h"
 
 namespace {
 
@@ -41,4 +43,47 @@ std::string TnSituacaoNaData::Of(int company, int contract, TDateTime day) {
   }
   const auto leave = found->second.find(contract);
   return leave == found->second.end() ? kWorking : leave->second;
+}
+
+namespace {
+
+// The text of the row that `sql` gives for the values, or "" when there is none.
+std::string Lookup(const char* sql, const VariantArray& values) {
+  const TDataSet rows = ExecutarSQL(sql, values);
+  return rows.IsEmpty() ? "" : rows.Fields(0).AsString();
+}
+
+}  // namespace
+
+std::string TnNomesEventos::Company(int company) {
+  auto [found, added] = companies_.try_emplace(company);
+  if (added) found->second = NomeEmpresa(company, false);
+  return found->second;
+}
+
+std::string TnNomesEventos::Establishment(int company, int establishment) {
+  auto [found, added] = establishments_.try_emplace({company, establishment});
+  if (added) {
+    found->second =
+        Lookup("select NomeEstab from Estab where CodigoEmpresa = :0 and CodigoEstab = :1", {company, establishment});
+  }
+  return found->second;
+}
+
+std::string TnNomesEventos::Unit(int company, int establishment, const std::string& classification) {
+  auto [found, added] = units_.try_emplace({company, establishment, classification});
+  if (added) found->second = UnitDescription(company, establishment, classification);
+  return found->second;
+}
+
+std::string TnNomesEventos::Event(int event) {
+  auto [found, added] = events_.try_emplace(event);
+  if (added) found->second = Lookup("select DescrEvento from Evento where CodigoEvento = :0", {event});
+  return found->second;
+}
+
+std::string TnNomesEventos::Job(int job) {
+  auto [found, added] = jobs_.try_emplace(job);
+  if (added) found->second = Lookup("select DescrCargo from Cargo where CodigoCargo = :0", {job});
+  return found->second;
 }

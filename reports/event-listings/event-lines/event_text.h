@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "host/corelib/dataset.h"
@@ -20,6 +21,23 @@ std::string BaseText(double base);
 
 // An integer reference column: empty for 0, else the reference as the kind says.
 std::string WholeReferenceText(const TDataSet& row, const char* reference_column, const char* kind_column);
+
+// The names that the group lines show, read once each, so that the rows need not carry them.
+class TnNomesEventos {
+ public:
+  std::string Company(int company);
+  std::string Establishment(int company, int establishment);
+  std::string Unit(int company, int establishment, const std::string& classification);
+  std::string Event(int event);
+  std::string Job(int job);
+
+ private:
+  std::map<int, std::string> companies_;
+  std::map<std::pair<int, int>, std::string> establishments_;
+  std::map<std::tuple<int, int, std::string>, std::string> units_;
+  std::map<int, std::string> events_;
+  std::map<int, std::string> jobs_;
+};
 
 // The situation of an employee on a day: the leave that covers the day (not an absence of kind 99), the one that began
 // last first, else "Trabalhando". Reads each company's leaves of a day once.

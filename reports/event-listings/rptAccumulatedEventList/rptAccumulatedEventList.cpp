@@ -38,7 +38,8 @@ class TrptAccumulatedEventList final : public EventBreakListing {
 
   void BeforeHeader() override {
     const TDataSet& row = DataSet();
-    SetValues("RNomeEmpresa", FormatFloat("0000", row["CodigoEmpresa"]) + " - " + row["NomeEmpresa"].AsString());
+    SetValues("RNomeEmpresa",
+              FormatFloat("0000", row["CodigoEmpresa"]) + " - " + names_.Company(row["CodigoEmpresa"].AsInteger()));
   }
 
   // A line is the run of an employee's rows; it prints when the next row is another employee's, or before a total.
@@ -69,7 +70,7 @@ class TrptAccumulatedEventList final : public EventBreakListing {
     const TDateTime month = row["DataInicial"].AsDateTime();
     if (line_value_ == 0 || (!starts_line && month > last_month_)) {
       SetValues("pCodCargo", IntToStr(row["CodigoCargo"].AsInteger()));
-      SetValues("pDescrCargo", row["DescrCargo"].AsString());
+      SetValues("pDescrCargo", names_.Job(row["CodigoCargo"].AsInteger()));
     }
     last_month_ = month;
     line_value_ += row["ValorEvento"].AsFloat();

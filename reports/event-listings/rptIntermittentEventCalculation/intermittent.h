@@ -69,6 +69,7 @@ class TrptIntermittentEventCalculation final : public TkolBaseDll {
   std::string Versao() const override { return "[versao: 18.2.0.0]"; }
   void ImprimirInterno() override;
   void DoParamExit(TkevParamItem& item) override;
+  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
 
  private:
   void ReadOptions();
