@@ -15,8 +15,10 @@ class TnPyxDPCalculoEventoRateio : public TnDMPrismParam {
   // CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoEstab, ClassifOrgan, ValorEvento, BaseEvento, ReferEvento,
   // TipoEvento, DescrEvento, CodigoEstrut, CodigoProced and ReferEventoEv, the kind of the reference.
   //
-  // When split, an allocated event has a row for each key (CodigoOutEmp, CodigoCentroCusto, CodigoProfTipoAula) with
-  // its share in ValorEventoRateio, BaseEventoRateio and ReferEventoRateio. Any other has a null key and all of it.
+  // When split, an allocated event has a row for each key (CodigoOutEmp, CodigoCentroCusto, CodigoProfTipoAula, any of
+  // them null when the key has none) with its share in ValorEventoRateio, BaseEventoRateio and ReferEventoRateio, the
+  // whole staying in ValorEvento, BaseEvento and ReferEvento. An event that is not allocated has a null key and all of
+  // it. The shares are those that the payroll stored: where they fall short of the whole, so do the rows.
   static constexpr char kLines[] = "cdsDados";
 
   // One row for each employee, indexed on its first three columns: CodigoEmpresa, CodigoEstab, CodigoFuncContr, and the

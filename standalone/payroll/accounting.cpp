@@ -55,7 +55,8 @@ select R.CodigoFuncContr, R.CodigoEvento, R.CodigoOutEmp, R.ValorEvento, A.Codig
 from CalculoRateio R
 left join TabCtbOutraEmp A on A.CodigoEmpresa = R.CodigoEmpresa and A.CodigoOutEmp = R.CodigoOutEmp
   and A.CodigoEvento = R.CodigoEvento
-where R.CodigoEmpresa = :pEmpresa and R.CodigoPerCalculo = :pPeriodo and R.ValorEvento <> 0 %s
+where R.CodigoEmpresa = :pEmpresa and R.CodigoPerCalculo = :pPeriodo and R.CodigoOutEmp is not null
+  and R.ValorEvento <> 0 %s
 order by R.CodigoFuncContr, R.CodigoEvento, R.CodigoOutEmp)";
 
 // A payment that names no establishment is the head office's.

@@ -28,7 +28,7 @@ C.ValorEvento, C.BaseEvento, C.ReferEvento,
 E.TipoEvento, E.DescrEvento, E.CodigoEstrut, E.CodigoProced, E.ReferEvento as ReferEventoEv)";
 
 constexpr char kShareColumns[] = R"(,
-R.CodigoOutEmp, cast(null as integer) as CodigoCentroCusto, cast(null as integer) as CodigoProfTipoAula,
+R.CodigoOutEmp, R.CodigoCentroCusto, R.CodigoProfTipoAula,
 coalesce(R.ValorEvento, C.ValorEvento) as ValorEventoRateio, coalesce(R.BaseEvento, C.BaseEvento) as BaseEventoRateio,
 coalesce(R.ReferEvento, C.ReferEvento) as ReferEventoRateio)";
 

@@ -97,8 +97,17 @@ WHERE abs(Base - DueBase) > 0.001
                                        END, 2))) > 0.001;
 
 WITH Detail(Kind, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, Amount) AS (
-  SELECT 'takers', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, sum(ValorEvento)
-  FROM CalculoRateio GROUP BY 2, 3, 4, 5
+  SELECT 'allocation keys', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, sum(ValorEvento)
+  FROM CalculoRateio
+  -- Shares among cost centres that fall short of the whole are allowed: the allocation differences list them.
+  WHERE (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) NOT IN (
+    SELECT P.CodigoEmpresa, P.CodigoPerCalculo, S.CodigoFuncContr
+    FROM FuncCentroCusto S
+    JOIN PeriodoCalculo P ON P.CodigoEmpresa = S.CodigoEmpresa AND S.DataInicial <= P.DataFinalFolha
+      AND (S.DataFinal IS NULL OR S.DataFinal >= P.DataInicialFolha)
+    GROUP BY 1, 2, 3
+    HAVING abs(total(S.PercRateio) - 100) > 0.001)
+  GROUP BY 2, 3, 4, 5
   UNION ALL
   SELECT 'lessons', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, sum(ValorEvento)
   FROM CalculoProf WHERE CodigoPerCalculo IS NOT NULL GROUP BY 2, 3, 4, 5

@@ -20,7 +20,7 @@ constexpr char kPlaceShareSql[] = R"(
   from CalculoRateio CR
   left join OutraEmpEmp OE on OE.CodigoEmpresa = CR.CodigoEmpresa and OE.CodigoOutEmp = CR.CodigoOutEmp
   where CR.CodigoEmpresa = :pCodigoEmpresa and CR.CodigoPerCalculo = :pCodigoPerCalculo
-    and CR.CodigoFuncContr = :pCodigoFuncContr and CR.CodigoEvento = :pCodigoEventoLiquido
+    and CR.CodigoFuncContr = :pCodigoFuncContr and CR.CodigoEvento = :pCodigoEventoLiquido and CR.CodigoOutEmp is not null
     and coalesce(OE.CodigoLocalCtb, 0) = :pCodigoLocalCtb and (:pCodigoOutEmp <= 0 or CR.CodigoOutEmp = :pCodigoOutEmp))";
 
 TParams KeysOf(const TDataSet& row) {

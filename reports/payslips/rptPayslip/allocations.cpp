@@ -25,7 +25,7 @@ constexpr char kPayslipsSql[] = R"(
                          where H.CodigoEmpresa = C.CodigoEmpresa and H.CodigoFuncContr = C.CodigoFuncContr
                            and H.DataTransf <= PC.DataFinalFolha)
   left join CalculoRateio CR on CR.CodigoEmpresa = C.CodigoEmpresa and CR.CodigoFuncContr = C.CodigoFuncContr
-    and CR.CodigoPerCalculo = C.CodigoPerCalculo and CR.CodigoEvento = C.CodigoEvento
+    and CR.CodigoPerCalculo = C.CodigoPerCalculo and CR.CodigoEvento = C.CodigoEvento and CR.CodigoOutEmp is not null
   left join OutraEmpresa OE on OE.CodigoOutEmp = CR.CodigoOutEmp
   where C.ValorEvento > 0 %s
   order by %s)";
@@ -34,7 +34,7 @@ constexpr char kSharesSql[] = R"(
   select C.CodigoPerCalculo, C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoOutEmp, C.CodigoEvento, C.BaseEvento,
     C.ReferEvento, C.ValorEvento
   from CalculoRateio C %s
-  where C.ValorEvento > 0 %s
+  where C.ValorEvento > 0 and C.CodigoOutEmp is not null %s
   order by 1, 2, 3, 4, 5)";
 
 // By pOrdemRateio, from 1.

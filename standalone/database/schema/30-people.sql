@@ -192,6 +192,17 @@ CREATE TABLE FuncOutraEmp (
   PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial)
 ) WITHOUT ROWID;
 
+-- Spans in which a contract's pay is shared among cost centres, in place of its workplace's alone.
+CREATE TABLE FuncCentroCusto (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoCentroCusto INTEGER NOT NULL,
+  DataInicial DATE NOT NULL,
+  DataFinal DATE,
+  PercRateio REAL DEFAULT 100,  -- share of the pay
+  PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, CodigoCentroCusto, DataInicial)
+) WITHOUT ROWID;
+
 -- Dependants and other relatives.
 CREATE TABLE Dependente (
   CodigoEmpresa INTEGER NOT NULL,

@@ -115,18 +115,27 @@ CREATE TABLE CalculoEvento (
 CREATE INDEX CalculoEventoPorEvento ON CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoEvento, ReferEvento,
   ValorEvento);
 
--- The share of each calculated event that falls to a service taker. A reference that is no length of time stays whole.
+-- The share of each calculated event that falls to an allocation key: a service taker, a cost centre and a lesson
+-- type, each null when the key has none. A company that allocates its pay has every event of every contract here, a
+-- contract that is not split under the key of its workplace's cost centre alone; the shares of an event add up to it.
+-- A reference that is no length of time stays whole.
 CREATE TABLE CalculoRateio (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoPerCalculo INTEGER NOT NULL,
   CodigoFuncContr INTEGER NOT NULL,
-  CodigoOutEmp INTEGER NOT NULL,
+  CodigoOutEmp INTEGER,
   CodigoEvento INTEGER NOT NULL,
   ValorEvento REAL DEFAULT 0,
   ReferEvento REAL DEFAULT 0,
   BaseEvento REAL DEFAULT 0,
-  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento)
-) WITHOUT ROWID;
+  CodigoCentroCusto INTEGER,
+  CodigoProfTipoAula INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoCentroCusto, CodigoProfTipoAula,
+               CodigoEvento)
+);
+-- The key holds nulls, which it would let repeat: null and 0 are the same "none" here.
+CREATE UNIQUE INDEX CalculoRateioChave ON CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr,
+  coalesce(CodigoOutEmp, 0), coalesce(CodigoCentroCusto, 0), coalesce(CodigoProfTipoAula, 0), CodigoEvento);
 
 -- A teacher's events by lesson type. A row belongs to a period, a vacation, a termination or a convocation; the keys
 -- of the others are null.

@@ -73,7 +73,8 @@ CREATE TABLE GPS (
   PRIMARY KEY (CodigoEmpresa, CodigoTabGPS, DataInicial)
 ) WITHOUT ROWID;
 
--- The taxes of a calculated contract: one row, or one per service taker when its pay is allocated.
+-- The taxes of a calculated contract: one row, or one per allocation key (service taker and cost centre) when its
+-- pay is allocated.
 CREATE TABLE ImpostoCalculo (
   CodigoEmpresa INTEGER,
   CodigoPerCalculo INTEGER,
@@ -123,7 +124,7 @@ CREATE TABLE ImpostoCalculo (
   INSSFaer REAL DEFAULT 0,
   INSSSenar REAL DEFAULT 0,
   INSSSescoop REAL DEFAULT 0,
-  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, ComProcesso)
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoCentroCusto, ComProcesso)
 );
 CREATE INDEX ImpostoCalculoPorPeriodo ON ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
 

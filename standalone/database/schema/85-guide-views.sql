@@ -16,7 +16,8 @@ SELECT F.CodigoEmpresa, F.CodigoFuncContr, R.CodigoEvento, F.CodigoPerCalculo, F
   E.ReferEvento AS TipoReferEvento, R.ValorEvento, R.ReferEvento, R.BaseEvento, R.CodigoOutEmp
 FROM VFuncionarioCalculo F
 CROSS JOIN CalculoRateio R USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-CROSS JOIN Evento E USING (CodigoEvento);
+CROSS JOIN Evento E USING (CodigoEvento)
+WHERE R.CodigoOutEmp IS NOT NULL;
 
 -- The calculated events, less what is paid in a service taker's guide. A reference that is no length of time is never
 -- shared out, nor is the base of a total.

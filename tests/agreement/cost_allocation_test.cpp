@@ -1,0 +1,84 @@
+// For the demo's latest month, the allocation keys share out each contract's events, and the reports by allocation
+// agree with each other and with the calculation listing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+
+#include "host/baselib/sql.h"
+#include "host/payrollpacklib/period_events.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+
+namespace {
+
+using Contract = std::pair<int, int>;  // company, contract
+
+// The contracts whose shares among cost centres do not make up the whole of their pay in the period.
+constexpr char kUnevenContracts[] = R"(
+  select P.CodigoEmpresa, S.CodigoFuncContr
+  from PeriodoCalculo P
+  join FuncCentroCusto S on S.CodigoEmpresa = P.CodigoEmpresa and S.DataInicial <= P.DataFinalFolha
+    and (S.DataFinal is null or S.DataFinal >= P.DataInicialFolha)
+  where P.CodigoEmpresa = :pCodigoEmpresa and P.CodigoPerCalculo = :pCodigoPerCalculo
+  group by 1, 2
+  having abs(total(S.PercRateio) - 100) > 0.001)";
+
+std::set<Contract> UnevenContracts(TDataSet& period) {
+  std::set<Contract> uneven;
+  TDataSet rows = ExecutarSQL(kUnevenContracts, {{"pCodigoEmpresa", period["CodigoEmpresa"].AsInteger()},
+                                                 {"pCodigoPerCalculo", period["CodigoPerCalculo"].AsInteger()}});
+  for (auto& row : rows.Rows()) uneven.insert({row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()});
+  return uneven;
+}
+
+// Of each allocated contract, the events whose shares, in cents, do not add up to their whole.
+std::set<Contract> ContractsWhoseSharesFallShort(TDataSet& period) {
+  const auto module = CriarDM<TnPyxDPCalculoEventoRateio>("TnPyxDPCalculoEventoRateio");
+  module->Params().SetValues("pCodigoEmpresa", period["CodigoEmpresa"].AsString());
+  module->Params().SetValues("pCodigoPerCalculo", period["CodigoPerCalculo"].AsString());
+  module->Params().SetValues("pCodigoEmpresaFiltro", period["CodigoEmpresa"].AsString());
+  module->Params().SetValues("pUtilizaRateio", "1");
+  module->Executar();
+  std::map<std::pair<Contract, int>, std::pair<std::int64_t, std::int64_t>> events;  // whole and sum of shares
+  bool allocated = false;
+  for (auto& line : module->FindComponent(TnPyxDPCalculoEventoRateio::kLines)->Rows()) {
+    const bool keyed =
+        !line["CodigoOutEmp"].IsNull() || !line["CodigoCentroCusto"].IsNull() || !line["CodigoProfTipoAula"].IsNull();
+    allocated = allocated || keyed;
+    auto& [whole, shares] = events[{{line["CodigoEmpresa"].AsInteger(), line["CodigoFuncContr"].AsInteger()},
+                                    line["CodigoEvento"].AsInteger()}];
+    whole = Round(line["ValorEvento"].AsFloat() * 100);
+    shares += Round(line["ValorEventoRateio"].AsFloat() * 100);
+  }
+  EXPECT_TRUE(allocated) << "company " << period["CodigoEmpresa"].AsString();
+  std::set<Contract> short_of_whole;
+  for (const auto& [event, amounts] : events) {
+    if (amounts.first != amounts.second) short_of_whole.insert(event.first);
+  }
+  return short_of_whole;
+}
+
+// The companies that allocate their payroll.
+constexpr char kAllocatingPeriods[] = R"(
+  select P.CodigoEmpresa, P.CodigoPerCalculo from PeriodoCalculo P
+  join CfgEmpresaPyx C on C.CodigoEmpresa = P.CodigoEmpresa and (C.UtilRateio = 1 or C.UtilCalcProf = 1)
+  where P.CodigoTipoCalc = 1 and P.Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+  order by P.CodigoEmpresa)";
+
+TEST(CostAllocation, SharesAddUpToEachContractsEventsButWhereTheyAreUneven) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  std::set<Contract> uneven;
+  std::set<Contract> short_of_whole;
+  TDataSet periods = ExecutarSQL(kAllocatingPeriods);
+  ASSERT_GT(periods.RecordCount(), 1);
+  for (auto& period : periods.Rows()) {
+    uneven.merge(UnevenContracts(period));
+    short_of_whole.merge(ContractsWhoseSharesFallShort(period));
+  }
+  ASSERT_FALSE(uneven.empty());
+  EXPECT_EQ(short_of_whole, uneven);
+}
+
+}  // namespace
