@@ -41,6 +41,8 @@ add_dependencies(test-runner rptEmployeeList)
 target_sources(test-posting-levels PRIVATE reports/provisions-and-accounting/rptAccountingPosting/posting_levels.cpp)
 # The two-column printer of the listings by event, tested without a report.
 target_sources(test-event-columns PRIVATE reports/event-listings/two-column/two_column_events.cpp)
+# The employer's parts of the intermittent calculation listing, tested without their report.
+target_sources(test-employer-parts PRIVATE reports/event-listings/rptIntermittentEventCalculation/employer_parts.cpp)
 # The vacation simulation's data modules, tested without their report.
 target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/receipt_base.cpp

@@ -1,6 +1,7 @@
 // The INSS charges of the intermittent workers of the month, and each employee's estimate of the employer's part.
 #include "host/payrollbaselib/company_options.h"
 #include "host/payrollcalclib/revenue_inss.h"
+#include "reports/event-listings/rptIntermittentEventCalculation/employer_parts.h"
 #include "reports/event-listings/rptIntermittentEventCalculation/intermittent.h"
 
 namespace intermittent {
@@ -8,13 +9,6 @@ namespace {
 
 constexpr int kIntermittentCategory = 111;
 constexpr int kSummaryFields = 23;
-
-// Size classes that pay no extra rate for early-retirement exposure.
-constexpr int kSizeWithoutExtraRate1 = 4;
-constexpr int kSizeWithoutExtraRate2 = 7;
-
-// The category of a contract whose employer pays only the financial entities' surcharge and the extra rate.
-constexpr const char* kCategoryWithoutThirdParties = "13";
 
 // The month's taxes of the intermittent contracts of the selection, summed.
 constexpr const char* kCharges = R"(
@@ -54,8 +48,6 @@ where Compet = (select max(Compet) from AcrescimoSAT where Compet < :pData)
 order by 1)";
 
 double Rate(const TDataSet& rows, const char* column) { return rows.IsEmpty() ? 0 : rows[column].AsFloat(); }
-
-double Term(double base, double rate) { return RoundValor(base * rate / 100, 2); }
 
 }  // namespace
 
@@ -104,27 +96,25 @@ double TrptIntermittentEventCalculation::EmployerEstimate() const {
   return (directors + thirteenth) * ((100 - Rate(gps, "PercIsencaoFilant")) / 100);
 }
 
-// The employer's parts of a base: the financial entities' surcharge, and but for category 13 the accident rate (by its
-// factor from 2010 on) and the other entities' part, and but for size classes 4 and 7 the extra rate of the exposure.
+// The employer's parts of a base, by the rates in force for the row's employee.
 double TrptIntermittentEventCalculation::EmployerParts(double base, int size_class, const TDataSet& gps,
                                                        const TDataSet& additional, const TDataSet& extra_rates) const {
   const TDataSet& row = DataSet();
-  double parts = Term(base, Rate(gps, "PercEntFinanc"));
-  if (row["Categoria"].AsString() != kCategoryWithoutThirdParties) {
-    const bool before_factor = row["DataPgto"].AsDateTime() < EncodeDate(2010, 1, 1);
-    const double accident =
-        before_factor ? Rate(gps, "PercParteSAT") : Rate(gps, "PercParteSAT") * Rate(gps, "PercAcrescFAP");
-    parts += Term(base, accident) + Term(base, Rate(gps, "PercParteTerc"));
-  }
-  if (size_class != kSizeWithoutExtraRate1 && size_class != kSizeWithoutExtraRate2) {
-    const std::string agent = additional.IsEmpty() ? "" : additional["AgenteNocivo"].AsString();
-    const double extra = agent == "15"   ? Rate(extra_rates, "Perc15Anos")
-                         : agent == "20" ? Rate(extra_rates, "Perc20Anos")
-                         : agent == "25" ? Rate(extra_rates, "Perc25Anos")
-                                         : 0;
-    parts += Term(base, extra);
-  }
-  return parts;
+  const std::string category = row["Categoria"].AsString();
+  const std::string agent = additional.IsEmpty() ? "" : additional["AgenteNocivo"].AsString();
+  const EmployerRates rates{.financial_entities = Rate(gps, "PercEntFinanc"),
+                            .accident = Rate(gps, "PercParteSAT"),
+                            .accident_factor = Rate(gps, "PercAcrescFAP"),
+                            .third_parties = Rate(gps, "PercParteTerc"),
+                            .exposure_15 = Rate(extra_rates, "Perc15Anos"),
+                            .exposure_20 = Rate(extra_rates, "Perc20Anos"),
+                            .exposure_25 = Rate(extra_rates, "Perc25Anos")};
+  return intermittent::EmployerParts({.base = base,
+                                      .size_class = size_class,
+                                      .category = category,
+                                      .paid = row["DataPgto"].AsDateTime(),
+                                      .agent = agent},
+                                     rates);
 }
 
 void TrptIntermittentEventCalculation::PrintChargesSummary() {
