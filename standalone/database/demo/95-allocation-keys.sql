@@ -138,6 +138,37 @@ FROM DemoAllocated A
 JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE A.Way = 3;
 
+-- The INSS base of each tax row by the kind of pay, from the lines that it bears: those of its service taker, or the
+-- contract's own.
+WITH Line AS (
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento
+  FROM CalculoRateio
+  WHERE CodigoOutEmp IS NOT NULL
+  UNION ALL
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, NULL, C.CodigoEvento, C.ValorEvento
+  FROM CalculoEvento C
+  WHERE (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr) IN (
+    SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr FROM ImpostoCalculo WHERE CodigoOutEmp IS NULL)),
+     Kind AS (
+  SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, L.CodigoOutEmp,
+         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.CodigoEstrut GLOB '01.01.0[89].*'), 2) AS Overtime,
+         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.CodigoEstrut GLOB '01.01.1[014].*'
+                                                             OR E.CodigoEstrut GLOB '03.0[23].0[7].*'
+                                                             OR E.CodigoEstrut GLOB '03.0[23].11.*'), 2) AS Additional,
+         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.CodigoEstrut GLOB '01.01.13.*'), 2) AS Commission,
+         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.CodigoEstrut GLOB '??.??.50.*'), 2) AS Third,
+         round(total(L.ValorEvento * E.IncideINSS), 2) AS Base
+  FROM Line L
+  JOIN Evento E ON E.CodigoEvento = L.CodigoEvento AND E.IncideINSS <> 0 AND E.CodigoEvento < 5000
+  GROUP BY 1, 2, 3, 4)
+UPDATE ImpostoCalculo AS I
+SET SalINSSHoraExtra = K.Overtime, SalINSSAdic = K.Additional, SalINSSComis = K.Commission,
+    SalINSS1TercFerias = K.Third,
+    SalINSSFixo = round(K.Base - K.Overtime - K.Additional - K.Commission - K.Third, 2)
+FROM Kind K
+WHERE I.CodigoEmpresa = K.CodigoEmpresa AND I.CodigoPerCalculo = K.CodigoPerCalculo
+  AND I.CodigoFuncContr = K.CodigoFuncContr AND I.CodigoOutEmp IS K.CodigoOutEmp;
+
 -- The taxes of a contract shared among cost centres: a row for each, whose amounts add up to the contract's, shared
 -- in proportion even where the shares of the pay fall short.
 CREATE TEMP TABLE DemoTaxPart AS
@@ -190,7 +221,12 @@ UPDATE DemoTaxPart SET
   INSSDpc = round(round(INSSDpc * PartUpper, 2) - round(INSSDpc * PartLower, 2), 2),
   INSSFaer = round(round(INSSFaer * PartUpper, 2) - round(INSSFaer * PartLower, 2), 2),
   INSSSenar = round(round(INSSSenar * PartUpper, 2) - round(INSSSenar * PartLower, 2), 2),
-  INSSSescoop = round(round(INSSSescoop * PartUpper, 2) - round(INSSSescoop * PartLower, 2), 2);
+  INSSSescoop = round(round(INSSSescoop * PartUpper, 2) - round(INSSSescoop * PartLower, 2), 2),
+  SalINSSFixo = round(round(SalINSSFixo * PartUpper, 2) - round(SalINSSFixo * PartLower, 2), 2),
+  SalINSSAdic = round(round(SalINSSAdic * PartUpper, 2) - round(SalINSSAdic * PartLower, 2), 2),
+  SalINSSHoraExtra = round(round(SalINSSHoraExtra * PartUpper, 2) - round(SalINSSHoraExtra * PartLower, 2), 2),
+  SalINSSComis = round(round(SalINSSComis * PartUpper, 2) - round(SalINSSComis * PartLower, 2), 2),
+  SalINSS1TercFerias = round(round(SalINSS1TercFerias * PartUpper, 2) - round(SalINSS1TercFerias * PartLower, 2), 2);
 
 ALTER TABLE DemoTaxPart DROP COLUMN PartCentre;
 ALTER TABLE DemoTaxPart DROP COLUMN PartLower;

@@ -124,6 +124,13 @@ CREATE TABLE ImpostoCalculo (
   INSSFaer REAL DEFAULT 0,
   INSSSenar REAL DEFAULT 0,
   INSSSescoop REAL DEFAULT 0,
+  -- The employee's INSS base by the kind of pay: fixed salary, additional pay, overtime, commissions, the vacation's
+  -- third.
+  SalINSSFixo REAL DEFAULT 0,
+  SalINSSAdic REAL DEFAULT 0,
+  SalINSSHoraExtra REAL DEFAULT 0,
+  SalINSSComis REAL DEFAULT 0,
+  SalINSS1TercFerias REAL DEFAULT 0,
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoCentroCusto, ComProcesso)
 );
 CREATE INDEX ImpostoCalculoPorPeriodo ON ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
