@@ -69,6 +69,7 @@ CREATE TABLE Cargo (
   CodigoCargo INTEGER NOT NULL,
   DescrCargo VARCHAR(50),
   CBO VARCHAR(6),
+  CBO94 VARCHAR(6),  -- the code of the 1994 classification, which the occupational profile gives up to 2002
   PRIMARY KEY (CodigoCargo)
 ) WITHOUT ROWID;
 
@@ -76,6 +77,7 @@ CREATE TABLE Cargo (
 CREATE TABLE Funcao (
   CodigoFuncao INTEGER NOT NULL,
   DescrFuncao VARCHAR(50),
+  DescrFuncaoPPP VARCHAR(200),  -- what the occupational profile says of it
   PRIMARY KEY (CodigoFuncao)
 ) WITHOUT ROWID;
 

@@ -11,6 +11,7 @@ CREATE TABLE AtivTrab (
 CREATE TABLE CargoAtivTrab (
   CodigoCargo INTEGER NOT NULL,
   CodigoAtivTrab INTEGER NOT NULL,
+  DetalhAtivTrab VARCHAR(500),  -- how the job carries it out
   PRIMARY KEY (CodigoCargo, CodigoAtivTrab)
 ) WITHOUT ROWID;
 

@@ -17,5 +17,6 @@ CREATE TABLE EmpAnotacao (
   Seq INTEGER NOT NULL DEFAULT 1,
   CodigoAnot INTEGER,
   Observ VARCHAR(2000),
+  ConstaPPP INTEGER DEFAULT 0,  -- 1 the occupational profile lists it
   PRIMARY KEY (CodigoEmpresa, DataAnot, Seq)
 ) WITHOUT ROWID;

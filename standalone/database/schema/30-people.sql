@@ -254,6 +254,7 @@ CREATE TABLE Anotacao (
   CodigoAnot INTEGER NOT NULL,
   DescrAnot VARCHAR(50),
   TipoAnot INTEGER DEFAULT 1,  -- 1 ordinary, 2 warning, 3 suspension
+  ConstaPPP INTEGER DEFAULT 0,  -- 1 the occupational profile lists notes of this kind
   PRIMARY KEY (CodigoAnot)
 ) WITHOUT ROWID;
 

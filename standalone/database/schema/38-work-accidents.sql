@@ -11,6 +11,8 @@ CREATE TABLE AcidTrab (
   CodigoFuncContr INTEGER NOT NULL,
   DataAcid DATE NOT NULL,
   Seq INTEGER NOT NULL DEFAULT 1,
+  NumeroCat VARCHAR(20),  -- the number that the INSS gave the communication
+  DataRegistroCat DATE,  -- the day on which it was registered
   TipoCat INTEGER DEFAULT 1,  -- 1 initial, 2 reopening, 3 notice of death
   DataObito DATE,
   TipoAcid INTEGER DEFAULT 1,  -- 1 typical, 2 occupational disease, 3 on the way to or from work

@@ -8,6 +8,8 @@ CREATE TABLE Terceiro (
   CodigoCargo INTEGER,
   CPFTerc VARCHAR(14),
   PISTerc VARCHAR(14),
+  NumeroInscrINSS VARCHAR(14),  -- the NIT
+  NumeroRegist VARCHAR(20),  -- the registration in a professional council, such as a doctor's
   NumeroCTPS VARCHAR(11),
   SerieCTPS VARCHAR(5),
   SiglaEstadoCTPS VARCHAR(2),

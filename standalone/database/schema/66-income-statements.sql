@@ -7,6 +7,9 @@ CREATE TABLE Socio (
   CodigoSocio INTEGER NOT NULL,
   NomeSocio VARCHAR(50),
   InscrFederal VARCHAR(18),  -- a person's CPF, eleven digits; a company's CNPJ with its punctuation
+  CPFRespResLegal VARCHAR(14),  -- of a partner that is a company: the CPF of the person who represents it
+  PisSocio VARCHAR(14),
+  NumeroInscrINSS VARCHAR(14),  -- the NIT
   Email VARCHAR(60),
   RespLegal INTEGER DEFAULT 0,  -- answers for the company before the authorities
   DataFimSocio DATE,  -- when the partner left; null while a partner
