@@ -10,6 +10,9 @@ inline constexpr int kFemale = 2;
 // TipoContr: directors, without and with FGTS.
 constexpr bool IsDirector(std::string_view contract_type) { return contract_type == "04" || contract_type == "08"; }
 
+// Whether the eSocial category is one of the green-and-yellow contracts, whose employer's INSS is exempted.
+constexpr bool EhContratoVerdeAmarelo(int category) { return category == 107 || category == 108; }
+
 // CodigoTipoContr of an intern, whose vacation is a recess.
 inline constexpr int kInternContractType = 5;
 

@@ -79,6 +79,7 @@ CREATE TABLE PeriodoCalculoOutInf (
   CodigoPerCalculo INTEGER NOT NULL,
   PeriodoInicial DATE,
   PeriodoFinal DATE,
+  DataHomolg DATE,  -- the day the court homologated a settlement
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo)
 ) WITHOUT ROWID;
 
