@@ -8,6 +8,7 @@
 #include "host/baselib/sql.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
+#include "standalone/payroll/leaves.h"
 
 namespace {
 
@@ -52,32 +53,46 @@ int TwelfthsByCalendarMonth(TDateTime first, TDateTime last, int threshold) {
 
 }  // namespace
 
-TnDiasAfastamento DiasAfastamento(int company, int contract, TDateTime first, TDateTime last) {
+namespace standalone::payroll {
+
+TnDiasAfastamento LeaveDays(const std::vector<Leave>& leaves, TDateTime first, TDateTime last) {
   TnDiasAfastamento days;
   if (first.IsZero() || last < first) return days;
-  TDataSet leaves = ExecutarSQL(
+  for (const Leave& leave : leaves) {
+    if (DateOf(leave.first) > DateOf(last) || (!leave.last.IsZero() && DateOf(leave.last) < DateOf(first))) continue;
+    const TDateTime end = leave.last.IsZero() ? DateOf(last) : leave.last;
+    switch (leave.kind) {
+      case kSickPay:
+      case kWorkAccident: days.DiasAfast += DaysOverlapping(leave.first + leave.employer_days, end, first, last); break;
+      case kMilitaryService: days.DiasServMilit += DaysOverlapping(leave.first, end, first, last); break;
+      case kMaternity: days.DiasLicMatern += DaysOverlapping(leave.first, end, first, last); break;
+      case kUnpaidLeave: days.DiasLicNaoRem += DaysOverlapping(leave.first, end, first, last); break;
+      case kPaidLeave: days.DiasLicRem += DaysOverlapping(leave.first, end, first, last); break;
+      case kAbsence: days.DiasFaltas += DaysOverlapping(leave.first, end, first, last); break;
+      default: break;
+    }
+  }
+  return days;
+}
+
+}  // namespace standalone::payroll
+
+TnDiasAfastamento DiasAfastamento(int company, int contract, TDateTime first, TDateTime last) {
+  if (first.IsZero() || last < first) return {};
+  TDataSet rows = ExecutarSQL(
       "select A.DataAfast, A.DataTermino, A.DiasLicMedica, S.TipoSit from Afastamento A "
       "join Situacao S on S.CodigoSit = A.CodigoSit "
       "where A.CodigoEmpresa = :pEmpresa and A.CodigoFuncContr = :pContrato and A.DataAfast <= :pFim "
       "and (A.DataTermino is null or A.DataTermino >= :pInicio)",
       {company, contract, DateOf(last), DateOf(first)});
-  for (auto& leave : leaves.Rows()) {
-    const TDateTime start = leave["DataAfast"].AsDateTime();
-    const TDateTime end = leave["DataTermino"].IsNull() ? DateOf(last) : leave["DataTermino"].AsDateTime();
-    switch (leave["TipoSit"].AsInteger()) {
-      case kSickPay:
-      case kWorkAccident:
-        days.DiasAfast += DaysOverlapping(start + leave["DiasLicMedica"].AsInteger(), end, first, last);
-        break;
-      case kMilitaryService: days.DiasServMilit += DaysOverlapping(start, end, first, last); break;
-      case kMaternity: days.DiasLicMatern += DaysOverlapping(start, end, first, last); break;
-      case kUnpaidLeave: days.DiasLicNaoRem += DaysOverlapping(start, end, first, last); break;
-      case kPaidLeave: days.DiasLicRem += DaysOverlapping(start, end, first, last); break;
-      case kAbsence: days.DiasFaltas += DaysOverlapping(start, end, first, last); break;
-      default: break;
-    }
+  std::vector<standalone::payroll::Leave> leaves;
+  for (auto& row : rows.Rows()) {
+    leaves.push_back({.first = row["DataAfast"].AsDateTime(),
+                      .last = row["DataTermino"].AsDateTime(),
+                      .kind = row["TipoSit"].AsInteger(),
+                      .employer_days = row["DiasLicMedica"].AsInteger()});
   }
-  return days;
+  return standalone::payroll::LeaveDays(leaves, first, last);
 }
 
 int AvosLicMat(int company, int contract, TDateTime date) {

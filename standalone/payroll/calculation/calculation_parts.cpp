@@ -151,61 +151,164 @@ void Missing(const Contract& contract, std::string_view what) {
 }
 
 Contract LoadContract(int company, int code, TDateTime date, double raise) {
-  const auto raised = [raise](double rate) { return raise == 0 ? rate : RoundValor(rate * (1 + raise / 100)); };
-  Contract contract{.company = company, .contract = code};
-  TDataSet row = ExecutarSQL(
-      "select P.NomeFunc, C.DataAdm, C.DataDem, C.DataFimContr, T.TipoContr, T.CodigoTabINSS "
-      "from FuncContrato C join FuncPessoa P using (CodigoFuncPessoa) "
-      "left join TipoContrato T using (CodigoTipoContr) "
-      "where C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato",
-      {company, code});
-  if (row.IsEmpty()) {
-    throw Exception(
-        Format("Não foi possível calcular o empregado %d da empresa %d: ele não está cadastrado.", code, company));
+  return ContractHistories(company, code).Load(code, date, raise);
+}
+
+namespace {
+
+// The rows of a company's contracts, or of one, in the order of `order`.
+TDataSet RowsOf(const std::string& select, const std::string& alias, int company, std::optional<int> contract,
+                const std::string& order) {
+  const std::string of_contract = contract ? " and " + alias + ".CodigoFuncContr = :pContrato" : "";
+  return ExecutarSQL(select + " where " + alias + ".CodigoEmpresa = :pEmpresa" + of_contract + " order by " + order,
+                     contract ? VariantArray{company, *contract} : VariantArray{company});
+}
+
+// A date as a statement compares it with stored days: the end of a day is that day.
+TDateTime AsParameter(TDateTime date) {
+  const TimeOfDay time = DecodeTime(date);
+  const bool end_of_day = time.hour == 23 && time.minute == 59 && time.second == 59 && time.millisecond == 999;
+  return end_of_day ? DateOf(date) : date;
+}
+
+// The last of `rows` (in key order) that starts by `on` and satisfies `also`.
+template <typename Row, typename Also>
+const Row* InForce(const std::vector<Row>& rows, TDateTime on, Also also) {
+  const Row* found = nullptr;
+  for (const Row& row : rows) {
+    if (row.start <= on && also(row)) found = &row;
   }
-  contract.name = row["NomeFunc"].AsString();
-  contract.admission = row["DataAdm"].AsDateTime();
-  contract.dismissal = row["DataDem"].AsDateTime();
-  contract.fixed_term_end = row["DataFimContr"].AsDateTime();
-  contract.contract_type = row["TipoContr"].AsString();
-  contract.inss_table = row["CodigoTabINSS"].AsInteger();
+  return found;
+}
+
+template <typename Row>
+const Row* InForce(const std::vector<Row>& rows, TDateTime on) {
+  return InForce(rows, on, [](const Row&) { return true; });
+}
+
+// The leaves of a company's contracts, or of one, by contract and in the order of their first days.
+std::map<int, std::vector<Leave>> LeavesOf(int company, std::optional<int> contract) {
+  std::map<int, std::vector<Leave>> leaves;
+  TDataSet rows = RowsOf(
+      "select A.CodigoFuncContr, A.DataAfast, A.DataTermino, A.CodigoSit, S.TipoSit, A.DiasLicMedica, A.QtdeHoraFalta "
+      "from Afastamento A left join Situacao S on S.CodigoSit = A.CodigoSit",
+      "A", company, contract, "A.CodigoFuncContr, A.DataAfast, A.Seq");
+  for (auto& row : rows.Rows()) {
+    leaves[row["CodigoFuncContr"].AsInteger()].push_back({.first = row["DataAfast"].AsDateTime(),
+                                                          .last = row["DataTermino"].AsDateTime(),
+                                                          .situation = row["CodigoSit"].AsInteger(),
+                                                          .kind = row["TipoSit"].AsInteger(),
+                                                          .employer_days = row["DiasLicMedica"].AsInteger(),
+                                                          .missed_minutes = row["QtdeHoraFalta"].AsFloat()});
+  }
+  return leaves;
+}
+
+// A contract's leaves, as loaded with it or else read now.
+std::shared_ptr<const std::vector<Leave>> LeavesOf(const Contract& contract) {
+  if (contract.leaves) return contract.leaves;
+  auto leaves = LeavesOf(contract.company, contract.contract);
+  return std::make_shared<const std::vector<Leave>>(std::move(leaves[contract.contract]));
+}
+
+}  // namespace
+
+ContractHistories::ContractHistories(int company, std::optional<int> contract) : company_(company) {
+  TDataSet people = RowsOf(
+      "select C.CodigoFuncContr, P.NomeFunc, C.DataAdm, C.DataDem, C.DataFimContr, T.TipoContr, T.CodigoTabINSS "
+      "from FuncContrato C join FuncPessoa P using (CodigoFuncPessoa) left join TipoContrato T using (CodigoTipoContr)",
+      "C", company, contract, "C.CodigoFuncContr");
+  for (auto& row : people.Rows()) {
+    histories_[row["CodigoFuncContr"].AsInteger()].person = Person{.name = row["NomeFunc"].AsString(),
+                                                                   .admission = row["DataAdm"].AsDateTime(),
+                                                                   .dismissal = row["DataDem"].AsDateTime(),
+                                                                   .fixed_term_end = row["DataFimContr"].AsDateTime(),
+                                                                   .type = row["TipoContr"].AsString(),
+                                                                   .inss_table = row["CodigoTabINSS"].AsInteger()};
+  }
+  TDataSet salaries = RowsOf("select S.CodigoFuncContr, S.DataInicial, S.TipoSalario, S.ValorSal from FuncSalario S",
+                             "S", company, contract, "S.CodigoFuncContr, S.DataInicial, S.Seq");
+  for (auto& row : salaries.Rows()) {
+    histories_[row["CodigoFuncContr"].AsInteger()].salaries.push_back({.start = row["DataInicial"].AsDateTime(),
+                                                                       .type = row["TipoSalario"].AsInteger(),
+                                                                       .rate = row["ValorSal"].AsFloat()});
+  }
+  TDataSet schedules = RowsOf(
+      "select F.CodigoFuncContr, F.DataInicial, E.CargaHorMensal from FuncEscala F join Escala E using (CodigoEscala)",
+      "F", company, contract, "F.CodigoFuncContr, F.DataInicial");
+  for (auto& row : schedules.Rows()) {
+    histories_[row["CodigoFuncContr"].AsInteger()].schedules.push_back(
+        {.start = row["DataInicial"].AsDateTime(), .monthly_minutes = row["CargaHorMensal"].AsFloat()});
+  }
+  TDataSet lessons = RowsOf(
+      "select C.CodigoFuncContr, C.CodigoProfTipoAula, C.DataInicial, C.DataFinal, "
+      "(C.QtdeHoraDiurna + C.QtdeHoraNoturna) * (C.IndiceSemanal + C.IndiceDSR) as Minutos from FuncContratoProf C",
+      "C", company, contract, "C.CodigoFuncContr, C.CodigoProfTipoAula, C.DataInicial");
+  for (auto& row : lessons.Rows()) {
+    histories_[row["CodigoFuncContr"].AsInteger()].lessons.push_back({.type = row["CodigoProfTipoAula"].AsInteger(),
+                                                                      .start = row["DataInicial"].AsDateTime(),
+                                                                      .end = row["DataFinal"].AsDateTime(),
+                                                                      .minutes = row["Minutos"].AsFloat()});
+  }
+  TDataSet values =
+      RowsOf("select S.CodigoFuncContr, S.CodigoProfTipoAula, S.DataInicial, S.ValorAula from FuncSalarioProf S", "S",
+             company, contract, "S.CodigoFuncContr, S.CodigoProfTipoAula, S.DataInicial, S.SeqFuncSalario");
+  for (auto& row : values.Rows()) {
+    histories_[row["CodigoFuncContr"].AsInteger()].lesson_values.push_back(
+        {.type = row["CodigoProfTipoAula"].AsInteger(),
+         .start = row["DataInicial"].AsDateTime(),
+         .rate = row["ValorAula"]});
+  }
+  TDataSet unions = RowsOf("select S.CodigoFuncContr, S.DataInicial, S.CodigoSind from FuncSindicato S", "S", company,
+                           contract, "S.CodigoFuncContr, S.DataInicial");
+  for (auto& row : unions.Rows()) {
+    histories_[row["CodigoFuncContr"].AsInteger()].unions.push_back(
+        {.start = row["DataInicial"].AsDateTime(), .code = row["CodigoSind"].AsInteger()});
+  }
+  for (auto& [code, leaves] : LeavesOf(company, contract)) *histories_[code].leaves = std::move(leaves);
+}
+
+Contract ContractHistories::Load(int code, TDateTime date, double raise) const {
+  const auto raised = [raise](double rate) { return raise == 0 ? rate : RoundValor(rate * (1 + raise / 100)); };
+  Contract contract{.company = company_, .contract = code};
+  const auto found = histories_.find(code);
+  if (found == histories_.end() || !found->second.person) {
+    throw Exception(
+        Format("Não foi possível calcular o empregado %d da empresa %d: ele não está cadastrado.", code, company_));
+  }
+  const History& history = found->second;
+  const Person& person = *history.person;
+  contract.name = person.name;
+  contract.admission = person.admission;
+  contract.dismissal = person.dismissal;
+  contract.fixed_term_end = person.fixed_term_end;
+  contract.contract_type = person.type;
+  contract.inss_table = person.inss_table;
+  contract.leaves = history.leaves;
   if (contract.admission.IsZero()) Missing(contract, "falta a data de admissão.");
   const TDateTime on = std::max(date, contract.admission);
+  const TDateTime on_day = AsParameter(on);
 
-  TDataSet salary = ExecutarSQL(
-      "select TipoSalario, ValorSal from FuncSalario where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato "
-      "and DataInicial <= :pData order by DataInicial desc, Seq desc limit 1",
-      {company, code, on});
-  TDataSet schedule = ExecutarSQL(
-      "select E.CargaHorMensal from FuncEscala F join Escala E using (CodigoEscala) "
-      "where F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and F.DataInicial <= :pData "
-      "order by F.DataInicial desc limit 1",
-      {company, code, on});
-  contract.monthly_minutes = schedule["CargaHorMensal"].AsFloat();
-  TDataSet lessons = ExecutarSQL(
-      "select C.CodigoProfTipoAula, (C.QtdeHoraDiurna + C.QtdeHoraNoturna) * (C.IndiceSemanal + C.IndiceDSR) "
-      "as Minutos, (select S.ValorAula from FuncSalarioProf S where S.CodigoEmpresa = C.CodigoEmpresa "
-      "and S.CodigoFuncContr = C.CodigoFuncContr and S.CodigoProfTipoAula = C.CodigoProfTipoAula "
-      "and S.DataInicial <= :pData order by S.DataInicial desc, S.SeqFuncSalario desc limit 1) as ValorAula "
-      "from FuncContratoProf C where C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato "
-      "and C.DataInicial <= :pData and (C.DataFinal is null or C.DataFinal >= :pData) "
-      "order by C.CodigoProfTipoAula",
-      {{"pEmpresa", company}, {"pContrato", code}, {"pData", on}});
-  for (auto& lesson : lessons.Rows()) {
-    if (lesson["ValorAula"].IsNull()) {
-      Missing(contract, Format("falta o valor da aula do tipo %d em %s.", lesson["CodigoProfTipoAula"].AsInteger(),
-                               DateToStr(on).c_str()));
+  const Salary* salary = InForce(history.salaries, on);
+  const Schedule* schedule = InForce(history.schedules, on);
+  contract.monthly_minutes = schedule == nullptr ? 0 : schedule->monthly_minutes;
+  for (const Lesson& lesson : history.lessons) {
+    if (lesson.start > on || (!lesson.end.IsZero() && lesson.end < on_day)) continue;
+    const LessonValue* value =
+        InForce(history.lesson_values, on, [&lesson](const LessonValue& value) { return value.type == lesson.type; });
+    if (value == nullptr || value->rate.IsNull()) {
+      Missing(contract, Format("falta o valor da aula do tipo %d em %s.", lesson.type, DateToStr(on).c_str()));
     }
-    contract.lessons.push_back({.lesson_type = lesson["CodigoProfTipoAula"].AsInteger(),
-                                .rate = raised(lesson["ValorAula"].AsFloat()),
-                                .monthly_minutes = std::round(lesson["Minutos"].AsFloat())});
+    contract.lessons.push_back({.lesson_type = lesson.type,
+                                .rate = raised(value->rate.AsFloat()),
+                                .monthly_minutes = std::round(lesson.minutes)});
   }
 
-  if (salary.IsEmpty() && contract.lessons.empty()) {
+  if (salary == nullptr && contract.lessons.empty()) {
     Missing(contract, "não há salário em vigor em " + DateToStr(on) + ".");
   }
-  contract.salary_type = salary["TipoSalario"].AsInteger();
-  contract.rate = raised(salary["ValorSal"].AsFloat());
+  contract.salary_type = salary == nullptr ? 0 : salary->type;
+  contract.rate = raised(salary == nullptr ? 0 : salary->rate);
   switch (contract.salary_type) {
     case 4: contract.monthly_salary = RoundValor(contract.rate * 30); break;
     case 5:
@@ -221,13 +324,8 @@ Contract LoadContract(int company, int code, TDateTime date, double raise) {
   contract.hourly_rate = contract.salary_type == 5
                              ? contract.rate
                              : Dividir(contract.monthly_salary * kMinutesPerHour, contract.monthly_minutes);
-
-  contract.union_code = PegarValorCampo("FuncSindicato", "CodigoSind",
-                                        "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = "
-                                        "(select max(DataInicial) from FuncSindicato where CodigoEmpresa = :pEmpresa "
-                                        "and CodigoFuncContr = :pContrato and DataInicial <= :pData)",
-                                        {company, code, on})
-                            .AsInteger();
+  const Union* union_row = InForce(history.unions, on);
+  contract.union_code = union_row == nullptr ? 0 : union_row->code;
   return contract;
 }
 
@@ -398,38 +496,46 @@ AverageSums SumOf(const std::vector<Average>& averages) {
 }
 
 double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTime until, const RuleEvents& events) {
-  double paid = PegarValorCampo("PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo)",
-                                "total(C.ValorEvento)",
-                                "C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato "
-                                "and P.CodigoTipoCalc = 20 and P.Compet between :pInicio and :pFim "
-                                "and C.CodigoEvento = :pEvento",
-                                {contract.company, contract.contract, StartOfTheMonth(from), DateOf(until),
-                                 events.Of(Rule::kThirteenthAdvance).code})
-                    .AsFloat();
+  const std::map<int, double> paid = ThirteenthAdvancesPaid(contract.company, from, until, events, contract.contract);
+  const auto found = paid.find(contract.contract);
+  return found == paid.end() ? 0 : found->second;
+}
+
+std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateTime until, const RuleEvents& events,
+                                             std::optional<int> contract) {
+  std::map<int, double> paid;
+  const auto add = [&](const std::string& select, const std::string& alias, TDateTime first, int event) {
+    const std::string of_contract = contract ? " and " + alias + ".CodigoFuncContr = :pContrato" : "";
+    TDataSet rows = ExecutarSQL(select + of_contract + " group by 1", TParams{{"pEmpresa", company},
+                                                                              {"pContrato", contract.value_or(0)},
+                                                                              {"pInicio", first},
+                                                                              {"pFim", DateOf(until)},
+                                                                              {"pEvento", event}});
+    for (auto& row : rows.Rows()) paid[row["CodigoFuncContr"].AsInteger()] += row["Valor"].AsFloat();
+  };
+  add("select C.CodigoFuncContr, total(C.ValorEvento) as Valor "
+      "from PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
+      "where C.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 20 and P.Compet between :pInicio and :pFim "
+      "and C.CodigoEvento = :pEvento",
+      "C", StartOfTheMonth(from), events.Of(Rule::kThirteenthAdvance).code);
   if (const EventOfRule* with_vacation = events.Find(Rule::kVacationThirteenthAdvance)) {
-    paid += PegarValorCampo(
-                "ReciboFerias R cross join FeriasEvento F using (CodigoEmpresa, CodigoFuncContr, "
-                "DataInicial, DataInicialFerias, SeqReciboFerias)",
-                "total(F.ValorEvento)",
-                "R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato "
-                "and R.DataPgto between :pInicio and :pFim and F.CodigoEvento = :pEvento",
-                {contract.company, contract.contract, DateOf(from), DateOf(until), with_vacation->code})
-                .AsFloat();
+    add("select R.CodigoFuncContr, total(F.ValorEvento) as Valor from ReciboFerias R cross join FeriasEvento F "
+        "using (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias) "
+        "where R.CodigoEmpresa = :pEmpresa and R.DataPgto between :pInicio and :pFim and F.CodigoEvento = :pEvento",
+        "R", DateOf(from), with_vacation->code);
   }
-  return RoundValor(paid);
+  for (auto& [code, sum] : paid) sum = RoundValor(sum);
+  return paid;
 }
 
 std::vector<Absence> UnjustifiedAbsences(const Contract& contract, TDateTime first, TDateTime last) {
-  TDataSet rows = ExecutarSQL(
-      "select DataAfast, coalesce(DataTermino, DataAfast) as DataTermino, QtdeHoraFalta from Afastamento "
-      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and CodigoSit = 99 "
-      "and DataAfast <= :pFim and coalesce(DataTermino, DataAfast) >= :pInicio",
-      {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
+  constexpr int kAbsence = 99;
   std::vector<Absence> absences;
-  for (auto& row : rows.Rows()) {
-    absences.push_back({.first = row["DataAfast"].AsDateTime(),
-                        .last = row["DataTermino"].AsDateTime(),
-                        .minutes = row["QtdeHoraFalta"].AsFloat()});
+  const TDateTime from = AsParameter(first);
+  for (const Leave& leave : *LeavesOf(contract)) {
+    const TDateTime until = leave.last.IsZero() ? leave.first : leave.last;
+    if (leave.situation != kAbsence || leave.first > last || until < from) continue;
+    absences.push_back({.first = leave.first, .last = until, .minutes = leave.missed_minutes});
   }
   return absences;
 }
@@ -466,7 +572,7 @@ int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
 bool LostByLeaves(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {
   constexpr int kMostDaysOfPaidLeave = 30;
   constexpr int kMostDaysOfSocialSecurity = 180;
-  const TnDiasAfastamento leaves = DiasAfastamento(contract.company, contract.contract, accrual_start, accrual_end);
+  const TnDiasAfastamento leaves = LeaveDays(*LeavesOf(contract), accrual_start, accrual_end);
   return leaves.DiasLicRem > kMostDaysOfPaidLeave || leaves.DiasAfast > kMostDaysOfSocialSecurity;
 }
 

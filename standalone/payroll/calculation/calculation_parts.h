@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "host/baselib/messages.h"
 #include "host/corelib/dataset.h"
 #include "host/rtl/datetime.h"
+#include "standalone/payroll/leaves.h"
 
 namespace standalone::payroll {
 
@@ -149,6 +151,7 @@ struct Contract {
   double hourly_rate = 0;
   std::vector<LessonRate> lessons;
   int union_code = 0;
+  std::shared_ptr<const std::vector<Leave>> leaves;  // all of them, by their first day
 
   // "o empregado 7 - Ana, da empresa 1"
   std::string Who() const;
@@ -159,6 +162,58 @@ struct Contract {
 // and the lessons' rates in force, each rounded to the cent, as a collective agreement raises them back to its base
 // date.
 Contract LoadContract(int company, int contract, TDateTime date, double raise = 0);
+
+// The contracts of a company, or one of them, with their histories of salary, schedule, lessons and union and their
+// leaves, read at once: Load answers as LoadContract does, for any of them on any date, without reading again.
+class ContractHistories {
+ public:
+  explicit ContractHistories(int company, std::optional<int> contract = {});
+  Contract Load(int contract, TDateTime date, double raise = 0) const;
+
+ private:
+  struct Person {
+    std::string name;
+    TDateTime admission, dismissal, fixed_term_end;
+    std::string type;
+    int inss_table = 0;
+  };
+  struct Salary {
+    TDateTime start;
+    int type = 0;
+    double rate = 0;
+  };
+  struct Schedule {
+    TDateTime start;
+    double monthly_minutes = 0;
+  };
+  struct Lesson {
+    int type = 0;
+    TDateTime start;
+    TDateTime end;  // zero for none
+    double minutes = 0;
+  };
+  struct LessonValue {
+    int type = 0;
+    TDateTime start;
+    Variant rate;
+  };
+  struct Union {
+    TDateTime start;
+    int code = 0;
+  };
+  // Each list in the order of its table's key.
+  struct History {
+    std::optional<Person> person;
+    std::vector<Salary> salaries;
+    std::vector<Schedule> schedules;
+    std::vector<Lesson> lessons;
+    std::vector<LessonValue> lesson_values;
+    std::vector<Union> unions;
+    std::shared_ptr<std::vector<Leave>> leaves = std::make_shared<std::vector<Leave>>();
+  };
+  int company_;
+  std::map<int, History> histories_;
+};
 
 // The dependants counted for income tax on the date.
 int IncomeTaxDependants(int company, int contract, TDateTime date);
@@ -265,6 +320,9 @@ bool CountsAsTwelfth(TDateTime month, TDateTime from, TDateTime to);
 // The 13th salary's advances paid to the contract from `from` to `until`: in a period of the advance, and with a
 // vacation (by the receipt's payment date).
 double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTime until, const RuleEvents& events);
+// The same for each of a company's contracts, or one, that was paid any.
+std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateTime until, const RuleEvents& events,
+                                             std::optional<int> contract = {});
 
 // The unjustified absences (situation 99) of a contract from `first` to `last`: whole days away, and hours missed.
 struct Absence {

@@ -202,7 +202,8 @@ struct Month {
   std::map<PeriodKey, double> days_paid_later;                   // days of receipts paid after the month
   std::map<PeriodKey, double> days_paid_in_month;                // and in it
   std::map<int, std::vector<StoredAccrualYear>> accrual_years;   // but those lost by leaves, begun by the month's end
-  std::optional<AverageResults> averages;                        // every month that the month's averages take
+  const AverageResults* averages = nullptr;                      // every month that the month's averages take
+  std::map<int, double> thirteenth_advances;                     // paid in the year by the month's end
   std::map<int, std::vector<Share>> shares;
   std::map<int, Variant> cost_centres;
 };
@@ -308,8 +309,9 @@ void ReadPayments(Month& month, const RuleEvents& events) {
 }
 
 // The company's accrual years, and the monthly results that the month's averages take: from the oldest accrual year
-// (hours), the 12 months before a rest (values) and the year of the 13th salary.
-void ReadAccrualYearsAndAverages(Month& month) {
+// (hours), the 12 months before a rest (values) and the year of the 13th salary. Those `read` before serve when they
+// cover them; else they are read again, up to `until` for the months to come.
+void ReadAccrualYearsAndAverages(Month& month, std::optional<AverageResults>& read, TDateTime until) {
   TDataSet rows = ExecutarSQL(
       "select CodigoFuncContr, DataInicial, DataFinal, DiasJaPagos + DiasAbono as Taken from PeriodoAquis "
       "where CodigoEmpresa = :pEmpresa and SitPeriodo <> 5 and DataInicial <= :pFim order by 1, 2",
@@ -321,7 +323,8 @@ void ReadAccrualYearsAndAverages(Month& month) {
         {start, row["DataFinal"], row["Taken"].AsFloat()});
     first = std::min(first, start);
   }
-  month.averages.emplace(month.company, first, month.last);
+  if (!read || !read->Covers(first, month.last)) read.emplace(month.company, first, std::max(until, month.last));
+  month.averages = &*read;
 }
 
 // Each contract's allocation key at the month's end: its service takers, by their shares, each with the cost centre
@@ -413,12 +416,12 @@ struct ContractMonth {
   Variant cost_centre;
 };
 
-void StoreThirteenth(const Month& month, const ContractMonth& at, const RuleEvents& events, Rows& out) {
+void StoreThirteenth(const Month& month, const ContractMonth& at, Rows& out) {
   const Contract& contract = at.contract;
   const int twelfths = ThirteenthTwelfths(contract, at.until);
   const int earlier = MonthOf(month.first) == 1 ? 0 : ThirteenthTwelfths(contract, month.first - 1);
   const std::vector<Average> averages =
-      ThirteenthWindow(Rule::kThirteenthFinalAverage, at.until).All(contract, &*month.averages);
+      ThirteenthWindow(Rule::kThirteenthFinalAverage, at.until).All(contract, month.averages);
   const AverageSums sums = SumOf(averages);
   const auto worth = [&](int months) {
     return RoundValor(contract.monthly_salary / kMonthsOfYear * months) +
@@ -455,7 +458,10 @@ void StoreThirteenth(const Month& month, const ContractMonth& at, const RuleEven
   row.Set("Indeniz", RoundValor(indemnified));
   row.Set("IndenizFGTS", RoundValor(indemnified * at.rates.fgts));
   row.Set("IndenizPIS", RoundValor(indemnified * at.rates.pis));
-  const double advances = ThirteenthAdvancesPaid(contract, StartOfTheYear(month.first), month.last, events);
+  const double advances = [&] {
+    const auto found = month.thirteenth_advances.find(code);
+    return found == month.thirteenth_advances.end() ? 0.0 : found->second;
+  }();
   row.Set("Adiant", advances);
   row.Set("AdiantFGTS", RoundValor(advances * at.rates.fgts));
   row.Set("Avos", twelfths);
@@ -547,7 +553,7 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
     const int entitlement = VacationEntitlement(contract, period.start, last_counted);
     const std::vector<Average> averages =
         VacationWindow(Rule::kVacationHoursAverage, Rule::kVacationValueAverage, period.start, period.end, at.until + 1)
-            .All(contract, &*month.averages);
+            .All(contract, month.averages);
     const PayPieces pieces = PiecesOf(contract, averages);
     const VacationPay pay{.salary = RoundValor(pieces.Monthly() - pieces.averages.Total()),
                           .averages = pieces.averages.Total()};
@@ -643,7 +649,11 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
 
 }  // namespace
 
-void CalcularProvisoes(int company, TDateTime competence) {
+namespace {
+
+// A month of a company's provisions, from its contracts and monthly results as read once for its months.
+void Provide(int company, TDateTime competence, const ContractHistories& histories,
+             std::optional<AverageResults>& averages, TDateTime averages_until) {
   const RuleEvents events;
   Month month;
   month.company = company;
@@ -655,7 +665,8 @@ void CalcularProvisoes(int company, TDateTime competence) {
   month.vacation_before = StoredBefore<PeriodKey>(month, "ProvisaoFerias", kBalancesVacation,
                                                   std::size(kBalancesVacation), /*by_period=*/true);
   ReadPayments(month, events);
-  ReadAccrualYearsAndAverages(month);
+  ReadAccrualYearsAndAverages(month, averages, averages_until);
+  month.thirteenth_advances = ThirteenthAdvancesPaid(company, StartOfTheYear(month.first), month.last, events);
   ReadAllocation(month);
 
   TTransaction transaction;
@@ -676,7 +687,7 @@ void CalcularProvisoes(int company, TDateTime competence) {
     const int code = row["CodigoFuncContr"].AsInteger();
     at.leaves = !row["DataDem"].IsNull() && row["DataDem"].AsDateTime() <= month.last;
     at.until = at.leaves ? DateOf(row["DataDem"].AsDateTime()) : month.last;
-    at.contract = LoadContract(company, code, at.until);
+    at.contract = histories.Load(code, at.until);
     at.rates = month.rates;
     at.rates.fgts = at.contract.FgtsRate() / 100;
     if (at.contract.contract_type == "04" || at.contract.contract_type == "08") at.rates.inss = month.directors_inss;
@@ -684,22 +695,42 @@ void CalcularProvisoes(int company, TDateTime competence) {
     at.shares = shares == month.shares.end() ? std::vector<Share>{Share{}} : shares->second;
     const auto place = month.cost_centres.find(code);
     if (place != month.cost_centres.end()) at.cost_centre = place->second;
-    StoreThirteenth(month, at, events, out);
+    StoreThirteenth(month, at, out);
     StoreVacations(month, at, out);
   }
   out.Flush();
   transaction.Commit();
 }
 
+}  // namespace
+
+void CalcularProvisoes(int company, TDateTime competence) {
+  std::optional<AverageResults> averages;
+  Provide(company, competence, ContractHistories(company), averages, {});
+}
+
 void CalculateDemoProvisions() {
   // A year of the 13th salary is provided for when the demo pays it: the months before the first final payment's
   // year would leave balances that no payment settles.
   TDataSet months = ExecutarSQL(
-      "select distinct CodigoEmpresa, Compet from PeriodoCalculo where CodigoTipoCalc in (1, 21) "
+      "select distinct CodigoEmpresa, Compet, max(Compet) over (partition by CodigoEmpresa) as Ultima "
+      "from PeriodoCalculo where CodigoTipoCalc in (1, 21) "
       "and Compet >= coalesce((select date(min(Compet), 'start of year') from PeriodoCalculo "
       "where CodigoTipoCalc = 21), Compet) order by 2, 1");
+  // Each company's contracts are read once for all its months, and so are the monthly results from those that its
+  // first month's averages take on.
+  struct Company {
+    ContractHistories histories;
+    std::optional<AverageResults> averages;
+  };
+  std::map<int, Company> companies;
   for (auto& month : months.Rows()) {
-    CalcularProvisoes(month["CodigoEmpresa"].AsInteger(), month["Compet"].AsDateTime());
+    const int code = month["CodigoEmpresa"].AsInteger();
+    const TDateTime competence = month["Compet"].AsDateTime();
+    auto company = companies.find(code);
+    if (company == companies.end()) company = companies.emplace(code, Company{ContractHistories(code), {}}).first;
+    Provide(code, competence, company->second.histories, company->second.averages,
+            DateOf(EndOfTheMonth(month["Ultima"].AsDateTime())));
   }
 }
 
