@@ -1,7 +1,8 @@
-// For the demo's latest month, the social-security reports give each company the INSS of its payroll's guides: what
-// the guides collect, and the part of it withheld from the insured, which is that of the employees and directors with
-// what the self-employed workers paid. A figure is one entry of kChecks, with the reports whose printed amounts add up
-// to it.
+// For the demo's latest month, the social-security reports give each company the INSS of its payroll's guides: the INSS
+// statement and its summary, the GPS summary, the INSS by employee and month and the calculation listing's GPS summary.
+// They agree on what the guides owe, on what they collect once compensations are taken off, and on the part withheld
+// from the insured, which is that of the employees and directors with what the self-employed workers paid. A figure is
+// one entry of kChecks, with the reports whose printed amounts add up to it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,6 +53,10 @@ Values CompanyAndMonth(const Month& month) {
 
 Values CalculationListing(const Month& month) { return {{"pCodigoEmpresa", IntToStr(month.company)}}; }
 
+Values InssStatementSummary(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)}, {"pCompetencia", DateToStr(month.competence)}};
+}
+
 // The payroll's guides alone.
 Values InssStatement(const Month& month) {
   return {{"pCodigoEmpresa", IntToStr(month.company)},
@@ -73,6 +78,7 @@ const Check kChecks[] = {
      {
          {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfPayrollGuide},
          {"rptInssStatement", InssStatement, 18, {"G11"}},
+         {"rptInssStatementSummary", InssStatementSummary, 18, {"R0"}},
      }},
     {"INSS a recolher nas guias da folha",
      "select total(ValorDebito) from DebitoGPS "
@@ -80,6 +86,7 @@ const Check kChecks[] = {
      {
          {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(361)"}},
          {"rptInssStatement", InssStatement, 18, {"G14"}},
+         {"rptInssStatementSummary", InssStatementSummary, 18, {"R3"}},
      }},
     {"INSS dos segurados nas guias da folha",
      "select total(ValorSegurado) from DebitoGPS "
