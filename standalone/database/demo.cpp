@@ -67,6 +67,7 @@ struct CalculatedStep {
 constexpr CalculatedStep kCalculatedSteps[] = {
     {"51-vacation-and-termination-input.sql", payroll::CalculateDemoVacationsAndTerminations},
     {"85-totals.sql", payroll::CalculateDemoTerminations},
+    {"88-agreement-supplement.sql", payroll::CalculateDemoAgreementSupplements},
     {"99-thirteenth-salary.sql", payroll::CalculateDemoThirteenth},
     // The provisions of each month, once its payments are all stored.
     {"99-thirteenth-salary.sql", payroll::CalculateDemoProvisions},

@@ -22,6 +22,17 @@ void CalculateDemoTerminations() {
   }
 }
 
+void CalculateDemoAgreementSupplements() {
+  TDataSet numbers = ExecutarSQL(
+      "select distinct Complementar from Rescisao where Complementar > 1 and CodigoSindDissidioEmp is not null");
+  for (auto& number : numbers.Rows()) {
+    TCalculoFolha supplements;
+    supplements.SetTipoCalculo(kCalculoRescisao);
+    supplements.SetComplementar(number["Complementar"].AsInteger());
+    supplements.ExecutarCalculo();
+  }
+}
+
 }  // namespace standalone::payroll
 
 namespace standalone::payroll {

@@ -10,6 +10,9 @@ void CalculateDemoVacationsAndTerminations();
 // earlier months paid in its month, and its FGTS fine the deposits of the months before it.
 void CalculateDemoTerminations();
 
+// Calculates every supplement of a termination that pays a collective agreement's back pay.
+void CalculateDemoAgreementSupplements();
+
 }  // namespace standalone::payroll
 
 namespace standalone::payroll {
