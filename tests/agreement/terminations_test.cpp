@@ -1,5 +1,10 @@
-// For each termination of the demo, every report that prints its net prints the termination's stored event 5020.
+// For each termination of the demo, and each supplement, every report that prints its net prints its stored event
+// 5020.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/rtl/numbers.h"
@@ -8,13 +13,16 @@
 
 namespace {
 
-// Where a report shows a termination's net: the last print of the section. The statements print it under each of
-// their groupings of the events.
+// Where a report shows a termination's net. A contract's terminations (the termination and its supplements) print
+// together, each net in their order; a copy repeats it.
 struct Source {
   const char* report;
   int section;
   const char* field;
   bool grouped = false;
+  // Where the section prints other totals too, the caption of the net's line, and its field.
+  const char* caption_field = nullptr;
+  const char* net_caption = nullptr;
 };
 
 const Source kSources[] = {
@@ -26,43 +34,71 @@ const Source kSources[] = {
     {"rptTerminationNetPay", 8, "pValor"},
     // The calculated terminations: the stored net beside the stored totals of earnings and deductions.
     {"rptCalculatedTerminations", 8, "Liquido"},
-    // The termination contract term: its last totals line is the net.
-    {"rptTRCTContractTerm", 11, "C6"},
+    // The termination contract term: its totals lines end with the net.
+    {"rptTRCTContractTerm", 11, "C6", false, "C3", "VALOR LÍQUIDO"},
 };
 
-std::optional<std::string> LastShown(const tests::RecordedPrint& print, const Source& source) {
-  std::optional<std::string> shown;
+// The nets shown, a copy's repetition left out.
+std::vector<std::string> NetsShown(const tests::RecordedPrint& print, const Source& source) {
+  std::vector<std::string> shown;
   for (const standalone::SectionRecord& section : print.sections) {
-    if (section.section == source.section) shown = tests::Shown(section, source.field);
+    if (section.section != source.section) continue;
+    if (source.caption_field != nullptr && tests::Shown(section, source.caption_field) != source.net_caption) continue;
+    const std::string net = tests::Shown(section, source.field).value_or("");
+    if (shown.empty() || shown.back() != net) shown.push_back(net);
   }
   return shown;
 }
 
-TEST(Terminations, PrintTheStoredNetInEveryReport) {
-  const standalone::Connection demo = tests::DemoDatabase();
-  TDataSet terminations = ExecutarSQL(R"(
+// A contract's terminations of one day: the termination and its supplements, with their stored nets in order.
+struct StoredTerminations {
+  std::string company;
+  std::string contract;
+  TDateTime day;
+  std::vector<std::string> nets;
+};
+
+std::vector<StoredTerminations> Stored() {
+  TDataSet rows = ExecutarSQL(R"(
     select R.CodigoEmpresa, R.CodigoFuncContr, R.DataResc, E.ValorEvento
     from Rescisao R
     join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar)
-    where R.Complementar = 1 and E.CodigoEvento = 5020)");
-  ASSERT_GE(terminations.RecordCount(), 3);
+    where E.CodigoEvento = 5020
+    order by R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar)");
+  std::vector<StoredTerminations> stored;
+  for (auto& row : rows.Rows()) {
+    const std::string company = row["CodigoEmpresa"].AsString();
+    const std::string contract = row["CodigoFuncContr"].AsString();
+    if (stored.empty() || stored.back().company != company || stored.back().contract != contract) {
+      stored.push_back({company, contract, row["DataResc"].AsDateTime(), {}});
+    }
+    stored.back().nets.push_back(FormatAmount(row["ValorEvento"].AsFloat()));
+  }
+  return stored;
+}
 
-  for (auto& termination : terminations.Rows()) {
-    const std::string day = DateToStr(termination["DataResc"].AsDateTime());
-    const std::string stored = FormatAmount(termination["ValorEvento"].AsFloat());
+TEST(Terminations, PrintTheStoredNetInEveryReport) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const std::vector<StoredTerminations> terminations = Stored();
+  ASSERT_GE(terminations.size(), 3);
+  ASSERT_TRUE(std::ranges::any_of(terminations, [](const auto& termination) { return termination.nets.size() > 1; }))
+      << "the demo has a termination with a supplement";
+
+  for (const StoredTerminations& termination : terminations) {
+    const std::string day = DateToStr(termination.day);
     for (const Source& source : kSources) {
-      SCOPED_TRACE(std::string(source.report) + ", company " + termination["CodigoEmpresa"].AsString() + ", contract " +
-                   termination["CodigoFuncContr"].AsString() + ", on " + day);
+      SCOPED_TRACE(std::string(source.report) + ", company " + termination.company + ", contract " +
+                   termination.contract + ", on " + day);
       const std::vector<const char*> groupings = source.grouped ? std::vector{"0", "1", "2"} : std::vector{""};
       for (const char* grouping : groupings) {
-        standalone::PrintJob job{.values = {{"pCodigoEmpresa", termination["CodigoEmpresa"].AsString()},
-                                            {"pCodigoFuncContr", termination["CodigoFuncContr"].AsString()},
+        standalone::PrintJob job{.values = {{"pCodigoEmpresa", termination.company},
+                                            {"pCodigoFuncContr", termination.contract},
                                             {"pDataInicial", day},
                                             {"pDataFinal", day}}};
         if (source.grouped) job.values.push_back({"oStep_1", grouping});
         const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, job);
         EXPECT_EQ(print.error, "");
-        EXPECT_EQ(LastShown(print, source).value_or("not printed"), stored) << "grouped by " << grouping;
+        EXPECT_EQ(NetsShown(print, source), termination.nets) << "grouped by " << grouping;
       }
     }
   }

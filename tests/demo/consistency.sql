@@ -32,7 +32,8 @@ FROM Slip
 JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
 JOIN TipoContrato T USING (CodigoTipoContr)
-WHERE abs(Withheld - coalesce((
+-- An agreement's complementary payroll withholds what its differences add to each month, checked below.
+WHERE CodigoSindDissidioEmp IS NULL AND abs(Withheld - coalesce((
   SELECT round(sum((min(Pay, LimiteAte) - Floor) * Aliquota / 100), 2) FROM Slice
   WHERE CodigoTabINSS = T.CodigoTabINSS AND Floor < Pay
     AND DataInicial = (SELECT max(DataInicial) FROM FaixaINSS
@@ -163,11 +164,12 @@ LEFT JOIN Month M USING (CodigoTerc, Compet)
 WHERE M.Gross IS NULL OR abs(B.ValorRemuneracao - M.Gross) > 0.001 OR abs(B.ValorDeducao - M.Deducted) > 0.001
    OR abs(B.ValorDebito - (B.ValorContrib - B.ValorDeducao)) > 0.001 OR B.ValorDebito <= 0;
 
--- The 13th salary's own periods are collected in the guide of its competence 13, which the demo does not make.
+-- The 13th salary's own periods are collected in the guide of its competence 13, and a collective agreement's
+-- complementary payroll in the guides of the months of its differences, which the demo does not make.
 WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
   SELECT CodigoEmpresa, Compet, ValorEvento
   FROM CalculoEvento JOIN Evento USING (CodigoEvento) JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-  WHERE CodigoEstrut GLOB '98.02.*' AND CodigoTipoCalc NOT IN (20, 21)
+  WHERE CodigoEstrut GLOB '98.02.*' AND CodigoTipoCalc NOT IN (20, 21) AND CodigoSindDissidioEmp IS NULL
   UNION ALL
   SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9057
   UNION ALL
@@ -299,9 +301,18 @@ GROUP BY 2, 3, DataInicial, 4, 5, 6
 HAVING abs(total(Receipt) - total(Parts)) > 0.001;
 
 -- A termination's totals are the sums of its lines: 5021 the earnings, 5023 the deductions, 5020 the net; 5022 and
--- the informative lines (FGTS and its fine) add to none.
+-- the informative lines (FGTS and its fine) add to none. A supplement that pays an agreement's back pay counts the
+-- differences of the earlier months too.
+WITH Line AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento, ValorEvento FROM RescisaoEvento
+  UNION ALL
+  SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, D.CodigoEvento, D.ValorEvento
+  FROM Rescisao R
+  JOIN SindDissidioCalculoParcDet D ON D.CodigoEmpresa = R.CodigoEmpresa AND D.CodigoFuncContr = R.CodigoFuncContr
+                                   AND D.CodigoSindDissidioEmp = R.CodigoSindDissidioEmp
+  WHERE R.Complementar > 1)
 SELECT 'a termination''s totals are not the sums of its lines', CodigoEmpresa, CodigoFuncContr, Complementar
-FROM RescisaoEvento
+FROM Line
 JOIN Evento USING (CodigoEvento)
 GROUP BY 2, 3, 4
 HAVING total(CodigoEvento BETWEEN 5020 AND 5023) <> 4
@@ -325,7 +336,8 @@ Leaver AS (
   SELECT R.*, C.CodigoEvento
   FROM Rescisao R
   JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
-  JOIN Copied C ON C.ForEveryone OR F.FormaCalculo <> 2),
+  JOIN Copied C ON C.ForEveryone OR F.FormaCalculo <> 2
+  WHERE R.Complementar = 1),
 Termination AS (
   SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, E.CodigoEvento, E.ValorEvento, E.ReferEvento,
          E.BaseEvento
@@ -342,6 +354,71 @@ FROM Termination T
 FULL JOIN Payslip P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 WHERE T.ValorEvento IS NULL OR P.ValorEvento IS NULL OR abs(T.ValorEvento - P.ValorEvento) > 0.001
    OR abs(T.ReferEvento - P.ReferEvento) > 0.001 OR abs(T.BaseEvento - P.BaseEvento) > 0.001;
+
+-- A supplement that pays an agreement's back pay is paid by the agreement's complementary payroll, which carries its
+-- lines and the differences of the earlier months, event by event, all but the FGTS fine.
+WITH Paid AS (
+  SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, E.CodigoEvento, E.ValorEvento
+  FROM Rescisao R
+  JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+  JOIN Evento V USING (CodigoEvento)
+  WHERE R.CodigoSindDissidioEmp IS NOT NULL AND R.Complementar > 1 AND E.CodigoEvento < 5000
+    AND V.CodigoEstrut <> '98.01.10'
+  UNION ALL
+  SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, D.CodigoEvento, D.ValorEvento
+  FROM Rescisao R
+  JOIN SindDissidioCalculoParcDet D ON D.CodigoEmpresa = R.CodigoEmpresa AND D.CodigoFuncContr = R.CodigoFuncContr
+                                   AND D.CodigoSindDissidioEmp = R.CodigoSindDissidioEmp
+  WHERE R.Complementar > 1),
+Supplement AS (
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, round(total(ValorEvento), 2) AS Valor
+  FROM Paid
+  GROUP BY 1, 2, 3, 4),
+Payroll AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, C.CodigoEvento, C.ValorEvento AS Valor
+  FROM CalculoEvento C
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 7 AND P.CodigoSindDissidioEmp IS NOT NULL AND C.CodigoEvento < 5000)
+SELECT 'an agreement''s complementary payroll is not the supplement of the termination that it pays', S.*, P.Valor
+FROM Supplement S
+FULL JOIN Payroll P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
+WHERE S.Valor IS NULL OR P.Valor IS NULL OR abs(S.Valor - P.Valor) > 0.001;
+
+-- Each month's INSS difference is what the month's differences add to its stored INSS base, up to the ceiling.
+WITH Slice AS (
+  SELECT *, coalesce(lag(LimiteAte) OVER (PARTITION BY CodigoTabINSS, DataInicial ORDER BY LimiteDe), 0) AS Floor
+  FROM FaixaINSS),
+Month AS (
+  SELECT D.CodigoEmpresa, D.CodigoFuncContr, P.Compet, T.CodigoTabINSS,
+         total(D.ValorEvento * V.IncideINSS) AS Added, total(D.ValorEvento * (V.CodigoEstrut = '98.02.01')) AS Inss,
+         (SELECT total(C.BaseEvento) FROM CalculoEvento C
+          JOIN PeriodoCalculo M USING (CodigoEmpresa, CodigoPerCalculo) JOIN Evento E USING (CodigoEvento)
+          WHERE C.CodigoEmpresa = D.CodigoEmpresa AND C.CodigoFuncContr = D.CodigoFuncContr AND M.CodigoTipoCalc = 1
+            AND M.Compet = P.Compet AND E.CodigoEstrut = '98.02.01') AS Base
+  FROM SindDissidioCalculoParcDet D
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN Evento V USING (CodigoEvento)
+  JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+  JOIN TipoContrato T USING (CodigoTipoContr)
+  WHERE P.CodigoTipoCalc = 5 AND D.Complementar IS NULL
+    AND EXISTS (SELECT 1 FROM Rescisao R WHERE R.CodigoEmpresa = D.CodigoEmpresa AND R.CodigoFuncContr = D.CodigoFuncContr
+                AND R.CodigoSindDissidioEmp = D.CodigoSindDissidioEmp AND R.Complementar > 1)
+  GROUP BY 1, 2, 3, 4),
+Bracketed AS (
+  SELECT Month.*, (SELECT round(sum((min(Pay, LimiteAte) - Floor) * Aliquota / 100), 2)
+                   FROM (SELECT Base + Added AS Pay) CROSS JOIN Slice
+                   WHERE CodigoTabINSS = Month.CodigoTabINSS AND Floor < Pay
+                     AND DataInicial = (SELECT max(DataInicial) FROM FaixaINSS
+                                        WHERE CodigoTabINSS = Month.CodigoTabINSS AND DataInicial <= Compet))
+                  - (SELECT round(sum((min(Base, LimiteAte) - Floor) * Aliquota / 100), 2) FROM Slice
+                     WHERE CodigoTabINSS = Month.CodigoTabINSS AND Floor < Base
+                       AND DataInicial = (SELECT max(DataInicial) FROM FaixaINSS
+                                          WHERE CodigoTabINSS = Month.CodigoTabINSS AND DataInicial <= Compet))
+                  AS Due
+  FROM Month)
+SELECT 'an agreement''s INSS of a month is not what its differences add to the month''s', *
+FROM Bracketed
+WHERE abs(Inss - coalesce(Due, 0)) > 0.0051;
 
 SELECT 'a line typed into a termination is not that of the payslip of its month', M.*, C.ValorEvento, C.ReferEvento
 FROM Rescisao R
@@ -500,13 +577,17 @@ LEFT JOIN Deposited D USING (CodigoEmpresa, CodigoFuncContr, Compet, Monthly)
 WHERE abs(S.Fgts - coalesce(D.Fgts, 0)) > 0.005;
 
 -- A termination's guide collects the deposits that its month's payroll made for the leaver, and shows that of the
--- notice paid in lieu apart: it has one exactly when the termination pays such a notice.
+-- notice paid in lieu apart: it has one exactly when the termination pays such a notice. A supplement's month is that
+-- of the payroll that pays it.
 SELECT 'a termination guide''s deposits are not those of its month and its notice', R.CodigoEmpresa, R.CodigoFuncContr
 FROM Rescisao R
 WHERE abs(R.ValorMes + R.ValorInden
           - (SELECT total(F.ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
              WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
-               AND D.DataLctoCtr = date(R.DataResc, 'start of month'))) > 0.005
+               AND D.DataLctoCtr = iif(R.Complementar > 1,
+                                       (SELECT P.Compet FROM PeriodoCalculo P WHERE P.CodigoEmpresa = R.CodigoEmpresa
+                                        AND P.CodigoPerCalculo = R.CodigoPerCalculo),
+                                       date(R.DataResc, 'start of month')))) > 0.005
    OR (R.ValorInden > 0) <> EXISTS (SELECT 1 FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
                                    WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
                                      AND E.Complementar = R.Complementar AND V.CodigoEstrut GLOB '05.02.*'
@@ -727,9 +808,14 @@ WHERE L.DataDeslig IS NOT NULL
             WHEN 9 THEN L.RemunSet WHEN 10 THEN L.RemunOut WHEN 11 THEN L.RemunNov ELSE L.RemunDez
           END + L.AvisoInden + L.FeriasInden
           + (SELECT total(E.ValorEvento) FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
-             WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr AND E.Complementar = 1
+             WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
                AND V.TipoEvento IN (1, 2) AND V.CodigoEstrut GLOB '05.12.*')
+        -- The dismissal's month, and the payrolls of its supplements.
         > (SELECT total(C.ValorEvento) FROM CalculoEvento C JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
            WHERE C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoFuncContr = L.CodigoFuncContr
              AND P.CodigoTipoCalc IN (1, 5, 7) AND C.CodigoEvento IN (5021, 5022)
-             AND strftime('%Y-%m', P.Compet) = strftime('%Y-%m', L.DataDeslig)) + 0.005);
+             AND (strftime('%Y-%m', P.Compet) = strftime('%Y-%m', L.DataDeslig)
+                  OR P.CodigoPerCalculo IN (SELECT X.CodigoPerCalculo FROM Rescisao X
+                                            WHERE X.CodigoEmpresa = L.CodigoEmpresa
+                                              AND X.CodigoFuncContr = L.CodigoFuncContr AND X.Complementar > 1)))
+           + 0.005);

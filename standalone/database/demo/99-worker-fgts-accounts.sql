@@ -43,7 +43,20 @@ SELECT C.CodigoEmpresa, C.CodigoFuncContr,
 FROM CalculoEvento C
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN Evento E USING (CodigoEvento)
-WHERE P.CodigoTipoCalc IN (20, 21) AND E.CodigoEstrut = '98.01.04' AND C.ValorEvento > 0;
+WHERE P.CodigoTipoCalc IN (20, 21) AND E.CodigoEstrut = '98.01.04' AND C.ValorEvento > 0
+UNION ALL
+-- A collective agreement's complementary payroll deposits in its own month: kind 5, the 13th salary's apart.
+SELECT C.CodigoEmpresa, C.CodigoFuncContr,
+       (SELECT L.CodigoEstab FROM FuncLocal L
+        WHERE L.CodigoEmpresa = C.CodigoEmpresa AND L.CodigoFuncContr = C.CodigoFuncContr
+          AND L.DataTransf <= P.DataFinalFolha
+        ORDER BY L.DataTransf DESC LIMIT 1),
+       P.Compet, iif(E.CodigoEstrut = '98.01.01', 5, 2), C.BaseEvento, C.ValorEvento
+FROM PeriodoCalculo P
+JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN Evento E USING (CodigoEvento)
+WHERE P.CodigoTipoCalc = 7 AND P.CodigoSindDissidioEmp IS NOT NULL AND E.CodigoEstrut IN ('98.01.01', '98.01.04')
+  AND C.ValorEvento > 0;
 
 -- One debit per establishment and month, due on the 20th of the next month.
 INSERT INTO DebitoFGTS (CodigoEmpresa, ChaveDebitoFGTS, CodigoEstab, DataLctoCtr, DataVencimento, ValorDebito)
@@ -88,16 +101,23 @@ WHERE N = 1 AND DataAdm < '2025-10-01' AND Kind NOT IN ('director', 'intern');
 -- A termination's guide collects what its month's payroll deposited for the leaver, the deposits of the month before
 -- when the termination comes before they are due, and the fine. The month's deposit holds that of the notice paid in
 -- lieu, which the guide shows apart: the FGTS rate of the termination on its notice lines. Those deposits count as
--- collected through it.
+-- collected through it. A supplement's month is that of the payroll that pays it.
+CREATE TEMP TABLE DemoGuideMonth AS
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar,
+       iif(R.Complementar > 1, (SELECT P.Compet FROM PeriodoCalculo P WHERE P.CodigoEmpresa = R.CodigoEmpresa
+                                AND P.CodigoPerCalculo = R.CodigoPerCalculo), date(R.DataResc, 'start of month'))
+         AS Compet
+FROM Rescisao R;
+
 CREATE TEMP TABLE DemoGuide AS
-SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgtoResc,
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgtoResc, M.Compet,
        (SELECT total(ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
-        WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
+        WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr AND R.Complementar = 1
           AND D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month') AND D.DataVencimento > R.DataResc)
          AS MonthBefore,
        (SELECT total(ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
         WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
-          AND D.DataLctoCtr = date(R.DataResc, 'start of month')) AS ItsMonth,
+          AND D.DataLctoCtr = M.Compet) AS ItsMonth,
        (SELECT round(total(E.ValorEvento) * coalesce(
                        (SELECT F.ReferEvento FROM RescisaoEvento F JOIN Evento V USING (CodigoEvento)
                         WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
@@ -108,7 +128,8 @@ SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgt
        (SELECT total(ValorEvento) FROM RescisaoEvento E JOIN Evento USING (CodigoEvento)
         WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
           AND E.Complementar = R.Complementar AND CodigoEstrut = '98.01.10') AS Fine
-FROM Rescisao R;
+FROM Rescisao R
+JOIN DemoGuideMonth M USING (CodigoEmpresa, CodigoFuncContr, Complementar);
 
 UPDATE Rescisao AS R
 SET ValorMesAnt = G.MonthBefore, ValorMes = round(G.ItsMonth - G.Notice, 2), ValorInden = G.Notice, ValorMulta = G.Fine
@@ -118,11 +139,12 @@ WHERE G.CodigoEmpresa = R.CodigoEmpresa AND G.CodigoFuncContr = R.CodigoFuncCont
 
 UPDATE DebitoFGTSFunc AS F
 SET ValorCredito = ValorDevido
-FROM DebitoFGTS D, Rescisao R
+FROM DebitoFGTS D, DemoGuide R
 WHERE D.CodigoEmpresa = F.CodigoEmpresa AND D.ChaveDebitoFGTS = F.ChaveDebitoFGTS
   AND R.CodigoEmpresa = F.CodigoEmpresa AND R.CodigoFuncContr = F.CodigoFuncContr
-  AND (D.DataLctoCtr = date(R.DataResc, 'start of month')
-       OR (D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month') AND D.DataVencimento > R.DataResc));
+  AND (D.DataLctoCtr = R.Compet
+       OR (R.Complementar = 1 AND D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month')
+           AND D.DataVencimento > R.DataResc));
 
 -- The first termination of the last company was collected a month after its payment: each box bears the JAM of that
 -- month.

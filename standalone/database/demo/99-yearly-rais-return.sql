@@ -24,7 +24,9 @@ WHERE E.TipoInscr IN (2, 3)
 -- what its payroll paid, less what a dismissal paid that the return declares apart: the 13th salary, which it gives as
 -- the final instalment of the month, and the notice and vacations in lieu (Remun).
 CREATE TEMP TABLE DemoRaisLine AS
-SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc, CAST(strftime('%m', P.Compet) AS INTEGER) AS Mes,
+SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc,
+       -- A supplement of the dismissal belongs to the dismissal's month.
+       CAST(strftime('%m', iif(R.Complementar > 1, R.DataResc, P.Compet)) AS INTEGER) AS Mes,
        C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.TipoEvento, V.ReferEvento AS TipoRefer, V.CodigoEstrut,
        R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2) AND V.CodigoEstrut GLOB '05.12.*' AS Termination13,
        CASE WHEN C.CodigoEvento IN (5021, 5022) THEN C.ValorEvento
@@ -35,9 +37,11 @@ SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc, CAST(strftime('%m',
 FROM PeriodoCalculo P
 JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN Evento V USING (CodigoEvento)
--- The dismissal paid in this payroll's month: an intermittent worker's monthly 13th and vacations are pay of the month.
+-- The dismissal paid in this payroll's month, or the supplement of a dismissal that this payroll pays: an intermittent
+-- worker's monthly 13th and vacations are pay of the month.
 LEFT JOIN Rescisao R ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
-  AND R.Complementar = 1 AND strftime('%Y-%m', R.DataResc) = strftime('%Y-%m', P.Compet)
+  AND (R.Complementar = 1 AND strftime('%Y-%m', R.DataResc) = strftime('%Y-%m', P.Compet)
+       OR R.Complementar > 1 AND R.CodigoPerCalculo = P.CodigoPerCalculo)
 WHERE P.Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
   AND P.CodigoTipoCalc IN (1, 5, 7, 20, 21);
 
