@@ -53,8 +53,8 @@ SELECT C.CodigoEmpresa, C.CodigoFuncContr,
         ORDER BY L.DataTransf DESC LIMIT 1),
        P.Compet, iif(E.CodigoEstrut = '98.01.01', 5, 2), C.BaseEvento, C.ValorEvento
 FROM PeriodoCalculo P
-JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
-JOIN Evento E USING (CodigoEvento)
+CROSS JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
+CROSS JOIN Evento E USING (CodigoEvento)
 WHERE P.CodigoTipoCalc = 7 AND P.CodigoSindDissidioEmp IS NOT NULL AND E.CodigoEstrut IN ('98.01.01', '98.01.04')
   AND C.ValorEvento > 0;
 
@@ -102,22 +102,15 @@ WHERE N = 1 AND DataAdm < '2025-10-01' AND Kind NOT IN ('director', 'intern');
 -- when the termination comes before they are due, and the fine. The month's deposit holds that of the notice paid in
 -- lieu, which the guide shows apart: the FGTS rate of the termination on its notice lines. Those deposits count as
 -- collected through it. A supplement's month is that of the payroll that pays it.
-CREATE TEMP TABLE DemoGuideMonth AS
-SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar,
-       iif(R.Complementar > 1, (SELECT P.Compet FROM PeriodoCalculo P WHERE P.CodigoEmpresa = R.CodigoEmpresa
-                                AND P.CodigoPerCalculo = R.CodigoPerCalculo), date(R.DataResc, 'start of month'))
-         AS Compet
-FROM Rescisao R;
-
 CREATE TEMP TABLE DemoGuide AS
-SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgtoResc, M.Compet,
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgtoResc, R.Compet,
        (SELECT total(ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
         WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr AND R.Complementar = 1
           AND D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month') AND D.DataVencimento > R.DataResc)
          AS MonthBefore,
        (SELECT total(ValorDevido) FROM DebitoFGTSFunc F JOIN DebitoFGTS D USING (CodigoEmpresa, ChaveDebitoFGTS)
         WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
-          AND D.DataLctoCtr = M.Compet) AS ItsMonth,
+          AND D.DataLctoCtr = R.Compet) AS ItsMonth,
        (SELECT round(total(E.ValorEvento) * coalesce(
                        (SELECT F.ReferEvento FROM RescisaoEvento F JOIN Evento V USING (CodigoEvento)
                         WHERE F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
@@ -128,8 +121,12 @@ SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, R.DataResc, R.DataPgt
        (SELECT total(ValorEvento) FROM RescisaoEvento E JOIN Evento USING (CodigoEvento)
         WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
           AND E.Complementar = R.Complementar AND CodigoEstrut = '98.01.10') AS Fine
-FROM Rescisao R
-JOIN DemoGuideMonth M USING (CodigoEmpresa, CodigoFuncContr, Complementar);
+FROM (SELECT T.*, iif(T.Complementar > 1, (SELECT P.Compet FROM PeriodoCalculo P
+                                            WHERE P.CodigoEmpresa = T.CodigoEmpresa
+                                              AND P.CodigoPerCalculo = T.CodigoPerCalculo),
+                      date(T.DataResc, 'start of month')) AS Compet
+      FROM Rescisao T) R;
+CREATE INDEX temp.DemoGuideByContract ON DemoGuide (CodigoEmpresa, CodigoFuncContr);
 
 UPDATE Rescisao AS R
 SET ValorMesAnt = G.MonthBefore, ValorMes = round(G.ItsMonth - G.Notice, 2), ValorInden = G.Notice, ValorMulta = G.Fine
