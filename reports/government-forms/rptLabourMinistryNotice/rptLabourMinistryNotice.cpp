@@ -146,12 +146,14 @@ class TrptLabourMinistryNotice final : public TkolBaseDll {
       SetValues("pTotEvento2", FormatFloat(kPercentFormat, total_2));
       SetValues("pInsalub", FormatFloat(kPercentFormat, unhealthy));
       SetValues("pPeric", FormatFloat(kPercentFormat, hazard));
+      // The schedule is written first, so that the employee's notice is measured whole and stays on one page.
+      SetValues("pHorario", ScheduleText(schedule.AsInteger()));
+      KeepTogether({{kTotalsAndAllowances, 1}, {kSchedule, 1}});
       RepPrintSection(kTotalsAndAllowances);
       for (const char* field : {"pTotEvento1", "pTotEvento2", "pTotEvento3", "pTotEvento4", "pInsalub", "pPeric"}) {
         SetValues(field, "");
       }
 
-      SetValues("pHorario", ScheduleText(schedule.AsInteger()));
       RepPrintSection(kSchedule);
       if (RepShowProgress(++progress, total)) break;
       previous_company = company.Value();
