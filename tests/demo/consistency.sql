@@ -164,16 +164,16 @@ LEFT JOIN Month M USING (CodigoTerc, Compet)
 WHERE M.Gross IS NULL OR abs(B.ValorRemuneracao - M.Gross) > 0.001 OR abs(B.ValorDeducao - M.Deducted) > 0.001
    OR abs(B.ValorDebito - (B.ValorContrib - B.ValorDeducao)) > 0.001 OR B.ValorDebito <= 0;
 
--- The 13th salary's own periods are collected in the guide of its competence 13, and a collective agreement's
+-- The 13th salary of December is collected in guides of its own, of the same competence; a collective agreement's
 -- complementary payroll in the guides of the months of its differences, which the demo does not make.
 WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
   SELECT CodigoEmpresa, Compet, ValorEvento
   FROM CalculoEvento JOIN Evento USING (CodigoEvento) JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-  WHERE CodigoEstrut GLOB '98.02.*' AND CodigoTipoCalc NOT IN (20, 21) AND CodigoSindDissidioEmp IS NULL
+  WHERE CodigoEstrut GLOB '98.02.*' AND CodigoTipoCalc <> 20 AND CodigoSindDissidioEmp IS NULL
   UNION ALL
   SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9057
   UNION ALL
-  SELECT CodigoEmpresa, DataLctoCtr, -ValorSegurado FROM DebitoGPS WHERE TipoGPS <> 6)
+  SELECT CodigoEmpresa, DataLctoCtr, -ValorSegurado FROM DebitoGPS)
 SELECT 'the guides do not carry the INSS that was withheld', CodigoEmpresa, Compet, sum(Amount)
 FROM Withheld
 GROUP BY 2, 3
@@ -211,13 +211,27 @@ FROM Owed
 GROUP BY 2, 3, 4, 5
 HAVING abs(sum(Amount)) > 0.001;
 
--- A company that pays on revenue bears the employer's rate on the share of the payroll that the month's revenue leaves.
-WITH Month AS (
+-- A company that pays on revenue bears the employer's rate on the share of the payroll that the month's revenue leaves;
+-- on the 13th salary, the share that the revenue of the year's months of paying on revenue leaves.
+WITH Option AS (
+  SELECT R.*, (
+      SELECT PorteEmp FROM CfgEmpresaPyxOpcao O
+      WHERE O.CodigoEmpresa = R.CodigoEmpresa AND O.DataOpcao <= date(R.Compet, '+1 month', '-1 day')
+      ORDER BY DataOpcao DESC LIMIT 1) AS PorteEmp
+  FROM ReceitaEmpresa R),
+Month AS (
   SELECT I.*, P.Compet, G.PercParteEmp, G.PercDirAuton, (
       SELECT PorteEmp FROM CfgEmpresaPyxOpcao O
       WHERE O.CodigoEmpresa = I.CodigoEmpresa AND O.DataOpcao <= date(P.Compet, '+1 month', '-1 day')
       ORDER BY DataOpcao DESC LIMIT 1) AS PorteEmp,
-    R.ReceitaBase, R.ReceitaTotal
+    iif(P.CodigoTipoCalc = 21, (
+      SELECT total(ReceitaBase) FROM Option Y
+      WHERE Y.CodigoEmpresa = I.CodigoEmpresa AND Y.PorteEmp IN (10, 11)
+        AND Y.Compet BETWEEN date(P.Compet, 'start of year') AND P.Compet), R.ReceitaBase) AS ReceitaBase,
+    iif(P.CodigoTipoCalc = 21, (
+      SELECT total(ReceitaTotal) FROM Option Y
+      WHERE Y.CodigoEmpresa = I.CodigoEmpresa AND Y.PorteEmp IN (10, 11)
+        AND Y.Compet BETWEEN date(P.Compet, 'start of year') AND P.Compet), R.ReceitaTotal) AS ReceitaTotal
   FROM ImpostoCalculo I
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
   JOIN GPS G ON G.CodigoEmpresa = I.CodigoEmpresa

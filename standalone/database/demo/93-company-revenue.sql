@@ -6,7 +6,9 @@ INSERT INTO CfgEmpresaPyxOpcao (CodigoEmpresa, DataOpcao, PorteEmp) VALUES (1, '
 
 INSERT INTO ReceitaEmpresa (CodigoEmpresa, Compet, ReceitaBase, ReceitaTotal)
 SELECT 1, Compet, 1180000 + Month % 4 * 37500 + Month * 2150, 1850000 + Month % 3 * 42000 + Month * 3100
-FROM DemoMonth;
+FROM DemoMonth
+UNION ALL
+SELECT 1, '2026-12-01', 1412000, 2208000;  -- December, whose revenue weighs the 13th salary
 
 -- The share of each month's employer's INSS that stays on the payroll, for every company that pays on revenue in it.
 -- A month of such a company without its revenue has no share, and its employer's INSS would be null, which the demo's

@@ -1,0 +1,55 @@
+-- The taxes of the 13th salary of December and its guide (TipoGPS 2), one per establishment, from what the host's
+-- calculation of it stored. The employer's parts fall on its whole base, as on a monthly payroll's; a company that
+-- pays on revenue bears its rate on the share of the year's revenue that its option leaves, the months of 2026 in which
+-- it paid on revenue taken together. The household's 13th salary has its domestic worker's guide instead
+-- (99-year-income-statements).
+
+CREATE TEMP VIEW DemoThirteenthShare AS
+SELECT E.CodigoEmpresa, coalesce((
+  SELECT 1 - total(R.ReceitaBase) / total(R.ReceitaTotal)
+  FROM ReceitaEmpresa R
+  WHERE R.CodigoEmpresa = E.CodigoEmpresa AND R.Compet BETWEEN '2026-01-01' AND '2026-12-01' AND (
+    SELECT PorteEmp FROM CfgEmpresaPyxOpcao O
+    WHERE O.CodigoEmpresa = E.CodigoEmpresa AND O.DataOpcao <= date(R.Compet, '+1 month', '-1 day')
+    ORDER BY DataOpcao DESC LIMIT 1) IN (10, 11)
+  HAVING count(*) > 0), 1) AS Share
+FROM Empresa E;
+
+WITH Slip AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, FL.CodigoEstab, FL.ClassifOrgan,
+         FL.CodigoCentroCusto, C.BaseEvento AS Base, C.ValorEvento AS Inss, W.Kind = 'director' AS Director,
+         (SELECT max(LimiteAte) FROM FaixaINSS F WHERE F.CodigoTabINSS = 1 AND F.DataInicial = (
+            SELECT max(DataInicial) FROM FaixaINSS WHERE CodigoTabINSS = 1 AND DataInicial <= P.Compet)) AS Ceiling
+  FROM CalculoEvento C
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN FuncPerCalculo FP USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
+                   AND FL.DataTransf = FP.DataLocal
+  JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
+  WHERE P.CodigoTipoCalc = 21 AND C.CodigoEvento = 904 AND NOT instr(W.Traits, 'domestic'))
+INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan,
+                            CodigoCentroCusto, BaseINSS13Func, BaseINSS13Emp, ValorINSS13, INSSDirAuton, INSSParteEmp,
+                            INSSParteSAT, AcresFAP, INSSParteTerc)
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan, CodigoCentroCusto,
+       min(Base, Ceiling), Base, Inss,
+       iif(Director, round(Base * PercDirAuton / 100 * Share, 2), 0),
+       iif(Director, 0, round(Base * PercParteEmp / 100 * Share, 2)),
+       iif(Director, 0, round(Base * PercParteSAT / 100, 2)),
+       iif(Director, 0, round(Base * PercParteSAT * (PercAcrescFAP - 1) / 100, 2)),
+       iif(Director, 0, round(Base * PercParteTerc / 100, 2))
+FROM Slip
+CROSS JOIN GPS USING (CodigoEmpresa)
+JOIN DemoThirteenthShare USING (CodigoEmpresa);
+
+INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, TipoGPS, DataFinal, DataVencimento, ValorSegurado,
+                       ValorEmpresa, ValorTerceiro, ValorDebito, ValorSalContribFunc, ValorSalContribDir, Terceiros)
+SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 2, date(P.Compet, '+1 month', '-1 day'), date(P.Compet, '+19 days'),
+       round(sum(ValorINSS13), 2), round(sum(INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton), 2),
+       round(sum(INSSParteTerc), 2),
+       round(sum(ValorINSS13 + INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton + INSSParteTerc), 2),
+       round(sum(iif(INSSDirAuton > 0, 0, BaseINSS13Emp)), 2), round(sum(iif(INSSDirAuton > 0, BaseINSS13Emp, 0)), 2),
+       (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = I.CodigoEmpresa)
+FROM ImpostoCalculo I
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+WHERE P.CodigoTipoCalc = 21
+GROUP BY I.CodigoEmpresa, P.Compet, I.CodigoEstab;
