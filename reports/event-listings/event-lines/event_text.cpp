@@ -9,13 +9,20 @@ namespace {
 
 constexpr const char* kWorking = "Trabalhando";
 
-// The latest leave first, so that the first row of each contract is the one in force.
+// The latest leave first, so that the first row of each contract is the one in force. A vacation is kept on its
+// receipt, not as a leave, and counts as one of situation 2.
 constexpr const char* kLeavesOnDay = R"(
-select A.CodigoFuncContr, S.DescrSit
-from Afastamento A join Situacao S on S.CodigoSit = A.CodigoSit
-where A.CodigoEmpresa = :pCodigoEmpresa and A.DataAfast <= :pData
-  and (A.DataTermino >= :pData or A.DataTermino is null) and S.TipoSit <> '99'
-order by A.CodigoFuncContr, A.DataAfast desc, A.Seq desc)";
+select L.CodigoFuncContr, S.DescrSit
+from (
+  select CodigoFuncContr, DataAfast, Seq, CodigoSit from Afastamento
+  where CodigoEmpresa = :pCodigoEmpresa and DataAfast <= :pData and (DataTermino >= :pData or DataTermino is null)
+  union all
+  select CodigoFuncContr, DataInicialFerias, 0, 2 from ReciboFerias
+  where CodigoEmpresa = :pCodigoEmpresa and :pData between DataInicialFerias and DataFinalFerias and TipoRecibo <> 3
+) L
+join Situacao S on S.CodigoSit = L.CodigoSit
+where S.TipoSit <> '99'
+order by L.CodigoFuncContr, L.DataAfast desc, L.Seq desc)";
 
 }  // namespace
 

@@ -39,8 +39,8 @@ class TnNomesEventos {
   std::map<int, std::string> jobs_;
 };
 
-// The situation of an employee on a day: the leave that covers the day (not an absence of kind 99), the one that began
-// last first, else "Trabalhando". Reads each company's leaves of a day once.
+// The situation of an employee on a day: the leave or vacation that covers the day (not an absence of kind 99), the one
+// that began last first, else "Trabalhando". Reads each company's leaves of a day once.
 class TnSituacaoNaData {
  public:
   std::string Of(int company, int contract, TDateTime day);
