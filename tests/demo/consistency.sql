@@ -833,3 +833,22 @@ WHERE L.DataDeslig IS NOT NULL
                                             WHERE X.CodigoEmpresa = L.CodigoEmpresa
                                               AND X.CodigoFuncContr = L.CodigoFuncContr AND X.Complementar > 1)))
            + 0.005);
+
+-- A registered event gave the lines: each monthly line of a fixed event's kind is the one fixed event in force in its
+-- month, with its amount, and each variable event is the line of its payroll.
+WITH Line AS (
+  SELECT C.*, P.Compet FROM CalculoEvento C
+  JOIN PeriodoCalculo P ON P.CodigoEmpresa = C.CodigoEmpresa AND P.CodigoPerCalculo = C.CodigoPerCalculo
+  WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento IN (SELECT CodigoEvento FROM FuncEventoFixo))
+SELECT 'a fixed event does not match the line of its month', L.CodigoEmpresa, L.CodigoFuncContr, L.CodigoEvento, L.Compet
+FROM Line L
+WHERE (SELECT count(*) FROM FuncEventoFixo X
+       WHERE X.CodigoEmpresa = L.CodigoEmpresa AND X.CodigoFuncContr = L.CodigoFuncContr
+         AND X.CodigoEvento = L.CodigoEvento AND X.CompetInicial <= L.Compet
+         AND (X.CompetFinal IS NULL OR X.CompetFinal >= L.Compet) AND abs(X.ValorEvento - L.ValorEvento) < 0.005) <> 1;
+
+SELECT 'a variable event has no line in its payroll', V.*
+FROM FuncEventoVariavel V
+LEFT JOIN CalculoEvento C ON C.CodigoEmpresa = V.CodigoEmpresa AND C.CodigoPerCalculo = V.CodigoPerCalculo
+  AND C.CodigoFuncContr = V.CodigoFuncContr AND C.CodigoEvento = V.CodigoEvento
+WHERE C.CodigoEvento IS NULL OR abs(C.ReferEvento - V.ReferEvento) > 0.001;
