@@ -51,35 +51,36 @@ void UnionContributionListing::ImprimirInterno() {
   TDataSet& rows = DataSet();
   if (rows.IsEmpty()) return;
   const int lowest = period_order_ == PeriodOrder::kWithinCompany ? kUnsorted : kBreakByCompany;
-  const int choice = BreakChoice(Params(), lowest, kHighestChoice);
-  const int unit_depth = IntOption(Params(), "pNivelOrg", 0);
-  const bool by_name = IntOption(Params(), "poStep_1", 0) == kOrderByName;
-
-  WalkPlan plan{.page_level = IntOption(Params(), "pQuebraPagina", kBreakByCompany),
-                .renumbering = Renumbering::kNever};
-  if (choice >= kBreakByCompany) {
-    const Levels workplace = WorkplaceLevels(rows, HasEstablishment(choice), HasUnits(choice), unit_depth);
-    plan.levels = workplace;
-    if (choice >= kFirstWithUnion) {
-      plan.levels.push_back(ColumnLevel(rows, "CodigoSind", "NomeSind", "Total do Sindicato: "));
-    }
-    if (choice >= kFirstWithKind) plan.levels.push_back(KindLevel(rows));
-
-    plan.order = period_order_ == PeriodOrder::kWithinCompany ? RowOrder{"CodigoEmpresa", "CodigoPerCalculo"}
-                                                              : RowOrder{"CodigoPerCalculo", "CodigoEmpresa"};
-    if (HasEstablishment(choice)) plan.order.push_back("CodigoEstab");
-    if (choice >= kFirstWithUnion) plan.order.push_back("CodigoSind");
-    if (choice >= kFirstWithKind) plan.order.push_back("TipoGRCS");
-    if (HasUnits(choice)) plan.order = plan.order + OrderOf(UnitLevels(rows, unit_depth));
-    if (by_name) plan.order.push_back(ByName("NomeFunc"));
-    plan.order = plan.order + RowOrder{"CodigoFuncContr", "TipoGRCS"};
-    plan.locate = period_order_ == PeriodOrder::kWithinCompany
-                      ? "CodigoEmpresa;CodigoPerCalculo;CodigoFuncContr;TipoGRCS"
-                      : "CodigoPerCalculo;CodigoEmpresa;CodigoFuncContr;TipoGRCS";
-  }
+  WalkPlan plan = Plan(BreakChoice(Params(), lowest, kHighestChoice));
+  plan.page_level = IntOption(Params(), "pQuebraPagina", kBreakByCompany);
+  plan.renumbering = Renumbering::kNever;
   level_count_ = plan.levels.size();
   SetValues("pCodEmp", rows["CodigoEmpresa"].AsString());
   Walk(Report(), rows, plan);
+}
+
+// The levels and order of a choice; below 1, none, and the rows in the query's order.
+WalkPlan UnionContributionListing::Plan(int choice) const {
+  if (choice < kBreakByCompany) return {};
+  const TDataSet& rows = DataSet();
+  const int unit_depth = IntOption(Params(), "pNivelOrg", 0);
+  WalkPlan plan{.levels = WorkplaceLevels(rows, HasEstablishment(choice), HasUnits(choice), unit_depth)};
+  if (choice >= kFirstWithUnion)
+    plan.levels.push_back(ColumnLevel(rows, "CodigoSind", "NomeSind", "Total do Sindicato: "));
+  if (choice >= kFirstWithKind) plan.levels.push_back(KindLevel(rows));
+
+  const bool within_company = period_order_ == PeriodOrder::kWithinCompany;
+  plan.order =
+      within_company ? RowOrder{"CodigoEmpresa", "CodigoPerCalculo"} : RowOrder{"CodigoPerCalculo", "CodigoEmpresa"};
+  if (HasEstablishment(choice)) plan.order.push_back("CodigoEstab");
+  if (choice >= kFirstWithUnion) plan.order.push_back("CodigoSind");
+  if (choice >= kFirstWithKind) plan.order.push_back("TipoGRCS");
+  if (HasUnits(choice)) plan.order = plan.order + OrderOf(UnitLevels(rows, unit_depth));
+  if (IntOption(Params(), "poStep_1", 0) == kOrderByName) plan.order.push_back(ByName("NomeFunc"));
+  plan.order = plan.order + RowOrder{"CodigoFuncContr", "TipoGRCS"};
+  plan.locate = within_company ? "CodigoEmpresa;CodigoPerCalculo;CodigoFuncContr;TipoGRCS"
+                               : "CodigoPerCalculo;CodigoEmpresa;CodigoFuncContr;TipoGRCS";
+  return plan;
 }
 
 void UnionContributionListing::PrintHeader(const Group& group) {

@@ -30,6 +30,7 @@ class UnionContributionListing : public TkolBaseDll, protected LevelWalk<Contrib
   void ImprimirInterno() override;
 
  private:
+  WalkPlan Plan(int choice) const;
   void PrintHeader(const Group& group) override;
   void PrintRow() override;
   void PrintTotal(const Group& group, const ContributionSums& sums) override;
