@@ -1,5 +1,6 @@
 // For the demo's latest month, the allocation keys share out each contract's events, and the reports by allocation
-// agree with each other and with the calculation listing.
+// agree with each other and with the calculation listing, whose company totals are those of the stored events
+// (company_totals_test.cpp).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,6 +11,7 @@
 #include "host/payrollpacklib/period_events.h"
 #include "host/rtl/numbers.h"
 #include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
 
 namespace {
 
@@ -79,6 +81,66 @@ TEST(CostAllocation, SharesAddUpToEachContractsEventsButWhereTheyAreUneven) {
   }
   ASSERT_FALSE(uneven.empty());
   EXPECT_EQ(short_of_whole, uneven);
+}
+
+// Each company's earnings, deductions and net pay in the latest monthly payroll, less what the uneven shares of its
+// contracts leave unallocated, in cents.
+struct CompanyFigures {
+  std::int64_t earnings = 0;
+  std::int64_t deductions = 0;
+};
+std::map<int, CompanyFigures> AllocatedCompanyFigures() {
+  TDataSet rows = ExecutarSQL(R"(
+    with Latest as (
+      select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
+      where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)),
+    Allocated as (
+      select CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr from CalculoRateio
+      where (CodigoEmpresa, CodigoPerCalculo) in (select * from Latest) group by 1, 2, 3),
+    Line as (
+      select C.CodigoEmpresa, C.CodigoEvento, C.ValorEvento from CalculoEvento C
+      where (C.CodigoEmpresa, C.CodigoPerCalculo) in (select * from Latest)
+        and (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr) not in (select * from Allocated)
+      union all
+      select R.CodigoEmpresa, R.CodigoEvento, R.ValorEvento from CalculoRateio R
+      where (R.CodigoEmpresa, R.CodigoPerCalculo) in (select * from Latest))
+    select CodigoEmpresa, total(ValorEvento * (CodigoEvento in (5021, 5022))) as Earnings,
+      total(ValorEvento * (CodigoEvento = 5023)) as Deductions
+    from Line group by 1)");
+  std::map<int, CompanyFigures> figures;
+  for (auto& row : rows.Rows()) {
+    figures[row["CodigoEmpresa"].AsInteger()] = {Round(row["Earnings"].AsFloat() * 100),
+                                                 Round(row["Deductions"].AsFloat() * 100)};
+  }
+  return figures;
+}
+
+std::int64_t Cents(const standalone::SectionRecord& section, const char* field) {
+  return Round(StrToFloatDef(tests::Shown(section, field).value_or(""), 0) * 100);
+}
+
+TEST(CostAllocation, TheAllocatedCalculationTotalsEachCompanyAsItsSharesAddUp) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const std::map<int, CompanyFigures> expected = AllocatedCompanyFigures();
+  ASSERT_GT(expected.size(), 2U);
+  for (const auto& [company, figures] : expected) {
+    SCOPED_TRACE("company " + std::to_string(company));
+    const tests::RecordedPrint print =
+        tests::RecordPrint(demo, "rptAllocatedPayrollCalc", {.values = {{"pCodigoEmpresa", std::to_string(company)}}});
+    EXPECT_EQ(print.error, "");
+    bool company_total = false;
+    int totals = 0;
+    for (const standalone::SectionRecord& section : print.sections) {
+      if (section.section == 14)
+        company_total = tests::Shown(section, "R0").value_or("").starts_with("Total da Empresa");
+      if (section.section != 15 || !company_total) continue;
+      ++totals;
+      EXPECT_EQ(Cents(section, "R0") + Cents(section, "R1"), figures.earnings);
+      EXPECT_EQ(Cents(section, "R2"), figures.deductions);
+      EXPECT_EQ(Cents(section, "R3"), figures.earnings - figures.deductions);
+    }
+    EXPECT_EQ(totals, 1);
+  }
 }
 
 }  // namespace

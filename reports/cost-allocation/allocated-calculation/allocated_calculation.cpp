@@ -1,0 +1,198 @@
+#include "reports/cost-allocation/allocated-calculation/allocated_calculation.h"
+
+#include <algorithm>
+
+#include "host/baselib/messages.h"
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+#include "reports/common/currency.h"
+
+namespace allocation {
+namespace {
+
+constexpr char kLineOrder[] =
+    "CodigoEmpresa;CodigoFuncContr;CodigoPerCalculo;CodigoOutEmp;CodigoCentroCusto;CodigoProfTipoAula;CodigoEvento";
+
+constexpr int kCalculationTypesWithProvisions[] = {1, 3, 6};
+
+// The reference kinds of Evento.ReferEvento that never print in days.
+constexpr int kReferenceNeverInDays = 4;
+
+Variant PartOf(const TDataSet& row, const char* column) {
+  const TField field = row[column];
+  return field.IsNull() || field.AsInteger() == 0 ? Variant() : Variant(field.AsInteger());
+}
+
+std::string Text(const TField& field) { return field.IsNull() ? "" : field.AsString(); }
+
+bool DirectorContract(const std::string& kind) { return kind == "04" || kind == "08"; }
+
+const char* const kHeadOfficesSql = R"(
+  select E.CodigoEmpresa, E.NomeEmpresa from Empresa E
+  left join Estab S on S.CodigoEmpresa = E.CodigoEmpresa and S.CodigoEstab = 1
+  where S.CodigoEstab is null %s
+  order by E.CodigoEmpresa)";
+
+}  // namespace
+
+bool HasProvisions(int calculation_type) {
+  return std::ranges::find(kCalculationTypesWithProvisions, calculation_type) !=
+         std::end(kCalculationTypesWithProvisions);
+}
+
+bool IsEarning(int event_type) { return event_type == 1 || event_type == 2 || event_type == 5; }
+
+Key Key::Of(const TDataSet& row) {
+  return {PartOf(row, "CodigoOutEmp"), PartOf(row, "CodigoCentroCusto"), PartOf(row, "CodigoProfTipoAula")};
+}
+
+std::string Key::Caption(const TDataSet& row) {
+  const Key key = Of(row);
+  std::string caption;
+  if (!key.taker.IsNull()) {
+    caption += FormatFloat("0000", key.taker.AsInteger()) + "-" + Text(row["NomeOutEmp"]) +
+               " CNPJ/CEI: " + Text(row["InscrFederalOutEmp"]) + " ";
+  }
+  if (!key.centre.IsNull()) {
+    caption += FormatFloat("0000000000", key.centre.AsInteger()) + "-" + Text(row["DescrCentroCusto"]) + " ";
+  }
+  if (!key.lesson.IsNull()) {
+    caption += FormatFloat("000", key.lesson.AsInteger()) + "-" + Text(row["DescrProfTipoAula"]);
+  }
+  return caption.empty() ? "Sem Rateio" : caption;
+}
+
+AllocatedLines::AllocatedLines(const TkevPrismParam& report)
+    : module_(report, Allocation::kSplitByKey), lines_(module_.Lines()) {
+  lines_.SetIndexFieldNames(kLineOrder);
+}
+
+bool AllocatedLines::Select(const TDataSet& row, const Key& key) {
+  lines_.SetRange({row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
+                   row["CodigoPerCalculo"].AsInteger(), key.taker, key.centre, key.lesson});
+  return !lines_.IsEmpty();
+}
+
+int AllocatedLines::MostLinesOfOneColumn(const TDataSet& row) {
+  if (!counts_) counts_ = module_.LineCounts();
+  if (!counts_->FindKey(
+          {row["CodigoEmpresa"].AsInteger(), row["CodigoEstab"].AsInteger(), row["CodigoFuncContr"].AsInteger()})) {
+    return 0;
+  }
+  return std::max((*counts_)["NumeroProventos"].AsInteger(), (*counts_)["NumeroDescontos"].AsInteger());
+}
+
+double AllocatedLines::Amount(bool allocated) const {
+  return lines_[allocated ? "ValorEventoRateio" : "ValorEvento"].AsFloat();
+}
+double AllocatedLines::Base(bool allocated) const {
+  return lines_[allocated ? "BaseEventoRateio" : "BaseEvento"].AsFloat();
+}
+double AllocatedLines::Reference(bool allocated) const {
+  return lines_[allocated ? "ReferEventoRateio" : "ReferEvento"].AsFloat();
+}
+
+Situation Leaves::At(int company, int contract, TDateTime date) {
+  const TParams params{{"pCodigoEmpresa", company}, {"pCodigoFuncContr", contract}, {"pData", date}};
+  if (rows_) {
+    RefreshSQL(*rows_, params);
+  } else {
+    rows_ = ExecutarSQL("Afastamento19", params);
+  }
+  if (rows_->IsEmpty()) return {};
+  return {(*rows_)["CodigoSit"].AsInteger(), (*rows_)["DescrSit"].AsString()};
+}
+
+const char* TaxStatement(const Key& key) {
+  if (!key.taker.IsNull()) return key.centre.IsNull() ? "ImpostoCalculo26" : "ImpostoCalculo28";
+  return key.centre.IsNull() ? "ImpostoCalculo38" : "ImpostoCalculo27";
+}
+
+TaxSums TaxesOf(const TDataSet& row, const Key& key) {
+  TDataSet taxes = ExecutarSQL(TaxStatement(key), TParams{{"pCodigoPerCalculo", row["CodigoPerCalculo"].AsInteger()},
+                                                          {"pCodigoEmpresa", row["CodigoEmpresa"].AsInteger()},
+                                                          {"pCodigoFuncContr", row["CodigoFuncContr"].AsInteger()},
+                                                          {"pCodigoOutEmp", key.taker.AsInteger()},
+                                                          {"pCodigoCentroCusto", key.centre.AsInteger()}});
+  TaxSums sums;
+  for (auto& tax : taxes.Rows()) {
+    sums.insured += tax["sumValorSegurado"].AsFloat();
+    sums.employer += tax["sumicINSSParteEmp"].AsFloat();
+    sums.financial += tax["sumicINSSEntFinanc"].AsFloat();
+    sums.accident += tax["sumicINSSParteSat"].AsFloat();
+    sums.director += tax["sumicINSSDirAuton"].AsFloat();
+    sums.retirement += tax["sumicAcresSAT"].AsFloat();
+    sums.entities += tax["sumINSSParteTerc"].AsFloat();
+    sums.recovered += tax["sumValorDeducao"].AsFloat();
+    sums.exemption += tax["sumIsencaoFilantropica"].AsFloat();
+    sums.fap += tax["sumicINSSAcresFAP"].AsFloat();
+    (DirectorContract(tax["tcTipoContr"].AsString()) ? sums.directors_base : sums.employees_base) +=
+        tax["sumBaseINSS_INSS13"].AsFloat();
+  }
+  return sums;
+}
+
+Provisions ProvisionsOf(const TDataSet& row, const Key& key) {
+  const TParams params{{"pCodigoempresa", row["CodigoEmpresa"].AsInteger()},
+                       {"pCodigofuncContr", row["CodigoFuncContr"].AsInteger()},
+                       {"pCompet", row["Compet"].AsDateTime()},
+                       {"pCodigoCentroCusto", key.centre.AsInteger()},
+                       {"pCodigoOutEmp", key.taker.AsInteger()}};
+  Provisions provisions;
+  TDataSet thirteenth = ExecutarSQL("Provisao13Rat02", params);
+  if (!thirteenth.IsEmpty()) {
+    provisions.thirteenth = Provision{thirteenth["Sum_Provisao_Mes_13"].AsFloat(), thirteenth["Sum_INSS_13"].AsFloat(),
+                                      thirteenth["Sum_FGTS_13"].AsFloat(), thirteenth["Sum_PIS_13"].AsFloat()};
+  }
+  TDataSet vacation = ExecutarSQL("ProvisaoFerRat01", params);
+  if (!vacation.IsEmpty()) {
+    provisions.vacation = Provision{vacation["Sum_Provisao_Mes"].AsFloat(), vacation["Sum_INSS"].AsFloat(),
+                                    vacation["Sum_FGTS"].AsFloat(), vacation["Sum_PIS"].AsFloat()};
+  }
+  return provisions;
+}
+
+double RateOf(const TkevPrismParam& params, const TDataSet& row) {
+  return PayrollCurrencyRate(StrToIntDef(params.GetValues("pMoeda"), 0), StrToIntDef(params.GetValues("pDiaConver"), 0),
+                             row);
+}
+
+ReferenceText::ReferenceText(DaysDisplay display, const TDataSet& rows, TDateTime period_end)
+    : display_(rows.FindField("FolhaHoraDia") && rows.FindField("TipoSalario") ? display : DaysDisplay::kAsCalculated),
+      days_(period_end) {}
+
+bool ReferenceText::InDays(const TDataSet& lines, const TDataSet& row) const {
+  if (lines["ReferEventoEv"].AsInteger() == kReferenceNeverInDays) return false;
+  if (display_ == DaysDisplay::kInDays) return true;
+  if (display_ != DaysDisplay::kInDaysBySetting) return false;
+  return !EstruturaDeFalta(lines["CodigoEstrut"].AsString()) &&
+         PegarFolhaHoraDia(row["FolhaHoraDia"].AsInteger(), row["TipoSalario"].AsInteger()) == kFolhaEmDias;
+}
+
+std::string ReferenceText::Of(const TDataSet& lines, const TDataSet& row, double reference) {
+  const int company = lines["CodigoEmpresa"].AsInteger();
+  const int event = lines["CodigoEvento"].AsInteger();
+  if (!InDays(lines, row)) return masks_.GetReferEventEx(company, event, reference);
+  return days_.GetReferEventMask(company, lines["CodigoFuncContr"].AsInteger(), event,
+                                 EndOfTheMonth(row["Compet"].AsDateTime()), reference);
+}
+
+bool HeadOfficesPresent(const TkevPrismParam& params) {
+  MsgLimparListaMensagem();
+  const std::string companies = EmpresasGrupoCalculo(StrToIntDef(Trim(params.GetValues("pCodigoGrupoProc")), 0), "");
+  TDataSet missing = ExecutarSQL(Format(kHeadOfficesSql, FilterInterval("E.CodigoEmpresa", companies)));
+  for (auto& company : missing.Rows()) {
+    MsgMensagem(TMsgKind::kError, "Não foi possível encontrar o estabelecimento Matriz da empresa : " +
+                                      company["NomeEmpresa"].AsString() + ".");
+  }
+  return missing.IsEmpty();
+}
+
+std::string HeadOfficeRegistration(int company) {
+  return PegarValorCampo("ESTAB", "INSCRFEDERAL", "CODIGOEMPRESA = :0 and CODIGOESTAB = 1", {company}).AsString();
+}
+
+}  // namespace allocation

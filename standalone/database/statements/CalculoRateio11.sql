@@ -1,0 +1,2 @@
+-- An establishment's name.
+select NomeEstab from Estab where CodigoEmpresa = :pCodigoEmpresa and CodigoEstab = :pCodigoEstab
