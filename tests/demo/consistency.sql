@@ -164,12 +164,12 @@ LEFT JOIN Month M USING (CodigoTerc, Compet)
 WHERE M.Gross IS NULL OR abs(B.ValorRemuneracao - M.Gross) > 0.001 OR abs(B.ValorDeducao - M.Deducted) > 0.001
    OR abs(B.ValorDebito - (B.ValorContrib - B.ValorDeducao)) > 0.001 OR B.ValorDebito <= 0;
 
--- The 13th salary of December is collected in guides of its own, of the same competence; a collective agreement's
--- complementary payroll in the guides of the months of its differences, which the demo does not make.
+-- The 13th salary of December, and the complementary payroll of a court ruling, are collected in guides of their own,
+-- of their competence.
 WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
   SELECT CodigoEmpresa, Compet, ValorEvento
   FROM CalculoEvento JOIN Evento USING (CodigoEvento) JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-  WHERE CodigoEstrut GLOB '98.02.*' AND CodigoTipoCalc <> 20 AND CodigoSindDissidioEmp IS NULL
+  WHERE CodigoEstrut GLOB '98.02.*' AND CodigoTipoCalc <> 20
   UNION ALL
   SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9057
   UNION ALL

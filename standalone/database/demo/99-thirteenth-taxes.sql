@@ -18,6 +18,12 @@ FROM Empresa E;
 WITH Slip AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, FL.CodigoEstab, FL.ClassifOrgan,
          FL.CodigoCentroCusto, C.BaseEvento AS Base, C.ValorEvento AS Inss, W.Kind = 'director' AS Director,
+         (SELECT BaseEvento FROM CalculoEvento F
+          WHERE (F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEvento)
+            = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 924)) AS BaseFgts,
+         (SELECT ValorEvento FROM CalculoEvento F
+          WHERE (F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEvento)
+            = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 924)) AS Fgts,
          (SELECT max(LimiteAte) FROM FaixaINSS F WHERE F.CodigoTabINSS = 1 AND F.DataInicial = (
             SELECT max(DataInicial) FROM FaixaINSS WHERE CodigoTabINSS = 1 AND DataInicial <= P.Compet)) AS Ceiling
   FROM CalculoEvento C
@@ -28,10 +34,10 @@ WITH Slip AS (
   JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
   WHERE P.CodigoTipoCalc = 21 AND C.CodigoEvento = 904 AND NOT instr(W.Traits, 'domestic'))
 INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan,
-                            CodigoCentroCusto, BaseINSS13Func, BaseINSS13Emp, ValorINSS13, INSSDirAuton, INSSParteEmp,
-                            INSSParteSAT, AcresFAP, INSSParteTerc)
+                            CodigoCentroCusto, BaseINSS13Func, BaseINSS13Emp, ValorINSS13, BaseFGTS13, ValorFGTS13,
+                            INSSDirAuton, INSSParteEmp, INSSParteSAT, AcresFAP, INSSParteTerc)
 SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan, CodigoCentroCusto,
-       min(Base, Ceiling), Base, Inss,
+       min(Base, Ceiling), Base, Inss, coalesce(BaseFgts, 0), coalesce(Fgts, 0),
        iif(Director, round(Base * PercDirAuton / 100 * Share, 2), 0),
        iif(Director, 0, round(Base * PercParteEmp / 100 * Share, 2)),
        iif(Director, 0, round(Base * PercParteSAT / 100, 2)),

@@ -68,7 +68,7 @@ CREATE TABLE PeriodoCalculo (
   TipoApuracaoAnterior INTEGER,
   CodigoPerCalcCompl INTEGER,  -- the period that a complementary one adds to
   CodigoEmpresaCompl INTEGER,
-  TipoDctoCompl INTEGER,
+  TipoDctoCompl INTEGER,  -- what a complementary period (type 7) pays: 1 a salary difference, 3 a court ruling's
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo)
 ) WITHOUT ROWID;
 CREATE INDEX PeriodoCalculoPorCompet ON PeriodoCalculo (Compet, CodigoTipoCalc);
