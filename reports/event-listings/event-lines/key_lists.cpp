@@ -53,3 +53,43 @@ void HoursSum::Add(const TDataSet& row) {
 std::string HoursSum::Text() const {
   return total_ <= 0 ? "" : GetReferEvent(static_cast<double>(total_), kReferenceInHours, format_);
 }
+
+void KeyListListing::PrintRows(const RowOrder& between) {
+  options_ = ReadKeyListOptions(Params());
+  SetValues("C1", ByEmployee() ? "Evento" : "Funcionário");
+  TDataSet& rows = DataSet();
+  const std::vector<TBookmark> sorted = SortRows(rows, KeyListOrder(options_, between));
+  const int count = static_cast<int>(sorted.size());
+  for (int next = 1; next <= count; ++next) {
+    rows.GotoBookmark(sorted[next - 1]);
+    StartGroupIfNew();
+    BeforeLine();
+    PrintLine();
+    if (RepShowProgress(next, count)) return;
+  }
+  PrintLastTotal();
+}
+
+void KeyListListing::WriteGroupHeader(int key) {
+  SetValues("R0", ByEmployee() ? "Funcionário: " : "Evento: ");
+  SetValues("R1", IntToStr(key));
+  SetValues("R2", DataSet()[ByEmployee() ? "NomeFunc" : "DescrEvento"].AsString());
+}
+
+void KeyListListing::PrintLine() {
+  const TDataSet& row = DataSet();
+  SetValues("R0", row[ByEmployee() ? "CodigoEvento" : "CodigoFuncContr"].AsString());
+  SetValues("R1", row[ByEmployee() ? "DescrEvento" : "NomeFunc"].AsString());
+  SetValues("pReferEvento", WholeReferenceText(row, "ReferEvento", "ReferEvento_1"));
+  RepPrintSection(line_section_);
+  value_ += row["ValorEvento"].AsFloat();
+  hours_.Add(row);
+}
+
+void KeyListListing::PrintTotal(int section) {
+  SetValues("R1", FormatFloat("##,###,###,##0.00", value_));
+  SetValues("R2", hours_.Text());
+  RepPrintSection(section);
+  value_ = 0;
+  hours_.Clear();
+}

@@ -39,3 +39,36 @@ class HoursSum {
   std::int64_t total_ = 0;
   TnFormatoHora format_;
 };
+
+// The walk of such a listing: the rows in the order of the options, a group's header where a new one starts, a line
+// for each row, and the totals of value and hours that the listing prints.
+class KeyListListing : public TkolBaseDll {
+ public:
+  KeyListListing(TkolReport& report, int line_section) : TkolBaseDll(report), line_section_(line_section) {}
+  std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+
+ protected:
+  // Reads the options and walks the rows; a cancel stops it without the last total.
+  void PrintRows(const RowOrder& between = {});
+
+  // Before each row's line, with the dataset on the row.
+  virtual void StartGroupIfNew() = 0;
+  virtual void BeforeLine() {}
+  // After the last row.
+  virtual void PrintLastTotal() = 0;
+
+  bool ByEmployee() const { return options_.grouping == KeyGrouping::kEmployee; }
+  // R0 to R2 of a group's header: the label, the group's code and its name.
+  void WriteGroupHeader(int key);
+  // Prints the group's value and hours in R1 and R2, and starts them again.
+  void PrintTotal(int section);
+
+  KeyListOptions options_;
+
+ private:
+  void PrintLine();
+
+  int line_section_;
+  double value_ = 0;
+  HoursSum hours_;
+};

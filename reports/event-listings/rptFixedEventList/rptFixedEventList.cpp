@@ -1,6 +1,5 @@
 #include "host/host.h"
 #include "host/payrollbaselib/company_name.h"
-#include "reports/event-listings/event-lines/event_text.h"
 #include "reports/event-listings/event-lines/key_lists.h"
 
 namespace {
@@ -25,29 +24,14 @@ order by FS.CodigoEmpresa, FS.CodigoFuncContr)";
 
 // Lists the fixed events registered for employees, grouped by employee or by event, with an optional total for each
 // event. An event's reference is written by the cash-handling setting of the employee's union agreement.
-class TrptFixedEventList final : public TkolBaseDll {
+class TrptFixedEventList final : public KeyListListing {
  public:
-  using TkolBaseDll::TkolBaseDll;
-  std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+  explicit TrptFixedEventList(TkolReport& report) : KeyListListing(report, kLine) {}
 
   void ImprimirInterno() override {
     if (DataSet().IsEmpty()) return;
-    options_ = ReadKeyListOptions(Params());
     ReadUnionSettings();
-    const bool by_employee = options_.grouping == KeyGrouping::kEmployee;
-    SetValues("C1", by_employee ? "Evento" : "Funcionário");
-    totals_ = !by_employee && StrToIntDef(RepParam("pTotalizar"), 0) == 1;
-
-    TDataSet& rows = DataSet();
-    const std::vector<TBookmark> sorted = SortRows(rows, KeyListOrder(options_));
-    const int count = static_cast<int>(sorted.size());
-    for (int next = 1; next <= count; ++next) {
-      rows.GotoBookmark(sorted[next - 1]);
-      StartGroupIfNew();
-      PrintLine();
-      if (RepShowProgress(next, count)) return;
-    }
-    PrintEventTotal();
+    PrintRows();
   }
 
  private:
@@ -63,8 +47,10 @@ class TrptFixedEventList final : public TkolBaseDll {
 
   // A reference is written by the employee's union setting, so an employee whose union has none stops the print. The
   // host writes hours and numbers alike under every setting.
-  void RequireUnionSetting() {
+  void BeforeLine() override {
     const TDataSet& row = DataSet();
+    const bool in_hours = row["ReferEvento_1"].AsInteger() == kReferenceInHours;
+    if (row["ReferEvento"].AsInteger() == 0 && !in_hours) return;
     const int company = row["CodigoEmpresa"].AsInteger();
     const int contract = row["CodigoFuncContr"].AsInteger();
     if (!unions_.FindKey({company, contract})) {
@@ -75,17 +61,14 @@ class TrptFixedEventList final : public TkolBaseDll {
   }
 
   // A new group at a new employee or event, and at a new company, which also starts a page.
-  void StartGroupIfNew() {
+  void StartGroupIfNew() override {
     const TDataSet& row = DataSet();
-    const bool by_employee = options_.grouping == KeyGrouping::kEmployee;
-    const int key = row[by_employee ? "CodigoFuncContr" : "CodigoEvento"].AsInteger();
+    const int key = row[ByEmployee() ? "CodigoFuncContr" : "CodigoEvento"].AsInteger();
     const int company = row["CodigoEmpresa"].AsInteger();
     if (started_ && key == group_ && company == company_) return;
-    PrintEventTotal();
+    PrintLastTotal();
     if (started_ && company != company_) SetCSLIsPageEnd();
-    SetValues("R0", by_employee ? "Funcionário: " : "Evento: ");
-    SetValues("R1", IntToStr(key));
-    SetValues("R2", row[by_employee ? "NomeFunc" : "DescrEvento"].AsString());
+    WriteGroupHeader(key);
     if (started_) RepPrintSection(kBetweenGroups);
     RepPrintSection(kGroupHeader);
     started_ = true;
@@ -93,37 +76,15 @@ class TrptFixedEventList final : public TkolBaseDll {
     company_ = company;
   }
 
-  void PrintLine() {
-    const TDataSet& row = DataSet();
-    const bool by_employee = options_.grouping == KeyGrouping::kEmployee;
-    SetValues("R0", row[by_employee ? "CodigoEvento" : "CodigoFuncContr"].AsString());
-    SetValues("R1", row[by_employee ? "DescrEvento" : "NomeFunc"].AsString());
-    const int reference = row["ReferEvento"].AsInteger();
-    const bool in_hours = row["ReferEvento_1"].AsInteger() == kReferenceInHours;
-    if (reference != 0 || in_hours) RequireUnionSetting();
-    SetValues("pReferEvento", WholeReferenceText(row, "ReferEvento", "ReferEvento_1"));
-    RepPrintSection(kLine);
-    value_ += row["ValorEvento"].AsFloat();
-    hours_.Add(row);
+  // Only events get a total, when asked.
+  void PrintLastTotal() override {
+    if (started_ && !ByEmployee() && StrToIntDef(RepParam("pTotalizar"), 0) == 1) PrintTotal(kEventTotal);
   }
 
-  void PrintEventTotal() {
-    if (!started_ || !totals_) return;
-    SetValues("R1", FormatFloat("##,###,###,##0.00", value_));
-    SetValues("R2", hours_.Text());
-    RepPrintSection(kEventTotal);
-    value_ = 0;
-    hours_.Clear();
-  }
-
-  KeyListOptions options_;
   TDataSet unions_;
-  bool totals_ = false;
   bool started_ = false;
   int group_ = 0;
   int company_ = 0;
-  double value_ = 0;
-  HoursSum hours_;
 };
 
 }  // namespace
