@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "host/baselib/sql.h"
+#include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "tests/support/databases.h"
 #include "tests/support/recorded_print.h"
@@ -101,6 +103,50 @@ TEST(Terminations, PrintTheStoredNetInEveryReport) {
         EXPECT_EQ(NetsShown(print, source), termination.nets) << "grouped by " << grouping;
       }
     }
+  }
+}
+
+// A supplement that pays a collective agreement's back pay: the statement details what the agreement added to each
+// month, event by event, as the calculation stored it.
+TEST(Terminations, TheStatementDetailsEachMonthOfAnAgreementsSupplement) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet supplements = ExecutarSQL(
+      "select CodigoEmpresa, CodigoFuncContr, CodigoSindDissidioEmp from Rescisao "
+      "where Complementar > 1 and CodigoSindDissidioEmp is not null");
+  ASSERT_FALSE(supplements.IsEmpty());
+  for (auto& supplement : supplements.Rows()) {
+    SCOPED_TRACE("company " + supplement["CodigoEmpresa"].AsString() + ", contract " +
+                 supplement["CodigoFuncContr"].AsString());
+    // "mm/yyyy code - description" and the amount of each stored difference that the detail lists.
+    std::map<std::string, std::string> stored;
+    TDataSet differences = ExecutarSQL(
+        "select P.Compet, E.CodigoEvento, E.DescrEvento, total(D.ValorEvento) as Valor "
+        "from SindDissidioCalculoParcDet D join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
+        "join Evento E using (CodigoEvento) where D.CodigoEmpresa = :0 and D.CodigoFuncContr = :1 "
+        "and D.CodigoSindDissidioEmp = :2 and P.CodigoTipoCalc = 5 and E.TipoEvento in (1, 2, 3, 5, 6) "
+        "and substr(E.CodigoEstrut, 1, 5) not in ('98.03', '97.02') and E.CodigoEstrut not like '01.01.16%' "
+        "group by 1, 2, 3 having Valor > 0",
+        {supplement["CodigoEmpresa"], supplement["CodigoFuncContr"], supplement["CodigoSindDissidioEmp"]});
+    for (auto& row : differences.Rows()) {
+      stored[FormatDateTime("mm/yyyy", row["Compet"].AsDateTime()) + " " + row["CodigoEvento"].AsString() + " - " +
+             row["DescrEvento"].AsString()] = FormatAmount(row["Valor"].AsFloat());
+    }
+    ASSERT_FALSE(stored.empty());
+
+    const tests::RecordedPrint print =
+        tests::RecordPrint(demo, "rptTerminationStatement",
+                           {.values = {{"pCodigoEmpresa", supplement["CodigoEmpresa"].AsString()},
+                                       {"pCodigoFuncContr", supplement["CodigoFuncContr"].AsString()}}});
+    ASSERT_EQ(print.error, "");
+    constexpr int kDifferenceLine = 32;
+    std::map<std::string, std::string> shown;
+    for (const standalone::SectionRecord& section : print.sections) {
+      if (section.section != kDifferenceLine) continue;
+      const std::string earning = tests::Shown(section, "C2").value_or("-");
+      shown[tests::Shown(section, "C0").value_or("") + " " + tests::Shown(section, "C1").value_or("")] =
+          earning == "-" ? tests::Shown(section, "C3").value_or("") : earning;
+    }
+    EXPECT_EQ(shown, stored);
   }
 }
 
