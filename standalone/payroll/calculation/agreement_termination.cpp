@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/rtl/format.h"
@@ -117,7 +119,14 @@ struct MonthsAdded {
   double fgts = 0;
 };
 
-MonthsAdded MonthDifferences(const Contract& contract, const Agreement& agreement) {
+// A month's stored payroll as the agreement raises it: the lines whose pay follows the salary, each at the raise, and
+// the month's stored INSS base.
+struct RaisedMonth {
+  Calculated::AgreementMonth month;
+  double inss_base = 0;
+};
+
+std::vector<RaisedMonth> RaisedMonths(const Contract& contract, const Agreement& agreement) {
   TDataSet rows = ExecutarSQL(
       "select P.Compet, C.CodigoEvento, C.ValorEvento, C.BaseEvento, E.TipoEvento, E.CodigoEstrut, E.IncideINSS, "
       "E.IncideIRRF, E.IncideFGTS "
@@ -133,40 +142,13 @@ MonthsAdded MonthDifferences(const Contract& contract, const Agreement& agreemen
        {"pAte", StartOfTheMonth(agreement.termination)},
        {"pTotais", kFirstTotalEvent}});
   const std::string inss_structure = InfoOf(Rule::kInss).structure;
-  MonthsAdded added;
-  const auto close_month = [&](Calculated::AgreementMonth& month, double inss_base, double raised_inss,
-                               double raised_fgts) {
-    const double inss = RoundValor(Inss(contract, month.competence, inss_base + raised_inss) -
-                                   Inss(contract, month.competence, inss_base));
-    const double fgts = RoundValor(raised_fgts * contract.FgtsRate() / 100);
-    if (inss != 0) {
-      month.lines.push_back({.rule = Rule::kInss,
-                             .value = inss,
-                             .refer = TopInssRate(contract, month.competence, inss_base + raised_inss),
-                             .base = RoundValor(raised_inss)});
-    }
-    if (fgts != 0) {
-      month.lines.push_back(
-          {.rule = Rule::kFgts, .value = fgts, .refer = contract.FgtsRate(), .base = RoundValor(raised_fgts)});
-    }
-    added.inss += inss;
-    added.fgts += fgts;
-    if (!month.lines.empty()) added.months.push_back(month);
-  };
-
-  Calculated::AgreementMonth month;
-  double inss_base = 0;
-  double raised_inss = 0;
-  double raised_fgts = 0;
+  std::vector<RaisedMonth> months;
   for (auto& row : rows.Rows()) {
     const TDateTime competence = row["Compet"].AsDateTime();
-    if (competence != month.competence) {
-      if (!month.competence.IsZero()) close_month(month, inss_base, raised_inss, raised_fgts);
-      month = {.competence = competence};
-      inss_base = raised_inss = raised_fgts = 0;
-    }
+    if (months.empty() || months.back().month.competence != competence) months.push_back({{.competence = competence}});
+    RaisedMonth& raised = months.back();
     const std::string structure = row["CodigoEstrut"].AsString();
-    if (structure == inss_structure) inss_base = row["BaseEvento"].AsFloat();
+    if (structure == inss_structure) raised.inss_base = row["BaseEvento"].AsFloat();
     if (!FollowsTheSalary(structure)) continue;
     const double value = RoundValor(row["ValorEvento"].AsFloat() * agreement.raise / 100);
     if (value == 0) continue;
@@ -176,12 +158,46 @@ MonthsAdded MonthDifferences(const Contract& contract, const Agreement& agreemen
                 .inss = row["IncideINSS"].AsInteger(),
                 .irrf = row["IncideIRRF"].AsInteger(),
                 .fgts = row["IncideFGTS"].AsInteger()};
-    raised_inss += value * line.own.inss;
-    raised_fgts += value * line.own.fgts;
-    added.taxable += value * line.own.irrf;
-    month.lines.push_back(line);
+    raised.month.lines.push_back(line);
   }
-  if (!month.competence.IsZero()) close_month(month, inss_base, raised_inss, raised_fgts);
+  return months;
+}
+
+// A month's INSS on its stored base with what the raise adds to it, up to the ceiling, and its FGTS.
+void AddMonthTaxes(const Contract& contract, RaisedMonth& raised, MonthsAdded& added) {
+  Calculated::AgreementMonth& month = raised.month;
+  double inss_base = 0;
+  double fgts_base = 0;
+  for (const Line& line : month.lines) {
+    inss_base += line.value * line.own.inss;
+    fgts_base += line.value * line.own.fgts;
+    added.taxable += line.value * line.own.irrf;
+  }
+  inss_base = RoundValor(inss_base);
+  fgts_base = RoundValor(fgts_base);
+  const double raised_base = raised.inss_base + inss_base;
+  const double inss =
+      RoundValor(Inss(contract, month.competence, raised_base) - Inss(contract, month.competence, raised.inss_base));
+  const double fgts = RoundValor(fgts_base * contract.FgtsRate() / 100);
+  if (inss != 0) {
+    month.lines.push_back({.rule = Rule::kInss,
+                           .value = inss,
+                           .refer = TopInssRate(contract, month.competence, raised_base),
+                           .base = inss_base});
+  }
+  if (fgts != 0) {
+    month.lines.push_back({.rule = Rule::kFgts, .value = fgts, .refer = contract.FgtsRate(), .base = fgts_base});
+  }
+  added.inss += inss;
+  added.fgts += fgts;
+}
+
+MonthsAdded MonthDifferences(const Contract& contract, const Agreement& agreement) {
+  MonthsAdded added;
+  for (RaisedMonth& raised : RaisedMonths(contract, agreement)) {
+    AddMonthTaxes(contract, raised, added);
+    if (!raised.month.lines.empty()) added.months.push_back(std::move(raised.month));
+  }
   added.taxable = RoundValor(added.taxable);
   added.inss = RoundValor(added.inss);
   added.fgts = RoundValor(added.fgts);
@@ -218,6 +234,81 @@ struct StoredOf {
   }
 };
 
+// Each item of the first termination at the raised salary, less what was stored for it.
+void AddRevaluedItems(Calculated& result, const Calculated& revalued, const StoredOf& stored) {
+  for (const Rule rule : kRevaluedItems) {
+    double value = 0;
+    double refer = 0;
+    double base = 0;
+    for (const Line& line : revalued.lines) {
+      if (line.rule != rule) continue;
+      value += line.value;
+      refer += line.refer;
+      base += line.base;
+    }
+    result.Add(rule, RoundValor(value - stored(rule).value), refer, RoundValor(base));
+  }
+}
+
+// What the revalued items add to the bases of the termination's month and, apart, of the 13th salary.
+struct ItemBases {
+  double inss = 0;
+  double taxable = 0;
+  double fgts = 0;
+  double thirteenth = 0;  // every base of the 13th
+};
+
+ItemBases BasesOf(const Calculated& result) {
+  ItemBases bases;
+  for (const Line& line : result.lines) {
+    const RuleInfo& info = InfoOf(line.rule);
+    if (IsThirteenth(line.rule)) {
+      bases.thirteenth += line.value;
+      continue;
+    }
+    bases.inss += info.inss ? line.value : 0;
+    bases.taxable += info.irrf ? line.value : 0;
+    bases.fgts += info.fgts ? line.value : 0;
+  }
+  bases.inss = RoundValor(bases.inss);
+  bases.taxable = RoundValor(bases.taxable);
+  bases.fgts = RoundValor(bases.fgts);
+  bases.thirteenth = RoundValor(bases.thirteenth);
+  return bases;
+}
+
+// An INSS line of what `added` adds to a stored base, on the stored base up to the ceiling; answers its value.
+double AddInssOn(Calculated& result, Rule rule, TDateTime competence, double stored_base, double added) {
+  const Contract& contract = result.contract;
+  const double inss =
+      RoundValor(Inss(contract, competence, stored_base + added) - Inss(contract, competence, stored_base));
+  result.Add(rule, inss, TopInssRate(contract, competence, stored_base + added), added);
+  return inss;
+}
+
+// The 13th salary's stored base: that of its INSS, else the sum of its lines.
+double ThirteenthBase(const StoredOf& stored) {
+  double base = stored(Rule::kThirteenthInss).base;
+  if (base == 0) {
+    for (const Rule rule : kThirteenthItems) base += stored(rule).value;
+  }
+  return base;
+}
+
+// FGTS on the items, and the fine on all that the agreement deposits at the rate of the termination's fine.
+void AddFgts(Calculated& result, const Calculated& revalued, const ItemBases& bases, double months_fgts) {
+  const double rate = result.contract.FgtsRate();
+  const double fgts = RoundValor(bases.fgts * rate / 100);
+  const double thirteenth = RoundValor(bases.thirteenth * rate / 100);
+  result.Add(Rule::kFgts, fgts, rate, bases.fgts);
+  result.Add(Rule::kThirteenthFgts, thirteenth, rate, bases.thirteenth);
+  for (const Line& line : revalued.lines) {
+    if (line.rule != Rule::kFgtsFine) continue;
+    const double deposits = RoundValor(months_fgts + fgts + thirteenth);
+    result.Add(Rule::kFgtsFine, RoundValor(deposits * line.refer / 100), line.refer, deposits);
+  }
+}
+
 }  // namespace
 
 Calculated CalculateAgreementTermination(const Termination& termination, const RuleEvents& events, TnAviso& messages) {
@@ -237,69 +328,30 @@ Calculated CalculateAgreementTermination(const Termination& termination, const R
   result.agreement = agreement.code;
   result.payment = agreement.payment;
   result.twelfths = revalued.twelfths;
-  for (const Rule rule : kRevaluedItems) {
-    double value = 0;
-    double refer = 0;
-    double base = 0;
-    for (const Line& line : revalued.lines) {
-      if (line.rule != rule) continue;
-      value += line.value;
-      refer += line.refer;
-      base += line.base;
-    }
-    result.Add(rule, RoundValor(value - stored(rule).value), refer, RoundValor(base));
-  }
-
+  AddRevaluedItems(result, revalued, stored);
+  const ItemBases bases = BasesOf(result);
   MonthsAdded months = MonthDifferences(contract, agreement);
   result.agreement_months = std::move(months.months);
 
-  // INSS on what the items add, on the termination's stored bases: the month's, and the 13th's apart.
-  double month_items = 0;
-  double thirteenth_items = 0;
-  double taxable_items = 0;
-  double fgts_items = 0;
-  for (const Line& line : result.lines) {
-    const RuleInfo& info = InfoOf(line.rule);
-    (IsThirteenth(line.rule) ? thirteenth_items : month_items) += info.inss ? line.value : 0;
-    if (!IsThirteenth(line.rule)) {
-      taxable_items += info.irrf ? line.value : 0;
-      fgts_items += info.fgts ? line.value : 0;
-    }
-  }
+  // INSS on the termination's stored bases, the month's and the 13th's apart.
   const TDateTime date = agreement.termination;
-  const double month_base = stored(Rule::kInss).base;
-  const double inss = RoundValor(Inss(contract, date, month_base + month_items) - Inss(contract, date, month_base));
-  result.Add(Rule::kInss, inss, TopInssRate(contract, date, month_base + month_items), RoundValor(month_items));
-  double thirteenth_base = stored(Rule::kThirteenthInss).base;
-  if (thirteenth_base == 0) {
-    for (const Rule rule : kThirteenthItems) thirteenth_base += stored(rule).value;
-  }
-  const double thirteenth_inss =
-      RoundValor(Inss(contract, date, thirteenth_base + thirteenth_items) - Inss(contract, date, thirteenth_base));
-  result.Add(Rule::kThirteenthInss, thirteenth_inss, TopInssRate(contract, date, thirteenth_base + thirteenth_items),
-             RoundValor(thirteenth_items));
+  const double inss = AddInssOn(result, Rule::kInss, date, stored(Rule::kInss).base, bases.inss);
+  const double thirteenth_base = ThirteenthBase(stored);
+  const double thirteenth_inss = AddInssOn(result, Rule::kThirteenthInss, date, thirteenth_base, bases.thirteenth);
 
-  // Income tax in the month of payment, on what the months and the items add; the 13th's exclusively, on its whole.
+  // Income tax in the month of payment, on what the months and the items add; the 13th's exclusively, on its whole,
+  // less what was withheld from it.
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, agreement.payment);
-  result.AddTax(Rule::kIrrf, Irrf(contract, agreement.payment, RoundValor(months.taxable + taxable_items),
+  result.AddTax(Rule::kIrrf, Irrf(contract, agreement.payment, RoundValor(months.taxable + bases.taxable),
                                   RoundValor(months.inss + inss), result.dependants, IncomeTaxKind::kMonthly));
-  IncomeTax thirteenth_tax = Irrf(contract, agreement.payment, RoundValor(thirteenth_base + thirteenth_items),
-                                  RoundValor(stored(Rule::kThirteenthInss).value + thirteenth_inss), result.dependants,
-                                  IncomeTaxKind::kThirteenth);
-  thirteenth_tax.tax = std::max(0.0, RoundValor(thirteenth_tax.tax - stored(Rule::kThirteenthIrrf).value));
-  if (thirteenth_items > 0) result.AddTax(Rule::kThirteenthIrrf, thirteenth_tax);
-
-  // FGTS on the items, and the fine on all that the agreement deposits, at the termination's rate of fine.
-  const double rate = contract.FgtsRate();
-  const double fgts = RoundValor(fgts_items * rate / 100);
-  const double thirteenth_fgts = RoundValor(thirteenth_items * rate / 100);
-  result.Add(Rule::kFgts, fgts, rate, RoundValor(fgts_items));
-  result.Add(Rule::kThirteenthFgts, thirteenth_fgts, rate, RoundValor(thirteenth_items));
-  for (const Line& line : revalued.lines) {
-    if (line.rule != Rule::kFgtsFine) continue;
-    const double deposits = RoundValor(months.fgts + fgts + thirteenth_fgts);
-    result.Add(Rule::kFgtsFine, RoundValor(deposits * line.refer / 100), line.refer, deposits);
+  if (bases.thirteenth > 0) {
+    IncomeTax thirteenth_tax = Irrf(contract, agreement.payment, RoundValor(thirteenth_base + bases.thirteenth),
+                                    RoundValor(stored(Rule::kThirteenthInss).value + thirteenth_inss),
+                                    result.dependants, IncomeTaxKind::kThirteenth);
+    thirteenth_tax.tax = std::max(0.0, RoundValor(thirteenth_tax.tax - stored(Rule::kThirteenthIrrf).value));
+    result.AddTax(Rule::kThirteenthIrrf, thirteenth_tax);
   }
+  AddFgts(result, revalued, bases, months.fgts);
   if (result.lines.empty() && result.agreement_months.empty()) {
     messages.AddAviso(Format("O dissídio %d não acrescenta nada à rescisão.", agreement.code), contract.company,
                       contract.contract);
