@@ -119,27 +119,46 @@ std::int64_t Cents(const standalone::SectionRecord& section, const char* field) 
   return Round(StrToFloatDef(tests::Shown(section, field).value_or(""), 0) * 100);
 }
 
-TEST(CostAllocation, TheAllocatedCalculationTotalsEachCompanyAsItsSharesAddUp) {
+// Where a listing by allocation key shows a company's totals.
+struct CompanyTotalsOf {
+  const char* report;
+  int section;
+  const char* heading;  // The section before it names the company's total so; null when the section is only that.
+  std::vector<const char*> earnings;
+  const char* deductions;
+  const char* net;
+};
+const CompanyTotalsOf kAllocatedListings[] = {
+    {"rptAllocatedPayrollCalc", 15, "Total da Empresa", {"R0", "R1"}, "R2", "R3"},
+    {"rptAllocatedPayrollCalcRevised", 11, nullptr, {"R19", "R20"}, "R21", "R22"},
+};
+
+TEST(CostAllocation, TheAllocatedCalculationsTotalEachCompanyAsItsSharesAddUp) {
   const standalone::Connection demo = tests::DemoDatabase();
   const std::map<int, CompanyFigures> expected = AllocatedCompanyFigures();
   ASSERT_GT(expected.size(), 2U);
-  for (const auto& [company, figures] : expected) {
-    SCOPED_TRACE("company " + std::to_string(company));
-    const tests::RecordedPrint print =
-        tests::RecordPrint(demo, "rptAllocatedPayrollCalc", {.values = {{"pCodigoEmpresa", std::to_string(company)}}});
-    EXPECT_EQ(print.error, "");
-    bool company_total = false;
-    int totals = 0;
-    for (const standalone::SectionRecord& section : print.sections) {
-      if (section.section == 14)
-        company_total = tests::Shown(section, "R0").value_or("").starts_with("Total da Empresa");
-      if (section.section != 15 || !company_total) continue;
-      ++totals;
-      EXPECT_EQ(Cents(section, "R0") + Cents(section, "R1"), figures.earnings);
-      EXPECT_EQ(Cents(section, "R2"), figures.deductions);
-      EXPECT_EQ(Cents(section, "R3"), figures.earnings - figures.deductions);
+  for (const CompanyTotalsOf& listing : kAllocatedListings) {
+    for (const auto& [company, figures] : expected) {
+      SCOPED_TRACE(listing.report + (", company " + std::to_string(company)));
+      const tests::RecordedPrint print =
+          tests::RecordPrint(demo, listing.report, {.values = {{"pCodigoEmpresa", std::to_string(company)}}});
+      EXPECT_EQ(print.error, "");
+      bool company_total = listing.heading == nullptr;
+      int totals = 0;
+      for (const standalone::SectionRecord& section : print.sections) {
+        if (listing.heading && section.section == 14) {
+          company_total = tests::Shown(section, "R0").value_or("").starts_with(listing.heading);
+        }
+        if (section.section != listing.section || !company_total) continue;
+        ++totals;
+        std::int64_t earnings = 0;
+        for (const char* field : listing.earnings) earnings += Cents(section, field);
+        EXPECT_EQ(earnings, figures.earnings);
+        EXPECT_EQ(Cents(section, listing.deductions), figures.deductions);
+        EXPECT_EQ(Cents(section, listing.net), figures.earnings - figures.deductions);
+      }
+      EXPECT_EQ(totals, 1);
     }
-    EXPECT_EQ(totals, 1);
   }
 }
 
