@@ -66,13 +66,16 @@ struct Agreement {
   double raise = 0;  // per cent
   TDateTime termination;
   TDateTime payment;
+  TDateTime termination_payment;  // of the termination that it supplements
 };
 
 // The complementary termination's row and its agreement, checked against the contract.
 Agreement ReadAgreement(const Termination& termination, Contract& contract) {
   TDataSet row = ExecutarSQL(
       "select R.CodigoSindDissidioEmp, R.DataResc, R.DataPgtoResc, D.CodigoSindDissidio, D.CodigoSind, D.DataBase, "
-      "D.PercReajuste, D.TipoInstrumento, (select count(*) from SindDissidioEmpresa E "
+      "D.PercReajuste, D.TipoInstrumento, (select coalesce(T.DataPgtoResc, date(T.DataResc, '+10 days')) "
+      "from Rescisao T where T.CodigoEmpresa = R.CodigoEmpresa and T.CodigoFuncContr = R.CodigoFuncContr "
+      "and T.Complementar = 1) as PagamentoRescisao, (select count(*) from SindDissidioEmpresa E "
       "where E.CodigoEmpresa = R.CodigoEmpresa and E.CodigoSindDissidioEmp = R.CodigoSindDissidioEmp) as Aplicado "
       "from Rescisao R left join SindDissidio D on D.CodigoSindDissidio = R.CodigoSindDissidioEmp "
       "where R.CodigoEmpresa = :0 and R.CodigoFuncContr = :1 and R.Complementar = :2",
@@ -86,7 +89,8 @@ Agreement ReadAgreement(const Termination& termination, Contract& contract) {
                       .base_date = row["DataBase"].AsDateTime(),
                       .raise = row["PercReajuste"].AsFloat(),
                       .termination = row["DataResc"].AsDateTime(),
-                      .payment = row["DataPgtoResc"].AsDateTime()};
+                      .payment = row["DataPgtoResc"].AsDateTime(),
+                      .termination_payment = row["PagamentoRescisao"].AsDateTime()};
   contract = LoadContract(termination.company, termination.contract, agreement.termination);
   if (row["CodigoSindDissidio"].IsNull())
     Missing(contract, Format("o dissídio %d não está cadastrado.", agreement.code));
@@ -350,6 +354,10 @@ Calculated CalculateAgreementTermination(const Termination& termination, const R
                                     result.dependants, IncomeTaxKind::kThirteenth);
     thirteenth_tax.tax = std::max(0.0, RoundValor(thirteenth_tax.tax - stored(Rule::kThirteenthIrrf).value));
     result.AddTax(Rule::kThirteenthIrrf, thirteenth_tax);
+  }
+  if (StartOfTheMonth(agreement.payment) == StartOfTheMonth(agreement.termination_payment)) {
+    messages.AddAviso("O imposto de renda do complemento não soma o da rescisão, paga no mesmo mês.", contract.company,
+                      contract.contract);
   }
   AddFgts(result, revalued, bases, months.fgts);
   if (result.lines.empty() && result.agreement_months.empty()) {

@@ -591,10 +591,11 @@ class AgreementOf3000 : public TerminationOf3000 {
       insert into SindDissidioEmpresa (CodigoEmpresa, CodigoSindDissidioEmp) values (1, 1))");
   }
 
-  void Supplement() {
+  void Supplement(const std::string& payment = "2025-07-10") {
     database_.ExecuteScript(
         "insert into Rescisao (CodigoEmpresa, CodigoFuncContr, Complementar, DataResc, DataPgtoResc, CodigoCausa, "
-        "AvisoPrevio, CodigoSindDissidioEmp) values (1, 7, 2, '2025-06-10', '2025-07-10', 1, 2, 1)");
+        "AvisoPrevio, CodigoSindDissidioEmp) values (1, 7, 2, '2025-06-10', '" +
+        payment + "', 1, 2, 1)");
     calculation_.SetComplementar(2);
     Run(kCalculoRescisao);
   }
@@ -656,6 +657,16 @@ TEST_F(AgreementOf3000, PaysTheRaiseOnEachMonthAndItemLessItsTaxes) {
   EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento = 5020"),
             (std::map<int, std::string>{{5020, "1.472,41"}}));
   EXPECT_EQ(PegarQtdRegistro("SindDissidioCalculoParcDet", ""), 3);
+  EXPECT_TRUE(calculation_.Avisos().IsEmpty());
+}
+
+// Paid in June with the termination, the supplement is taxed alone, and the message list says so.
+TEST_F(AgreementOf3000, PaidInTheTerminationsMonthItSaysThatItsTaxStandsAlone) {
+  Terminate(1, 2);
+  Supplement("2025-06-27");
+  EXPECT_FALSE(calculation_.Avisos().IsEmpty());
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento = 5020"),
+            (std::map<int, std::string>{{5020, "1.472,41"}}));
 }
 
 // At 8.000,00 May's INSS base of 8.800,00 passes the ceiling of 8.157,41: 951,63 less 929,60.
