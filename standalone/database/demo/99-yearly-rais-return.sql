@@ -20,70 +20,73 @@ FROM Estab E
 WHERE E.TipoInscr IN (2, 3)
   AND (E.DataEncerAtiv IS NULL OR E.DataEncerAtiv >= (SELECT Inicio FROM DemoRaisYear));
 
--- The monthly payroll's lines of the year, and those of the 13th salary, with their month. A month's remuneration is
--- what its payroll paid, less what a dismissal paid that the return declares apart: the 13th salary, which it gives as
--- the final instalment of the month, and the notice and vacations in lieu (Remun).
+-- The monthly payroll's lines of the year that the return declares, and those of the 13th salary, with their month. A
+-- month's remuneration is what its payroll paid, less what a dismissal paid that the return declares apart: the 13th
+-- salary, which it gives as the final instalment of the month, and the notice and vacations in lieu (Remun).
 CREATE TEMP TABLE DemoRaisLine AS
-SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc,
-       -- A supplement of the dismissal belongs to the dismissal's month.
-       CAST(strftime('%m', iif(R.Complementar > 1, R.DataResc, P.Compet)) AS INTEGER) AS Mes,
-       C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.TipoEvento, V.ReferEvento AS TipoRefer, V.CodigoEstrut,
-       R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2) AND V.CodigoEstrut GLOB '05.12.*' AS Termination13,
-       CASE WHEN C.CodigoEvento IN (5021, 5022) THEN C.ValorEvento
-            WHEN R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2)
-                 AND (V.CodigoEstrut GLOB '05.12.*' OR V.CodigoEstrut GLOB '05.02.*'
-                      OR V.CodigoEstrut GLOB '05.10.*' OR V.CodigoEstrut GLOB '05.13.*') THEN -C.ValorEvento
-            ELSE 0 END AS Remun
-FROM PeriodoCalculo P
-JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
-JOIN Evento V USING (CodigoEvento)
--- The dismissal paid in this payroll's month, or the supplement of a dismissal that this payroll pays: an intermittent
--- worker's monthly 13th and vacations are pay of the month.
-LEFT JOIN Rescisao R ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
-  AND (R.Complementar = 1 AND strftime('%Y-%m', R.DataResc) = strftime('%Y-%m', P.Compet)
-       OR R.Complementar > 1 AND R.CodigoPerCalculo = P.CodigoPerCalculo)
-WHERE P.Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
-  AND P.CodigoTipoCalc IN (1, 5, 7, 20, 21);
+SELECT * FROM (
+  SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc,
+         -- A supplement of the dismissal belongs to the dismissal's month.
+         CAST(strftime('%m', iif(R.Complementar > 1, R.DataResc, P.Compet)) AS INTEGER) AS Mes,
+         C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.TipoEvento, V.ReferEvento AS TipoRefer, V.CodigoEstrut,
+         R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2) AND V.CodigoEstrut GLOB '05.12.*' AS Termination13,
+         CASE WHEN C.CodigoEvento IN (5021, 5022) THEN C.ValorEvento
+              WHEN R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2)
+                   AND (V.CodigoEstrut GLOB '05.12.*' OR V.CodigoEstrut GLOB '05.02.*'
+                        OR V.CodigoEstrut GLOB '05.10.*' OR V.CodigoEstrut GLOB '05.13.*') THEN -C.ValorEvento
+              ELSE 0 END AS Remun
+  FROM PeriodoCalculo P
+  JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN Evento V USING (CodigoEvento)
+  -- The dismissal paid in this payroll's month, or the supplement of a dismissal that this payroll pays: an
+  -- intermittent worker's monthly 13th and vacations are pay of the month.
+  LEFT JOIN Rescisao R ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
+    AND (R.Complementar = 1 AND strftime('%Y-%m', R.DataResc) = strftime('%Y-%m', P.Compet)
+         OR R.Complementar > 1 AND R.CodigoPerCalculo = P.CodigoPerCalculo)
+  WHERE P.Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
+    AND P.CodigoTipoCalc IN (1, 5, 7, 20, 21))
+-- The 13th salary's lines, and of the months' those that the sums below or the meal programme read: the totals of
+-- earnings, hours worked, union dues, the minimum wage and meal vouchers.
+WHERE CodigoTipoCalc IN (20, 21) OR CodigoEvento IN (5015, 5021, 5022) OR Remun <> 0 OR Termination13
+   OR (TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*') OR CodigoEstrut IN ('97.01.01', '97.04.02');
+
+-- Each month's remuneration and hours worked.
+CREATE TEMP TABLE DemoRaisMonth AS
+SELECT CodigoEmpresa, CodigoFuncContr, Mes,
+       total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS Remun,
+       -- The hours worked: the lines of the month's work that are counted in minutes.
+       total(CASE WHEN TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS Horas
+FROM DemoRaisLine
+GROUP BY CodigoEmpresa, CodigoFuncContr, Mes;
 
 CREATE TEMP TABLE DemoRaisPay AS
-SELECT CodigoEmpresa, CodigoFuncContr,
-       total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS Ano,
-       total(CASE WHEN Mes = 1 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M1,
-       total(CASE WHEN Mes = 2 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M2,
-       total(CASE WHEN Mes = 3 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M3,
-       total(CASE WHEN Mes = 4 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M4,
-       total(CASE WHEN Mes = 5 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M5,
-       total(CASE WHEN Mes = 6 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M6,
-       total(CASE WHEN Mes = 7 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M7,
-       total(CASE WHEN Mes = 8 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M8,
-       total(CASE WHEN Mes = 9 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M9,
-       total(CASE WHEN Mes = 10 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M10,
-       total(CASE WHEN Mes = 11 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M11,
-       total(CASE WHEN Mes = 12 AND CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS M12,
-       total(CASE WHEN CodigoTipoCalc = 20 AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS Adto13,
-       max(CASE WHEN CodigoTipoCalc = 20 THEN Mes END) AS MesAdto13,
-       total(CASE WHEN CodigoTipoCalc = 21 AND CodigoEvento IN (5021, 5022) THEN ValorEvento
-                  WHEN CodigoTipoCalc IN (1, 5, 7) AND Termination13 THEN ValorEvento END) AS Final13,
-       max(CASE WHEN CodigoTipoCalc = 21 OR (CodigoTipoCalc IN (1, 5, 7) AND Termination13) THEN Mes END)
-         AS MesFinal13,
-       -- The hours worked: the lines of the month's work that are counted in minutes.
-       total(CASE WHEN Mes = 1 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H1,
-       total(CASE WHEN Mes = 2 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H2,
-       total(CASE WHEN Mes = 3 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H3,
-       total(CASE WHEN Mes = 4 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H4,
-       total(CASE WHEN Mes = 5 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H5,
-       total(CASE WHEN Mes = 6 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H6,
-       total(CASE WHEN Mes = 7 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H7,
-       total(CASE WHEN Mes = 8 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H8,
-       total(CASE WHEN Mes = 9 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H9,
-       total(CASE WHEN Mes = 10 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H10,
-       total(CASE WHEN Mes = 11 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H11,
-       total(CASE WHEN Mes = 12 AND TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS H12,
-       total(CASE WHEN CodigoEstrut = '97.01.01' THEN ValorEvento END) AS Mensalidade,
-       max(CASE WHEN CodigoEvento = 5015 AND CodigoTipoCalc = 1 THEN Mes * 1e9 + ValorEvento END) AS MinimoDoMes,
-       count(*) AS Linhas
-FROM DemoRaisLine
-GROUP BY CodigoEmpresa, CodigoFuncContr;
+SELECT *
+FROM (SELECT CodigoEmpresa, CodigoFuncContr,
+             total(CASE WHEN CodigoTipoCalc = 20 AND CodigoEvento IN (5021, 5022) THEN ValorEvento END) AS Adto13,
+             max(CASE WHEN CodigoTipoCalc = 20 THEN Mes END) AS MesAdto13,
+             total(CASE WHEN CodigoTipoCalc = 21 AND CodigoEvento IN (5021, 5022) THEN ValorEvento
+                        WHEN CodigoTipoCalc IN (1, 5, 7) AND Termination13 THEN ValorEvento END) AS Final13,
+             max(CASE WHEN CodigoTipoCalc = 21 OR (CodigoTipoCalc IN (1, 5, 7) AND Termination13) THEN Mes END)
+               AS MesFinal13,
+             total(CASE WHEN CodigoEstrut = '97.01.01' THEN ValorEvento END) AS Mensalidade,
+             max(CASE WHEN CodigoEvento = 5015 AND CodigoTipoCalc = 1 THEN Mes * 1e9 + ValorEvento END) AS MinimoDoMes
+      FROM DemoRaisLine
+      GROUP BY CodigoEmpresa, CodigoFuncContr)
+JOIN (SELECT CodigoEmpresa, CodigoFuncContr,
+             total(CASE Mes WHEN 1 THEN Remun END) AS M1, total(CASE Mes WHEN 2 THEN Remun END) AS M2,
+             total(CASE Mes WHEN 3 THEN Remun END) AS M3, total(CASE Mes WHEN 4 THEN Remun END) AS M4,
+             total(CASE Mes WHEN 5 THEN Remun END) AS M5, total(CASE Mes WHEN 6 THEN Remun END) AS M6,
+             total(CASE Mes WHEN 7 THEN Remun END) AS M7, total(CASE Mes WHEN 8 THEN Remun END) AS M8,
+             total(CASE Mes WHEN 9 THEN Remun END) AS M9, total(CASE Mes WHEN 10 THEN Remun END) AS M10,
+             total(CASE Mes WHEN 11 THEN Remun END) AS M11, total(CASE Mes WHEN 12 THEN Remun END) AS M12,
+             total(CASE Mes WHEN 1 THEN Horas END) AS H1, total(CASE Mes WHEN 2 THEN Horas END) AS H2,
+             total(CASE Mes WHEN 3 THEN Horas END) AS H3, total(CASE Mes WHEN 4 THEN Horas END) AS H4,
+             total(CASE Mes WHEN 5 THEN Horas END) AS H5, total(CASE Mes WHEN 6 THEN Horas END) AS H6,
+             total(CASE Mes WHEN 7 THEN Horas END) AS H7, total(CASE Mes WHEN 8 THEN Horas END) AS H8,
+             total(CASE Mes WHEN 9 THEN Horas END) AS H9, total(CASE Mes WHEN 10 THEN Horas END) AS H10,
+             total(CASE Mes WHEN 11 THEN Horas END) AS H11, total(CASE Mes WHEN 12 THEN Horas END) AS H12
+      FROM DemoRaisMonth
+      GROUP BY CodigoEmpresa, CodigoFuncContr) USING (CodigoEmpresa, CodigoFuncContr);
 
 -- The contracts that worked in the year, with the day on which the year's return takes their data.
 CREATE TEMP TABLE DemoRaisLink AS
@@ -215,6 +218,7 @@ DROP TABLE DemoRaisLink;
 DROP TABLE DemoRaisLeave;
 DROP TABLE DemoRaisTermination;
 DROP TABLE DemoRaisPay;
+DROP TABLE DemoRaisMonth;
 DROP TABLE DemoRaisLine;
 DROP TABLE DemoRaisEstab;
 DROP TABLE DemoRaisMunic;
