@@ -88,6 +88,16 @@ CREATE TABLE Sindicato (
   InscrFederalSind VARCHAR(18),
   CodigoEntid VARCHAR(19),  -- the union's entity code, masked 999.999.999.99999-9; '   .   .     . ' none
   MesDataBase INTEGER,  -- month of the yearly agreement
+  SiglaSind VARCHAR(20),
+  CodigoTipoLograd INTEGER,
+  EnderSind VARCHAR(50),  -- street and number
+  ComplEnder VARCHAR(30),
+  BairroSind VARCHAR(30),
+  SiglaEstado VARCHAR(2),
+  CodigoMunic INTEGER,
+  CepSind VARCHAR(9),
+  -- Of an employer union: the table of bands by capital stock of its yearly contribution (TabelaPatronal)
+  CodigoTabelaPatronal INTEGER,
   PRIMARY KEY (CodigoSind)
 ) WITHOUT ROWID;
 

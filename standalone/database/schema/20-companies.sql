@@ -33,6 +33,7 @@ CREATE TABLE Estab (
   CapitalSocial REAL DEFAULT 0,
   DataInicioAtiv DATE,
   DataEncerAtiv DATE,
+  EMail VARCHAR(60),
   PRIMARY KEY (CodigoEmpresa, CodigoEstab)
 ) WITHOUT ROWID;
 
