@@ -8,14 +8,14 @@ INSERT INTO FaixaPatronal (CodigoTabelaPatronal, DataInicial, LimiteDe, LimiteAt
   (1, '2025-01-01', 0, 30000, 0, 220),
   (1, '2025-01-01', 30000.01, 240000, 0.8, 0),
   (1, '2025-01-01', 240000.01, 2400000, 0.2, 1320),
-  (1, '2025-01-01', 2400000.01, NULL, 0.1, 3720),
+  (1, '2025-01-01', 2400000.01, 999999999.99, 0.1, 3720),
   (1, '2026-01-01', 0, 30000, 0, 240),
   (1, '2026-01-01', 30000.01, 240000, 0.8, 0),
   (1, '2026-01-01', 240000.01, 2400000, 0.2, 1440),
-  (1, '2026-01-01', 2400000.01, NULL, 0.1, 3840),
+  (1, '2026-01-01', 2400000.01, 999999999.99, 0.1, 3840),
   (2, '2025-01-01', 0, 20000, 0, 150),
   (2, '2025-01-01', 20000.01, 200000, 0.75, 0),
-  (2, '2025-01-01', 200000.01, NULL, 0.25, 1000);
+  (2, '2025-01-01', 200000.01, 999999999.99, 0.25, 1000);
 
 INSERT INTO Sindicato (CodigoSind, NomeSind, InscrFederalSind, CodigoEntid, MesDataBase, SiglaSind, CodigoTipoLograd,
                        EnderSind, ComplEnder, BairroSind, SiglaEstado, CodigoMunic, CepSind, CodigoTabelaPatronal)

@@ -13,7 +13,7 @@ CREATE TABLE FaixaPatronal (
   CodigoTabelaPatronal INTEGER NOT NULL,
   DataInicial DATE NOT NULL,
   LimiteDe REAL NOT NULL,
-  LimiteAte REAL,
+  LimiteAte REAL NOT NULL,
   Aliquota REAL DEFAULT 0,
   ParcelaAdic REAL DEFAULT 0,
   PRIMARY KEY (CodigoTabelaPatronal, DataInicial, LimiteDe)

@@ -29,7 +29,7 @@ select 1, L.CodigoEmpresa, L.CodigoEstab, L.NomeEstab, L.CodigoSind, L.NomeSind,
   F.Aliquota, F.ParcelaAdic, round(L.CapitalSind * F.Aliquota / 100 + F.ParcelaAdic, 2)
 from Link L
 join FaixaPatronal F on F.CodigoTabelaPatronal = L.CodigoTabelaPatronal and F.DataInicial = L.Versao
-  and L.CapitalSind >= F.LimiteDe and (F.LimiteAte is null or L.CapitalSind <= F.LimiteAte)
+  and L.CapitalSind >= F.LimiteDe and L.CapitalSind <= F.LimiteAte
 left join AtivFederal A on A.CodigoAtivFederal = L.CodigoAtivFederal
 left join TabelaPatronal T on T.CodigoTabelaPatronal = L.CodigoTabelaPatronal
 order by 2, 3, 5, 1
