@@ -1,5 +1,6 @@
 // The employees of a guide, one line each with their bases and contributions, and its directors apart.
 #include "host/payrollbaselib/company_options.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/payrollbaselib/masks.h"
 #include "reports/contributions/rptInssStatement/inss_statement.h"
 
@@ -16,11 +17,6 @@ constexpr int kSelfEmployedContract = 11;
 constexpr const char* kEntityColumns[] = {"INSSSalEducacao", "INSSIncra", "INSSSenai",  "INSSSesi",   "INSSSenac",
                                           "INSSSest",        "INSSSenat", "INSSSesc",   "INSSSebrae", "INSSDpc",
                                           "INSSFaer",        "INSSSenar", "INSSSescoop"};
-
-bool IsDirector(const TDataSet& row) {
-  const std::string kind = row["TipoContr"].AsString();
-  return kind == "04" || kind == "08" || kind == "4" || kind == "8";
-}
 
 }  // namespace
 
@@ -177,7 +173,7 @@ void TrptInssStatement::ImprimirFuncionarios() {
       ImprimirCompetencia(competence);
       last_competence = competence;
     }
-    if (IsDirector(employees) && with_directors) {
+    if (IsDirector(employees["TipoContr"].AsString()) && with_directors) {
       Director director{employees["CodigoFuncContr"].AsInteger(),
                         employees["NomeFunc"].AsString(),
                         employees["AcresSAT"].AsFloat(),
