@@ -350,6 +350,7 @@ void TrptInssStatement::Walk() {
         if (PrintsCompanyTotals(FImprimirTotal)) ImprimirTotalEmpresa();
       } else if (group_changed) {
         rows.Prior();
+        FInscricaoFederal.clear();
         ImprimirResumoGPS();
         if (branch_changed && PrintsBranchTotals(FImprimirTotal)) ImprimirTotalFilial();
         if (company_changed && PrintsCompanyTotals(FImprimirTotal)) ImprimirTotalEmpresa();
