@@ -1,0 +1,83 @@
+#include "reports/cost-allocation/employee-cost/employee_cost.h"
+
+#include <algorithm>
+#include <array>
+
+#include "host/baselib/environment.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+
+namespace employee_cost {
+namespace {
+
+bool Within(std::string_view structure, std::string_view first, std::string_view last) {
+  return structure >= first && structure <= last && structure.size() == first.size();
+}
+
+bool Begins(std::string_view structure, std::string_view prefix) { return structure.starts_with(prefix); }
+
+constexpr std::array<std::string_view, 10> kOtherCostGroups = {"05.02", "05.04", "05.06", "05.07", "05.08",
+                                                               "05.10", "05.11", "05.13", "05.20", "05.21"};
+
+std::string Text(const TField& field) { return field.IsNull() ? "" : field.AsString(); }
+
+}  // namespace
+
+Column ColumnOf(std::string_view structure) {
+  if (Within(structure, "98.02.01", "98.02.06")) return Column::kInss;
+  if (structure == "03.02.01.01" || structure == "03.02.02.01") return Column::kFixedPay;
+  if (Begins(structure, "03.02.11") || Begins(structure, "03.02.07")) return Column::kAdditionals;
+  if (Begins(structure, "03.02.08") || Begins(structure, "03.02.09")) return Column::kOvertime;
+  if (Begins(structure, "03.02.50")) return Column::kVacationThird;
+  if (Begins(structure, "03.02.51") ||
+      std::ranges::any_of(kOtherCostGroups, [&](std::string_view group) { return Begins(structure, group); })) {
+    return Column::kOtherCost;
+  }
+  if (Within(structure, "98.03.01", "98.03.06")) return Column::kIncomeTax;
+  if (Begins(structure, "02.07")) return Column::kPaidInAdvance;
+  if (Begins(structure, "04.03.02")) return Column::kOtherEarnings;
+  return Column::kNone;
+}
+
+Lowers LoweringOf(std::string_view structure) {
+  if (!Begins(structure, "02.08")) return Lowers::kNotLowering;
+  if (structure == "02.08.01.01" || structure == "02.08.02.01") return Lowers::kFixedPay;
+  if (Begins(structure, "02.08.11") || Begins(structure, "02.08.07") || Begins(structure, "02.08.13")) {
+    return Lowers::kAdditionals;
+  }
+  if (Begins(structure, "02.08.08") || Begins(structure, "02.08.09")) return Lowers::kOvertime;
+  return Lowers::kNothingElse;
+}
+
+std::string KeyText(const TDataSet& row, int lesson_digits) {
+  std::string text;
+  if (const TField taker = row["CodigoOutEmp"]; !taker.IsNull()) {
+    text += FormatFloat("0000", taker.AsInteger()) + "-" + Text(row["NomeOutEmp"]) + "    ";
+  }
+  if (const TField centre = row["CodigoCentroCusto"]; !centre.IsNull()) {
+    text += FormatFloat("0000000000", centre.AsInteger()) + "-" + Text(row["DescrCentroCusto"]) + "   ";
+  }
+  if (const TField lesson = row["CodigoProfTipoAula"]; !lesson.IsNull()) {
+    text += FormatFloat(std::string(lesson_digits, '0'), lesson.AsInteger()) + "-" + Text(row["DescrProfTipoAula"]);
+  }
+  return text.empty() ? "Sem Rateio" : TrimRight(text);
+}
+
+std::string CauseText(const TField& cause) { return FormatFloat("00", StrToIntDef(cause.AsString(), 0)); }
+
+void OfferLessonTypesToTeachers(TkevPrismParam& params) {
+  if (params.ParamUnCheck("pCodigoProfTipoAula") == nullptr) return;
+  params.EdVisibleField("pCodigoProfTipoAula", StrToIntDef(ExternalVar("gUTILCALCPROF"), 0) != 0);
+}
+
+int SelectedPeriod(const TkevPrismParam& params) {
+  const std::string text = params.GetValues("pCodigoPerCalculo");
+  try {
+    return StrToInt(Trim(text));
+  } catch (const EConvertError&) {
+    throw EConvertError("Período de cálculo: '" + text + "' não é um número inteiro.");
+  }
+}
+
+}  // namespace employee_cost
