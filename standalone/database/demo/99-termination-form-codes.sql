@@ -27,4 +27,4 @@ UPDATE Sindicato SET
   InscrFederalSind = CASE CodigoSind WHEN 1 THEN '76.543.210/0001-55' WHEN 2 THEN '65.432.109/0001-28' WHEN 3 THEN '54.321.098/0001-01'
     ELSE InscrFederalSind END,
   CodigoEntid = CASE CodigoSind WHEN 1 THEN '914.001.002.00011-8' WHEN 2 THEN '914.002.004.00023-1'
-    ELSE '   .   .     . ' END;
+    ELSE coalesce(CodigoEntid, '   .   .     . ') END;
