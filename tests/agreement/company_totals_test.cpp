@@ -49,6 +49,7 @@ const Source kSources[] = {
     // The company's totals of the listing by event, by company only.
     {"rptEventCalculation", {{"pTipo", "1"}, {"pQuebra", "0"}}, 15, {"R0", "R1"}, {"R2"}, {"R3"}},
     {"rptEventCalculationVacation", {{"pTipo", "1"}, {"pQuebra", "1"}}, 15, {"R0"}, {"R2"}, {"R3"}},
+    {"rptEventCalculationModelOne", {{"pQuebra", "1"}}, 15, {"R0", "R1"}, {"R2"}, {"R3"}},
 };
 
 std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source, const Fields& fields) {

@@ -114,6 +114,6 @@ ListingPlan PlanListing(TDataSet& rows, const ListingOptions& options, Situation
                .order = order + EmployeesOrder(options.employee_order),
                .company_header = CompanyHeader::kAlways,
                .renumbering = Renumbering::kPerCompany};
-  plan.walk.page_level = PageLevel(plan, options.page_break);
+  plan.walk.page_level = options.page_breaks ? PageLevel(plan, options.page_break) : 0;
   return plan;
 }

@@ -34,8 +34,12 @@ Enum Choice(const TkevPrismParam& params, const char* name, int last) {
 ListingOptions ReadListingOptions(const TkevPrismParam& params, BreakNumbering numbering) {
   ListingOptions options;
   options.innermost = BreakOf(Number(params, "pQuebra", numbering.company + 1), numbering, "pQuebra");
-  options.page_break = std::min(
-      BreakOf(Number(params, "pQuebraPagina", numbering.company + 1), numbering, "pQuebraPagina"), options.innermost);
+  const int page_break = Number(params, "pQuebraPagina", numbering.company + 1);
+  if (numbering.page_break_none && page_break == numbering.company - 1) {
+    options.page_breaks = false;
+  } else {
+    options.page_break = std::min(BreakOf(page_break, numbering, "pQuebraPagina"), options.innermost);
+  }
   options.unit_depth = std::max(Number(params, "pNivelOrgram", 0), 0);
   options.situations = Flag(params, "pQuebraSituacao");
   options.synthetic_on_new_page = Flag(params, "pSepAnSi");

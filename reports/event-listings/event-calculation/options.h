@@ -19,6 +19,7 @@ struct ListingOptions {
   Innermost innermost = Innermost::kEstablishment;
   int unit_depth = 0;                          // pNivelOrgram; 0 is one level on the whole classification
   Innermost page_break = Innermost::kCompany;  // never deeper than `innermost`
+  bool page_breaks = true;                     // false: no level starts a page
   bool situations = false;                     // pQuebraSituacao: the employee's situation as one more level
   bool synthetic_on_new_page = false;          // pSepAnSi
   bool employees_without_events = false;       // pImpFuncSEve
@@ -40,6 +41,7 @@ struct ListingOptions {
 struct BreakNumbering {
   int company = 0;
   bool accounting_place = true;
+  bool page_break_none = false;  // Whether pQuebraPagina one below the company's starts no page at all.
 };
 
 // Raises, in Portuguese, for a break that the numbering does not have.
