@@ -50,6 +50,8 @@ const Source kSources[] = {
     {"rptEventCalculation", {{"pTipo", "1"}, {"pQuebra", "0"}}, 15, {"R0", "R1"}, {"R2"}, {"R3"}},
     {"rptEventCalculationVacation", {{"pTipo", "1"}, {"pQuebra", "1"}}, 15, {"R0"}, {"R2"}, {"R3"}},
     {"rptEventCalculationModelOne", {{"pQuebra", "1"}}, 15, {"R0", "R1"}, {"R2"}, {"R3"}},
+    // The listing per employee shows the net, its earnings only by the kinds of its base.
+    {"rptEmployeeEventCalculation", {{"pTipo", "2"}, {"pQuebra", "1"}}, 15, {}, {}, {"R3"}},
 };
 
 std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source, const Fields& fields) {
