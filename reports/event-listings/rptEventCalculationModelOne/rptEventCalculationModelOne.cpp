@@ -169,17 +169,18 @@ void TrptEventCalculationModelOne::PrintHeader(const Group& group) {
   RepPrintSection(kTitle);
 }
 
-constexpr char kCauseSql[] = R"(
-select CodigoCausa from Rescisao
-where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr and Complementar = 1
-order by 1)";
+constexpr char kCauseSql[] =
+    " select CodigoCausa from Rescisao where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr"
+    " and Complementar = :pComplementar order by 1 ";
+constexpr int kMainTermination = 1;  // Complementar of a contract's own termination; supplements follow it
 
 // "CD: 02" for an employee dismissed with a termination stored; empty otherwise.
 std::string TrptEventCalculationModelOne::TerminationCause(const TDataSet& row) {
   if (row["DataDem"].IsNull()) return "";
   CarregarSQL(causes_, kCauseSql,
               TParams{{"pCodigoEmpresa", row["CodigoEmpresa"].AsInteger()},
-                      {"pCodigoFuncContr", row["CodigoFuncContr"].AsInteger()}});
+                      {"pCodigoFuncContr", row["CodigoFuncContr"].AsInteger()},
+                      {"pComplementar", kMainTermination}});
   if (causes_.IsEmpty()) return "";
   return "CD: " + FormatFloat("00", causes_.Fields(0).AsInteger());
 }
