@@ -282,19 +282,22 @@ void TrptEventCalculationModelOne::AddEvents(Slots& slots, const TDataSet& row) 
     const double reference = line["ReferEvento"].AsFloat();
     SetValues("R43", std::to_string(code));
     SetValues("R44", line["DescrEvento"].AsString());
-    if (type == 4) continue;
+    // Informative events get no line of their own.
+    const bool listed = type != 4;
     const std::string reference_text = references_->GetReferEventEx(company, code, reference);
     if (options_.two_columns) {
-      columns_.Add({.type = type,
-                    .code = std::to_string(code),
-                    .description = line["DescrEvento"].AsString(),
-                    .reference = reference_text,
-                    .value = Money(value, rate_)});
+      if (listed) {
+        columns_.Add({.type = type,
+                      .code = std::to_string(code),
+                      .description = line["DescrEvento"].AsString(),
+                      .reference = reference_text,
+                      .value = Money(value, rate_)});
+      }
       continue;
     }
     SetValues("R0", reference == 0 ? std::string() : reference_text);
     SetValues("R1", Money(value, rate_));
-    RepPrintSection(kEventLine);
+    if (listed) RepPrintSection(kEventLine);
   }
 }
 
