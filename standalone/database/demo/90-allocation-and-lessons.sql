@@ -9,13 +9,16 @@ FROM FuncOutraEmp
 JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
 WINDOW Running AS (PARTITION BY Payslip ORDER BY CodigoOutEmp);
 
--- Only references in minutes or days are split; a rate or a count stays whole.
+-- Only references in minutes or days are split; a rate or a count stays whole. A company that allocates its whole
+-- payroll (95-allocation-keys.sql) gives the shares the cost centre of the workplace.
 INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
-                           ReferEvento, BaseEvento)
+                           ReferEvento, BaseEvento, CodigoCentroCusto)
 SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento,
        round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2),
        iif(Evento.ReferEvento IN (1, 2), round(Refer * Upper) - round(Refer * Lower), Refer),
-       round(round(Base * Upper, 2) - round(Base * Lower, 2), 2)
+       round(round(Base * Upper, 2) - round(Base * Lower, 2), 2),
+       CASE WHEN EXISTS (SELECT 1 FROM CfgEmpresaPyx G WHERE G.CodigoEmpresa = DemoPayslip.CodigoEmpresa
+                         AND (G.UtilRateio = 1 OR G.UtilCalcProf = 1)) THEN DemoPayslip.CodigoCentroCusto END
 FROM DemoTakerShare
 CROSS JOIN DemoPayslip USING (Payslip)
 CROSS JOIN DemoLine USING (Payslip)
@@ -26,16 +29,16 @@ WITH Total(Code) AS (VALUES (5020), (5021), (5022), (5023)),
      Part AS (
        SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp,
               total(ValorEvento * (TipoEvento = 1)) AS Earnings, total(ValorEvento * (TipoEvento = 2)) AS Advantages,
-              total(ValorEvento * (TipoEvento = 3)) AS Deductions
+              total(ValorEvento * (TipoEvento = 3)) AS Deductions, max(CodigoCentroCusto) AS CodigoCentroCusto
        FROM CalculoRateio
        CROSS JOIN Evento USING (CodigoEvento)
        GROUP BY 1, 2, 3, 4)
 INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
-                           BaseEvento)
+                           BaseEvento, CodigoCentroCusto)
 SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, Code,
        round(CASE Code WHEN 5021 THEN Earnings WHEN 5022 THEN Advantages WHEN 5023 THEN Deductions
                        ELSE Earnings + Advantages - Deductions END, 2),
-       iif(Code = 5020, DependIR, 0)
+       iif(Code = 5020, DependIR, 0), CodigoCentroCusto
 FROM Part
 JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 CROSS JOIN Total;

@@ -35,11 +35,6 @@ WHERE EXISTS (SELECT 1 FROM CalculoEvento C
                 AND C.CodigoFuncContr = F.CodigoFuncContr);
 CREATE UNIQUE INDEX temp.DemoAllocatedKey ON DemoAllocated (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
 
-UPDATE CalculoRateio AS R SET CodigoCentroCusto = A.CodigoCentroCusto
-FROM DemoAllocated A
-WHERE A.ByTakers AND R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoPerCalculo = A.CodigoPerCalculo
-  AND R.CodigoFuncContr = A.CodigoFuncContr;
-
 -- A part runs from the fraction Lower to the fraction Upper of each amount, as the service takers' do; Whole is the
 -- sum of the shares, 100 when they are even.
 CREATE TEMP TABLE DemoCentreShare AS
@@ -149,17 +144,23 @@ WITH Line AS (
   FROM CalculoEvento C
   WHERE (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr) IN (
     SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr FROM ImpostoCalculo WHERE CodigoOutEmp IS NULL)),
+     -- The kind of pay of each event that bears INSS, worked out once.
+     EventKind AS MATERIALIZED (
+  SELECT CodigoEvento, IncideINSS, CodigoEstrut GLOB '01.01.0[89].*' AS Overtime,
+         CodigoEstrut GLOB '01.01.1[014].*' OR CodigoEstrut GLOB '03.0[23].0[7].*' OR CodigoEstrut GLOB '03.0[23].11.*'
+           AS Additional,
+         CodigoEstrut GLOB '01.01.13.*' AS Commission, CodigoEstrut GLOB '??.??.50.*' AS Third
+  FROM Evento
+  WHERE IncideINSS <> 0 AND CodigoEvento < 5000),
      Kind AS (
   SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, L.CodigoOutEmp,
-         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.CodigoEstrut GLOB '01.01.0[89].*'), 2) AS Overtime,
-         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.CodigoEstrut GLOB '01.01.1[014].*'
-                                                             OR E.CodigoEstrut GLOB '03.0[23].0[7].*'
-                                                             OR E.CodigoEstrut GLOB '03.0[23].11.*'), 2) AS Additional,
-         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.CodigoEstrut GLOB '01.01.13.*'), 2) AS Commission,
-         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.CodigoEstrut GLOB '??.??.50.*'), 2) AS Third,
+         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Overtime), 2) AS Overtime,
+         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Additional), 2) AS Additional,
+         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Commission), 2) AS Commission,
+         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Third), 2) AS Third,
          round(total(L.ValorEvento * E.IncideINSS), 2) AS Base
   FROM Line L
-  JOIN Evento E ON E.CodigoEvento = L.CodigoEvento AND E.IncideINSS <> 0 AND E.CodigoEvento < 5000
+  CROSS JOIN EventKind E ON E.CodigoEvento = L.CodigoEvento
   GROUP BY 1, 2, 3, 4)
 UPDATE ImpostoCalculo AS I
 SET SalINSSHoraExtra = K.Overtime, SalINSSAdic = K.Additional, SalINSSComis = K.Commission,
