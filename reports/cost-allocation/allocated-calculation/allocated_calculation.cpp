@@ -36,6 +36,16 @@ const char* const kHeadOfficesSql = R"(
   where S.CodigoEstab is null %s
   order by E.CodigoEmpresa)";
 
+// Runs a statement the first time, and the same one again afterwards.
+TDataSet& Rerun(std::optional<TDataSet>& result, const char* statement, const TParams& params) {
+  if (result) {
+    RefreshSQL(*result, params);
+  } else {
+    result = ExecutarSQL(statement, params);
+  }
+  return *result;
+}
+
 }  // namespace
 
 bool HasProvisions(int calculation_type) {
@@ -96,12 +106,7 @@ double AllocatedLines::Reference(bool allocated) const {
 }
 
 Situation Leaves::At(int company, int contract, TDateTime date) {
-  const TParams params{{"pCodigoEmpresa", company}, {"pCodigoFuncContr", contract}, {"pData", date}};
-  if (rows_) {
-    RefreshSQL(*rows_, params);
-  } else {
-    rows_ = ExecutarSQL("Afastamento19", params);
-  }
+  Rerun(rows_, "Afastamento19", {{"pCodigoEmpresa", company}, {"pCodigoFuncContr", contract}, {"pData", date}});
   if (rows_->IsEmpty()) return {};
   return {(*rows_)["CodigoSit"].AsInteger(), (*rows_)["DescrSit"].AsString()};
 }
@@ -111,12 +116,20 @@ const char* TaxStatement(const Key& key) {
   return key.centre.IsNull() ? "ImpostoCalculo38" : "ImpostoCalculo27";
 }
 
-TaxSums TaxesOf(const TDataSet& row, const Key& key) {
-  TDataSet taxes = ExecutarSQL(TaxStatement(key), TParams{{"pCodigoPerCalculo", row["CodigoPerCalculo"].AsInteger()},
-                                                          {"pCodigoEmpresa", row["CodigoEmpresa"].AsInteger()},
-                                                          {"pCodigoFuncContr", row["CodigoFuncContr"].AsInteger()},
-                                                          {"pCodigoOutEmp", key.taker.AsInteger()},
-                                                          {"pCodigoCentroCusto", key.centre.AsInteger()}});
+TaxSums Taxes::Of(const TDataSet& row, const Key& key) {
+  const char* statement = TaxStatement(key);
+  const TParams params{{"pCodigoPerCalculo", row["CodigoPerCalculo"].AsInteger()},
+                       {"pCodigoEmpresa", row["CodigoEmpresa"].AsInteger()},
+                       {"pCodigoFuncContr", row["CodigoFuncContr"].AsInteger()},
+                       {"pCodigoOutEmp", key.taker.AsInteger()},
+                       {"pCodigoCentroCusto", key.centre.AsInteger()}};
+  const auto [found, added] = results_.try_emplace(statement);
+  if (added) {
+    found->second = ExecutarSQL(statement, params);
+  } else {
+    RefreshSQL(found->second, params);
+  }
+  TDataSet& taxes = found->second;
   TaxSums sums;
   for (auto& tax : taxes.Rows()) {
     sums.insured += tax["sumValorSegurado"].AsFloat();
@@ -135,19 +148,19 @@ TaxSums TaxesOf(const TDataSet& row, const Key& key) {
   return sums;
 }
 
-Provisions ProvisionsOf(const TDataSet& row, const Key& key) {
+Provisions ProvisionReader::Of(const TDataSet& row, const Key& key) {
   const TParams params{{"pCodigoempresa", row["CodigoEmpresa"].AsInteger()},
                        {"pCodigofuncContr", row["CodigoFuncContr"].AsInteger()},
                        {"pCompet", row["Compet"].AsDateTime()},
                        {"pCodigoCentroCusto", key.centre.AsInteger()},
                        {"pCodigoOutEmp", key.taker.AsInteger()}};
   Provisions provisions;
-  TDataSet thirteenth = ExecutarSQL("Provisao13Rat02", params);
+  TDataSet& thirteenth = Rerun(thirteenth_, "Provisao13Rat02", params);
   if (!thirteenth.IsEmpty()) {
     provisions.thirteenth = Provision{thirteenth["Sum_Provisao_Mes_13"].AsFloat(), thirteenth["Sum_INSS_13"].AsFloat(),
                                       thirteenth["Sum_FGTS_13"].AsFloat(), thirteenth["Sum_PIS_13"].AsFloat()};
   }
-  TDataSet vacation = ExecutarSQL("ProvisaoFerRat01", params);
+  TDataSet& vacation = Rerun(vacation_, "ProvisaoFerRat01", params);
   if (!vacation.IsEmpty()) {
     provisions.vacation = Provision{vacation["Sum_Provisao_Mes"].AsFloat(), vacation["Sum_INSS"].AsFloat(),
                                     vacation["Sum_FGTS"].AsFloat(), vacation["Sum_PIS"].AsFloat()};
@@ -164,20 +177,28 @@ ReferenceText::ReferenceText(DaysDisplay display, const TDataSet& rows, TDateTim
     : display_(rows.FindField("FolhaHoraDia") && rows.FindField("TipoSalario") ? display : DaysDisplay::kAsCalculated),
       days_(period_end) {}
 
-bool ReferenceText::InDays(const TDataSet& lines, const TDataSet& row) const {
-  if (lines["ReferEventoEv"].AsInteger() == kReferenceNeverInDays) return false;
+bool ReferenceText::InDays(const Line& line, const TDataSet& row) const {
+  if (line.kind == kReferenceNeverInDays) return false;
   if (display_ == DaysDisplay::kInDays) return true;
   if (display_ != DaysDisplay::kInDaysBySetting) return false;
-  return !EstruturaDeFalta(lines["CodigoEstrut"].AsString()) &&
+  return !EstruturaDeFalta(line.structure) &&
          PegarFolhaHoraDia(row["FolhaHoraDia"].AsInteger(), row["TipoSalario"].AsInteger()) == kFolhaEmDias;
 }
 
 std::string ReferenceText::Of(const TDataSet& lines, const TDataSet& row, double reference) {
-  const int company = lines["CodigoEmpresa"].AsInteger();
-  const int event = lines["CodigoEvento"].AsInteger();
-  if (!InDays(lines, row)) return masks_.GetReferEventEx(company, event, reference);
-  return days_.GetReferEventMask(company, lines["CodigoFuncContr"].AsInteger(), event,
-                                 EndOfTheMonth(row["Compet"].AsDateTime()), reference);
+  const std::string structure = lines["CodigoEstrut"].AsString();
+  return Of({.company = lines["CodigoEmpresa"].AsInteger(),
+             .contract = lines["CodigoFuncContr"].AsInteger(),
+             .event = lines["CodigoEvento"].AsInteger(),
+             .kind = lines["ReferEventoEv"].AsInteger(),
+             .structure = structure},
+            row, reference);
+}
+
+std::string ReferenceText::Of(const Line& line, const TDataSet& row, double reference) {
+  if (!InDays(line, row)) return masks_.GetReferEventEx(line.company, line.event, reference);
+  return days_.GetReferEventMask(line.company, line.contract, line.event, EndOfTheMonth(row["Compet"].AsDateTime()),
+                                 reference);
 }
 
 bool HeadOfficesPresent(const TkevPrismParam& params) {

@@ -4,6 +4,7 @@
 // payroll stored; nothing is apportioned here.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -94,7 +95,13 @@ struct TaxSums {
 };
 // The statement by the parts of the key that are there: a service taker, a cost centre, both or neither.
 const char* TaxStatement(const Key& key);
-TaxSums TaxesOf(const TDataSet& row, const Key& key);
+class Taxes {
+ public:
+  TaxSums Of(const TDataSet& row, const Key& key);
+
+ private:
+  std::map<std::string, TDataSet> results_;  // by statement, run again for each row
+};
 
 // The month's 13th-salary and vacation provisions of a key, with their INSS, FGTS and PIS; none when none was made.
 struct Provision {
@@ -107,7 +114,14 @@ struct Provisions {
   std::optional<Provision> thirteenth;
   std::optional<Provision> vacation;
 };
-Provisions ProvisionsOf(const TDataSet& row, const Key& key);
+class ProvisionReader {
+ public:
+  Provisions Of(const TDataSet& row, const Key& key);
+
+ private:
+  std::optional<TDataSet> thirteenth_;
+  std::optional<TDataSet> vacation_;
+};
 
 // The rate of pMoeda on the day that pDiaConver names, of the row; 1 without a currency.
 double RateOf(const TkevPrismParam& params, const TDataSet& row);
@@ -121,11 +135,22 @@ class ReferenceText {
   // `display` falls back to kAsCalculated when the main query lacks FolhaHoraDia or TipoSalario.
   ReferenceText(DaysDisplay display, const TDataSet& rows, TDateTime period_end);
 
+  // What it needs of a line.
+  struct Line {
+    int company = 0;
+    int contract = 0;
+    int event = 0;
+    int kind = 0;  // ReferEventoEv
+    std::string_view structure;
+  };
+
   // For the current line of `lines` and the current main row.
   std::string Of(const TDataSet& lines, const TDataSet& row, double reference);
+  // For a line and the row of its contract, which has FolhaHoraDia, TipoSalario and Compet.
+  std::string Of(const Line& line, const TDataSet& row, double reference);
 
  private:
-  bool InDays(const TDataSet& lines, const TDataSet& row) const;
+  bool InDays(const Line& line, const TDataSet& row) const;
 
   DaysDisplay display_;
   TnHorasParaDia days_;

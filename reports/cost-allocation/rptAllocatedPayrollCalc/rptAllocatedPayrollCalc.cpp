@@ -459,7 +459,7 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
   }
 
   void AddProvisions(const TDataSet& row, const Key& key, Slots& slots) {
-    const Provisions provisions = allocation::ProvisionsOf(row, key);
+    const Provisions provisions = provisions_.Of(row, key);
     const auto set = [&slots](int first, const std::optional<Provision>& provision) {
       if (!provision) return;
       slots[first] = provision->month;
@@ -479,8 +479,8 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
     if (options_.type != kTotalsOnly) RepPrintSection(kEmployeeTotals);
   }
 
-  static void AddTaxes(const TDataSet& row, const Key& key, Slots& slots) {
-    const allocation::TaxSums taxes = allocation::TaxesOf(row, key);
+  void AddTaxes(const TDataSet& row, const Key& key, Slots& slots) {
+    const allocation::TaxSums taxes = taxes_.Of(row, key);
     slots[kInsured] += taxes.insured;
     slots[kEmployerInss] += taxes.employer;
     slots[kFinancialEntity] += taxes.financial;
@@ -627,6 +627,8 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
   std::optional<AllocatedLines> lines_;
   std::optional<ReferenceText> references_;
   allocation::Leaves leaves_;
+  allocation::Taxes taxes_;
+  allocation::ProvisionReader provisions_;
   std::optional<TDataSet> situation_list_;
   std::map<int, std::string> situation_names_;
   int rows_walked_ = 0;

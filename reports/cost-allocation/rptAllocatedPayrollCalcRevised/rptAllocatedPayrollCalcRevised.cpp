@@ -143,8 +143,12 @@ constexpr const char* kCopied[] = {
     "CodigoTipoCalc",    "FichaReg",           "CBO",          "DataDem",          "FolhaHoraDia",      "TipoSalario",
     "DataAfast",         "DataTermino",        "CodigoSit"};
 
-constexpr char kSevenKeys[] =
-    "CodigoEmpresa;CodigoPerCalculo;CodigoEstab;CodigoFuncContr;CodigoOutEmp;CodigoCentroCusto;CodigoProfTipoAula";
+// A row of the employee table by its seven keys, null as text apart from any code.
+std::string RowKey(const VariantArray& keys) {
+  std::string text;
+  for (const Variant& key : keys) text += (key.IsNull() ? std::string("-") : key.AsString()) + ";";
+  return text;
+}
 
 // The structures of the tax lines whose bases the employee row sums.
 struct BaseColumn {
@@ -193,7 +197,6 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   void ImprimirInterno() override {
     ReadOptions();
     employees_.CreateDataSet(EmployeeColumns());
-    employees_.SetIndexFieldNames(kSevenKeys);
     Load();
     PrintAll();
   }
@@ -230,10 +233,12 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
                                key.taker,
                                key.centre,
                                key.lesson};
-    if (employees_.FindKey(keys)) {
-      employees_.Edit();
-    } else {
+    const auto [found, added] = rows_by_key_.try_emplace(RowKey(keys), 0);
+    if (added) {
       employees_.Append();
+    } else {
+      employees_.SetRecNo(found->second);
+      employees_.Edit();
     }
     const auto set = [this](const char* column, const Variant& value) { employees_[column].SetValue(value); };
     set("CodigoEmpresa", keys[0]);
@@ -301,7 +306,12 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
     if (allocation::HasProvisions(row["CodigoTipoCalc"].AsInteger())) LoadProvisions(row, key);
     LoadTaxes(row, key);
     employees_.Post();
+    if (added) found->second = employees_.RecNo();
     NumberLines(first_line, events_.size());
+    for (std::size_t i = first_line; i < events_.size(); ++i) {
+      lines_by_contract_[{keys[0].AsInteger(), keys[1].AsInteger(), keys[2].AsInteger(), keys[3].AsInteger()}]
+          .push_back(i);
+    }
   }
 
   static const char* TotalColumn(int code) {
@@ -327,7 +337,7 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   }
 
   void LoadProvisions(const TDataSet& row, const Key& key) {
-    const allocation::Provisions provisions = allocation::ProvisionsOf(row, key);
+    const allocation::Provisions provisions = provisions_.Of(row, key);
     const auto set = [this](const char* const(&columns)[4], const allocation::Provision& provision) {
       employees_[columns[0]].SetValue(provision.month);
       employees_[columns[1]].SetValue(provision.inss);
@@ -343,7 +353,7 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   }
 
   void LoadTaxes(const TDataSet& row, const Key& key) {
-    const allocation::TaxSums taxes = allocation::TaxesOf(row, key);
+    const allocation::TaxSums taxes = taxes_.Of(row, key);
     const auto set = [this](const char* column, double value) { employees_[column].SetValue(value); };
     set("VlrTotalSegurado", taxes.insured);
     set("VlrTotalINSSParteEmp", taxes.employer);
@@ -531,11 +541,16 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
            line.contract == employees_["CodigoFuncContr"].AsInteger();
   }
 
+  // The lines of the current row's contract that `accepts` takes, in the listing's order.
   template <class Accepts>
   std::vector<const EventLine*> Select(Accepts accepts) const {
     std::vector<const EventLine*> lines;
-    for (const EventLine& line : events_) {
-      if (accepts(line)) lines.push_back(&line);
+    const auto found =
+        lines_by_contract_.find({employees_["CodigoEmpresa"].AsInteger(), employees_["CodigoPerCalculo"].AsInteger(),
+                                 employees_["CodigoEstab"].AsInteger(), employees_["CodigoFuncContr"].AsInteger()});
+    if (found == lines_by_contract_.end()) return lines;
+    for (std::size_t index : found->second) {
+      if (accepts(events_[index])) lines.push_back(&events_[index]);
     }
     std::ranges::stable_sort(lines, [this](const EventLine* a, const EventLine* b) {
       if (std::tie(a->seq, a->seq_type) != std::tie(b->seq, b->seq_type)) {
@@ -598,14 +613,12 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   }
 
   std::string ReferenceOf(const EventLine& line, double reference) {
-    TDataSet facts;
-    facts.CreateDataSet({{"CodigoEmpresa", FieldType::Integer},
-                         {"CodigoFuncContr", FieldType::Integer},
-                         {"CodigoEvento", FieldType::Integer},
-                         {"ReferEventoEv", FieldType::Integer},
-                         {"CodigoEstrut", FieldType::Text}});
-    facts.InsertRecord({line.company, line.contract, line.code, line.reference_kind, line.structure});
-    return references_->Of(facts, employees_, reference);
+    return references_->Of({.company = line.company,
+                            .contract = line.contract,
+                            .event = line.code,
+                            .kind = line.reference_kind,
+                            .structure = line.structure},
+                           employees_, reference);
   }
 
   // --- Totals
@@ -696,8 +709,12 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   allocation::DaysDisplay display_ = allocation::DaysDisplay::kAsCalculated;
   std::optional<allocation::ReferenceText> references_;
   allocation::Leaves leaves_;
+  allocation::Taxes taxes_;
+  allocation::ProvisionReader provisions_;
   TDataSet employees_;
   std::vector<EventLine> events_;
+  std::map<std::string, int> rows_by_key_;  // record numbers in load order
+  std::map<std::tuple<int, int, int, int>, std::vector<std::size_t>> lines_by_contract_;
   TnQuebra* breaks_ = nullptr;
   int employee_level_ = -1;
   int column_ = 1;
