@@ -171,6 +171,7 @@ struct Share {
   Variant taker;  // CodigoOutEmp, null for none
   double lower = 0;
   double upper = 1;
+  Variant centre;  // CodigoCentroCusto, null for the workplace's
 };
 
 // What a termination pays of vacations, pay and third: the years due, and the running one.
@@ -328,8 +329,9 @@ void ReadAccrualYearsAndAverages(Month& month, std::optional<AverageResults>& re
 }
 
 // Each contract's allocation key at the month's end: its service takers, by their shares, each with the cost centre
-// of the workplace; what the takers leave is the workplace's own. A share runs from the fraction Lower to the fraction
-// Upper of each amount, and rounding both ends, not the share, makes the parts add up to the amount.
+// of the workplace, or else its cost centres; what the takers leave is the workplace's own. A share runs from the
+// fraction Lower to the fraction Upper of each amount, and rounding both ends, not the share, makes the parts add up to
+// the amount.
 void ReadAllocation(Month& month) {
   TDataSet takers = ExecutarSQL(
       "select CodigoFuncContr, CodigoOutEmp, PercRateio from FuncOutraEmp where CodigoEmpresa = :pEmpresa "
@@ -343,6 +345,28 @@ void ReadAllocation(Month& month) {
   }
   for (auto& [contract, shares] : month.shares) {
     if (shares.back().upper < 1) shares.push_back({Variant(), shares.back().upper, 1});
+  }
+  // A contract without takers may share its pay among cost centres; its provisions are shared alike, in proportion
+  // even where the shares fall short of the whole.
+  TDataSet centres = ExecutarSQL(
+      "select CodigoFuncContr, CodigoCentroCusto, PercRateio, "
+      "sum(PercRateio) over (partition by CodigoFuncContr) as Whole from FuncCentroCusto where CodigoEmpresa = "
+      ":pEmpresa "
+      "and DataInicial <= :pFim and (DataFinal is null or DataFinal >= :pInicio) and PercRateio > 0 "
+      "order by CodigoFuncContr, CodigoCentroCusto",
+      TParams{{"pEmpresa", month.company}, {"pInicio", month.first}, {"pFim", month.last}});
+  std::map<int, std::vector<Share>> by_centre;
+  for (auto& row : centres.Rows()) {
+    const int contract = row["CodigoFuncContr"].AsInteger();
+    if (month.shares.contains(contract)) continue;
+    std::vector<Share>& shares = by_centre[contract];
+    const double lower = shares.empty() ? 0 : shares.back().upper;
+    const double upper = std::min(1.0, lower + row["PercRateio"].AsFloat() / row["Whole"].AsFloat());
+    shares.push_back({Variant(), lower, upper, row["CodigoCentroCusto"]});
+  }
+  for (auto& [contract, shares] : by_centre) {
+    shares.back().upper = 1;
+    month.shares[contract] = std::move(shares);
   }
   TDataSet places = ExecutarSQL(
       "select L.CodigoFuncContr, L.CodigoCentroCusto from FuncLocal L where L.CodigoEmpresa = :pEmpresa "
@@ -397,7 +421,7 @@ void StoreParts(const Row& whole, const VariantArray& keys, const char* const* k
     for (std::size_t key = 0; key < key_count; ++key) part.Set(key_names[key], keys[key]);
     part.Set("Seq", ++sequence);
     part.Set("CodigoOutEmp", share.taker);
-    part.Set("CodigoCentroCusto", cost_centre);
+    part.Set("CodigoCentroCusto", share.centre.IsNull() ? cost_centre : share.centre);
     part.Set("PercRateio", RoundValor((share.upper - share.lower) * 100, 4));
     for (std::size_t column = 0; column < count; ++column) {
       const double amount = whole.Get(columns[column]);

@@ -173,4 +173,25 @@ TEST_F(Provisions, AllocatedPartsFollowTheServiceTakersShares) {
   EXPECT_EQ(Of("ProvisaoFeriasRateio", "ProvisaoMes", "CodigoOutEmp = 102 and DataInicial = '2024-01-06'"), 80.00);
 }
 
+// Cost centres sharing 70 % and 20 % of the pay take 7/9 and 2/9 of the provisions, which stay whole.
+TEST_F(Provisions, AllocatedPartsFollowTheCostCentresInProportion) {
+  database_.ExecuteScript(R"(
+    insert into FuncCentroCusto (CodigoEmpresa, CodigoFuncContr, CodigoCentroCusto, DataInicial, PercRateio) values
+      (1, 7, 4, '2020-01-06', 70), (1, 7, 5, '2020-01-06', 20);
+  )");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 3, 1));
+  TDataSet parts = ExecutarSQL(
+      "select CodigoOutEmp, CodigoCentroCusto, ProvisaoMes, INSS from Provisao13Rateio where CodigoFuncContr = 7 "
+      "order by Seq");
+  ASSERT_EQ(parts.RecordCount(), 2);
+  EXPECT_TRUE(parts["CodigoOutEmp"].IsNull());
+  EXPECT_EQ(parts["CodigoCentroCusto"].AsInteger(), 4);
+  EXPECT_EQ(parts["ProvisaoMes"].AsFloat(), 155.56);  // 200,00 x 7/9
+  EXPECT_EQ(parts["INSS"].AsFloat(), 44.80);          // 57,60 x 7/9
+  parts.Next();
+  EXPECT_EQ(parts["CodigoCentroCusto"].AsInteger(), 5);
+  EXPECT_EQ(parts["ProvisaoMes"].AsFloat(), 44.44);
+  EXPECT_EQ(parts["INSS"].AsFloat(), 12.80);
+}
+
 }  // namespace
