@@ -3,9 +3,12 @@
 // (company_totals_test.cpp).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/payrollpacklib/period_events.h"
@@ -158,6 +161,106 @@ TEST(CostAllocation, TheAllocatedCalculationsTotalEachCompanyAsItsSharesAddUp) {
         EXPECT_EQ(Cents(section, listing.net), figures.earnings - figures.deductions);
       }
       EXPECT_EQ(totals, 1);
+    }
+  }
+}
+
+// The latest monthly payroll of each company that allocates it.
+std::vector<std::pair<int, std::set<Contract>>> AllocatingCompaniesAndUnevenContracts() {
+  std::vector<std::pair<int, std::set<Contract>>> companies;
+  TDataSet periods = ExecutarSQL(kAllocatingPeriods);
+  for (auto& period : periods.Rows()) {
+    companies.emplace_back(period["CodigoEmpresa"].AsInteger(), UnevenContracts(period));
+  }
+  return companies;
+}
+
+TEST(CostAllocation, TheAllocationDifferencesListExactlyTheContractsWhoseSharesFallShort) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  std::set<Contract> uneven;
+  std::set<Contract> listed;
+  for (const auto& [company, contracts] : AllocatingCompaniesAndUnevenContracts()) {
+    uneven.insert(contracts.begin(), contracts.end());
+    const tests::RecordedPrint print =
+        tests::RecordPrint(demo, "rptAllocationDifferences", {.values = {{"pCodigoEmpresa", std::to_string(company)}}});
+    EXPECT_EQ(print.error, "");
+    for (const standalone::SectionRecord& section : print.sections) {
+      const std::string contract = tests::Shown(section, "pCodigoFuncContr").value_or("");
+      if (section.section == 8 && !contract.empty()) listed.insert({company, StrToInt(contract)});
+    }
+  }
+  ASSERT_FALSE(uneven.empty());
+  EXPECT_EQ(listed, uneven);
+}
+
+// Each contract's net pay and FGTS of the month, in cents.
+std::map<Contract, std::pair<std::int64_t, std::int64_t>> NetPayAndFgts(int company) {
+  TDataSet rows = ExecutarSQL(R"(
+    select C.CodigoFuncContr, total(C.ValorEvento * (C.CodigoEvento = 5020)) as Net,
+      total(C.ValorEvento * (C.CodigoEvento < 5000 and E.CodigoProced = 82)) as Fgts
+    from PeriodoCalculo P
+    join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa and C.CodigoPerCalculo = P.CodigoPerCalculo
+    join Evento E on E.CodigoEvento = C.CodigoEvento
+    where P.CodigoEmpresa = :0 and P.CodigoTipoCalc = 1
+      and P.Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+    group by 1)",
+                              {company});
+  std::map<Contract, std::pair<std::int64_t, std::int64_t>> figures;
+  for (auto& row : rows.Rows()) {
+    figures[{company, row["CodigoFuncContr"].AsInteger()}] = {Round(row["Net"].AsFloat() * 100),
+                                                              Round(row["Fgts"].AsFloat() * 100)};
+  }
+  return figures;
+}
+
+// Where the employee cost by allocation key shows each line's contract, net pay and FGTS.
+struct CostLinesOf {
+  const char* report;
+  std::vector<std::pair<std::string, std::string>> options;
+  std::function<int(const standalone::SectionRecord&)> contract;
+  const char* net;
+  const char* fgts;
+};
+
+TEST(CostAllocation, EachContractsCostByKeyAddsUpOverItsKeysToItsWhole) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const CostLinesOf listings[] = {
+      {"rptEmployeeCostAllocation",
+       {},
+       [](const standalone::SectionRecord& line) { return StrToInt(tests::Shown(line, "CodigoFuncContr").value()); },
+       "R3",
+       "R15"},
+      {"rptEmployeeCostAllocationRevised",
+       {{"pQuebra", "3"}},
+       [](const standalone::SectionRecord& line) {
+         const std::string text = tests::Shown(line, "R1").value();
+         return StrToInt(text.substr(0, text.find(' ')));
+       },
+       "R15",
+       "R17"},
+  };
+  for (const CostLinesOf& listing : listings) {
+    for (const auto& [company, uneven] : AllocatingCompaniesAndUnevenContracts()) {
+      SCOPED_TRACE(listing.report + (", company " + std::to_string(company)));
+      std::vector<std::pair<std::string, std::string>> values = {{"pCodigoEmpresa", std::to_string(company)}};
+      values.insert(values.end(), listing.options.begin(), listing.options.end());
+      const tests::RecordedPrint print = tests::RecordPrint(demo, listing.report, {.values = values});
+      EXPECT_EQ(print.error, "");
+      std::map<Contract, std::pair<std::int64_t, std::int64_t>> shown;
+      for (const standalone::SectionRecord& section : print.sections) {
+        if (section.section != 8) continue;
+        auto& [net, fgts] = shown[{company, listing.contract(section)}];
+        net += Cents(section, listing.net);
+        fgts += Cents(section, listing.fgts);
+      }
+      std::map<Contract, std::pair<std::int64_t, std::int64_t>> whole = NetPayAndFgts(company);
+      ASSERT_FALSE(uneven.empty() && whole.empty());
+      for (const Contract& contract : uneven) {
+        EXPECT_NE(shown[contract], whole[contract]) << "contract " << contract.second;
+        shown.erase(contract);
+        whole.erase(contract);
+      }
+      EXPECT_EQ(shown, whole);
     }
   }
 }
