@@ -247,17 +247,16 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
                         .description = [this, &rows] { return SituationCaption(rows); }});
     }
     for (Level& level : levels) level.shows_key = false;
-    const bool company_by_name = options_.row_order >= 3 && options_.row_order <= 5;
+    // Codes 0 to 2 keep the companies in code order; 3 to 5, and any other, order them by name.
+    const int row_order = options_.row_order;
+    const bool company_by_name = row_order < 0 || row_order > 2;
     RowOrder order = company_by_name ? RowOrder{ByName("NomeEmpresa"), "CodigoEmpresa", "CodigoPerCalculo"}
                                      : RowOrder{"CodigoPerCalculo", "CodigoEmpresa"};
     order = order + RowOrder{"CodigoEstab", "CodigoOutEmp", "CodigoCentroCusto"};
     if (options_.by_situation) order = order + RowOrder{"CodigoSit"};
-    switch (options_.row_order % 3) {
-      case 0: order = order + RowOrder{"CodigoFuncContr"}; break;
-      case 1: order = order + RowOrder{ByName("NomeFunc")}; break;
-      default: order = order + RowOrder{"Chapeira"}; break;
-    }
-    if (options_.row_order < 0 || options_.row_order > 5) order.pop_back();
+    if (row_order == 0 || row_order == 3) order = order + RowOrder{"CodigoFuncContr"};
+    if (row_order == 1 || row_order == 4) order = order + RowOrder{ByName("NomeFunc")};
+    if (row_order == 2 || row_order == 5) order = order + RowOrder{"Chapeira"};
     WalkPlan plan{.levels = std::move(levels), .order = std::move(order)};
     plan.page_level = std::clamp(options_.page_level, 0, static_cast<int>(plan.levels.size()));
     plan.company_header = CompanyHeader::kNever;
