@@ -141,6 +141,9 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
     SetValues("pEmpresaNome", NomeEmpresa(Column("CodigoEmpresa").AsInteger(), true));
     if (group.number == kKeyLevel && synthetic_) return;
     SetValues("R0", group.Indent() + group.level.caption + group.description);
+    // A header keeps the key's header and the first line, or in a synthetic print the first total, with it.
+    const int headers = group.number == kEstablishmentLevel && !synthetic_ ? 2 : 1;
+    KeepTogether({{kCaptionLine, headers}, {synthetic_ ? kTotalsLine : kKeyLine, 1}});
     RepPrintSection(kCaptionLine);
   }
 
