@@ -181,3 +181,31 @@ CREATE TABLE ReceitaEmpresa (
   ReceitaAnexoIV REAL DEFAULT 0,  -- that of activities of Annex IV of the simplified regime
   PRIMARY KEY (CodigoEmpresa, Compet)
 ) WITHOUT ROWID;
+
+-- A credit of INSS that the company may compensate in its guides: an amount paid unduly or in excess.
+CREATE TABLE INSSComp (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoINSSComp INTEGER NOT NULL,
+  CodigoEstab INTEGER NOT NULL DEFAULT 1,
+  DescrINSSComp VARCHAR(60),
+  DataOrigem DATE,  -- when it was paid
+  ValorOrig REAL DEFAULT 0,
+  -- Whether it has been compensated: 0 not yet, 1 wholly, 2 in the SEFIP, 3 in the SEFIP up to its limit, 4 by a
+  -- rural producer company
+  CompensRealiz INTEGER DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoINSSComp)
+) WITHOUT ROWID;
+
+-- A use of a credit in a guide of a month and type, with the credit's balance corrected to that month and the part of
+-- it that the use compensated, corrected alike.
+CREATE TABLE INSSCompDet (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoINSSComp INTEGER NOT NULL,
+  CodigoEstab INTEGER NOT NULL DEFAULT 1,
+  CompetComp DATE NOT NULL,
+  TipoGPS INTEGER NOT NULL DEFAULT 1,
+  ValorComp REAL DEFAULT 0,
+  SaldoCorrig REAL DEFAULT 0,
+  SaldoCompCorrig REAL DEFAULT 0,
+  PRIMARY KEY (CodigoEmpresa, CodigoINSSComp, CodigoEstab, CompetComp, TipoGPS)
+) WITHOUT ROWID;
