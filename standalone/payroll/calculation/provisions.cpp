@@ -10,6 +10,7 @@
 
 #include "host/baselib/sql.h"
 #include "host/payrollbaselib/vacation_days.h"
+#include "host/payrollcalclib/revenue_inss.h"
 #include "host/rtl/numbers.h"
 #include "standalone/payroll/calculation/batch.h"
 #include "standalone/payroll/calculation/calculation_parts.h"
@@ -224,14 +225,22 @@ std::map<int, double> SumByContract(const std::string& sql, const VariantArray& 
   return sums;
 }
 
+// The employer's share (of employees and of directors) by the company's option of the month, as its payroll bears it:
+// at the month's revenue factor when it pays on revenue (docs/revenue-inss.md). RAT, FAP and other entities stay whole.
 Rates RatesOf(int company, TDateTime first, TDateTime last, double& directors_inss) {
   Rates rates;
   TDataSet gps = ExecutarSQL(
-      "select PercParteEmp + PercParteSAT * PercAcrescFAP + PercParteTerc as Company, PercDirAuton from GPS "
+      "select PercParteEmp, PercParteSAT * PercAcrescFAP + PercParteTerc as Others, PercDirAuton from GPS "
       "where CodigoEmpresa = :pEmpresa and DataInicial <= :pFim order by DataInicial desc limit 1",
       {company, last});
-  rates.inss = gps.IsEmpty() ? 0 : gps["Company"].AsFloat() / 100;
-  directors_inss = gps.IsEmpty() ? 0 : gps["PercDirAuton"].AsFloat() / 100;
+  if (!gps.IsEmpty()) {
+    TnPyxOCalculoINSSReceita option;
+    option.CodigoEmpresa = company;
+    option.SetCompet(first);
+    option.Configurar();
+    rates.inss = (option.CalcPorOpcaoEmpresa(gps["PercParteEmp"].AsFloat()) + gps["Others"].AsFloat()) / 100;
+    directors_inss = option.CalcPorOpcaoEmpresa(gps["PercDirAuton"].AsFloat()) / 100;
+  }
   const bool pays_pis = PegarTemRegistro(
       "ImpostoCalculo I cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)",
       "I.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 1 and P.Compet = :pMes and I.ValorPIS > 0", {company, first});

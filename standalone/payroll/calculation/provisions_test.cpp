@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/baselib/sql.h"
+#include "host/rtl/errors.h"
 #include "host/rtl/numbers.h"
 #include "tests/support/databases.h"
 
@@ -192,6 +193,24 @@ TEST_F(Provisions, AllocatedPartsFollowTheCostCentresInProportion) {
   EXPECT_EQ(parts["CodigoCentroCusto"].AsInteger(), 5);
   EXPECT_EQ(parts["ProvisaoMes"].AsFloat(), 44.44);
   EXPECT_EQ(parts["INSS"].AsFloat(), 12.80);
+}
+
+// A company that pays on revenue provides the employer's 20 % at the month's factor, 1 - 300.000 / 400.000 = 0,25, as
+// its payroll bears it: 5 % + RAT 3 % + 5,8 % = 13,8 %. A month without its revenue has no factor to assume.
+TEST_F(Provisions, RevenueFactorWeighsTheEmployersShareOfTheCharge) {
+  database_.ExecuteScript(R"(
+    insert into CfgEmpresaPyxOpcao (CodigoEmpresa, DataOpcao, PorteEmp) values (1, '2024-01-01', 11);
+    insert into ReceitaEmpresa (CodigoEmpresa, Compet, ReceitaBase, ReceitaTotal) values (1, '2024-03-01', 300000, 400000);
+  )");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(Thirteenth("INSS", "2024-03-01"), 27.60);        // 200,00 x 13,8 %
+  EXPECT_EQ(Thirteenth("AjusteINSS", "2024-03-01"), 55.20);  // 600,00 x 13,8 % - 27,60
+  try {
+    standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 4, 1));
+    FAIL() << "no error";
+  } catch (const Exception& error) {
+    EXPECT_STREQ(error.what(), "A empresa 1 não tem a receita bruta de 04/2024, sobre a qual calcula o INSS patronal.");
+  }
 }
 
 }  // namespace
