@@ -51,10 +51,11 @@ void AbsorbNegativeEmployerPart(InssParts& parts) {
   }
 }
 
-// These companies pay on their revenue, so an adjustment of the 13th salary brings them no INSS summary.
-bool PaysOnRevenue(const Listing& listing) {
+// An adjustment of the 13th salary prints no INSS summary for a company without the employer's share (size class 9) or
+// one that pays on its revenue by law (10); one that pays on revenue by its own option (11) prints it as any other.
+bool LeavesOutThirteenthAdjustment(const Listing& listing) {
   const int size_class = PegarCfgEmpresaOpcao("PorteEmp", listing.company, listing.period.competence + 1);
-  return size_class == 9 || size_class == 10;
+  return size_class == kPorteIsento || size_class == kPorteReceitaObrigatoria;
 }
 
 void WriteInssParts(const Listing& listing, const InssParts& parts) {
@@ -94,7 +95,7 @@ void PrintTaxSummary(const Listing& listing, std::string_view title, Underline u
 }  // namespace
 
 void ImprimirResumoINSS(const Listing& listing, const PaymentContributions& payments) {
-  if (listing.period.type == kThirteenthSalaryAdjustment && PaysOnRevenue(listing)) return;
+  if (listing.period.type == kThirteenthSalaryAdjustment && LeavesOutThirteenthAdjustment(listing)) return;
   InssParts parts = ReadInssParts(listing);
   AbsorbNegativeEmployerPart(parts);
   const auto is_zero = [](double amount) { return RoundValor(amount) == 0; };
