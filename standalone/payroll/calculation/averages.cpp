@@ -250,7 +250,7 @@ void TpyxOConsultaMedia::Executar() {
     const int code = row["CodigoFuncContr"].AsInteger();
     std::map<int, std::shared_ptr<TListaMediaCalculo>> mine;
     for (const AveragesWindow& window : WindowsOf(company, code, *this)) {
-      const Contract contract = LoadContract(company, code, window.salary_date);
+      const Contract contract = LoadContract(company, code, window.salary_date, window.raise);
       AddOptions(window.hours_rule, window.Hours(contract), contract, window.accrual_start, events, mine);
       AddOptions(window.values_rule, window.Values(contract), contract, window.accrual_start, events, mine);
       AddDiscardedOptions(window.hours_rule, true, window.hours_first, window.hours_last, contract,

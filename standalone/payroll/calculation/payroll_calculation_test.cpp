@@ -680,6 +680,49 @@ TEST_F(AgreementOf3000, TheINSSOfAMonthStopsAtTheCeiling) {
                                {"05/2025", {{1, "800,00"}, {900, "22,03/14"}, {920, "64,00/8"}}}}));
 }
 
+// Ten hours of overtime at 50 % a month from June 2024 to May 2025. The termination valued them at 3.000,00 / 220 x
+// 1,5 = 20,45 an hour (204,55 a month); its supplement, at the raised 3.300,00 / 220 x 1,5 = 22,50 (225,00), and its
+// notice average is 225,00 / 30 x 39 = 292,50 less the 265,92 stored. The averages query answers each at its own rate.
+TEST_F(AgreementOf3000, ItsAveragesOfHoursAreValuedAtTheRaisedRate) {
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto)
+    select 1, 990 + value, 1, date('2024-06-01', '+' || value || ' months'), date('2024-06-01', '+' || value ||
+           ' months'), date('2024-06-01', '+' || (value + 1) || ' months', '-1 day'), null
+    from (select 0 as value union all select 1 union all select 2 union all select 3 union all select 4
+          union all select 5 union all select 6);
+    insert or ignore into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet between '2024-06-01' and '2025-05-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ReferEvento,
+                               ValorEvento)
+    select 1, CodigoPerCalculo, 7, 30, 600, 204.55 from PeriodoCalculo
+    where Compet between '2024-06-01' and '2025-05-01')");
+  Terminate(1, 2);
+  Supplement();
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento = 88"),
+            (std::map<int, std::string>{{88, "26,58/39"}}));
+  const struct {
+    int complementary;
+    double hour, average;
+  } cases[] = {{1, 20.45, 204.55}, {2, 22.50, 225.00}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.complementary);
+    TpyxOConsultaMedia query;
+    query.TipoCalculo = c.complementary == 1 ? 60 : 61;
+    query.Complementar = c.complementary;
+    query.DataFinal = EncodeDate(2025, 6, 10);
+    query.Empresas = "1";
+    query.Funcionarios = "7";
+    query.Executar();
+    const TResultadosMedia results = query.TakeResultados();
+    ASSERT_TRUE(results->contains(88));
+    const TnMediaCalculo& option = *results->at(88)->front();
+    EXPECT_EQ(option.EventoOrigem, 30);
+    EXPECT_DOUBLE_EQ(option.ValorHora, c.hour);
+    EXPECT_DOUBLE_EQ(option.ValorEventoMedia, c.average);
+  }
+}
+
 TEST_F(AgreementOf3000, WhatItCannotCalculateIsNamedAndNothingIsStored) {
   const struct {
     const char* change;

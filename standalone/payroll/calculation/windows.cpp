@@ -24,6 +24,17 @@ std::vector<Average> Read(const Contract& contract, TDateTime first, TDateTime l
   return results == nullptr ? AveragesOf(contract, first, last) : AveragesOf(contract, first, last, *results);
 }
 
+// The raise of the collective agreement that a termination's supplement pays, per cent; 0 for any other termination.
+double AgreementRaise(int company, int contract, int complementary) {
+  if (complementary < 2) return 0;
+  return PegarValorCampo("Rescisao R join SindDissidio D on D.CodigoSindDissidio = R.CodigoSindDissidioEmp",
+                         "D.PercReajuste",
+                         "R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato and R.Complementar = "
+                         ":pComplementar",
+                         {company, contract, complementary})
+      .AsFloat();
+}
+
 }  // namespace
 
 std::vector<Average> AveragesWindow::Hours(const Contract& contract, const AverageResults* results) const {
@@ -139,6 +150,8 @@ std::vector<AveragesWindow> WindowsOf(int company, int code, const TpyxOConsulta
       if (termination.IsZero()) return windows;
       windows.push_back(NoticeWindow(termination));
       windows.push_back(ThirteenthWindow(Rule::kThirteenthAverage, termination));
+      // A collective agreement's supplement pays its items again at the raised salary, averages included.
+      const double raise = AgreementRaise(company, code, query.Complementar);
       const Contract contract = LoadContract(company, code, termination);
       for (const AccrualPeriod& period : OpenAccrualPeriods(contract, termination)) {
         const bool due = period.end < termination;
@@ -146,6 +159,7 @@ std::vector<AveragesWindow> WindowsOf(int company, int code, const TpyxOConsulta
                                          due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage,
                                          period.start, period.end, termination + 1));
       }
+      for (AveragesWindow& window : windows) window.raise = raise;
       break;
     }
     case 20: break;

@@ -14,6 +14,7 @@ struct AveragesWindow {
   Rule values_rule;
   TDateTime accrual_start;  // a vacation's accrual year; zero for the others
   TDateTime salary_date;    // the day of the salary that values the hours
+  double raise = 0;         // per cent: a collective agreement's raise of that salary, for a supplement of it
   TDateTime hours_first, hours_last;
   TDateTime values_first, values_last;
 
