@@ -143,11 +143,14 @@ std::string StoredPayroll::ContractsStatement() const {
   if (request_.agreement == 0) {
     return Format(statement, "VFuncionarioCalculo", Format("F.CodigoPerCalculo in (%s)", periods_) + selection);
   }
-  // Back pay is also due to those who have left and are in no calculation any more.
+  // Back pay is also due to those who have left and are in no calculation any more, by month or by a supplement of
+  // their termination.
   return Format(statement, "VFuncionarioNaData",
                 "F.DataRef = :pDataFinal and F.CodigoFuncContr in (select CodigoFuncContr from "
                 "SindDissidioCalculoParcDet where CodigoEmpresa = :pCodigoEmpresa and "
-                "CodigoSindDissidioEmp = :pCodigoSindDissidio)" +
+                "CodigoSindDissidioEmp = :pCodigoSindDissidio union select CodigoFuncContr from Rescisao where "
+                "CodigoEmpresa = :pCodigoEmpresa and CodigoSindDissidioEmp = :pCodigoSindDissidio and "
+                "Complementar > 1)" +
                     selection);
 }
 
