@@ -1,0 +1,136 @@
+#include "host/host.h"
+#include "host/payrollbaselib/masks.h"
+#include "host/payrollbaselib/working_days.h"
+
+namespace {
+
+constexpr int kEmployeeHeader = 8;
+constexpr int kCompetenceLine = 9;
+constexpr int kHistoryHeading = 11;
+constexpr int kHistoryLine = 12;
+constexpr int kSpacer = 13;
+
+constexpr char kPercentMask[] = "TR(6,2);AR;ED;FSM,JD;MP(99Z,ZZ)";
+constexpr char kMonthMask[] = "TD;FJT,SL,PL;MP(MM/CCYY);CDT=/";
+// The INSS of a month is due on the 20th of the next; that of the 13th salary on 20 December.
+constexpr int kDueDay = 20;
+constexpr int kDecember = 12;
+constexpr int kSunday = 1;
+constexpr int kSaturday = 7;
+
+std::string Valor(double value) { return FormatFloat("#,##0.00", value); }
+
+// For each contract, the contribution salary and INSS of each competence with the day by which it is due, and the
+// contract's salaries with the change of each.
+class TrptContributionSalaryListing final : public TkolBaseDll {
+ public:
+  using TkolBaseDll::TkolBaseDll;
+  std::string Versao() const override { return "[versao: 1.0.27.1]"; }
+
+  void ImprimirInterno() override {
+    TDataSet& rows = DataSet();
+    rows.First();
+    if (rows.Eof()) return;
+    const int total = rows.RecordCount();
+    const TField company = rows["CodigoEmpresa"];
+    const TField contract = rows["CodigoFuncContr"];
+    const TField establishment = rows["CodigoEstab"];
+    const TField competence = rows["Compet"];
+    const TField normal = rows["Normal"];
+    const TField collected = rows["VlrContribRec"];
+    const TField salary = rows["SalINSSContrib"];
+
+    int last_company = 0;
+    int last_contract = 0;
+    int lines = 0;
+    while (!rows.Eof()) {
+      DataDeRecolhimento(company.AsInteger(), establishment.AsInteger(), competence.AsDateTime(), normal.AsBoolean());
+      if (company.AsInteger() != last_company || contract.AsInteger() != last_contract)
+        RepPrintSection(kEmployeeHeader);
+      last_company = company.AsInteger();
+      last_contract = contract.AsInteger();
+      const TDateTime group_competence = competence.AsDateTime();
+      const int group_normal = normal.AsInteger();
+      double sum = collected.AsFloat();
+      double largest = salary.AsFloat();
+      rows.Next();
+      while (!rows.Eof() && company.AsInteger() == last_company && contract.AsInteger() == last_contract &&
+             competence.AsDateTime() == group_competence && normal.AsInteger() == group_normal) {
+        sum += collected.AsFloat();
+        if (salary.AsFloat() > largest) largest = salary.AsFloat();
+        rows.Next();
+      }
+      RepParam("pSalINSSContrib", Valor(largest));
+      RepParam("pVlrContribRec", Valor(sum));
+      RepPrintSection(kCompetenceLine);
+      ++lines;
+      if (RepShowProgress(lines, total)) return;
+      if (rows.Eof() || company.AsInteger() != last_company || contract.AsInteger() != last_contract) {
+        RepPrintSection(kSpacer);
+        HistoricoSalarial(last_company, last_contract);
+        RepPrintSection(kSpacer);
+        RepEndOfPage(true);
+      }
+    }
+  }
+
+ private:
+  // The 20th after the competence, moved on past weekends and holidays; a day with any holiday moves one day.
+  void DataDeRecolhimento(int company, int establishment, TDateTime competence, bool normal) {
+    TDateTime due;
+    if (normal) {
+      const TDateTime next = IncMonth(competence, 1);
+      due = EncodeDate(YearOf(next), MonthOf(next), kDueDay);
+      RepParam("pCompet", PreencherEsquerda(std::to_string(MonthOf(competence)), 2, '0') + "/" +
+                              std::to_string(YearOf(competence)));
+    } else {
+      due = EncodeDate(YearOf(competence), kDecember, kDueDay);
+      RepParam("pCompet", "13/" + std::to_string(YearOf(competence)));
+    }
+    due = PegarDiaUtil(due, 0, true, 1);
+    bool moved = true;
+    while (moved) {
+      moved = false;
+      CarregarSQL(holidays_, "Feriado04", {company, establishment, due, due});
+      if (!holidays_.IsEmpty()) {
+        due = TimeStampAdd(kIntervalDay, 1, due);
+        moved = true;
+      }
+      const int weekday = DayOfWeek(due);
+      if (weekday == kSunday) {
+        due = TimeStampAdd(kIntervalDay, 1, due);
+        moved = true;
+      } else if (weekday == kSaturday) {
+        due = TimeStampAdd(kIntervalDay, 2, due);
+        moved = true;
+      }
+      RepParam("pDataRecol", DateToStr(due).substr(0, 10));
+    }
+  }
+
+  void HistoricoSalarial(int company, int contract) {
+    const TDateTime issue = StrToDate(Trim(RepParam("pDataEmissao")));
+    CarregarSQL(salaries_, "FuncSalario09", {company, contract, issue});
+    if (!salaries_.IsEmpty()) RepPrintSection(kHistoryHeading);
+    double previous = 1.0;
+    bool first = true;
+    for (auto& row : salaries_.Rows()) {
+      const double value = row["ValorSal"].AsFloat();
+      if (first) previous = value > 0 ? value : 1.0;
+      RepParam("pData", nFormatStr(kMonthMask, row["DataInicial"].AsString()));
+      RepParam("pMotivo", row["DescrMotivo"].AsString());
+      RepParam("pPercentual", nFormatStr(kPercentMask, (value / previous - 1) * 100));
+      if (!first) previous = value > 0 ? value : 1.0;
+      first = false;
+      RepPrintSection(kHistoryLine);
+    }
+  }
+
+  // Made at the first use in a print and run again for the later ones.
+  TDataSet holidays_;
+  TDataSet salaries_;
+};
+
+}  // namespace
+
+REGISTER_REPORT(TrptContributionSalaryListing)
