@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/baselib/environment.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
@@ -22,11 +23,26 @@ constexpr std::array<std::string_view, 10> kOtherCostGroups = {"05.02", "05.04",
 
 std::string Text(const TField& field) { return field.IsNull() ? "" : field.AsString(); }
 
-}  // namespace
+// Where a line adds, the first structure that matches.
+enum class Column {
+  kNone,
+  kInss,
+  kVacationDays,
+  kAdditionals,
+  kOvertime,
+  kVacationThird,
+  kOtherCost,
+  kIncomeTax,
+  kPaidInAdvance,
+  kOtherEarnings,
+};
+
+// What a deduction of 02.08 lowers besides the family allowance.
+enum class Lowers { kNotLowering, kNothingElse, kVacationDays, kAdditionals, kOvertime };
 
 Column ColumnOf(std::string_view structure) {
   if (Within(structure, "98.02.01", "98.02.06")) return Column::kInss;
-  if (structure == "03.02.01.01" || structure == "03.02.02.01") return Column::kFixedPay;
+  if (structure == "03.02.01.01" || structure == "03.02.02.01") return Column::kVacationDays;
   if (Begins(structure, "03.02.11") || Begins(structure, "03.02.07")) return Column::kAdditionals;
   if (Begins(structure, "03.02.08") || Begins(structure, "03.02.09")) return Column::kOvertime;
   if (Begins(structure, "03.02.50")) return Column::kVacationThird;
@@ -42,12 +58,43 @@ Column ColumnOf(std::string_view structure) {
 
 Lowers LoweringOf(std::string_view structure) {
   if (!Begins(structure, "02.08")) return Lowers::kNotLowering;
-  if (structure == "02.08.01.01" || structure == "02.08.02.01") return Lowers::kFixedPay;
+  if (structure == "02.08.01.01" || structure == "02.08.02.01") return Lowers::kVacationDays;
   if (Begins(structure, "02.08.11") || Begins(structure, "02.08.07") || Begins(structure, "02.08.13")) {
     return Lowers::kAdditionals;
   }
   if (Begins(structure, "02.08.08") || Begins(structure, "02.08.09")) return Lowers::kOvertime;
   return Lowers::kNothingElse;
+}
+
+}  // namespace
+
+void LineSums::Add(std::string_view structure, int procedure, double value) {
+  switch (ColumnOf(structure)) {
+    case Column::kInss: inss += value; break;
+    case Column::kVacationDays: vacation_days += value; break;
+    case Column::kAdditionals: additionals += value; break;
+    case Column::kOvertime: overtime += value; break;
+    case Column::kVacationThird: vacation_third += value; break;
+    case Column::kOtherCost: other_cost += value; break;
+    case Column::kIncomeTax: income_tax += value; break;
+    case Column::kPaidInAdvance:
+      paid_in_advance += value;
+      vacation_days -= value;
+      break;
+    case Column::kOtherEarnings: other_earnings += value; break;
+    case Column::kNone: break;
+  }
+  const Lowers lowers = LoweringOf(structure);
+  if (lowers != Lowers::kNotLowering) lowering += value;
+  switch (lowers) {
+    case Lowers::kVacationDays: vacation_days -= value; break;
+    case Lowers::kAdditionals: additionals -= value; break;
+    case Lowers::kOvertime: overtime -= value; break;
+    case Lowers::kNotLowering:
+    case Lowers::kNothingElse: break;
+  }
+  if (procedure == kFgtsProcedure) fgts += value;
+  if (procedure == kPisProcedure) pis += value;
 }
 
 std::string KeyText(const TDataSet& row, int lesson_digits) {

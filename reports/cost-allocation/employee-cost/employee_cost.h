@@ -10,30 +10,25 @@
 
 namespace employee_cost {
 
-// Where a calculated line below the totals adds, by its structure code; the first that matches.
-enum class Column {
-  kNone,
-  kInss,           // 98.02.01 to 98.02.06: the employee's INSS
-  kFixedPay,       // 03.02.01.01, 03.02.02.01: the vacation's days
-  kAdditionals,    // 03.02.11..., 03.02.07...
-  kOvertime,       // 03.02.08..., 03.02.09...
-  kVacationThird,  // 03.02.50...
-  kOtherCost,      // 03.02.51..., and 05.02, 05.04, 05.06, 05.07, 05.08, 05.10, 05.11, 05.13, 05.20, 05.21...
-  kIncomeTax,      // 98.03.01 to 98.03.06
-  kPaidInAdvance,  // 02.07...: lowers the fixed pay
-  kOtherEarnings,  // 04.03.02...
-};
-Column ColumnOf(std::string_view structure);
+// What the lines of a contract and key below the totals add up to, by the cost's columns and the structures of their
+// events; a code followed by dots stands for every structure that begins with it.
+struct LineSums {
+  double inss = 0;           // 98.02.01 to 98.02.06: the employee's INSS
+  double income_tax = 0;     // 98.03.01 to 98.03.06
+  double other_cost = 0;     // 03.02.51..., and 05.02, 05.04, 05.06, 05.07, 05.08, 05.10, 05.11, 05.13, 05.20, 05.21...
+  double vacation_days = 0;  // 03.02.01.01 and 03.02.02.01, less 02.07... and 02.08.01.01 and 02.08.02.01
+  double additionals = 0;    // 03.02.11... and 03.02.07..., less 02.08.11..., 02.08.07... and 02.08.13...
+  double overtime = 0;       // 03.02.08... and 03.02.09..., less 02.08.08... and 02.08.09...
+  double vacation_third = 0;   // 03.02.50...
+  double lowering = 0;         // 02.08...: deductions that lower the earnings, family allowance's first
+  double paid_in_advance = 0;  // 02.07...
+  double other_earnings = 0;   // 04.03.02...
+  double fgts = 0;             // procedure 82
+  double pis = 0;              // procedure 83
 
-// A deduction of 02.08... lowers the family allowance's column and, the first that matches, one of these.
-enum class Lowers {
-  kNotLowering,  // Not of 02.08.
-  kNothingElse,
-  kFixedPay,     // 02.08.01.01, 02.08.02.01
-  kAdditionals,  // 02.08.11..., 02.08.07..., 02.08.13...
-  kOvertime,     // 02.08.08..., 02.08.09...
+  // A line whose event code is below the totals'. Of the first group, only the first structure that matches counts.
+  void Add(std::string_view structure, int procedure, double value);
 };
-Lowers LoweringOf(std::string_view structure);
 
 // "0007-Obra Sul    0000000002-Operações   001-Fundamental", from the row's CodigoOutEmp and NomeOutEmp,
 // CodigoCentroCusto and DescrCentroCusto, CodigoProfTipoAula and DescrProfTipoAula, each part only when its code is

@@ -14,9 +14,6 @@
 
 namespace {
 
-using employee_cost::Column;
-using employee_cost::Lowers;
-
 // Sections.
 constexpr int kKeyLine = 8;
 constexpr int kTotalsLine = 12;
@@ -173,50 +170,34 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
     RepPrintSection(kTotalsLine);
   }
 
-  // The row's lines: the share of its key when it has one, else the whole.
+  // The row's lines: the share of its key when it has one, else the whole. The last of a total's lines holds.
   void AddEvents(Slots& slots) const {
     const allocation::Key key = allocation::Key::Of(DataSet());
     TDataSet& events = *events_;
     events.SetRange({Column("CodigoEmpresa").AsInteger(), Column("CodigoFuncContr").AsInteger(),
                      Column("CodigoPerCalculo").AsInteger(), key.taker, key.centre, key.lesson});
+    employee_cost::LineSums sums;
     for (auto& line : events.Rows()) {
+      const int event = line["CodigoEvento"].AsInteger();
       const double value = line[key.Allocated() ? "ValorEventoRateio" : "ValorEvento"].AsFloat() / rate_;
-      AddLine(slots, line["CodigoEvento"].AsInteger(), line["CodigoEstrut"].AsString(),
-              line["CodigoProced"].AsInteger(), value);
+      if (!IsTotalEvent(event)) {
+        sums.Add(line["CodigoEstrut"].AsString(), line["CodigoProced"].AsInteger(), value);
+      } else if (const std::optional<Slot> slot = TotalSlot(event)) {
+        slots[*slot] = value;
+      }
     }
-  }
-
-  static void AddLine(Slots& slots, int event, const std::string& structure, int procedure, double value) {
-    if (IsTotalEvent(event)) {
-      if (const std::optional<Slot> slot = TotalSlot(event)) slots[*slot] = value;
-      return;
-    }
-    switch (employee_cost::ColumnOf(structure)) {
-      case Column::kInss: slots[kInss] += value; break;
-      case Column::kFixedPay: slots[kVacationPay] += value; break;
-      case Column::kAdditionals: slots[kVacationAdditionals] += value; break;
-      case Column::kOvertime: slots[kVacationOvertime] += value; break;
-      case Column::kVacationThird: slots[kVacationThird] += value; break;
-      case Column::kOtherCost: slots[kOtherCost] += value; break;
-      case Column::kIncomeTax: slots[kIncomeTax] += value; break;
-      case Column::kPaidInAdvance:
-        slots[kPaidInAdvance] += value;
-        slots[kVacationPay] -= value;
-        break;
-      case Column::kOtherEarnings: slots[kOtherEarnings] += value; break;
-      case Column::kNone: break;
-    }
-    const Lowers lowers = employee_cost::LoweringOf(structure);
-    if (lowers != Lowers::kNotLowering) slots[kLowering] += value;
-    switch (lowers) {
-      case Lowers::kFixedPay: slots[kVacationPay] -= value; break;
-      case Lowers::kAdditionals: slots[kVacationAdditionals] -= value; break;
-      case Lowers::kOvertime: slots[kVacationOvertime] -= value; break;
-      case Lowers::kNotLowering:
-      case Lowers::kNothingElse: break;
-    }
-    if (procedure == kFgtsProcedure) slots[kFgts] += value;
-    if (procedure == kPisProcedure) slots[kPis] += value;
+    slots[kInss] = sums.inss;
+    slots[kFgts] = sums.fgts;
+    slots[kIncomeTax] = sums.income_tax;
+    slots[kPis] = sums.pis;
+    slots[kOtherCost] = sums.other_cost;
+    slots[kVacationPay] = sums.vacation_days;
+    slots[kVacationAdditionals] = sums.additionals;
+    slots[kVacationOvertime] = sums.overtime;
+    slots[kVacationThird] = sums.vacation_third;
+    slots[kLowering] = sums.lowering;
+    slots[kPaidInAdvance] = sums.paid_in_advance;
+    slots[kOtherEarnings] = sums.other_earnings;
   }
 
   static std::optional<Slot> TotalSlot(int event) {

@@ -10,9 +10,6 @@
 
 namespace {
 
-using employee_cost::Column;
-using employee_cost::Lowers;
-
 // Sections.
 constexpr int kLine = 8;
 constexpr int kSpace = 9;
@@ -52,17 +49,6 @@ constexpr std::array<const char*, kAmountCount> kAmountFields = {
     "VlrDescIRFF",      "VlrDescOutros",     "VlrLiq",          "VlrPis",
     "VlrFGTS",          "VlrINSSEmp",        "VlrCustoFunc"};
 using Amounts = std::array<double, kAmountCount>;
-
-// What a row's lines add up beside its amounts.
-struct Sums {
-  double inss = 0;             // 98.02.01 to 98.02.06
-  double income_tax = 0;       // 98.03.01 to 98.03.06
-  double other_cost = 0;       // 03.02.51 and the 05 groups
-  double paid_in_advance = 0;  // 02.07
-  double other_earnings = 0;   // 04.03.02
-  double fgts = 0;
-  double pis = 0;
-};
 
 constexpr char kLineOrder[] = "CodigoEmpresa;CodigoPerCalculo;CodigoEstab;CodigoOutEmp;CodigoFuncContr";
 constexpr char kEventOrder[] =
@@ -248,7 +234,6 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
 
   Amounts RowAmounts() {
     Amounts amounts{};
-    Sums sums;
     AddTaxParts(amounts);
     const bool allocated = !lines_["CodigoOutEmp"].IsNull() || !lines_["CodigoCentroCusto"].IsNull() ||
                            !lines_["CodigoProfTipoAula"].IsNull();
@@ -256,12 +241,30 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
                        lines_["CodigoEstab"].AsInteger(), lines_["CodigoOutEmp"].Value(),
                        lines_["CodigoCentroCusto"].Value(), lines_["CodigoProfTipoAula"].Value(),
                        lines_["CodigoFuncContr"].AsInteger()});
+    employee_cost::LineSums sums;
     for (auto& event : events_->Rows()) {
-      AddEvent(amounts, sums, event["CodigoEvento"].AsInteger(), event["CodigoEstrut"].AsString(),
-               event["CodigoProced"].AsInteger(), event[allocated ? "ValorEventoRateio" : "ValorEvento"].AsFloat());
+      const int code = event["CodigoEvento"].AsInteger();
+      const double value = event[allocated ? "ValorEventoRateio" : "ValorEvento"].AsFloat();
+      if (!IsTotalEvent(code)) {
+        sums.Add(event["CodigoEstrut"].AsString(), event["CodigoProced"].AsInteger(), value);
+      } else if (code == kTotalEarningsEvent || code == kTotalAdvantagesEvent) {
+        amounts[kOtherEarnings] += value;
+      } else if (code == kTotalDeductionsEvent) {
+        amounts[kOtherDeductions] = value;
+      } else if (code == kNetPayEvent) {
+        amounts[kNet] += value;
+      }
     }
     events_->CancelRange();
-    amounts[kFixedPay] -= sums.paid_in_advance;
+    amounts[kFixedPay] += sums.vacation_days;
+    amounts[kAdditionals] += sums.additionals;
+    amounts[kOvertime] += sums.overtime;
+    amounts[kThirteenth] += sums.vacation_third;
+    amounts[kAllowance] -= sums.lowering;
+    amounts[kInss] = sums.inss;
+    amounts[kIncomeTax] = sums.income_tax;
+    amounts[kFgts] = sums.fgts;
+    amounts[kPis] = sums.pis;
     amounts[kOtherEarnings] -= amounts[kFixedPay] + amounts[kAdditionals] + amounts[kOvertime] + amounts[kCommissions] +
                                amounts[kThirteenth] + amounts[kAllowance] + sums.other_earnings;
     amounts[kOtherDeductions] -= sums.inss + sums.income_tax + sums.paid_in_advance + sums.other_earnings;
@@ -270,51 +273,6 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
                      sums.paid_in_advance;
     if (RepParam("pDiminuiSalFam") == "1") amounts[kCost] -= amounts[kAllowance];
     return amounts;
-  }
-
-  static void AddEvent(Amounts& amounts, Sums& sums, int event, const std::string& structure, int procedure,
-                       double value) {
-    if (IsTotalEvent(event)) {
-      if (event == kTotalEarningsEvent || event == kTotalAdvantagesEvent) amounts[kOtherEarnings] += value;
-      if (event == kTotalDeductionsEvent) amounts[kOtherDeductions] = value;
-      if (event == kNetPayEvent) amounts[kNet] += value;
-      return;
-    }
-    switch (employee_cost::ColumnOf(structure)) {
-      case Column::kInss:
-        amounts[kInss] += value;
-        sums.inss += value;
-        break;
-      case Column::kFixedPay: amounts[kFixedPay] += value; break;
-      case Column::kAdditionals: amounts[kAdditionals] += value; break;
-      case Column::kOvertime: amounts[kOvertime] += value; break;
-      case Column::kVacationThird: amounts[kThirteenth] += value; break;
-      case Column::kOtherCost: sums.other_cost += value; break;
-      case Column::kIncomeTax:
-        amounts[kIncomeTax] += value;
-        sums.income_tax += value;
-        break;
-      case Column::kPaidInAdvance: sums.paid_in_advance += value; break;
-      case Column::kOtherEarnings: sums.other_earnings += value; break;
-      case Column::kNone: break;
-    }
-    const Lowers lowers = employee_cost::LoweringOf(structure);
-    if (lowers != Lowers::kNotLowering) amounts[kAllowance] -= value;
-    switch (lowers) {
-      case Lowers::kFixedPay: amounts[kFixedPay] -= value; break;
-      case Lowers::kAdditionals: amounts[kAdditionals] -= value; break;
-      case Lowers::kOvertime: amounts[kOvertime] -= value; break;
-      case Lowers::kNotLowering:
-      case Lowers::kNothingElse: break;
-    }
-    if (procedure == kFgtsProcedure) {
-      amounts[kFgts] += value;
-      sums.fgts += value;
-    }
-    if (procedure == kPisProcedure) {
-      amounts[kPis] += value;
-      sums.pis += value;
-    }
   }
 
   // --- Printing
