@@ -59,14 +59,21 @@ RowOrder EmployeesOrder(EmployeeSort order) {
   return {"CodigoFuncContr"};
 }
 
-// The number in the walk of the level whose change starts a page: every level when pages break by unit.
+// The number in the walk of the level whose change starts a page: every level when pages break by unit, else the
+// deepest level that is not below the one chosen. Units leave out the accounting place, so that a page break by
+// accounting place falls to the establishment.
+static_assert(static_cast<int>(ListingLevelKind::kAccountingPlace) == static_cast<int>(Innermost::kAccountingPlace));
+
 int PageLevel(const ListingPlan& plan, Innermost page_break) {
   if (page_break == Innermost::kUnit) return static_cast<int>(plan.kinds.size());
-  const auto kind = static_cast<ListingLevelKind>(page_break);
+  int level = 1;
   for (std::size_t i = 0; i < plan.kinds.size(); ++i) {
-    if (plan.kinds[i].kind == kind) return static_cast<int>(i) + 1;
+    const ListingLevelKind kind = plan.kinds[i].kind;
+    if (kind != ListingLevelKind::kSituation && static_cast<int>(kind) <= static_cast<int>(page_break)) {
+      level = static_cast<int>(i) + 1;
+    }
   }
-  return 1;
+  return level;
 }
 
 }  // namespace
