@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/baselib/environment.h"
+#include "host/baselib/sql.h"
 #include "host/payrollbaselib/event_codes.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -118,13 +119,18 @@ void OfferLessonTypesToTeachers(TkevPrismParam& params) {
   params.EdVisibleField("pCodigoProfTipoAula", StrToIntDef(ExternalVar("gUTILCALCPROF"), 0) != 0);
 }
 
-int SelectedPeriod(const TkevPrismParam& params) {
+int PeriodOfCompany(const TkevPrismParam& params, int company) {
   const std::string text = params.GetValues("pCodigoPerCalculo");
+  int period = 0;
   try {
-    return StrToInt(Trim(text));
+    period = StrToInt(Trim(text));
   } catch (const EConvertError&) {
     throw EConvertError("Período de cálculo: '" + text + "' não é um número inteiro.");
   }
+  const Variant own = PegarValorCampo("VPeriodoDaFolha", "CodigoPerCalculo",
+                                      "EmpresaAtiva = :0 and PerCalculoAtivo = :1 and CodigoEmpresa = :2",
+                                      {StrToIntDef(params.GetValues("pEmpresaAtiva"), company), period, company});
+  return own.IsNull() ? period : own.AsInteger();
 }
 
 }  // namespace employee_cost

@@ -41,7 +41,8 @@ std::string CauseText(const TField& cause);
 // The lesson types are offered only where teachers are paid by lesson type (gUTILCALCPROF).
 void OfferLessonTypesToTeachers(TkevPrismParam& params);
 
-// pCodigoPerCalculo as an integer; a text that is none ends the print, naming the parameter.
-int SelectedPeriod(const TkevPrismParam& params);
+// The code that the chosen payroll has in a company: pCodigoPerCalculo is the active company's, and every other company
+// has its period of the same competence and type. A period that is no integer ends the print, naming the parameter.
+int PeriodOfCompany(const TkevPrismParam& params, int company);
 
 }  // namespace employee_cost

@@ -97,14 +97,14 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
   }
 
  private:
-  // With a company chosen, both steps keep only the chosen period's rows.
+  // With one company chosen, both steps keep only the rows of its period of the chosen payroll.
   void FilterToPeriod(TDataSet& rows, TDataSet& events) const {
-    const bool one_company = StrToIntDef(RepParam("pCodigoEmpresa"), 0) != 0;
+    const int company = StrToIntDef(RepParam("pCodigoEmpresa"), 0);
     const std::string filter =
-        one_company ? "CodigoPerCalculo = " + ValorParaFiltro(employee_cost::SelectedPeriod(Params())) : "";
+        company != 0 ? "CodigoPerCalculo = " + ValorParaFiltro(employee_cost::PeriodOfCompany(Params(), company)) : "";
     for (TDataSet* step : {&rows, &events}) {
       step->SetFilter(filter);
-      step->SetFiltered(one_company);
+      step->SetFiltered(company != 0);
     }
   }
 
