@@ -147,10 +147,12 @@ void PaymentSummaries::SelfEmployed(const PaymentsUnit& unit, PaymentsMode mode,
     double employer_inss = 0;
     if (EmployerPays(origin)) {
       totals.gps_base += payment["BaseGPS"].AsFloat();
-      employer_inss = payment["BaseGPS"].AsFloat() *
-                      rates.SelfEmployed(payment["CodigoEstab"].AsInteger(), payment["CodigoTerc"].AsInteger(),
-                                         payment["DataPgto"].AsDateTime()) /
-                      100;
+      // In cents, as the guide shows it, so that every total is the sum of its lines.
+      employer_inss =
+          RoundValor(payment["BaseGPS"].AsFloat() *
+                     rates.SelfEmployed(payment["CodigoEstab"].AsInteger(), payment["CodigoTerc"].AsInteger(),
+                                        payment["DataPgto"].AsDateTime()) /
+                     100);
     }
     report_.SetValues("R0", payment["CodigoTerc"].AsString() + " - " + payment["NomeTerc"].AsString());
     report_.SetValues("R1", payment["Seq"].AsString());
@@ -220,7 +222,8 @@ void PaymentSummaries::OtherCompanies(const PaymentsUnit& unit, PaymentsMode mod
     base += payment["BaseGPS"].AsFloat();
     value += payment["GPSValor"].AsFloat();
     const double rate = origin == 2 ? 100 : rates.OtherCompany(payment["CodigoOutEmp"].AsInteger());
-    totals.other_companies_inss += payment["GPSValor"].AsFloat() * rate / 100;
+    totals.other_companies_inss += RoundValor(  // in cents, as above
+        payment["GPSValor"].AsFloat() * rate / 100);
   }
   if (mode == PaymentsMode::kSummary) {
     for (const char* field : {"R1", "R2", "R5"}) report_.SetValues(field, "");
