@@ -69,7 +69,6 @@ void TrptInssStatement::ImprimirResumoGPS() {
   guide_.total = guide_.insured + entities + employer - guide_.deductions;
   guide_.net = guide_.total - guide_.labour_compensation - guide_.compensation;
 
-  RefreshGuideBreak();
   const TDataSet retention_rows = RetentionOfGuide();
   const double retention = retention_rows["RetencGPS"].AsFloat();
   const int type = guide["TipoGPS"].AsInteger();

@@ -349,13 +349,19 @@ void TrptInssStatement::Walk() {
         if (PrintsBranchTotals(FImprimirTotal)) ImprimirTotalFilial();
         if (PrintsCompanyTotals(FImprimirTotal)) ImprimirTotalEmpresa();
       } else if (group_changed) {
+        // The summary reads the guide's last row, with that row's company option and flags; the next guide's are
+        // read again once the dataset is back on its first row.
         rows.Prior();
         FInscricaoFederal.clear();
+        RefreshGuideBreak();
+        RefreshRowFlags();
         ImprimirResumoGPS();
         if (branch_changed && PrintsBranchTotals(FImprimirTotal)) ImprimirTotalFilial();
         if (company_changed && PrintsCompanyTotals(FImprimirTotal)) ImprimirTotalEmpresa();
         rows.Next();
         FInscricaoFederal.clear();
+        RefreshGuideBreak();
+        RefreshRowFlags();
         if (page_break_per_guide_) {
           if (company_total_printed_) SetPageNo(0);
           SetCSLIsPageEnd(true);
