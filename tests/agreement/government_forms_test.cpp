@@ -1,0 +1,118 @@
+// For the demo's latest month, the government returns agree with the listings of the same payroll: the CAGED movements
+// admit and dismiss, in each company, the contracts that the listing of hires and leavers shows, and the SEFIP file
+// deposits for each company the FGTS of its calculation listing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/baselib/sql.h"
+#include "host/rtl/datetime.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+#include "tests/support/recorded_print.h"
+
+namespace {
+
+using standalone::SectionRecord;
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+constexpr int kHireLine = 8;          // rptHiresAndLeavers
+constexpr int kMovementLine = 11;     // rptCagedSummary, models 2 and 3
+constexpr int kListingFgts = 25;      // rptPayrollCalculationListing's FGTS of the monthly return
+const std::set<std::string> kAdmissions = {"10", "20", "25", "35"};
+const std::set<std::string> kDismissals = {"31", "32", "40", "43", "45", "50", "60", "90"};
+
+std::string Shown(const SectionRecord& section, const char* name) { return tests::Shown(section, name).value_or(""); }
+
+std::set<std::string> ListedContracts(const standalone::Connection& demo, const std::string& company, int kind) {
+  const tests::RecordedPrint print = tests::RecordPrint(
+      demo, "rptHiresAndLeavers", {.values = {{"pCodigoEmpresa", company}, {"pTipoRel", IntToStr(kind)}}});
+  EXPECT_EQ(print.error, "");
+  std::set<std::string> contracts;
+  for (const SectionRecord& section : print.sections) {
+    if (section.section == kHireLine) contracts.insert(Shown(section, "CodigoFuncContr"));
+  }
+  return contracts;
+}
+
+TEST(GovernmentForms, CagedMovesTheContractsThatHiresAndLeaversList) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
+  int movements = 0;
+  for (auto& row : companies.Rows()) {
+    const std::string company = row["CodigoEmpresa"].AsString();
+    SCOPED_TRACE("company " + company);
+    const tests::RecordedPrint caged = tests::RecordPrint(
+        demo, "rptCagedSummary",
+        {.values = {{"pEmpresas", company}, {"pModeloCaged", "2"}, {"pSeguroDesemprego", "2"}}});
+    ASSERT_EQ(caged.error, "");
+    std::set<std::string> admitted, dismissed;
+    for (const SectionRecord& section : caged.sections) {
+      if (section.section != kMovementLine) continue;
+      const std::string employee = Shown(section, "C0");
+      const std::string contract = employee.substr(0, employee.find(' '));
+      if (kAdmissions.contains(Shown(section, "C10"))) admitted.insert(contract);
+      if (kDismissals.contains(Shown(section, "C10"))) dismissed.insert(contract);
+      ++movements;
+    }
+    EXPECT_EQ(admitted, ListedContracts(demo, company, 0));
+    EXPECT_EQ(dismissed, ListedContracts(demo, company, 1));
+  }
+  EXPECT_GT(movements, 3) << "the demo's latest month moves nobody";
+}
+
+// The FGTS deposits of the month's pay in the file, by the company whose establishments declare them.
+std::map<std::string, std::int64_t> FileDeposits(const std::filesystem::path& file) {
+  std::map<std::string, std::int64_t> cents;
+  std::ifstream lines(file);
+  std::string line, registration;
+  TDataSet establishments = ExecutarSQL("select CodigoEmpresa, InscrFederal from Estab");
+  std::map<std::string, std::string> company_of;
+  for (auto& row : establishments.Rows()) {
+    std::string digits;
+    for (char character : row["InscrFederal"].AsString()) {
+      if (character >= '0' && character <= '9') digits += character;
+    }
+    company_of[std::string(14 - digits.size(), '0') + digits] = row["CodigoEmpresa"].AsString();
+  }
+  while (std::getline(lines, line)) {
+    if (line.starts_with("10")) registration = line.substr(3, 14);
+    if (line.starts_with("30")) cents[company_of.at(registration)] += StrToInt64(line.substr(191, 15));
+  }
+  return cents;
+}
+
+TEST(GovernmentForms, SefipDepositsTheFgtsOfEachCompanysListing) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sefip-agreement-" + IntToStr(getpid()));
+  std::filesystem::create_directories(folder);
+  const tests::RecordedPrint sefip = tests::RecordPrint(demo, "rptSefipFile", {.files_folder = folder});
+  ASSERT_EQ(sefip.error, "");
+  const std::map<std::string, std::int64_t> deposits = FileDeposits(folder / "SEFIP.RE");
+  std::filesystem::remove_all(folder);
+
+  TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
+  ASSERT_GT(companies.RecordCount(), 1);
+  for (auto& row : companies.Rows()) {
+    const std::string company = row["CodigoEmpresa"].AsString();
+    SCOPED_TRACE("company " + company);
+    const tests::RecordedPrint listing = tests::RecordPrint(
+        demo, "rptPayrollCalculationListing", {.values = {{"pCodigoEmpresa", company}, {"pTipoRel", "2"}}});
+    ASSERT_EQ(listing.error, "");
+    std::int64_t listed = 0;
+    for (const SectionRecord& section : listing.sections) {
+      if (section.section == kListingFgts) listed += Round(StrToFloatDef(Shown(section, "pyx(162)"), 0) * 100);
+    }
+    EXPECT_GT(listed, 0);
+    EXPECT_EQ(deposits.contains(company) ? deposits.at(company) : 0, listed);
+  }
+}
+
+}  // namespace
