@@ -27,7 +27,8 @@ void OpenLogFile(std::string_view file);
 // Writes a text file for the user, `name` being a plain file name, into the print's folder: the folder of the file
 // that the pages go to, or the system's folder for temporary files when they go to the standard output. It replaces a
 // file of that name, is never run or opened, and a notice tells the user where it is. Raises when it cannot be written.
-void SalvarArquivoUsuario(std::string_view name, const std::vector<std::string>& lines);
+// Answers where it was written.
+std::string SalvarArquivoUsuario(std::string_view name, const std::vector<std::string>& lines);
 
 // Collects warnings under titles, to list them together.
 class TnAviso {

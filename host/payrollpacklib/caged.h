@@ -34,28 +34,28 @@
 struct TRegC {
   int codigo_func_contr = 0;
   std::int64_t pis = 0;
-  int sexo = 1;              // 1 male, 2 female
-  int data_nasc = 0;         // ddmmyyyy
-  int grau_instr = 0;        // FuncPessoa.GrauInstr
-  int salario = 0;           // the salary in force on the movement's day, in hundredths
-  int horas_semanais = 0;    // of the schedule in force, whole hours
-  int data_adm = 0;          // ddmmyyyy
-  int tipo_movim = 0;        // its CAGED kind
-  int dia_deslig = 0;        // the day of the month of a dismissal or a transfer out; 0 for the others
+  int sexo = 1;            // 1 male, 2 female
+  int data_nasc = 0;       // ddmmyyyy
+  int grau_instr = 0;      // FuncPessoa.GrauInstr
+  int salario = 0;         // the salary in force on the movement's day, in hundredths
+  int horas_semanais = 0;  // of the schedule in force, whole hours
+  int data_adm = 0;        // ddmmyyyy
+  int tipo_movim = 0;      // its CAGED kind
+  int dia_deslig = 0;      // the day of the month of a dismissal or a transfer out; 0 for the others
   std::string nome;
   std::string numero_ctps;
   std::string serie_ctps;
   std::string uf_ctps;
   std::string cbo;
-  int recebe_seguro = 0;     // 1 the admitted worker was drawing unemployment insurance (SeguroDesemprego)
-  TDateTime data_movim;      // the movement's day
+  int recebe_seguro = 0;  // 1 the admitted worker was drawing unemployment insurance (SeguroDesemprego)
+  TDateTime data_movim;   // the movement's day
 };
 
 // One establishment, with its movements in date order.
 struct TRegB {
   int codigo_empresa = 0;
   int codigo_estab = 0;
-  int tipo_inscr = 2;        // Estab.TipoInscr: 1 CPF, 2 CNPJ, 3 CEI
+  int tipo_inscr = 2;  // Estab.TipoInscr: 1 CPF, 2 CNPJ, 3 CEI
   std::int64_t inscr_fed = 0;
   std::string nome;
   int total_empreg_inicio = 0;  // employees at the start of the month's first day
@@ -80,15 +80,15 @@ class TpyxOCaged {
  public:
   // The settings, in the order in which a caller writes them.
   int tipo_arquivo = kCagedMensal;
-  int seguro_desemprego = 2;     // which admissions: 0 without unemployment insurance, 1 with it, 2 all
-  TDateTime data_final;          // the month's last day
-  TDateTime data_inicial;        // its first day
-  int grupo = 0;                 // the processing group; 0 takes `empresas`
-  std::string funcionarios;      // selections of contracts, establishments and companies; "" selects all
+  int seguro_desemprego = 2;  // which admissions: 0 without unemployment insurance, 1 with it, 2 all
+  TDateTime data_final;       // the month's last day
+  TDateTime data_inicial;     // its first day
+  int grupo = 0;              // the processing group; 0 takes `empresas`
+  std::string funcionarios;   // selections of contracts, establishments and companies; "" selects all
   std::string filiais;
   std::string empresas;
-  int alteracao = 0;             // kept for the caller: this host writes no file of the return
-  int responsavel = 0;           // the company that answers for the return
+  int alteracao = 0;    // kept for the caller: this host writes no file of the return
+  int responsavel = 0;  // the company that answers for the return
   int sequencia = 0;
   bool somente_movimentados = true;
   int reservado = 0;

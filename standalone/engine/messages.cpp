@@ -48,7 +48,7 @@ int nMessageDlg(std::string_view text, std::initializer_list<std::string_view> b
 
 void OpenLogFile(std::string_view file) { MsgMensagem(TMsgKind::kNotice, "Veja o arquivo " + std::string(file) + "."); }
 
-void SalvarArquivoUsuario(std::string_view name, const std::vector<std::string>& lines) {
+std::string SalvarArquivoUsuario(std::string_view name, const std::vector<std::string>& lines) {
   const std::filesystem::path file_name(name);
   if (name.empty() || file_name.filename() != file_name || name == "." || name == "..") {
     throw Exception("Nome de arquivo inválido: " + std::string(name) + ".");
@@ -68,6 +68,7 @@ void SalvarArquivoUsuario(std::string_view name, const std::vector<std::string>&
     throw Exception("Não foi possível gravar o arquivo " + target.string() + ".");
   }
   OpenLogFile(target.string());
+  return target.string();
 }
 
 void TnAviso::AddTituloMensagem(std::string_view title, TMsgKind kind) {

@@ -65,7 +65,9 @@ std::string Alpha(std::string_view text, int width) {
 }
 
 // A number field: digits, zero-filled on the left.
-std::string Number(std::string_view digits, int width) { return PreencherEsquerda(RightStr(digits, width), width, '0'); }
+std::string Number(std::string_view digits, int width) {
+  return PreencherEsquerda(RightStr(digits, width), width, '0');
+}
 std::string Number(std::int64_t value, int width) { return Number(IntToStr(value), width); }
 std::string Cents(double amount, int width) { return Number(Round(amount * 100), width); }
 std::string Day(TDateTime day) { return FormatDateTime("ddmmyyyy", day); }
@@ -116,9 +118,7 @@ class SefipWriter {
         FilterInterval("I.CodigoEmpresa", EmpresasGrupoCalculo(p_.grupo, p_.empresas)) +
         FilterInterval("I.CodigoEstab", p_.estabelecimentos) + FilterInterval("I.CodigoFuncContr", p_.contratos) +
         (p_.codigo_out_emp > 0 ? " and I.CodigoOutEmp = " + ValorParaSQL(Variant(p_.codigo_out_emp)) : "");
-    TDataSet workers =
-        ExecutarSQL(Format(kWorkers, filters), TParams{{"pInicio", first_}, {"pFim", DateOf(last_)}});
-    std::vector<std::string> establishments;
+    TDataSet workers = ExecutarSQL(Format(kWorkers, filters), TParams{{"pInicio", first_}, {"pFim", DateOf(last_)}});
     std::vector<std::string> lines;
     int company = 0, establishment = 0, employer_kind = 0, written = 0;
     std::string registration;
@@ -145,9 +145,16 @@ class SefipWriter {
       ++written;
       fgts_cents_ += Round(worker["FGTS"].AsFloat() * 100);
     }
+    establishments_ = static_cast<int>(lines.size()) - 1 - written;
+    workers_ = written;
     if (written == 0) throw Exception("Nenhum trabalhador a declarar na competência " + Competence() + ".");
     lines.push_back(Trailer(written));
     return lines;
+  }
+
+  // Of the lines made.
+  TSefipResumo Summary() const {
+    return {.estabelecimentos = establishments_, .trabalhadores = workers_, .fgts = fgts_cents_ / 100.0};
   }
 
  private:
@@ -202,6 +209,8 @@ class SefipWriter {
   const TSefipParametros& p_;
   TDateTime first_, last_;
   std::int64_t fgts_cents_ = 0;
+  int establishments_ = 0;
+  int workers_ = 0;
 };
 
 void Validate(const TSefipParametros& p) {
@@ -215,12 +224,14 @@ void Validate(const TSefipParametros& p) {
   }
   const bool grouped = code == 650 || code == 660;
   if (grouped != (p.tipo_arquivo == kGroupedFileKind)) {
-    throw Exception("Os códigos de recolhimento 650 e 660 vão somente com o tipo de arquivo 5, e este somente com eles.");
+    throw Exception(
+        "Os códigos de recolhimento 650 e 660 vão somente com o tipo de arquivo 5, e este somente com eles.");
   }
   if (grouped && (p.periodo_agrupador <= 0 || p.competencia_inicial == TDateTime() ||
                   p.competencia_final == TDateTime() || p.competencia_final < p.competencia_inicial)) {
-    throw Exception("Os códigos de recolhimento 650 e 660 pedem o período agrupador e as suas competências inicial e "
-                    "final, em ordem.");
+    throw Exception(
+        "Os códigos de recolhimento 650 e 660 pedem o período agrupador e as suas competências inicial e "
+        "final, em ordem.");
   }
   if (p.modalidade != 0 && p.modalidade != 1 && p.modalidade != 9) {
     throw Exception("Modalidade do arquivo da SEFIP inválida: " + IntToStr(p.modalidade) + " (0, 1 ou 9).");
@@ -235,7 +246,14 @@ void Validate(const TSefipParametros& p) {
 
 }  // namespace
 
-void TpyxOSefip::GenSefip(const TSefipParametros& parametros) {
+TSefipResumo TpyxOSefip::GenSefip(const TSefipParametros& parametros) {
   Validate(parametros);
-  SalvarArquivoUsuario(kSefipFile, SefipWriter(parametros).Lines());
+  // Each FPAS code of a separated return gets a file of its own.
+  const bool separated = parametros.separar_fpas && parametros.codigo_fpas > 0;
+  SefipWriter writer(parametros);
+  const std::vector<std::string> lines = writer.Lines();
+  TSefipResumo summary = writer.Summary();
+  summary.arquivo = SalvarArquivoUsuario(
+      separated ? "SEFIP-" + IntToStr(parametros.codigo_fpas) + ".RE" : std::string(kSefipFile), lines);
+  return summary;
 }

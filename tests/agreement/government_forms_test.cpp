@@ -22,9 +22,9 @@ namespace {
 using standalone::SectionRecord;
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-constexpr int kHireLine = 8;          // rptHiresAndLeavers
-constexpr int kMovementLine = 11;     // rptCagedSummary, models 2 and 3
-constexpr int kListingFgts = 25;      // rptPayrollCalculationListing's FGTS of the monthly return
+constexpr int kHireLine = 8;       // rptHiresAndLeavers
+constexpr int kMovementLine = 11;  // rptCagedSummary, models 2 and 3
+constexpr int kListingFgts = 25;   // rptPayrollCalculationListing's FGTS of the monthly return
 const std::set<std::string> kAdmissions = {"10", "20", "25", "35"};
 const std::set<std::string> kDismissals = {"31", "32", "40", "43", "45", "50", "60", "90"};
 
@@ -48,9 +48,9 @@ TEST(GovernmentForms, CagedMovesTheContractsThatHiresAndLeaversList) {
   for (auto& row : companies.Rows()) {
     const std::string company = row["CodigoEmpresa"].AsString();
     SCOPED_TRACE("company " + company);
-    const tests::RecordedPrint caged = tests::RecordPrint(
-        demo, "rptCagedSummary",
-        {.values = {{"pEmpresas", company}, {"pModeloCaged", "2"}, {"pSeguroDesemprego", "2"}}});
+    const tests::RecordedPrint caged =
+        tests::RecordPrint(demo, "rptCagedSummary",
+                           {.values = {{"pEmpresas", company}, {"pModeloCaged", "2"}, {"pSeguroDesemprego", "2"}}});
     ASSERT_EQ(caged.error, "");
     std::set<std::string> admitted, dismissed;
     for (const SectionRecord& section : caged.sections) {

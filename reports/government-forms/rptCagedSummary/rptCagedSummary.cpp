@@ -398,8 +398,8 @@ class TrptCagedSummary final : public TkolBaseDll {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       const Row& row = rows_[i];
       if (page_per_establishment) SetValues("pControleCustoEmpresa", IntToStr(row.company));
-      if (IsList() && ((previous_company != 0 && row.company != previous_company) ||
-                       row.establishment != previous_establishment)) {
+      if (IsList() &&
+          ((previous_company != 0 && row.company != previous_company) || row.establishment != previous_establishment)) {
         if (page_per_establishment) SetValues("pCab", CompanyAndName(row.company, row.name));
         if (page_break_ == PageBreak::kCaption) {
           std::string caption = CompanyAndName(row.company, row.name);
@@ -470,16 +470,16 @@ class TrptCagedSummary final : public TkolBaseDll {
   // Model 3: the establishment's employees at the start, its movements by kind, and its employees at the end.
   void ImprimirRodape(int company, int establishment) {
     const auto first = footer_.lower_bound({company, establishment, INT_MIN, INT_MIN});
-    const bool any = first != footer_.end() && std::get<0>(first->first) == company &&
-                     std::get<1>(first->first) == establishment;
+    const bool any =
+        first != footer_.end() && std::get<0>(first->first) == company && std::get<1>(first->first) == establishment;
     if (!any) return;
     const bool headcounts = insurance_ != Insurance::kWith;
     if (const auto start = headcounts_.find({company, establishment, kStartOfMonth});
         headcounts && start != headcounts_.end()) {
       PrintFooterLine("Funcionários Início do Mês", FormatFloat("####0", Variant(start->second)));
     }
-    for (auto line = first; line != footer_.end() && std::get<0>(line->first) == company &&
-                            std::get<1>(line->first) == establishment;
+    for (auto line = first;
+         line != footer_.end() && std::get<0>(line->first) == company && std::get<1>(line->first) == establishment;
          ++line) {
       PrintFooterLine(line->second.caption,
                       line->second.count != 0 ? FormatFloat("####0", Variant(line->second.count)) : "");

@@ -3,6 +3,7 @@
 
 namespace {
 
+constexpr int kFileLine = 8;
 constexpr int kAllCodes = 0;
 constexpr int kFpasSeparation = 1;
 constexpr char kGroupedFileKind[] = "5";
@@ -25,7 +26,7 @@ where P.CodigoEmpresa = :pCodigoEmpresa and P.CodigoPerCalculo = :pCodigoPerCalc
 int IntegerOf(const std::string& text) { return TrimRight(text).empty() ? 0 : StrToInt(text); }
 
 // Runs the host's SEFIP generator for the chosen competence: once, or once for each FPAS code of the selected
-// companies. The generator writes the file, and its notice tells where.
+// companies. The generator writes each file; a line of the page says where, and what it holds.
 class TrptSefipFile final : public TkolBaseDll {
  public:
   using TkolBaseDll::TkolBaseDll;
@@ -89,9 +90,7 @@ class TrptSefipFile final : public TkolBaseDll {
 
  private:
   bool TipoArquivoEh5() const { return Params().Editor("pTipoArqCombo").GetAsString() == kGroupedFileKind; }
-  bool ImpostoEh650ou660() const {
-    return InStrArray(Params().Editor("pCodigoImposto").GetAsString(), {"650", "660"});
-  }
+  bool ImpostoEh650ou660() const { return InStrArray(Params().Editor("pCodigoImposto").GetAsString(), {"650", "660"}); }
 
   void HabilitarAgrupador(bool enabled) const {
     for (const char* name : {"pCodigoPerCalculoAgrupador", "pCompetIni", "pCompetFim"}) {
@@ -104,18 +103,25 @@ class TrptSefipFile final : public TkolBaseDll {
   }
 
   // One run, with the connection under the generator's control while it writes.
-  static void GerarSefip(TpyxOSefip& generator, TSefipParametros arguments, bool separate, int fpas) {
+  void GerarSefip(TpyxOSefip& generator, TSefipParametros arguments, bool separate, int fpas) const {
     arguments.separar_fpas = separate;
     arguments.codigo_fpas = fpas;
     CommitAll();
     ControleConexao(false);
+    TSefipResumo written;
     try {
-      generator.GenSefip(arguments);
+      written = generator.GenSefip(arguments);
     } catch (...) {
       ControleConexao(!ControleConexao());
       throw;
     }
     ControleConexao(!ControleConexao());
+    SetValues("pFPAS", separate ? IntToStr(fpas) : "");
+    SetValues("pArquivo", written.arquivo);
+    SetValues("pEstabelecimentos", written.estabelecimentos);
+    SetValues("pTrabalhadores", written.trabalhadores);
+    SetValues("pFGTS", FormatAmount(written.fgts));
+    RepPrintSection(kFileLine);
   }
 };
 

@@ -1,0 +1,139 @@
+#include "host/payrollpacklib/sefip.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/rtl/errors.h"
+#include "host/rtl/numbers.h"
+#include "tests/support/databases.h"
+
+namespace {
+
+// March 2024 of company 1: Ana in the head office, Bia in the branch, dismissed on 20/03 without just cause and paid
+// an advance of her 13th salary.
+constexpr char kPayroll[] = R"(
+  insert into Hire (CodigoEmpresa, CodigoFuncContr, NomeFunc) values (1, 1, 'Ana');
+  insert into Hire (CodigoEmpresa, CodigoFuncContr, NomeFunc, CodigoEstab, DataAdm) values
+    (1, 2, 'Bia Conceição', 2, '2022-08-01');
+  update FuncPessoa set PISFunc = '1000000000' || (CodigoFuncPessoa % 10);
+  insert into GPS (CodigoEmpresa, CodigoTabGPS, DataInicial, CodigoFPAS) values (1, 1, '2024-01-01', 507);
+  insert into CausaRescisao (CodigoCausa, DescrCausa, TipoCausa, CodigoAfastSEFIP) values
+    (1, 'Dispensa sem justa causa', 1, 'I1');
+  insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, CodigoCausa) values (1, 2, '2024-03-20', 1);
+  insert into ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, BaseFGTSNorm,
+    ValorFGTSNorm, BaseINSSEmp, ValorINSS) values (1, 103, 1, 1, 2200, 176, 2200, 180.5);
+  insert into ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, BaseFGTSNorm,
+    ValorFGTSNorm, BaseFGTS13, ValorFGTS13, BaseINSSEmp, BaseINSS13Emp, ValorINSS, ValorINSS13) values
+    (1, 103, 2, 2, 3000, 240, 1000, 80, 3000, 1000, 253.41, 75))";
+
+// Each test writes into a folder of its own.
+class Sefip : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("sefip-test-" + IntToStr(getpid()));
+    std::filesystem::create_directories(folder_);
+    setenv("TMPDIR", folder_.c_str(), 1);
+    database_.ExecuteScript(kPayroll);
+  }
+  void TearDown() override {
+    unsetenv("TMPDIR");
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::vector<std::string> Lines() const {
+    std::ifstream file(folder_ / kSefipFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+  }
+
+  static TSefipParametros March() { return {.empresas = "1", .competencia = EncodeDate(2024, 3, 1)}; }
+
+  standalone::Connection database_ = tests::FixtureDatabase();
+  std::filesystem::path folder_;
+};
+
+TEST_F(Sefip, WritesTheResponsiblePersonEachEstablishmentItsWorkersAndATrailer) {
+  TpyxOSefip().GenSefip(March());
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.size(), 361u) << line;  // 360 and the CR of CR LF
+    EXPECT_EQ(line.substr(359), "*\r");
+  }
+  EXPECT_EQ(lines[0].substr(0, 47), "00211222333000181ALFA MATRIZ                   ");
+  EXPECT_EQ(lines[0].substr(147, 11), "202403115 1");
+  EXPECT_EQ(lines[1].substr(0, 17), "10211222333000181");
+  EXPECT_EQ(lines[1].substr(157, 3), "507");
+  EXPECT_EQ(lines[3].substr(0, 17), "10211222333000262");
+
+  // Ana: PIS, hire, category, name, CBO, remuneration, 13th, occurrence, INSS bases and withheld, FGTS and its 13th.
+  const std::string& ana = lines[2];
+  EXPECT_EQ(ana.substr(0, 38), std::string("30") + "2" + "11222333000181" + "10000000001" + "06012020" + "01");
+  EXPECT_EQ(ana.substr(38, 4), "ANA ");
+  EXPECT_EQ(ana.substr(108, 6), "411005");
+  const std::string none(15, '0');
+  EXPECT_EQ(ana.substr(114, 32), "000000000220000" + none + "01");
+  EXPECT_EQ(ana.substr(146, 45), "000000000220000" + none + "000000000018050");
+  EXPECT_EQ(ana.substr(191, 30), "000000000017600" + none);
+  EXPECT_EQ(ana.substr(221, 10), "          ");
+  // Bia: her name without accents, her 13th salary and the movement of her dismissal.
+  const std::string& bia = lines[4];
+  EXPECT_EQ(bia.substr(38, 14), "BIA CONCEICAO ");
+  EXPECT_EQ(bia.substr(176, 15), "000000000032841");
+  EXPECT_EQ(bia.substr(191, 40), "000000000024000000000000008000I120032024");
+  EXPECT_EQ(lines[5].substr(0, 74), "90" + std::string(51, '9') + "000002" + "000000000041600");
+}
+
+TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
+  struct Refusal {
+    const char* why;
+    TSefipParametros arguments;
+    const char* sql;
+    const char* message;
+  };
+  TSefipParametros grouped = March();
+  grouped.codigo_recolhimento = 650;
+  TSefipParametros kind_five = March();
+  kind_five.tipo_arquivo = 5;
+  TSefipParametros other_fpas = March();
+  other_fpas.separar_fpas = true;
+  other_fpas.codigo_fpas = 515;
+  TSefipParametros no_competence = March();
+  no_competence.competencia = TDateTime();
+  TSefipParametros bad_modality = March();
+  bad_modality.modalidade = 2;
+  const Refusal refusals[] = {
+      {"no competence", no_competence, "", "Informe a competência"},
+      {"650 without kind 5", grouped, "", "650 e 660 vão somente com o tipo de arquivo 5"},
+      {"kind 5 with 115", kind_five, "", "650 e 660 vão somente com o tipo de arquivo 5"},
+      {"modality", bad_modality, "", "Modalidade do arquivo da SEFIP inválida: 2"},
+      {"another FPAS code", other_fpas, "", "Nenhum trabalhador a declarar na competência 03/2024"},
+      {"no PIS", March(), "update FuncPessoa set PISFunc = null where NomeFunc = 'Ana'",
+       "Empresa 1, contrato 1 (Ana): falta o número do PIS"},
+      {"no FPAS", March(), "delete from GPS", "Empresa 1, estabelecimento 1: falta o código FPAS"},
+      {"a cause without its code", March(), "update CausaRescisao set CodigoAfastSEFIP = null",
+       "contrato 2 (Bia Conceição): falta o código de afastamento"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.why);
+    database_ = tests::FixtureDatabase();
+    database_.ExecuteScript(kPayroll);
+    if (*refusal.sql != 0) database_.ExecuteScript(refusal.sql);
+    try {
+      TpyxOSefip().GenSefip(refusal.arguments);
+      ADD_FAILURE() << "not refused";
+    } catch (const Exception& error) {
+      EXPECT_NE(std::string(error.what()).find(refusal.message), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_ / kSefipFile));
+  }
+}
+
+}  // namespace
