@@ -19,11 +19,13 @@ SELECT C.CodigoEmpresa, A.CodigoBanco, A.NumeroAgencia, A.NumeroConta,
        850000 + row_number() OVER (PARTITION BY C.CodigoEmpresa ORDER BY P.Compet, C.CodigoFuncContr),
        L.CodigoEstab, L.ClassifOrgan, C.CodigoFuncContr, C.CodigoPerCalculo, coalesce(FP.DataPgtoFolha, P.DataPgto), C.ValorEvento,
        (SELECT coalesce(nullif(trim(NomeSocial), ''), NomeFunc) FROM FuncPessoa WHERE CodigoFuncPessoa = F.CodigoFuncPessoa)
-FROM CalculoEvento C
+FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
 JOIN FuncPerCalculo FP USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 JOIN FuncLocal L ON L.CodigoEmpresa = C.CodigoEmpresa AND L.CodigoFuncContr = C.CodigoFuncContr
                 AND L.DataTransf = FP.DataLocal
 JOIN ContaBancoEmpresa A ON A.CodigoEmpresa = C.CodigoEmpresa
-WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento = 5020 AND C.ValorEvento > 0 AND F.ModoPgto = 2;
+WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento = 5020 AND C.ValorEvento > 0 AND F.ModoPgto = 2
+  AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                WHERE CodigoTipoCalc = 1);

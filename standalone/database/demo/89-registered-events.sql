@@ -35,7 +35,10 @@ INSERT INTO FuncEventoVariavel (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr
                                 ValorEvento, OrigemDado)
 SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, C.CodigoEvento, 1, C.ReferEvento,
        iif(E.ReferEvento = 1, 0, C.ValorEvento), 1
-FROM CalculoEvento C
+FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
 JOIN Evento E ON E.CodigoEvento = C.CodigoEvento
 JOIN PeriodoCalculo P ON P.CodigoEmpresa = C.CodigoEmpresa AND P.CodigoPerCalculo = C.CodigoPerCalculo
-WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento IN (30, 34, 50, 200);
+WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento IN (30, 34, 50, 200)
+  -- Looked up by period and event, in the index's order, where a scan of every line would find the same.
+  AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                WHERE CodigoTipoCalc = 1);

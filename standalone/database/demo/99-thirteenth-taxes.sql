@@ -26,13 +26,16 @@ WITH Slip AS (
             = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 924)) AS Fgts,
          (SELECT max(LimiteAte) FROM FaixaINSS F WHERE F.CodigoTabINSS = 1 AND F.DataInicial = (
             SELECT max(DataInicial) FROM FaixaINSS WHERE CodigoTabINSS = 1 AND DataInicial <= P.Compet)) AS Ceiling
-  FROM CalculoEvento C
+  FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
   JOIN FuncPerCalculo FP USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
   JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
                    AND FL.DataTransf = FP.DataLocal
   JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
-  WHERE P.CodigoTipoCalc = 21 AND C.CodigoEvento = 904 AND NOT instr(W.Traits, 'domestic'))
+  WHERE P.CodigoTipoCalc = 21 AND C.CodigoEvento = 904 AND NOT instr(W.Traits, 'domestic')
+    -- Looked up by period, in the index's order, where a scan of every line would find the same.
+    AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                  WHERE CodigoTipoCalc = 21))
 INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan,
                             CodigoCentroCusto, BaseINSS13Func, BaseINSS13Emp, ValorINSS13, BaseFGTS13, ValorFGTS13,
                             INSSDirAuton, INSSParteEmp, INSSParteSAT, AcresFAP, INSSParteTerc)

@@ -7,10 +7,14 @@ SELECT P.CodigoEmpresa, P.CodigoFuncContr, date(P.Compet, '+19 days'),
             WHERE V.CodigoEmpresa = P.CodigoEmpresa AND V.CodigoFuncContr = P.CodigoFuncContr
               AND V.DataVale = date(P.Compet, '+19 days')),
        E.ValorEvento, E.ValorEvento, 1, printf('AD-%s-%05d', strftime('%Y%m', P.Compet), P.N), 1
-FROM DemoPayslip P
-JOIN CalculoEvento E
-  ON E.CodigoEmpresa = P.CodigoEmpresa AND E.CodigoPerCalculo = P.CodigoPerCalculo
-    AND E.CodigoFuncContr = P.CodigoFuncContr AND E.CodigoEvento = 210;
+FROM CalculoEvento E INDEXED BY CalculoEventoPorEvento
+CROSS JOIN DemoPayslip P
+  ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoPerCalculo = E.CodigoPerCalculo
+    AND P.CodigoFuncContr = E.CodigoFuncContr
+WHERE E.CodigoEvento = 210
+  -- Looked up by period, in the index's order, where a scan of every line would find the same.
+  AND (E.CodigoEmpresa, E.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                WHERE CodigoTipoCalc = 1);
 
 INSERT INTO ValeParcela (CodigoEmpresa, CodigoFuncContr, DataVale, Seq, Compet, ValorParcela)
 SELECT CodigoEmpresa, CodigoFuncContr, DataVale, Seq, date(DataVale, 'start of month'), ValorLiquido

@@ -40,10 +40,14 @@ SELECT C.CodigoEmpresa, C.CodigoFuncContr,
           AND L.DataTransf <= P.DataFinalFolha
         ORDER BY L.DataTransf DESC LIMIT 1),
        P.Compet, iif(P.CodigoTipoCalc = 20, 3, 2), C.BaseEvento, C.ValorEvento
-FROM CalculoEvento C
+FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN Evento E USING (CodigoEvento)
 WHERE P.CodigoTipoCalc IN (20, 21) AND E.CodigoEstrut = '98.01.04' AND C.ValorEvento > 0
+  -- Looked up by period and event, in the index's order, where a scan of every line would find the same.
+  AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                WHERE CodigoTipoCalc IN (20, 21))
+  AND C.CodigoEvento IN (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut = '98.01.04')
 UNION ALL
 -- A collective agreement's complementary payroll deposits in its own month: kind 5, the 13th salary's apart.
 SELECT C.CodigoEmpresa, C.CodigoFuncContr,

@@ -79,12 +79,15 @@ SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, T.CodigoEvento,
                                      AND M.CodigoEvento = 5015 AND Q.CodigoTipoCalc = 1
                                    ORDER BY Q.Compet DESC LIMIT 1), 0),
        iif(T.CodigoEvento = 5043, C.ReferEvento, 0)
-FROM CalculoEvento C
+FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN Evento E USING (CodigoEvento)
 JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
 CROSS JOIN (SELECT 5015 AS CodigoEvento UNION ALL SELECT 5043) T
-WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut = '04.02.01.01' AND instr(W.Traits, 'domestic');
+WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut = '04.02.01.01' AND instr(W.Traits, 'domestic')
+  AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                WHERE CodigoTipoCalc = 21)
+  AND C.CodigoEvento IN (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut = '04.02.01.01');
 INSERT INTO DebitoGPS (CodigoEmpresa, CodigoEstab, CodigoFuncContr, TipoGPS, DataLctoCtr, DataFinal, DataVencimento,
                        ValorSegurado, ValorEmpresa, ValorDebito, ValorSalContribFunc)
 SELECT CodigoEmpresa, CodigoEstab, CodigoFuncContr, 6, Compet, DataFinalFolha, date(Compet, '+19 days'), Insured,
@@ -92,9 +95,12 @@ SELECT CodigoEmpresa, CodigoEstab, CodigoFuncContr, 6, Compet, DataFinalFolha, d
 FROM (SELECT W.CodigoEmpresa, W.CodigoEstab, W.CodigoFuncContr, P.Compet, P.DataFinalFolha, C.ValorEvento AS Insured,
              C.BaseEvento AS Base,
              round(C.BaseEvento * (G.PercParteEmp + G.PercParteSAT * G.PercAcrescFAP) / 100, 2) AS Employer
-      FROM CalculoEvento C
+      FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
       JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
       JOIN Evento E USING (CodigoEvento)
       JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
       JOIN GPS G ON G.CodigoEmpresa = C.CodigoEmpresa
-      WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut = '98.02.04' AND instr(W.Traits, 'domestic'));
+      WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut = '98.02.04' AND instr(W.Traits, 'domestic')
+        AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                      WHERE CodigoTipoCalc = 21)
+        AND C.CodigoEvento IN (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut = '98.02.04'));
