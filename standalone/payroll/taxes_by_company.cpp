@@ -1,0 +1,112 @@
+#include "host/payrollpacklib/taxes_by_company.h"
+
+#include "host/baselib/sql.h"
+#include "host/corelib/selection.h"
+#include "host/rtl/datetime.h"
+#include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
+
+namespace {
+
+constexpr char kAllEstablishments[] = "1";
+constexpr char kWithTerminationGuides[] = "1";
+constexpr int kMonthGuide = 1;
+constexpr int kThirteenthGuide = 2;
+
+// Slots: the companies of E; the kinds of GPS whose INSS counts; whether the termination guides' FGTS counts; the
+// companies of E in the terminations, the union debits and the establishments; whether one without figures is listed.
+constexpr char kChargesSql[] = R"(
+with Periodo as (
+  select P.CodigoEmpresa, P.CodigoPerCalculo, iif(P.CodigoTipoCalc in (20, 21, 22), 2, 1) as TipoGPS
+  from PeriodoCalculo P
+  join Estab E on E.CodigoEmpresa = P.CodigoEmpresa and E.CodigoEstab = 1
+  where P.Compet between date(:pDataInicial, 'start of month') and :pDataFinal %s),
+Imposto as (
+  select I.CodigoEmpresa, I.CodigoEstab,
+    total(iif(P.TipoGPS in (%s), I.ValorINSS + I.ValorINSS13 + I.INSSParteEmp + I.INSSEntFinanc + I.INSSParteSAT
+      + I.AcresFAP + I.AcresSAT + I.INSSDirAuton + I.INSSParteTerc - I.SalFamilia - I.Deducao, 0)) as GPS,
+    total(I.ValorFGTSNorm + I.ValorFGTS13) as FGTS, total(I.ValorPIS) as PIS
+  from Periodo P
+  join ImpostoCalculo I on I.CodigoEmpresa = P.CodigoEmpresa and I.CodigoPerCalculo = P.CodigoPerCalculo
+  where I.ComProcesso = 1
+  group by 1, 2),
+Renda as (
+  select F.CodigoEmpresa, F.CodigoEstab, total(L.ValorEvento) as IRRF
+  from Periodo P
+  join CalculoEvento L on L.CodigoEmpresa = P.CodigoEmpresa and L.CodigoPerCalculo = P.CodigoPerCalculo
+  join Evento V on V.CodigoEvento = L.CodigoEvento and V.CodigoEstrut like '98.03%%'
+  join VFuncionarioCalculo F
+    on F.CodigoEmpresa = L.CodigoEmpresa and F.CodigoPerCalculo = L.CodigoPerCalculo
+    and F.CodigoFuncContr = L.CodigoFuncContr
+  group by 1, 2),
+Rescisoes as (
+  select R.CodigoEmpresa, (
+      select FL.CodigoEstab from FuncLocal FL
+      where FL.CodigoEmpresa = R.CodigoEmpresa and FL.CodigoFuncContr = R.CodigoFuncContr and FL.DataTransf <= R.DataResc
+      order by FL.DataTransf desc limit 1) as CodigoEstab,
+    total(R.ValorMesAnt + R.ValorInden + R.ValorMulta) as FGTS
+  from Rescisao R
+  join Estab E on E.CodigoEmpresa = R.CodigoEmpresa and E.CodigoEstab = 1
+  where %s and R.DataResc between date(:pDataInicial, 'start of month') and :pDataFinal %s
+  group by 1, 2),
+Sindical as (
+  select D.CodigoEmpresa, D.CodigoEstab, total(D.ValorDebito) as SIND
+  from DebitoSindical D
+  join Estab E on E.CodigoEmpresa = D.CodigoEmpresa and E.CodigoEstab = 1
+  where D.DataLctoCtr between date(:pDataInicial, 'start of month') and :pDataFinal %s
+  group by 1, 2)
+select E.CodigoEmpresa, C.NomeEmpresa, E.CodigoEstab, E.NomeEstab, round(coalesce(I.GPS, 0), 2) as GPS,
+  round(coalesce(I.FGTS, 0) + coalesce(T.FGTS, 0), 2) as FGTS, round(coalesce(R.IRRF, 0), 2) as IRRF,
+  round(coalesce(I.PIS, 0), 2) as PIS, round(coalesce(S.SIND, 0), 2) as SIND
+from Estab E
+join Empresa C on C.CodigoEmpresa = E.CodigoEmpresa
+left join Imposto I on I.CodigoEmpresa = E.CodigoEmpresa and I.CodigoEstab = E.CodigoEstab
+left join Renda R on R.CodigoEmpresa = E.CodigoEmpresa and R.CodigoEstab = E.CodigoEstab
+left join Rescisoes T on T.CodigoEmpresa = E.CodigoEmpresa and T.CodigoEstab = E.CodigoEstab
+left join Sindical S on S.CodigoEmpresa = E.CodigoEmpresa and S.CodigoEstab = E.CodigoEstab
+where 1 = 1 %s and (%s or I.CodigoEmpresa is not null or R.CodigoEmpresa is not null or T.CodigoEmpresa is not null
+  or S.CodigoEmpresa is not null)
+order by E.CodigoEmpresa, E.CodigoEstab)";
+
+// The kinds of GPS as a list of integers for SQL; blank for both.
+std::string TiposGPS(std::string_view text) {
+  std::string list;
+  for (const std::string& item : StrToStrArray(Trim(text), ";")) {
+    const std::string code = Trim(item);
+    if (code.empty()) continue;
+    list += (list.empty() ? "" : ", ") + std::to_string(StrToInt(code));
+  }
+  return list.empty() ? std::to_string(kMonthGuide) + ", " + std::to_string(kThirteenthGuide) : list;
+}
+
+class TaxesByCompany final : public TnPyxDPImpostosPorEmpresa {
+ public:
+  TaxesByCompany()
+      : TnPyxDPImpostosPorEmpresa({"pDataInicial", "pDataFinal", "pEmpresas", "pCodigoGrupoProc",
+                                   "pListarTodasEmpresas", "pConsiderarFGTS_GRRF", "pConsiderarTiposGPS"}) {}
+
+  void Executar() override {
+    TkevPrismParam& params = Params();
+    const int group = StrToIntDef(Trim(params.GetValues("pCodigoGrupoProc")), 0);
+    const std::string companies = FilterInterval("E.CodigoEmpresa", EmpresasGrupoCalculo(group, "")) +
+                                  FilterInterval("E.CodigoEmpresa", Trim(params.GetValues("pEmpresas")));
+    const bool termination_guides = Trim(params.GetValues("pConsiderarFGTS_GRRF")) == kWithTerminationGuides;
+    const bool all = Trim(params.GetValues("pListarTodasEmpresas")) == kAllEstablishments;
+    const std::string sql =
+        Format(kChargesSql, companies, TiposGPS(params.GetValues("pConsiderarTiposGPS")),
+               termination_guides ? "1 = 1" : "0 = 1", companies, companies, companies, all ? "1 = 1" : "0 = 1");
+    rows_ = ExecutarSQL(sql, TParams{{"pDataInicial", DateOf(StrToDate(Trim(params.GetValues("pDataInicial"))))},
+                                     {"pDataFinal", DateOf(StrToDate(Trim(params.GetValues("pDataFinal"))))}});
+    for (const char* amount : {"GPS", "FGTS", "IRRF", "PIS", "SIND"}) rows_[amount].SetDisplayFormat("#,##0.00");
+  }
+
+  TDataSet* FindComponent(std::string_view name) override { return SameText(name, "ncdsRelatorio") ? &rows_ : nullptr; }
+
+ private:
+  TDataSet rows_;
+};
+
+}  // namespace
+
+REGISTER_DATA_MODULE("TnPyxDPImpostosPorEmpresa", TaxesByCompany)
