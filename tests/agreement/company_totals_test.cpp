@@ -1,5 +1,5 @@
 // For the demo's latest month, every report gives a company the earnings, deductions and net pay that its events add up
-// to.
+// to; so do they for a collective agreement's complementary payroll, which lists the back pay month by month.
 #include <gtest/gtest.h>
 
 #include "host/baselib/sql.h"
@@ -82,6 +82,43 @@ TEST(CompanyTotals, AreTheSameInEveryReport) {
       SCOPED_TRACE(source.report + (", company " + company["CodigoEmpresa"].AsString()));
       auto values = source.options;
       values.emplace(values.begin(), "pCodigoEmpresa", company["CodigoEmpresa"].AsString());
+      const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = values});
+      EXPECT_EQ(print.error, "");
+      for (const auto& [fields, stored] : {std::pair{source.earnings, earnings},
+                                           {source.deductions, deductions},
+                                           {source.net, earnings - deductions}}) {
+        if (fields.empty()) continue;
+        EXPECT_EQ(PrintedCents(print, source, fields), stored) << fields.front();
+      }
+    }
+  }
+}
+
+// A collective agreement's complementary payroll pays the differences of each month and, to those who left, what the
+// supplements of their terminations add: the listing shows them by month, the others as events.
+TEST(CompanyTotals, OfAnAgreementsPayrollAreItsEvents) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet periods = ExecutarSQL(R"(
+    select CodigoEmpresa, CodigoPerCalculo, total(ValorEvento * (TipoEvento in (1, 2))) as Earnings,
+      total(ValorEvento * (TipoEvento = 3)) as Deductions
+    from PeriodoCalculo join CalculoEvento using (CodigoEmpresa, CodigoPerCalculo) join Evento using (CodigoEvento)
+    where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null and CodigoEvento < 5000
+    group by CodigoEmpresa, CodigoPerCalculo)");
+  ASSERT_GT(periods.RecordCount(), 0);
+  const Source sources[] = {
+      {"rptPayrollCalculationListing", {{"pTipoRel", "1"}}, 14, {"pyx(100)", "pyx(101)"}, {"pyx(102)"}, {"pyx(103)"}},
+      {"rptPayrollCalculationSummary", {}, 15, {"R0", "R1"}, {"R2"}, {"RLiquido"}},
+      {"rptNetPayListing", {}, 9, {}, {}, {"pTValor"}},
+  };
+  for (auto& period : periods.Rows()) {
+    const std::int64_t earnings = Round(period["Earnings"].AsFloat() * 100);
+    const std::int64_t deductions = Round(period["Deductions"].AsFloat() * 100);
+    for (const Source& source : sources) {
+      SCOPED_TRACE(source.report + (", period " + period["CodigoPerCalculo"].AsString()));
+      auto values = source.options;
+      values.insert(values.begin(), {{"pCodigoEmpresa", period["CodigoEmpresa"].AsString()},
+                                     {"pEmpresaAtiva", period["CodigoEmpresa"].AsString()},
+                                     {"pCodigoPerCalculo", period["CodigoPerCalculo"].AsString()}});
       const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = values});
       EXPECT_EQ(print.error, "");
       for (const auto& [fields, stored] : {std::pair{source.earnings, earnings},
