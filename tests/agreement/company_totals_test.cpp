@@ -106,6 +106,7 @@ TEST(CompanyTotals, OfAnAgreementsPayrollAreItsEvents) {
     group by CodigoEmpresa, CodigoPerCalculo)");
   ASSERT_GT(periods.RecordCount(), 0);
   const Source sources[] = {
+      {"rptPayslip", {{"pConsidera", "2"}}, 11, {"R0"}, {"R1"}, {"RLiq"}},
       {"rptPayrollCalculationListing", {{"pTipoRel", "1"}}, 14, {"pyx(100)", "pyx(101)"}, {"pyx(102)"}, {"pyx(103)"}},
       {"rptPayrollCalculationSummary", {}, 15, {"R0", "R1"}, {"R2"}, {"RLiquido"}},
       {"rptNetPayListing", {}, 9, {}, {}, {"pTValor"}},

@@ -67,7 +67,7 @@ SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 9, date(P.Compet, '+1 month', '
        round(sum(iif(INSSDirAuton > 0, 0, BaseINSSEmp + BaseINSS13Emp)), 2),
        round(sum(iif(INSSDirAuton > 0, BaseINSSEmp + BaseINSS13Emp, 0)), 2),
        (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = I.CodigoEmpresa),
-       'Dissídio ' || (SELECT DescrSindDissidio FROM SindDissidio WHERE CodigoSindDissidio = P.CodigoSindDissidioEmp)
+       (SELECT DescrSindDissidio FROM SindDissidio WHERE CodigoSindDissidio = P.CodigoSindDissidioEmp)
 FROM ImpostoCalculo I
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 WHERE P.TipoDctoCompl = 3
