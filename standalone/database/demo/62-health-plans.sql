@@ -45,21 +45,26 @@ JOIN Dependente DP USING (CodigoEmpresa, CodigoFuncContr, CodigoDepend);
 
 -- A beneficiary's price on the first day of each competence: the band of its age, else the plan's own charge.
 CREATE TEMP TABLE DemoPlanPrice AS
-SELECT B.CodigoEmpresa, B.CodigoFuncContr, B.CodigoOutEmp, B.DataInicial, B.CodigoDepend, M.Month, M.Compet,
-       coalesce((SELECT iif(B.CodigoDepend IS NULL, T.ValorTitular, T.ValorDependente)
+WITH Dated AS MATERIALIZED (
+  -- The age in whole years on that day and the month of the dismissal, worked out once rather than for every band
+  -- and month.
+  SELECT B.*, M.Month, M.Compet,
+         strftime('%Y', M.Compet) - strftime('%Y', B.DataNasc)
+           - (strftime('%m-%d', M.Compet) < strftime('%m-%d', B.DataNasc)) AS Age,
+         date(coalesce(B.DataDem, '9999-12-31'), 'start of month') AS LastMonth
+  FROM DemoPlanBeneficiary B, DemoMonth M)
+SELECT D.CodigoEmpresa, D.CodigoFuncContr, D.CodigoOutEmp, D.DataInicial, D.CodigoDepend, D.Month, D.Compet,
+       coalesce((SELECT iif(D.CodigoDepend IS NULL, T.ValorTitular, T.ValorDependente)
                  FROM FaixaPlanoSaude T
-                 WHERE T.CodigoOutEmp = B.CodigoOutEmp AND T.CodigoTipoPlanoSaude = B.CodigoTipoPlanoSaude
+                 WHERE T.CodigoOutEmp = D.CodigoOutEmp AND T.CodigoTipoPlanoSaude = D.CodigoTipoPlanoSaude
                    AND T.DataInicial = (SELECT max(L.DataInicial) FROM FaixaPlanoSaude L
-                                        WHERE L.CodigoOutEmp = B.CodigoOutEmp
-                                          AND L.CodigoTipoPlanoSaude = B.CodigoTipoPlanoSaude
-                                          AND L.DataInicial <= M.Compet)
-                   AND (strftime('%Y', M.Compet) - strftime('%Y', B.DataNasc)
-                        - (strftime('%m-%d', M.Compet) < strftime('%m-%d', B.DataNasc)))
-                       BETWEEN T.IdadeInicial AND coalesce(T.IdadeFinal, 999)), B.Valor) AS Valor,
-       B.ValorBenfEmp,
-       M.Compet = (SELECT max(Compet) FROM DemoMonth WHERE Compet <= date(coalesce(B.DataDem, '9999-12-31'),
-                                                                           'start of month')) AS Latest
-FROM DemoPlanBeneficiary B, DemoMonth M;
+                                        WHERE L.CodigoOutEmp = D.CodigoOutEmp
+                                          AND L.CodigoTipoPlanoSaude = D.CodigoTipoPlanoSaude
+                                          AND L.DataInicial <= D.Compet)
+                   AND D.Age BETWEEN T.IdadeInicial AND coalesce(T.IdadeFinal, 999)), D.Valor) AS Valor,
+       D.ValorBenfEmp,
+       D.Compet = (SELECT max(Compet) FROM DemoMonth WHERE Compet <= D.LastMonth) AS Latest
+FROM Dated D;
 
 UPDATE FuncPlanoSaude AS P SET Valor = R.Valor
 FROM DemoPlanPrice R
