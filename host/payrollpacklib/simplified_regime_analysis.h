@@ -11,8 +11,8 @@
 //   Ordenacao                    "1" orders by the company's name and the establishment's short name, anything else by
 //                                their codes; the months of an establishment follow each other.
 //
-// A company counts in the months in which its option in force on the first day (CfgEmpresaPyxOpcao) has a size class
-// of the simplified regime: 2, 3, 6 or 9. The figures of an establishment and month add up the stored taxes of every
+// A company counts in the months in which its option in force on the first day has a size class of the simplified
+// regime (VCfgEmpresaOpcao.SimplesNacional). The figures of an establishment and month add up the stored taxes of every
 // calculation of the month (ImpostoCalculo, the figures that are due) and the FGTS fines (98.01.10) of the terminations
 // dated in it, under the establishment in which the contract then worked.
 //

@@ -34,9 +34,9 @@ Regime as (
   join Empresa C on C.CodigoEmpresa = E.CodigoEmpresa
   cross join Mes
   where (
-      select O.PorteEmp from CfgEmpresaPyxOpcao O
+      select O.SimplesNacional from VCfgEmpresaOpcao O
       where O.CodigoEmpresa = E.CodigoEmpresa and O.DataOpcao <= Mes.Compet
-      order by O.DataOpcao desc limit 1) in (2, 3, 6, 9) %s),
+      order by O.DataOpcao desc limit 1) %s),
 Imposto as (
   select I.CodigoEmpresa, I.CodigoEstab, P.Compet,
     total(I.BaseINSSEmp + I.BaseINSS13Emp) as SalContrib,

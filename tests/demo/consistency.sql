@@ -852,3 +852,28 @@ FROM FuncEventoVariavel V
 LEFT JOIN CalculoEvento C ON C.CodigoEmpresa = V.CodigoEmpresa AND C.CodigoPerCalculo = V.CodigoPerCalculo
   AND C.CodigoFuncContr = V.CodigoFuncContr AND C.CodigoEvento = V.CodigoEvento
 WHERE C.CodigoEvento IS NULL OR abs(C.ReferEvento - V.ReferEvento) > 0.001;
+
+-- A company whose size class bears no employer's share (2, 3, 6 and 9) charges none on its payroll nor in its
+-- provisions, and the RAIS return marks an establishment as in the simplified regime when its company was on some day
+-- of the year.
+WITH Exempt AS (
+  SELECT P.CodigoEmpresa, P.CodigoPerCalculo, P.Compet FROM PeriodoCalculo P
+  WHERE (SELECT O.PorteEmp FROM CfgEmpresaPyxOpcao O WHERE O.CodigoEmpresa = P.CodigoEmpresa AND O.DataOpcao <= P.Compet
+         ORDER BY O.DataOpcao DESC LIMIT 1) IN (2, 3, 6, 9))
+SELECT 'a company without the employer''s share charges it', I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr
+FROM ImpostoCalculo I JOIN Exempt X USING (CodigoEmpresa, CodigoPerCalculo)
+WHERE abs(I.INSSParteEmp) + abs(I.INSSEntFinanc) + abs(I.INSSParteSAT) + abs(I.AcresFAP) + abs(I.AcresSAT)
+      + abs(I.INSSParteTerc) + abs(I.INSSDirAuton) > 0.001
+UNION ALL
+SELECT 'a company without the employer''s share provides for it', V.CodigoEmpresa, V.Compet, V.CodigoFuncContr
+FROM (SELECT CodigoEmpresa, Compet, CodigoFuncContr, INSS FROM Provisao13
+      UNION ALL SELECT CodigoEmpresa, Compet, CodigoFuncContr, INSS FROM ProvisaoFerias) V
+WHERE abs(V.INSS) > 0.001 AND EXISTS (SELECT 1 FROM Exempt X WHERE X.CodigoEmpresa = V.CodigoEmpresa AND X.Compet = V.Compet)
+UNION ALL
+SELECT 'the RAIS return marks the simplified regime otherwise than the company''s options', R.CodigoEmpresa, R.AnoBase,
+  R.CodigoEstab
+FROM RaisReg1 R
+WHERE R.OptanteSimples <> CASE WHEN EXISTS (
+    SELECT 1 FROM VCfgEmpresaOpcao O
+    WHERE O.CodigoEmpresa = R.CodigoEmpresa AND O.SimplesNacional AND O.DataOpcao <= R.AnoBase || '-12-31'
+      AND coalesce(O.DataFimOpcao, '9999-12-31') >= R.AnoBase || '-01-01') THEN 1 ELSE 2 END;

@@ -198,7 +198,12 @@ SELECT (SELECT Ano FROM DemoRaisYear), E.CodigoEmpresa, RE.InscrEstab, '00', E.C
         GROUP BY S.CodigoSind ORDER BY count(*) DESC LIMIT 1),
        RE.TipoInscr, '0',
        CASE WHEN Links.N <= 9 THEN 1 WHEN Links.N <= 49 THEN 2 ELSE 3 END,
-       2,
+       -- In the simplified regime when an option of the regime held on some day of the year.
+       CASE WHEN EXISTS (SELECT 1 FROM VCfgEmpresaOpcao O
+                         WHERE O.CodigoEmpresa = E.CodigoEmpresa AND O.SimplesNacional
+                           AND O.DataOpcao <= (SELECT Fim FROM DemoRaisYear)
+                           AND coalesce(O.DataFimOpcao, '9999-12-31') >= (SELECT Inicio FROM DemoRaisYear))
+         THEN 1 ELSE 2 END,
        -- The meal programme: an establishment whose staff get meal vouchers, all of them bought.
        CASE WHEN EXISTS (SELECT 1 FROM DemoRaisLine D JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr)
                          WHERE D.CodigoEstrut = '97.04.02' AND R2.CodigoEmpresa = E.CodigoEmpresa
