@@ -86,6 +86,9 @@ std::string OtherCompanyOrigin(int origin) {
 // The origins of a self-employed payment on whose base the employer pays its part.
 bool EmployerPays(int origin) { return origin == 1 || origin == 3 || origin == 5 || origin == 9; }
 
+// Payments to other companies without INSS of their own, and those whose INSS the service taker withholds, stay out.
+bool Counted(int other_company_origin) { return other_company_origin != 1 && other_company_origin != 3; }
+
 std::string Row(double amount) { return FormatFloat("#,##0.00", amount); }
 std::string Total(double amount) { return FormatFloat("##,###,##0.00", amount); }
 
@@ -193,7 +196,10 @@ void PaymentSummaries::SelfEmployed(const PaymentsUnit& unit, PaymentsMode mode,
 
 void PaymentSummaries::OtherCompanies(const PaymentsUnit& unit, PaymentsMode mode, PaymentTotals& totals) const {
   TDataSet payments = ExecutarSQL(Format(kOtherCompaniesSql, filter_), UnitParams(unit));
-  if (payments.IsEmpty()) return;
+  // A unit whose payments all stay out prints nothing, as one without payments.
+  bool any = false;
+  for (auto& payment : payments.Rows()) any = any || Counted(payment["GPSOrigem"].AsInteger());
+  if (!any) return;
   const bool listed = mode == PaymentsMode::kListed;
   EmployerRate rates(unit.company, unit.month);
   if (mode != PaymentsMode::kTotalOnly) {
@@ -210,8 +216,7 @@ void PaymentSummaries::OtherCompanies(const PaymentsUnit& unit, PaymentsMode mod
   double base = 0, value = 0;
   for (auto& payment : payments.Rows()) {
     const int origin = payment["GPSOrigem"].AsInteger();
-    // Payments without INSS of their own, and those whose INSS the service taker withholds, stay out.
-    if (origin == 1 || origin == 3) continue;
+    if (!Counted(origin)) continue;
     report_.SetValues("R1", payment["Seq"].AsString());
     report_.SetValues("R2", payment["NumeroDcto"].AsString());
     report_.SetValues("R3", Row(payment["BaseGPS"].AsFloat()));
