@@ -1,5 +1,6 @@
 // The complementary termination of a collective agreement that raised pay back to a base date before the dismissal.
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,9 +25,23 @@ constexpr int kComplementaryPayroll = 7;
 constexpr int kAgreementGroup = 9;
 
 // The events of a monthly payroll whose pay follows the salary, by the start of their structures: hours and lessons
-// with their weekly rest, overtime and night work valued at the hour, the hazard allowance on the salary, absences.
+// with their weekly rest, overtime and night work valued at the hour, the hazard allowance on the salary, absences,
+// and the vacation days and cash allowance of the month with their averages of hours.
 constexpr std::string_view kFollowTheSalary[] = {"01.01.01", "01.01.02", "01.01.04", "01.01.06", "01.01.08",
-                                                 "01.01.09", "01.01.10", "01.01.14", "02.05.01"};
+                                                 "01.01.09", "01.01.10", "01.01.14", "02.05.01", "03.02.01",
+                                                 "03.02.02", "03.02.11", "03.03.01", "03.03.11"};
+
+// A third is that of the raised pay of its days, not a raise of its own: it also holds the third of the averages of
+// values, which the agreement does not raise.
+struct ThirdOf {
+  std::string_view third;
+  std::vector<std::string_view> pay;
+};
+const ThirdOf kThirds[] = {
+    {"03.02.50.01", {"03.02.01", "03.02.11"}},  // vacation days and their averages of hours
+    {"03.02.50.02", {"03.02.02"}},              // the doubled days
+    {"03.03.50.01", {"03.03.01", "03.03.11"}},  // the cash allowance
+};
 
 // The items of a termination that are worked out on the salary, which the agreement revalues.
 constexpr Rule kRevaluedItems[] = {
@@ -127,8 +142,30 @@ struct MonthsAdded {
 // the month's stored INSS base.
 struct RaisedMonth {
   Calculated::AgreementMonth month;
+  std::vector<std::string> structures;  // of each line
   double inss_base = 0;
 };
+
+Line RaisedLine(const TDataSet& row, double value) {
+  Line line{.rule = Rule::kTyped, .value = value, .base = row["ValorEvento"].AsFloat()};
+  line.own = {.event = row["CodigoEvento"].AsInteger(),
+              .type = row["TipoEvento"].AsInteger(),
+              .inss = row["IncideINSS"].AsInteger(),
+              .irrf = row["IncideIRRF"].AsInteger(),
+              .fgts = row["IncideFGTS"].AsInteger()};
+  return line;
+}
+
+// The third of a month's raised vacation or allowance lines, its rounded lines / 3.
+double RaisedThird(const RaisedMonth& raised, const ThirdOf& third) {
+  double pay = 0;
+  for (std::size_t i = 0; i < raised.month.lines.size(); ++i) {
+    const std::string& structure = raised.structures[i];
+    if (std::ranges::any_of(third.pay, [&structure](std::string_view start) { return structure.starts_with(start); }))
+      pay += raised.month.lines[i].value;
+  }
+  return RoundValor(pay / 3);
+}
 
 std::vector<RaisedMonth> RaisedMonths(const Contract& contract, const Agreement& agreement) {
   TDataSet rows = ExecutarSQL(
@@ -147,22 +184,36 @@ std::vector<RaisedMonth> RaisedMonths(const Contract& contract, const Agreement&
        {"pTotais", kFirstTotalEvent}});
   const std::string inss_structure = InfoOf(Rule::kInss).structure;
   std::vector<RaisedMonth> months;
+  // The thirds of each month wait for the lines of their days, which sort after them by event or not.
+  std::vector<std::vector<std::pair<const ThirdOf*, Line>>> thirds;
   for (auto& row : rows.Rows()) {
     const TDateTime competence = row["Compet"].AsDateTime();
-    if (months.empty() || months.back().month.competence != competence) months.push_back({{.competence = competence}});
+    if (months.empty() || months.back().month.competence != competence) {
+      months.push_back({{.competence = competence}});
+      thirds.emplace_back();
+    }
     RaisedMonth& raised = months.back();
     const std::string structure = row["CodigoEstrut"].AsString();
     if (structure == inss_structure) raised.inss_base = row["BaseEvento"].AsFloat();
+    const auto third =
+        std::ranges::find_if(kThirds, [&structure](const ThirdOf& of) { return structure.starts_with(of.third); });
+    if (third != std::end(kThirds)) {
+      thirds.back().emplace_back(&*third, RaisedLine(row, 0));
+      continue;
+    }
     if (!FollowsTheSalary(structure)) continue;
     const double value = RoundValor(row["ValorEvento"].AsFloat() * agreement.raise / 100);
     if (value == 0) continue;
-    Line line{.rule = Rule::kTyped, .value = value, .base = row["ValorEvento"].AsFloat()};
-    line.own = {.event = row["CodigoEvento"].AsInteger(),
-                .type = row["TipoEvento"].AsInteger(),
-                .inss = row["IncideINSS"].AsInteger(),
-                .irrf = row["IncideIRRF"].AsInteger(),
-                .fgts = row["IncideFGTS"].AsInteger()};
-    raised.month.lines.push_back(line);
+    raised.month.lines.push_back(RaisedLine(row, value));
+    raised.structures.push_back(structure);
+  }
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    std::vector<Line> month_thirds;
+    for (auto& [third, line] : thirds[i]) {
+      line.value = RaisedThird(months[i], *third);
+      if (line.value != 0) month_thirds.push_back(line);
+    }
+    std::ranges::move(month_thirds, std::back_inserter(months[i].month.lines));
   }
   return months;
 }

@@ -680,6 +680,25 @@ TEST_F(AgreementOf3000, TheINSSOfAMonthStopsAtTheCeiling) {
                                {"05/2025", {{1, "800,00"}, {900, "22,03/14"}, {920, "64,00/8"}}}}));
 }
 
+// May's payroll also paid 20 days of vacation: 2.000,00, an average of values of 100,00 and the third of both, 700,00.
+// The raise adds 200,00 to the days and a third of that, 66,67, but nothing to the average. INSS on 5.800,00 was
+// 621,60; on 6.366,67 it is 113,85 + 114,83 + 167,63 + 14 % x 2.175,84 = 700,93. FGTS 8 % x 566,67.
+TEST_F(AgreementOf3000, TheVacationOfAMonthGainsOnItsDaysAndTheirThird) {
+  database_.ExecuteScript(R"(
+    update Evento set IncideINSS = 1, IncideIRRF = 1, IncideFGTS = 1 where CodigoEvento in (70, 72, 73);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, Event, Value from PeriodoCalculo,
+      (select 70 as Event, 2000 as Value union all select 72, 700 union all select 73, 100)
+    where Compet = '2025-05-01';
+    update CalculoEvento set ValorEvento = 621.60, BaseEvento = 5800 where CodigoEvento = 900
+      and CodigoPerCalculo = (select CodigoPerCalculo from PeriodoCalculo where Compet = '2025-05-01'))");
+  Terminate(1, 2);
+  Supplement();
+  EXPECT_EQ(Differences(),
+            (std::map<std::string, std::map<int, std::string>>{
+                {"05/2025", {{1, "300,00"}, {70, "200,00"}, {72, "66,67"}, {900, "79,33/14"}, {920, "45,33/8"}}}}));
+}
+
 // Ten hours of overtime at 50 % a month from June 2024 to May 2025. The termination valued them at 3.000,00 / 220 x
 // 1,5 = 20,45 an hour (204,55 a month); its supplement, at the raised 3.300,00 / 220 x 1,5 = 22,50 (225,00), and its
 // notice average is 225,00 / 30 x 39 = 292,50 less the 265,92 stored. The averages query answers each at its own rate.
