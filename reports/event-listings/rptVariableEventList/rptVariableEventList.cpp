@@ -35,7 +35,9 @@ class TrptVariableEventList final : public KeyListListing {
     // By employee the separator of a new period comes before the last group's total; by event after it.
     if (ByEmployee() && new_period && period_ != 0) RepPrintSection(kPeriodSeparator);
     PrintLastTotal();
-    if ((page_per_group_ && group_ != 0) || new_company) RepEndOfPage();
+    // A new period of the same employee stays on the employee's page; a new company always starts one.
+    const bool next_page = page_per_group_ && group_ != 0 && (!ByEmployee() || key != group_);
+    if (next_page || new_company) RepEndOfPage();
     if (!ByEmployee() && new_period && period_ != 0) RepPrintSection(kPeriodSeparator);
     WriteGroupHeader(key);
     if (group_ != 0) RepPrintSection(kBetweenGroups);
