@@ -45,3 +45,24 @@ INSERT INTO EstabSind (CodigoEmpresa, CodigoEstab, CodigoSind, DataInicial, Data
   (2, 1, 12, '2008-02-01', NULL, NULL),
   (3, 1, 13, '2009-06-01', NULL, 80000),
   (3, 1, 14, '2015-01-01', NULL, 40000);
+
+-- Each link pays its union's contribution of the year in January, by the band of the version in force in which the
+-- capital of the link falls: the band's rate of that capital plus its portion, as the contribution statement works it
+-- out.
+WITH Link AS (
+  SELECT ES.CodigoEmpresa, ES.CodigoEstab, ES.CodigoSind, S.CodigoTabelaPatronal,
+         coalesce(ES.CapitalSocialSind, E.CapitalSocial, 0) AS Capital,
+         (SELECT total(CapitalSocial) FROM Estab WHERE CodigoEmpresa = ES.CodigoEmpresa) AS CapitalEmpresa
+  FROM EstabSind ES
+  JOIN Estab E ON E.CodigoEmpresa = ES.CodigoEmpresa AND E.CodigoEstab = ES.CodigoEstab
+  JOIN Sindicato S ON S.CodigoSind = ES.CodigoSind
+  WHERE ES.DataInicial <= '2026-01-31' AND (ES.DataFinal IS NULL OR ES.DataFinal >= '2026-01-31'))
+INSERT INTO DebitoSindical (CodigoEmpresa, CodigoEstab, TipoDebito, CodigoImposto, CodigoSind, DataLctoCtr, DataFinal,
+                            DataVencimento, CapitalEmpresa, CapitalEstab, BaseContrib, ValorDebito)
+SELECT L.CodigoEmpresa, L.CodigoEstab, 1, 8001, L.CodigoSind, '2026-01-01', '2026-01-31', '2026-01-31',
+       L.CapitalEmpresa, L.Capital, L.Capital, round(L.Capital * F.Aliquota / 100 + F.ParcelaAdic, 2)
+FROM Link L
+JOIN FaixaPatronal F ON F.CodigoTabelaPatronal = L.CodigoTabelaPatronal
+  AND F.DataInicial = (SELECT max(DataInicial) FROM FaixaPatronal
+                       WHERE CodigoTabelaPatronal = L.CodigoTabelaPatronal AND DataInicial <= '2026-01-31')
+  AND L.Capital BETWEEN F.LimiteDe AND F.LimiteAte;
