@@ -32,6 +32,8 @@ constexpr int kDateTextLength = 10;
 
 // Rescisao.AvisoPrevio: a notice given as an absence or a release has no end to show.
 constexpr int kNoticeAbsence = 3;
+// PeriodoAquis.SitPeriodo: an accrual period settled on termination.
+constexpr int kSettled = 3;
 // Horario.TipoHorario
 constexpr int kWorkingDay = 1;
 
@@ -319,11 +321,15 @@ void TrptWorkBookletNotes::PrintVacations() {
   RepPrintSection(kVacationTitle);
   for (auto& row : vacations_.Rows()) {
     if (Update()) {
-      const TDateTime first = row["DataInicialFerias"].AsDateTime();
-      const TDateTime last = row["DataFinalFerias"].AsDateTime();
-      const bool shown = DateInRange(first, period_start_, period_end_) ||
-                         DateInRange(last, period_start_, period_end_) ||
-                         (first < period_start_ && last > period_end_) || row["SitPeriodo"].AsInteger() == 3;
+      // An accrual period without a vacation has no day in the period, even in one without a start; a period
+      // settled on termination prints whatever its dates.
+      const TField first_day = row["DataInicialFerias"];
+      const TField last_day = row["DataFinalFerias"];
+      const TDateTime first = first_day.AsDateTime();
+      const TDateTime last = last_day.AsDateTime();
+      const bool shown = (!first_day.IsNull() && DateInRange(first, period_start_, period_end_)) ||
+                         (!last_day.IsNull() && DateInRange(last, period_start_, period_end_)) ||
+                         (first < period_start_ && last > period_end_) || row["SitPeriodo"].AsInteger() == kSettled;
       if (!shown) continue;
     }
     SetValues("C1", Formatted(row["DataInicial"]));
