@@ -62,7 +62,8 @@ std::string ShortText(const ScheduleArray& days) {
   std::string text;
   if (width > 6) {
     if (days.HasTime(7)) {
-      text += " " + days.Time(2) + days.Time(width - 1);
+      // The day's first entry and last exit, which would read as one number without a word between them.
+      text += " " + days.Time(2) + " às " + days.Time(width - 1);
       MsgMensagem(TMsgKind::kWarning, kLongScheduleWarning4);
     }
   } else if (width == 6) {
