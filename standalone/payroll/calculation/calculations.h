@@ -39,6 +39,7 @@ struct ThirteenthPeriod {
   TDateTime competence;
   TDateTime last_day;
   TDateTime payment;
+  const ContractHistories* contracts = nullptr;  // the company's, read once for its contracts; else each reads its own
 };
 Calculated CalculateThirteenth(const ThirteenthPeriod& period, int contract, const RuleEvents& events,
                                TnAviso& messages);

@@ -532,12 +532,16 @@ void TCalculoFolha::ExecutarCalculo() {
                              FormatDateTime("mm/yyyy", competence_).c_str()));
     }
     for (auto& period_row : periods.Rows()) {
+      // A whole company's contracts are read at once; a selection's, each as it is calculated.
+      std::optional<ContractHistories> histories;
+      if (contracts_.empty()) histories.emplace(period_row["CodigoEmpresa"].AsInteger());
       const ThirteenthPeriod period{.company = period_row["CodigoEmpresa"].AsInteger(),
                                     .period = period_row["CodigoPerCalculo"].AsInteger(),
                                     .advance = kind_ == kCalculoAdiantamento13,
                                     .competence = period_row["Compet"].AsDateTime(),
                                     .last_day = period_row["DataFinalFolha"].AsDateTime(),
-                                    .payment = period_row["DataPgto"].AsDateTime()};
+                                    .payment = period_row["DataPgto"].AsDateTime(),
+                                    .contracts = histories ? &*histories : nullptr};
       ForgetThirteenth(period, contracts_);
       // Employees who are still in service at the period's end; those who leave get their 13th on termination.
       TDataSet contracts = ExecutarSQL(

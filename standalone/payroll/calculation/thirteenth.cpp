@@ -17,6 +17,10 @@ int TwelfthsOfYear(const Contract& contract, TDateTime year_end) {
                             contract.dismissal.IsZero() ? year_end : std::min(year_end, DateOf(contract.dismissal)));
 }
 
+Contract Load(const ThirteenthPeriod& period, int code, TDateTime date) {
+  return period.contracts == nullptr ? LoadContract(period.company, code, date) : period.contracts->Load(code, date);
+}
+
 }  // namespace
 
 Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const RuleEvents& events, TnAviso& messages) {
@@ -25,7 +29,7 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
   const double rate_of_fgts = [&] {
     if (period.advance) {
       // Half of the previous month's fixed salary, whatever the twelfths.
-      result.contract = LoadContract(period.company, code, StartOfTheMonth(payment) - 1);
+      result.contract = Load(period, code, StartOfTheMonth(payment) - 1);
       // One who was paid the advance with a vacation is paid none now.
       const double paid = ThirteenthAdvancesPaid(result.contract, StartOfTheYear(payment), payment, events);
       if (paid > 0) {
@@ -38,7 +42,7 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
       result.Add(Rule::kThirteenthAdvance, RoundValor(result.contract.monthly_salary / 2), result.twelfths,
                  result.contract.monthly_salary);
     } else {
-      result.contract = LoadContract(period.company, code, period.last_day);
+      result.contract = Load(period, code, period.last_day);
       const Contract& contract = result.contract;
       const TDateTime year_end = DateOf(EndOfTheYear(period.competence));
       result.twelfths = TwelfthsOfYear(contract, year_end);
