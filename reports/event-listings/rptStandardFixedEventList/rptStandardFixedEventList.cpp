@@ -47,8 +47,9 @@ class TrptStandardFixedEventList final : public EngineBreakListing {
       breaks_.AddQuebra("Empresa", rows["CodigoEmpresa"],
                         header ? titled("Empresa", "CodigoEmpresa", "NomeEmpresa") : TnQuebra::HeaderFunction{});
     };
+    // Keyed by company and contract, so that two companies' contracts of one code that meet are two groups.
     const auto employee = [&] {
-      breaks_.AddQuebra("Funcionário", rows["CodigoFuncContr"], titled("Funcionário", "CodigoFuncContr", "NomeFunc"));
+      breaks_.AddQuebra("Funcionário", rows["ContratoDaEmpresa"], titled("Funcionário", "CodigoFuncContr", "NomeFunc"));
     };
     const auto event = [&] {
       breaks_.AddQuebra("Evento", rows["CodigoEvento"], titled("Evento", "CodigoEvento", "DescrEvento"));
