@@ -20,6 +20,8 @@ inline constexpr int kPorteReceitaObrigatoria = 10;  // pays on its revenue by l
 inline constexpr int kPorteReceitaOpcional = 11;     // pays on its revenue by its own option
 // Whether the company pays no employer's share of the payroll (2, 3, 6 and 9).
 bool PorteSemParteEmpresa(int size_class);
+// Whether the size class is one of the simplified regime (2, 3, 6 and 8); the view VCfgEmpresaOpcao says the same.
+bool PorteSimplesNacional(int size_class);
 // Whether the employer's share falls on revenue rather than on the payroll (10 and 11).
 bool PorteDesonerado(int size_class);
 

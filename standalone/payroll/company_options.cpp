@@ -18,6 +18,10 @@ bool PorteSemParteEmpresa(int size_class) {
   return size_class == kPorteSimples || size_class == 3 || size_class == 6 || size_class == kPorteIsento;
 }
 
+bool PorteSimplesNacional(int size_class) {
+  return size_class == kPorteSimples || size_class == 3 || size_class == 6 || size_class == kPorteAnexoIV;
+}
+
 bool PorteDesonerado(int size_class) {
   return size_class == kPorteReceitaObrigatoria || size_class == kPorteReceitaOpcional;
 }

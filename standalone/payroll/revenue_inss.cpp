@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kMonthsInYear = 12;
 
-bool IsSimplified(int size_class) { return size_class == kPorteSimples; }
-
 // The month's place in the list of twelfths, which starts in January of the competence's year; -1 outside it.
 int MonthIndex(TDateTime competence, TDateTime month) {
   const int index = (YearOf(month) - YearOf(competence)) * kMonthsInYear + MonthOf(month) - 1;
@@ -140,7 +138,7 @@ bool TnPyxOCalculoINSSReceita::PerdeuDesoneracao() const {
 }
 
 bool TnPyxOCalculoINSSReceita::DesenquatramentoSimples() const {
-  return !IsSimplified(PorteEmp) && HeldEarlierInYear(IsSimplified);
+  return !PorteSimplesNacional(PorteEmp) && HeldEarlierInYear(PorteSimplesNacional);
 }
 
 bool TnPyxOCalculoINSSReceita::Desonerada(int /*other_company*/, int size_class, TDateTime month) {

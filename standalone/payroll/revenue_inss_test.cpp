@@ -97,6 +97,12 @@ TEST(RevenueInss, LosingTheOptionInTheYearIsSeen) {
       " (2, '2024-05-01', 1)");
   EXPECT_TRUE(Calculator(2, EncodeDate(2024, 5, 1)).DesenquatramentoSimples());
   EXPECT_FALSE(Calculator(2, EncodeDate(2024, 4, 1)).DesenquatramentoSimples());
+  // Any class of the simplified regime counts: leaving class 8 is leaving it, moving from 3 to 8 is not.
+  database.ExecuteScript(
+      "insert into CfgEmpresaPyxOpcao (CodigoEmpresa, DataOpcao, PorteEmp) values (3, '2024-02-01', 3),"
+      " (3, '2024-03-01', 8), (3, '2024-07-01', 1)");
+  EXPECT_FALSE(Calculator(3, EncodeDate(2024, 3, 1)).DesenquatramentoSimples());
+  EXPECT_TRUE(Calculator(3, EncodeDate(2024, 7, 1)).DesenquatramentoSimples());
 }
 
 TEST(RevenueInss, AThirteenthSalaryIsWeighedMonthByMonth) {
