@@ -18,6 +18,11 @@ constexpr const char* kEntityColumns[] = {"INSSSalEducacao", "INSSIncra", "INSSS
                                           "INSSSest",        "INSSSenat", "INSSSesc",   "INSSSebrae", "INSSDpc",
                                           "INSSFaer",        "INSSSenar", "INSSSescoop"};
 
+constexpr const char* kSummedColumns[] = {
+    "BaseINSSEmp",    "BaseINSSFunc", "ValorINSS",     "SalFamilia",          "Deducao",          "AcresSAT",
+    "INSSParteEmp",   "ValorRetSest", "ValorRetSenat", "INSSEntFinanc",       "INSSParteTerc",    "BaseINSS13Emp",
+    "BaseINSS13Func", "INSSDirAuton", "ValorINSS13",   "IsencaoFilantropica", "IsencaoConvenios", "BaseINSSCVA"};
+
 }  // namespace
 
 bool TrptInssStatement::TipoGPSComDiretores() const {
@@ -29,12 +34,11 @@ std::string TrptInssStatement::MontarSQLFuncionarios() {
   const TDataSet& guide = DataSet();
   std::string sql =
       "select PC.Compet, IC.CodigoFuncContr, FP.NomeFunc, TC.TipoContr, IC.CodigoPerCalculo, PC.CodigoPerCalcCompl, "
-      "PC.CodigoTipoCalc, IC.BaseINSSEmp, IC.BaseINSSFunc, IC.ValorINSS, IC.SalFamilia, IC.Deducao, IC.AcresSAT, "
-      "IC.INSSParteEmp, IC.ValorRetSest, IC.ValorRetSenat, IC.INSSEntFinanc, "
-      "(IC.INSSParteSAT + IC.AcresFAP) as INSSParteSAT, IC.AcresFAP as INSSAcresFAP, IC.INSSParteTerc, "
-      "IC.BaseINSS13Emp, IC.BaseINSS13Func, IC.INSSDirAuton, IC.ValorINSS13, IC.IsencaoFilantropica, "
-      "IC.IsencaoConvenios, IC.BaseINSSCVA, ";
-  for (const char* column : kEntityColumns) sql += std::string("IC.") + column + ", ";
+      "PC.CodigoTipoCalc, ";
+  // A contract whose pay is shared among cost centres has a tax row for each: its line sums them.
+  for (const char* column : kSummedColumns) sql += std::string("total(IC.") + column + ") as " + column + ", ";
+  sql += "total(IC.INSSParteSAT + IC.AcresFAP) as INSSParteSAT, total(IC.AcresFAP) as INSSAcresFAP, ";
+  for (const char* column : kEntityColumns) sql += std::string("total(IC.") + column + ") as " + column + ", ";
   sql +=
       "CG.DescrCargo, CG.CBO, ORG.ClassifOrgan, ORG.DescrOrgan "
       "from ImpostoCalculo IC "
@@ -97,6 +101,7 @@ std::string TrptInssStatement::MontarSQLFuncionarios() {
     sql += " and (PC.TipoDctoCompl <> 1 or PC.TipoDctoCompl is null)";
   }
   sql += " and PC.CodigoTipoCalc <> 20";
+  sql += " group by IC.CodigoPerCalculo, IC.CodigoFuncContr, IC.CodigoOutEmp";
   sql += FOrdenacao == 1 ? " order by PC.Compet, FC.CodigoFuncContr"
                          : " order by PC.Compet, by_name(FP.NomeFunc), FC.CodigoFuncContr";
   return sql;
