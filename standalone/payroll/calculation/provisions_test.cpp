@@ -70,6 +70,22 @@ TEST_F(Provisions, ThirteenthEarnsATwelfthAMonthAndRevaluesTheEarlierOnes) {
 }
 
 // December's final payment of 2.450,00 settles the year: 50,00 more than the 12 twelfths provided for.
+// The company's contracts are read at once: each keeps its own salary and absences. Bia's February, 20 days absent,
+// earns no twelfth, so March holds 2 twelfths of 100,00.
+TEST_F(Provisions, EachContractOfTheCompanyKeepsItsOwnSalaryAndAbsences) {
+  database_.ExecuteScript(
+      "insert into Hire (CodigoFuncContr, NomeFunc, ValorSal) values (8, 'Bia', 1200); "
+      "insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) "
+      "values (1, 8, '2024-02-01', '2024-02-20', 99)");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(Thirteenth("Avos", "2024-03-01"), 3);
+  EXPECT_EQ(Thirteenth("Saldo", "2024-03-01"), 600.00);
+  const auto bia = [](const char* column) { return Of("Provisao13", column, "CodigoFuncContr = 8"); };
+  EXPECT_EQ(bia("Avos"), 2);
+  EXPECT_EQ(bia("ProvisaoMes"), 100.00);
+  EXPECT_EQ(bia("Saldo"), 200.00);
+}
+
 TEST_F(Provisions, FinalPaymentSettlesTheYearAndShowsTheDifference) {
   database_.ExecuteScript(R"(
     insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
