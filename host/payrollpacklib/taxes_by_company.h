@@ -12,16 +12,17 @@
 //   pConsiderarFGTS_GRRF       "1" adds the FGTS that the terminations dated in the period collect by their own guide:
 //                              the previous month's deposit, that of the notice and the fine, as each termination
 //                              stored them.
-//   pConsiderarTiposGPS        The kinds of GPS whose INSS counts, "1;2": 1 the month's calculations, 2 the 13th
-//                              salary's; blank for both.
+//   pConsiderarTiposGPS        The kinds of GPS whose INSS counts, "1;2": 1 the month's (guides of every type but 2, 6
+//                              and 11), 2 the 13th salary's (guides of types 2 and 6); blank for both.
 //
 // After Processar (or Executar) the dataset "ncdsRelatorio" holds one row for each establishment, in the order of the
 // companies' and establishments' codes: CodigoEmpresa, NomeEmpresa, CodigoEstab, NomeEstab, and the amounts, which
-// show as "#,##0.00": GPS (the INSS of the insured, of the employer and of other entities, less the family allowance
-// and maternity pay that the employer recovers), FGTS (the month's and the 13th salary's deposits), IRRF (the income
-// tax withheld in the calculations, events of the structure 98.03), PIS (on the payroll) and SIND (the union debits of
-// the competences). The INSS, FGTS and PIS are those of ImpostoCalculo that are due (ComProcesso 1), under the
-// establishment that each row names.
+// show as "#,##0.00": GPS (for each kind, what the establishment's stored guides of the competence collect, those of a
+// supplier's retention left out; without a guide of that kind, the INSS of the insured, of the employer and of other
+// entities that the calculations stored, less the family allowance and maternity pay that the employer recovers), FGTS
+// (the month's and the 13th salary's deposits), IRRF (the income tax withheld in the calculations, events of the
+// structure 98.03), PIS (on the payroll) and SIND (the union debits of the competences). The INSS, FGTS and PIS are
+// those of ImpostoCalculo that are due (ComProcesso 1), under the establishment that each row names.
 class TnPyxDPImpostosPorEmpresa : public TnDMPrismParam {
  protected:
   using TnDMPrismParam::TnDMPrismParam;

@@ -13,9 +13,19 @@ constexpr char kAllEstablishments[] = "1";
 constexpr char kWithTerminationGuides[] = "1";
 constexpr int kMonthGuide = 1;
 constexpr int kThirteenthGuide = 2;
+// The stored guides' types: the domestic worker's 13th salary has a type of its own, and what the company withheld
+// from a supplier's bills is no charge of its payroll.
+constexpr int kThirteenthGuideType = 2;
+constexpr int kDomesticThirteenthGuideType = 6;
+constexpr int kSupplierRetentionGuideType = 11;
 
-// Slots: the companies of E; the kinds of GPS whose INSS counts; whether the termination guides' FGTS counts; the
-// companies of E in the terminations, the union debits and the establishments; whether one without figures is listed.
+// An establishment's GPS of a kind is what its stored guides of the competence collect, after their compensations and
+// the retention that offsets them; without a guide of that kind, the INSS that the calculations stored, less the family
+// allowance and maternity pay that the employer recovers.
+// Slots: the companies of E; the guide types of the 13th salary, its kind and the month's, the supplier's retention
+// and the companies of E in the guides; the kinds of GPS whose INSS counts; whether the termination guides' FGTS
+// counts; the companies of E in the terminations, the union debits and the establishments; whether one without figures
+// is listed.
 constexpr char kChargesSql[] = R"(
 with Periodo as (
   select P.CodigoEmpresa, P.CodigoPerCalculo, iif(P.CodigoTipoCalc in (20, 21, 22), 2, 1) as TipoGPS
@@ -23,13 +33,35 @@ with Periodo as (
   join Estab E on E.CodigoEmpresa = P.CodigoEmpresa and E.CodigoEstab = 1
   where P.Compet between date(:pDataInicial, 'start of month') and :pDataFinal %s),
 Imposto as (
-  select I.CodigoEmpresa, I.CodigoEstab,
-    total(iif(P.TipoGPS in (%s), I.ValorINSS + I.ValorINSS13 + I.INSSParteEmp + I.INSSEntFinanc + I.INSSParteSAT
-      + I.AcresFAP + I.AcresSAT + I.INSSDirAuton + I.INSSParteTerc - I.SalFamilia - I.Deducao, 0)) as GPS,
-    total(I.ValorFGTSNorm + I.ValorFGTS13) as FGTS, total(I.ValorPIS) as PIS
+  select I.CodigoEmpresa, I.CodigoEstab, total(I.ValorFGTSNorm + I.ValorFGTS13) as FGTS, total(I.ValorPIS) as PIS
   from Periodo P
   join ImpostoCalculo I on I.CodigoEmpresa = P.CodigoEmpresa and I.CodigoPerCalculo = P.CodigoPerCalculo
   where I.ComProcesso = 1
+  group by 1, 2),
+InssCalculo as (
+  select I.CodigoEmpresa, I.CodigoEstab, P.TipoGPS,
+    total(I.ValorINSS + I.ValorINSS13 + I.INSSParteEmp + I.INSSEntFinanc + I.INSSParteSAT + I.AcresFAP + I.AcresSAT
+      + I.INSSDirAuton + I.INSSParteTerc - I.SalFamilia - I.Deducao) as Valor
+  from Periodo P
+  join ImpostoCalculo I on I.CodigoEmpresa = P.CodigoEmpresa and I.CodigoPerCalculo = P.CodigoPerCalculo
+  where I.ComProcesso = 1
+  group by 1, 2, 3),
+InssGuia as (
+  select G.CodigoEmpresa, G.CodigoEstab, iif(G.TipoGPS in (%d, %d), %d, %d) as TipoGPS, total(G.ValorDebito) as Valor
+  from DebitoGPS G
+  join Estab E on E.CodigoEmpresa = G.CodigoEmpresa and E.CodigoEstab = 1
+  where G.DataLctoCtr between date(:pDataInicial, 'start of month') and :pDataFinal and G.TipoGPS <> %d %s
+  group by 1, 2, 3),
+Gps as (
+  select CodigoEmpresa, CodigoEstab, total(Valor) as GPS
+  from (
+    select * from InssGuia
+    union all
+    select * from InssCalculo C
+    where not exists (
+      select 1 from InssGuia G
+      where G.CodigoEmpresa = C.CodigoEmpresa and G.CodigoEstab = C.CodigoEstab and G.TipoGPS = C.TipoGPS))
+  where TipoGPS in (%s)
   group by 1, 2),
 Renda as (
   select F.CodigoEmpresa, F.CodigoEstab, total(L.ValorEvento) as IRRF
@@ -56,16 +88,17 @@ Sindical as (
   join Estab E on E.CodigoEmpresa = D.CodigoEmpresa and E.CodigoEstab = 1
   where D.DataLctoCtr between date(:pDataInicial, 'start of month') and :pDataFinal %s
   group by 1, 2)
-select E.CodigoEmpresa, C.NomeEmpresa, E.CodigoEstab, E.NomeEstab, round(coalesce(I.GPS, 0), 2) as GPS,
+select E.CodigoEmpresa, C.NomeEmpresa, E.CodigoEstab, E.NomeEstab, round(coalesce(G.GPS, 0), 2) as GPS,
   round(coalesce(I.FGTS, 0) + coalesce(T.FGTS, 0), 2) as FGTS, round(coalesce(R.IRRF, 0), 2) as IRRF,
   round(coalesce(I.PIS, 0), 2) as PIS, round(coalesce(S.SIND, 0), 2) as SIND
 from Estab E
 join Empresa C on C.CodigoEmpresa = E.CodigoEmpresa
 left join Imposto I on I.CodigoEmpresa = E.CodigoEmpresa and I.CodigoEstab = E.CodigoEstab
+left join Gps G on G.CodigoEmpresa = E.CodigoEmpresa and G.CodigoEstab = E.CodigoEstab
 left join Renda R on R.CodigoEmpresa = E.CodigoEmpresa and R.CodigoEstab = E.CodigoEstab
 left join Rescisoes T on T.CodigoEmpresa = E.CodigoEmpresa and T.CodigoEstab = E.CodigoEstab
 left join Sindical S on S.CodigoEmpresa = E.CodigoEmpresa and S.CodigoEstab = E.CodigoEstab
-where 1 = 1 %s and (%s or I.CodigoEmpresa is not null or R.CodigoEmpresa is not null or T.CodigoEmpresa is not null
+where 1 = 1 %s and (%s or I.CodigoEmpresa is not null or G.CodigoEmpresa is not null or R.CodigoEmpresa is not null or T.CodigoEmpresa is not null
   or S.CodigoEmpresa is not null)
 order by E.CodigoEmpresa, E.CodigoEstab)";
 
@@ -94,7 +127,8 @@ class TaxesByCompany final : public TnPyxDPImpostosPorEmpresa {
     const bool termination_guides = Trim(params.GetValues("pConsiderarFGTS_GRRF")) == kWithTerminationGuides;
     const bool all = Trim(params.GetValues("pListarTodasEmpresas")) == kAllEstablishments;
     const std::string sql =
-        Format(kChargesSql, companies, TiposGPS(params.GetValues("pConsiderarTiposGPS")),
+        Format(kChargesSql, companies, kThirteenthGuideType, kDomesticThirteenthGuideType, kThirteenthGuide,
+               kMonthGuide, kSupplierRetentionGuideType, companies, TiposGPS(params.GetValues("pConsiderarTiposGPS")),
                termination_guides ? "1 = 1" : "0 = 1", companies, companies, companies, all ? "1 = 1" : "0 = 1");
     rows_ = ExecutarSQL(sql, TParams{{"pDataInicial", DateOf(StrToDate(Trim(params.GetValues("pDataInicial"))))},
                                      {"pDataFinal", DateOf(StrToDate(Trim(params.GetValues("pDataFinal"))))}});

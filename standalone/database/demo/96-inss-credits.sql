@@ -11,3 +11,14 @@ INSERT INTO INSSCompDet (CodigoEmpresa, CodigoINSSComp, CodigoEstab, CompetComp,
   (1, 1, 1, '2026-08-01', 1, 1200, 3030, 1200),
   (1, 1, 1, '2026-09-01', 1, 1000, 1850, 1000),
   (1, 2, 1, '2026-03-01', 1, 500, 500, 500);
+
+-- Each use compensates the company's own guide of that establishment, month and type, which then collects less.
+WITH Used AS (
+  SELECT CodigoEmpresa, CodigoEstab, CompetComp, TipoGPS, round(total(ValorComp), 2) AS Amount
+  FROM INSSCompDet
+  GROUP BY 1, 2, 3, 4)
+UPDATE DebitoGPS AS D
+SET ValorCompensacao = round(D.ValorCompensacao + U.Amount, 2), ValorDebito = round(D.ValorDebito - U.Amount, 2)
+FROM Used U
+WHERE D.CodigoEmpresa = U.CodigoEmpresa AND D.CodigoEstab = U.CodigoEstab AND D.DataLctoCtr = U.CompetComp
+  AND D.TipoGPS = U.TipoGPS AND D.CodigoOutEmp IS NULL AND D.CodigoFuncContr IS NULL AND D.CodigoTerc IS NULL;
