@@ -79,9 +79,9 @@ class RankedKeys {
 
 std::vector<TBookmark> SortRows(TDataSet& rows, const RowOrder& order, const std::function<bool()>& accepts) {
   std::vector<TBookmark> kept;
-  kept.reserve(rows.RecordCount());
   // Without keys the rows keep the view's order, and nothing is held but their bookmarks.
   if (order.empty()) {
+    kept.reserve(rows.RecordCount());
     for (rows.First(); !rows.Eof(); rows.Next()) {
       if (!accepts || accepts()) kept.push_back(rows.GetBookmark());
     }
@@ -90,21 +90,34 @@ std::vector<TBookmark> SortRows(TDataSet& rows, const RowOrder& order, const std
 
   std::vector<TField> fields;
   for (const SortKey& key : order) fields.push_back(rows[key.column]);
-  RankedKeys keys(order.size());
-  for (rows.First(); !rows.Eof(); rows.Next()) {
-    if (accepts && !accepts()) continue;
-    for (std::size_t i = 0; i < order.size(); ++i)
-      keys.Add(i, order[i].value ? order[i].value(fields[i]) : fields[i].Value());
-    kept.push_back(rows.GetBookmark());
+  std::vector<std::uint32_t> positions;
+  {
+    RankedKeys keys(order.size());
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+      if (accepts && !accepts()) continue;
+      for (std::size_t i = 0; i < order.size(); ++i) {
+        keys.Add(i, order[i].value ? order[i].value(fields[i]) : fields[i].Value());
+      }
+      // Every row is taken when none is refused: their bookmarks are then read in a second pass, after the sort.
+      if (accepts) kept.push_back(rows.GetBookmark());
+      positions.push_back(static_cast<std::uint32_t>(positions.size()));
+    }
+    keys.Rank();
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&keys](std::uint32_t a, std::uint32_t b) { return keys.Before(a, b); });
   }
-  keys.Rank();
 
-  std::vector<std::uint32_t> positions(kept.size());
-  std::iota(positions.begin(), positions.end(), 0);
-  std::stable_sort(positions.begin(), positions.end(),
-                   [&keys](std::uint32_t a, std::uint32_t b) { return keys.Before(a, b); });
   std::vector<TBookmark> sorted;
-  sorted.reserve(kept.size());
-  for (const std::uint32_t position : positions) sorted.push_back(kept[position]);
+  if (accepts) {
+    sorted.reserve(kept.size());
+    for (const std::uint32_t position : positions) sorted.push_back(kept[position]);
+    return sorted;
+  }
+  std::vector<std::uint32_t> place(positions.size());
+  for (std::uint32_t rank = 0; rank < positions.size(); ++rank) place[positions[rank]] = rank;
+  positions = {};
+  sorted.resize(place.size());
+  std::size_t row = 0;
+  for (rows.First(); !rows.Eof(); rows.Next()) sorted[place[row++]] = rows.GetBookmark();
   return sorted;
 }
