@@ -11,6 +11,7 @@
 #include "host/payrollbaselib/event_codes.h"
 #include "host/payrollbaselib/income_tax.h"
 #include "host/payrollbaselib/masks.h"
+#include "reports/common/lesson_types.h"
 #include "reports/common/level_walk.h"
 #include "reports/cost-allocation/allocated-calculation/allocated_calculation.h"
 
@@ -157,7 +158,7 @@ struct Cell {
 // The payroll calculation listing by allocation key.
 class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  explicit TrptAllocatedPayrollCalc(TkolReport& report) : TkolBaseDll(report) { OfferLessonTypesToTeachers(Params()); }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void DepoisConfigurar() override { AvisosArredondamento(Params()); }

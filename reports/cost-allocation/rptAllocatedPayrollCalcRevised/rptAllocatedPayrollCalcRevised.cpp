@@ -11,6 +11,7 @@
 #include "host/payrollbaselib/event_codes.h"
 #include "host/payrollbaselib/income_tax.h"
 #include "host/payrollbaselib/masks.h"
+#include "reports/common/lesson_types.h"
 #include "reports/cost-allocation/allocated-calculation/allocated_calculation.h"
 
 namespace {
@@ -189,7 +190,9 @@ struct EventLine {
 // The payroll calculation by allocation key, by contract, on the host's break engine.
 class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  explicit TrptAllocatedPayrollCalcRevised(TkolReport& report) : TkolBaseDll(report) {
+    OfferLessonTypesToTeachers(Params());
+  }
   std::string Versao() const override { return "[versao: 1.0.118.0]"; }
 
   void DepoisConfigurar() override { AvisosArredondamento(Params()); }
