@@ -22,14 +22,7 @@ FROM DemoDues
 GROUP BY Debit
 HAVING count(Valor) > 0;
 
--- The head offices pay a thousandth of their capital in January and in November.
-INSERT INTO DebitoSindical (CodigoEmpresa, CodigoEstab, TipoDebito, CodigoImposto, CodigoSind, DataLctoCtr, DataFinal,
-                            DataVencimento, CapitalEmpresa, CapitalEstab, BaseContrib, ValorDebito)
-SELECT CodigoEmpresa, 1, 1, 8001, CodigoEmpresa, Compet, LastDay, LastDay, CapitalSocial, CapitalSocial, CapitalSocial,
-       round(CapitalSocial / 1000, 2)
-FROM Estab
-JOIN DemoMonth ON Compet IN ('2026-01-01', '2026-11-01')
-WHERE CodigoEstab = 1;
+-- The employers' contributions to their own unions follow the bands of those unions' tables (97-employer-unions).
 
 -- The factory's convention raises September and October by 4%. Its differences are calculated, but not yet paid.
 INSERT INTO SindDissidio (CodigoSindDissidio, CodigoSind, DescrSindDissidio) VALUES (1, 1, 'Convenção 2026/2027');
