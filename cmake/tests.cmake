@@ -30,7 +30,7 @@ add_dependencies(test-agreement plugins)
 add_dependencies(test-lifecycle rptAccountingPreview rptPayrollCalculationListing rptThirteenthProvision rptVacationProvision
   rptTerminationNetPay rptCalculatedTerminations
   rptEmployerNoticeWithoutTermination rptResignationWithoutTermination rptResignationFromTermination
-  rptDomesticWorkerIncomeStatement)
+  rptDomesticWorkerIncomeStatement rptRevenueBasedInss)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
   rptSalaryChanges rptVacationSimulation)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
