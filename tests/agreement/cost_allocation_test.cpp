@@ -118,6 +118,33 @@ std::map<int, CompanyFigures> AllocatedCompanyFigures() {
   return figures;
 }
 
+// Of each company's allocated contracts in the latest monthly payroll, the earnings and deductions that their shares
+// leave unallocated, in cents: nothing but where the shares are uneven.
+std::map<int, CompanyFigures> UnallocatedCompanyFigures() {
+  TDataSet rows = ExecutarSQL(R"(
+    with Latest as (
+      select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
+      where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)),
+    Allocated as (
+      select CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr from CalculoRateio
+      where (CodigoEmpresa, CodigoPerCalculo) in (select * from Latest) group by 1, 2, 3),
+    Line as (
+      select C.CodigoEmpresa, C.CodigoEvento, C.ValorEvento from CalculoEvento C
+      where (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr) in (select * from Allocated)
+      union all
+      select R.CodigoEmpresa, R.CodigoEvento, -R.ValorEvento from CalculoRateio R
+      where (R.CodigoEmpresa, R.CodigoPerCalculo) in (select * from Latest))
+    select CodigoEmpresa, total(ValorEvento * (CodigoEvento in (5021, 5022))) as Earnings,
+      total(ValorEvento * (CodigoEvento = 5023)) as Deductions
+    from Line group by 1)");
+  std::map<int, CompanyFigures> figures;
+  for (auto& row : rows.Rows()) {
+    figures[row["CodigoEmpresa"].AsInteger()] = {Round(row["Earnings"].AsFloat() * 100),
+                                                 Round(row["Deductions"].AsFloat() * 100)};
+  }
+  return figures;
+}
+
 std::int64_t Cents(const standalone::SectionRecord& section, const char* field) {
   return Round(StrToFloatDef(tests::Shown(section, field).value_or(""), 0) * 100);
 }
@@ -136,10 +163,38 @@ const CompanyTotalsOf kAllocatedListings[] = {
     {"rptAllocatedPayrollCalcRevised", 11, nullptr, {"R19", "R20"}, "R21", "R22"},
 };
 
+// The calculation listing's company totals (earnings, deductions), summed over its company total sections.
+CompanyFigures CalculationListingFigures(const standalone::Connection& demo, int company) {
+  const tests::RecordedPrint print =
+      tests::RecordPrint(demo, "rptPayrollCalculationListing",
+                         {.values = {{"pCodigoEmpresa", std::to_string(company)}, {"pTipoRel", "1"}}});
+  EXPECT_EQ(print.error, "");
+  CompanyFigures figures;
+  for (const standalone::SectionRecord& section : print.sections) {
+    if (section.section != 14) continue;
+    figures.earnings += Cents(section, "pyx(100)") + Cents(section, "pyx(101)");
+    figures.deductions += Cents(section, "pyx(102)");
+  }
+  return figures;
+}
+
 TEST(CostAllocation, TheAllocatedCalculationsTotalEachCompanyAsItsSharesAddUp) {
   const standalone::Connection demo = tests::DemoDatabase();
   const std::map<int, CompanyFigures> expected = AllocatedCompanyFigures();
   ASSERT_GT(expected.size(), 2U);
+  // The calculation listing's totals, less what the uneven shares leave out, are those of the allocated listings; a
+  // company whose shares all add up has the same totals in both.
+  std::map<int, CompanyFigures> unallocated = UnallocatedCompanyFigures();
+  bool some_left_out = false;
+  for (const auto& [company, figures] : expected) {
+    SCOPED_TRACE("rptPayrollCalculationListing, company " + std::to_string(company));
+    const CompanyFigures listing = CalculationListingFigures(demo, company);
+    const CompanyFigures& left_out = unallocated[company];
+    some_left_out = some_left_out || left_out.earnings != 0;
+    EXPECT_EQ(listing.earnings - left_out.earnings, figures.earnings);
+    EXPECT_EQ(listing.deductions - left_out.deductions, figures.deductions);
+  }
+  EXPECT_TRUE(some_left_out);
   for (const CompanyTotalsOf& listing : kAllocatedListings) {
     for (const auto& [company, figures] : expected) {
       SCOPED_TRACE(listing.report + (", company " + std::to_string(company)));
