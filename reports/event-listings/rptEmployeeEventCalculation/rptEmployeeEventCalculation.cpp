@@ -4,6 +4,7 @@
 // establishment and unit (and on request the employees' situation).
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "host/host.h"
@@ -66,38 +67,55 @@ bool StartsWithAny(std::string_view text, std::initializer_list<std::string_view
   return std::ranges::any_of(prefixes, [text](std::string_view prefix) { return text.starts_with(prefix); });
 }
 
-// Places one event below 5000: the first rule of the list that its structure matches, then the recovered deductions
-// and the procedures.
-void AddEvent(Slots& slots, std::string_view structure, int procedure, double value) {
+// One calculated event below 5000: its structure, procedure and value, and how it enters the INSS base (IncideINSS:
+// 1 adds to it, -1 takes from it, 0 not at all).
+struct Event {
+  std::string_view structure;
+  int procedure = 0;
+  double value = 0;
+  int inss = 0;
+};
+
+// The part of an event's value that the stored INSS bases by kind lack. Those bases hold every event of the payroll
+// that enters the INSS base, the vacation taken in the month among them; so the events adjust the bases, and make the
+// pay outside them, only by what bears no INSS, such as doubled vacation days or a notice paid in lieu.
+double OutsideStoredBases(const Event& event) { return event.inss == 0 ? event.value : 0; }
+
+// Places one event: the first rule of the list that its structure matches, then the recovered deductions and the
+// procedures.
+void AddEvent(Slots& slots, const Event& event) {
+  const std::string_view structure = event.structure;
+  const double value = event.value;
+  const double unstored = OutsideStoredBases(event);
   if (InList(structure, {"98.02.01", "98.02.02", "98.02.03", "98.02.04", "98.02.05", "98.02.06"})) {
     slots[kInssWithheld] += value;
   } else if (InList(structure, {"03.02.01.01", "03.02.02.01"})) {
-    slots[kFixedPayEvents] += value;
+    slots[kFixedPayEvents] += unstored;
   } else if (StartsWithAny(structure, {"03.02.11", "03.02.07"})) {
-    slots[kAdditionalsEvents] += value;
+    slots[kAdditionalsEvents] += unstored;
   } else if (StartsWithAny(structure, {"03.02.08", "03.02.09"})) {
-    slots[kOvertimeEvents] += value;
+    slots[kOvertimeEvents] += unstored;
   } else if (structure.starts_with("03.02.50")) {
-    slots[kVacationThirdEvents] += value;
+    slots[kVacationThirdEvents] += unstored;
   } else if (StartsWithAny(structure, {"03.02.51", "05.02", "05.04", "05.06", "05.07", "05.08", "05.10", "05.11",
                                        "05.13", "05.20", "05.21"})) {
-    slots[kOtherPay] += value;
+    slots[kOtherPay] += unstored;
   } else if (InList(structure, {"98.03.01", "98.03.02", "98.03.03", "98.03.04", "98.03.05", "98.03.06"})) {
     slots[kIncomeTaxWithheld] += value;
   } else if (structure.starts_with("02.07")) {
     slots[kSalaryDeductions] += value;
-    slots[kFixedPayEvents] -= value;
+    slots[kFixedPayEvents] -= unstored;
   } else if (structure.starts_with("04.03.02")) {
     slots[kOtherWithheld] += value;
   }
   if (structure.starts_with("02.08")) {
     slots[kRecoveredEvents] += value;
-    if (InList(structure, {"02.08.01.01", "02.08.02.01"})) slots[kFixedPayEvents] -= value;
-    if (StartsWithAny(structure, {"02.08.11", "02.08.07", "02.08.13"})) slots[kAdditionalsEvents] -= value;
-    if (StartsWithAny(structure, {"02.08.08", "02.08.09"})) slots[kOvertimeEvents] -= value;
+    if (InList(structure, {"02.08.01.01", "02.08.02.01"})) slots[kFixedPayEvents] -= unstored;
+    if (StartsWithAny(structure, {"02.08.11", "02.08.07", "02.08.13"})) slots[kAdditionalsEvents] -= unstored;
+    if (StartsWithAny(structure, {"02.08.08", "02.08.09"})) slots[kOvertimeEvents] -= unstored;
   }
-  if (procedure == kFgtsProcedure) slots[kFgts] += value;
-  if (procedure == kPisProcedure) slots[kPis] += value;
+  if (event.procedure == kFgtsProcedure) slots[kFgts] += value;
+  if (event.procedure == kPisProcedure) slots[kPis] += value;
 }
 
 struct Totals {
@@ -218,7 +236,11 @@ void TrptEmployeeEventCalculation::AddEvents(Slots& slots, const TDataSet& row) 
       if (code == 5023) slots[kDeductions] = value;
       if (code == 5020) slots[kNet] = value;
     } else {
-      AddEvent(slots, event["CodigoEstrut"].AsString(), event["CodigoProced"].AsInteger(), value);
+      const std::string structure = event["CodigoEstrut"].AsString();
+      AddEvent(slots, {.structure = structure,
+                       .procedure = event["CodigoProced"].AsInteger(),
+                       .value = value,
+                       .inss = event["IncideINSS"].AsInteger()});
     }
     step_ = "8,9";
   }
