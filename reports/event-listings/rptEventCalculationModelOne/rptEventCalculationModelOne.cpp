@@ -315,7 +315,11 @@ void TrptEventCalculationModelOne::PrintSituations(const Totals& totals) {
 }
 
 void TrptEventCalculationModelOne::PrintTotal(const Group& group, const Totals& totals) {
-  // The dataset stands on the group's last employee, whose columns the totals band may show.
+  // The dataset stands on the group's last employee, whose columns the totals band may show. A totals block that
+  // would not fit starts a page, so that its caption stays with its figures.
+  const int situation_lines = static_cast<int>(totals.situations.size()) + 1;
+  RepEndOfPage(!EngineCanPrintSection(
+      {{kSeparator, 1}, {kTitle, 1}, {kColumnTitles, 2}, {kSituationLine, situation_lines}, {kLevelTotals, 1}}));
   RepPrintSection(kSeparator);
   SetValues("R0", TotalCaption(group) + group.key + " - " + Name(group));
   RepPrintSection(kTitle);
