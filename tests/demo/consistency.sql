@@ -253,6 +253,22 @@ WHERE abs(ValorDebito - (ValorSegurado + ValorEmpresa + ValorTerceiro - ValorDed
      WHERE N.CodigoEmpresa = DebitoGPS.CodigoEmpresa AND N.CodigoEstab = DebitoGPS.CodigoEstab
        AND N.Compet = DebitoGPS.DataLctoCtr AND N.TomadorDaGuia IS DebitoGPS.CodigoOutEmp);
 
+-- A company's own guide compensates exactly the uses of its INSS credits in that establishment, month and type.
+SELECT 'a guide''s compensation is not the uses of the INSS credits', D.ChaveDebitoGPS, D.CodigoEmpresa, D.DataLctoCtr
+FROM DebitoGPS D
+WHERE D.CodigoOutEmp IS NULL AND D.CodigoFuncContr IS NULL AND D.CodigoTerc IS NULL
+  AND abs(D.ValorCompensacao - (
+    SELECT total(U.ValorComp) FROM INSSCompDet U
+    WHERE U.CodigoEmpresa = D.CodigoEmpresa AND U.CodigoEstab = D.CodigoEstab AND U.CompetComp = D.DataLctoCtr
+      AND U.TipoGPS = D.TipoGPS)) > 0.001
+UNION ALL
+SELECT 'a use of an INSS credit has no guide of its own', U.CodigoINSSComp, U.CodigoEmpresa, U.CompetComp
+FROM INSSCompDet U
+WHERE NOT EXISTS (
+  SELECT 1 FROM DebitoGPS D
+  WHERE D.CodigoEmpresa = U.CodigoEmpresa AND D.CodigoEstab = U.CodigoEstab AND D.DataLctoCtr = U.CompetComp
+    AND D.TipoGPS = U.TipoGPS AND D.CodigoOutEmp IS NULL AND D.CodigoFuncContr IS NULL AND D.CodigoTerc IS NULL);
+
 SELECT 'a calculated contract lacks a history row', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr
 FROM VFuncionarioCalculo
 WHERE NomeFunc || NomeEstab || DescrOrgan || DescrCargo || ValorSal || DescrEscala || NumeroCTPS || NomeSind IS NULL;
