@@ -21,15 +21,19 @@ constexpr int kSupplierRetentionGuideType = 11;
 
 // An establishment's GPS of a kind is what its stored guides of the competence collect, after their compensations and
 // the retention that offsets them; without a guide of that kind, the INSS that the calculations stored, less the family
-// allowance and maternity pay that the employer recovers.
+// allowance and maternity pay that the employer recovers. A complementary calculation is of the kind of the one that
+// it adds to.
 // Slots: the companies of E; the guide types of the 13th salary, its kind and the month's, the supplier's retention
 // and the companies of E in the guides; the kinds of GPS whose INSS counts; whether the termination guides' FGTS
 // counts; the companies of E in the terminations, the union debits and the establishments; whether one without figures
 // is listed.
 constexpr char kChargesSql[] = R"(
 with Periodo as (
-  select P.CodigoEmpresa, P.CodigoPerCalculo, iif(P.CodigoTipoCalc in (20, 21, 22), 2, 1) as TipoGPS
+  select P.CodigoEmpresa, P.CodigoPerCalculo, iif(coalesce(C.CodigoTipoCalc, P.CodigoTipoCalc) in (20, 21, 22), 2, 1)
+    as TipoGPS
   from PeriodoCalculo P
+  left join PeriodoCalculo C on P.CodigoTipoCalc = 7
+    and C.CodigoEmpresa = coalesce(P.CodigoEmpresaCompl, P.CodigoEmpresa) and C.CodigoPerCalculo = P.CodigoPerCalcCompl
   join Estab E on E.CodigoEmpresa = P.CodigoEmpresa and E.CodigoEstab = 1
   where P.Compet between date(:pDataInicial, 'start of month') and :pDataFinal %s),
 Imposto as (
