@@ -125,7 +125,8 @@ CREATE TABLE ImpostoCalculo (
   INSSSenar REAL DEFAULT 0,
   INSSSescoop REAL DEFAULT 0,
   -- The employee's INSS base by the kind of pay: fixed salary, additional pay, overtime, commissions, the vacation's
-  -- third.
+  -- third; the row's share of every event of its payroll that enters the base, the vacation taken in the month among
+  -- them.
   SalINSSFixo REAL DEFAULT 0,
   SalINSSAdic REAL DEFAULT 0,
   SalINSSHoraExtra REAL DEFAULT 0,
