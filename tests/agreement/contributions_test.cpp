@@ -1,8 +1,8 @@
 // For the demo's latest month, the social-security reports give each company the INSS of its payroll's guides: the INSS
-// statement and its summary, the GPS summary, the INSS by employee and month and the calculation listing's GPS summary.
-// They agree on what the guides owe, on what they collect once compensations are taken off, and on the part withheld
-// from the insured, which is that of the employees and directors with what the self-employed workers paid. A figure is
-// one entry of kChecks, with the reports whose printed amounts add up to it.
+// statement and its summary, the GPS summary, the INSS by employee and month, the calculation listing's GPS summary and
+// the charges by company. They agree on what the guides owe, on what they collect once compensations are taken off, and
+// on the part withheld from the insured, which is that of the employees and directors with what the self-employed
+// workers paid. A figure is one entry of kChecks, with the reports whose printed amounts add up to it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -53,6 +53,13 @@ Values CompanyAndMonth(const Month& month) {
 
 Values CalculationListing(const Month& month) { return {{"pCodigoEmpresa", IntToStr(month.company)}}; }
 
+// The month's GPS kind alone, every establishment of the company.
+Values TaxesByCompany(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pCompet", DateToStr(month.competence)},
+          {"pConsiderarTiposGPS", kPayrollGuide}};
+}
+
 Values InssStatementSummary(const Month& month) {
   return {{"pCodigoEmpresa", IntToStr(month.company)}, {"pCompetencia", DateToStr(month.competence)}};
 }
@@ -85,6 +92,7 @@ const Check kChecks[] = {
      "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 1",
      {
          {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(361)"}},
+         {"rptTaxesByCompany", TaxesByCompany, 8, {"pGPS"}},
          {"rptInssStatement", InssStatement, 18, {"G14"}},
          {"rptInssStatementSummary", InssStatementSummary, 18, {"R3"}},
      }},
