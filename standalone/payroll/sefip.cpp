@@ -22,13 +22,37 @@ constexpr int kEmployerWithCpf = 1;  // Estab.TipoInscr
 const std::vector<std::string> kReturnCodes = {"115", "130", "135", "145", "150", "155", "211", "307", "317",
                                                "327", "337", "345", "418", "604", "608", "640", "650", "660"};
 
-// The workers of the competence's monthly payrolls, with their stored taxes, by establishment. The slot takes the
-// selections. Interns are not declared.
+// The workers of the competence, with their figures, by establishment. The monthly payroll's come from its stored
+// taxes; the 13th salary's payrolls of the competence (the advance in its month, the payment in December) add their
+// FGTS deposit lines (event structure 98.01.04, each under the contract's establishment at the payroll's end), as the
+// FGTS guide collects them, and the payment's INSS from its stored taxes. The slot takes the selections. Interns are
+// not declared.
 constexpr char kWorkers[] = R"(
+with Figura(CodigoEmpresa, CodigoEstab, CodigoFuncContr, CodigoOutEmp, Remuneracao, Remuneracao13, BaseINSS, BaseINSS13, INSS,
+            FGTS, FGTS13) as (
+  select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, I.CodigoOutEmp, I.BaseFGTSNorm, I.BaseFGTS13, I.BaseINSSEmp,
+    I.BaseINSS13Emp, I.ValorINSS + I.ValorINSS13, I.ValorFGTSNorm, I.ValorFGTS13
+  from PeriodoCalculo P
+  join ImpostoCalculo I on I.CodigoEmpresa = P.CodigoEmpresa and I.CodigoPerCalculo = P.CodigoPerCalculo
+  where P.CodigoTipoCalc = 1 and P.Compet = :pInicio and I.ComProcesso = 1
+  union all
+  select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, I.CodigoOutEmp, 0, 0, 0, I.BaseINSS13Emp, I.ValorINSS13, 0, 0
+  from PeriodoCalculo P
+  join ImpostoCalculo I on I.CodigoEmpresa = P.CodigoEmpresa and I.CodigoPerCalculo = P.CodigoPerCalculo
+  where P.CodigoTipoCalc = 21 and P.Compet = :pInicio and I.ComProcesso = 1
+  union all
+  select C.CodigoEmpresa,
+    (select L.CodigoEstab from FuncLocal L where L.CodigoEmpresa = C.CodigoEmpresa
+       and L.CodigoFuncContr = C.CodigoFuncContr and L.DataTransf <= P.DataFinalFolha
+     order by L.DataTransf desc limit 1),
+    C.CodigoFuncContr, null, 0, C.BaseEvento, 0, 0, 0, 0, C.ValorEvento
+  from PeriodoCalculo P
+  join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa and C.CodigoPerCalculo = P.CodigoPerCalculo
+  join Evento E on E.CodigoEvento = C.CodigoEvento
+  where P.CodigoTipoCalc in (20, 21) and P.Compet = :pInicio and E.CodigoEstrut = '98.01.04' and C.ValorEvento > 0)
 select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, F.NomeFunc, F.PISFunc, F.DataAdm, F.CBO, T.TipoContr,
-  total(I.BaseFGTSNorm) as Remuneracao, total(I.BaseFGTS13) as Remuneracao13, total(I.BaseINSSEmp) as BaseINSS,
-  total(I.BaseINSS13Emp) as BaseINSS13, total(I.ValorINSS) + total(I.ValorINSS13) as INSS,
-  total(I.ValorFGTSNorm) as FGTS, total(I.ValorFGTS13) as FGTS13,
+  total(I.Remuneracao) as Remuneracao, total(I.Remuneracao13) as Remuneracao13, total(I.BaseINSS) as BaseINSS,
+  total(I.BaseINSS13) as BaseINSS13, total(I.INSS) as INSS, total(I.FGTS) as FGTS, total(I.FGTS13) as FGTS13,
   (select A.AgenteNocivo from FuncAdicional A where A.CodigoEmpresa = I.CodigoEmpresa
      and A.CodigoFuncContr = I.CodigoFuncContr and A.DataInicial <= :pFim
    order by A.DataInicial desc limit 1) as AgenteNocivo,
@@ -37,12 +61,11 @@ select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, F.NomeFunc, F.PISFunc,
      and R.DataResc between :pInicio and :pFim) as Movimento,
   (select R.DataResc from Rescisao R where R.CodigoEmpresa = I.CodigoEmpresa and R.CodigoFuncContr = I.CodigoFuncContr
      and R.Complementar = 1 and R.DataResc between :pInicio and :pFim) as DataMovimento
-from ImpostoCalculo I
-join PeriodoCalculo P on P.CodigoEmpresa = I.CodigoEmpresa and P.CodigoPerCalculo = I.CodigoPerCalculo
+from Figura I
 join VFuncionarioNaData F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
   and F.DataRef = :pFim
 join TipoContrato T on T.CodigoTipoContr = F.CodigoTipoContr
-where P.CodigoTipoCalc = 1 and P.Compet = :pInicio and I.ComProcesso = 1 and T.TipoContr <> '05' %s
+where T.TipoContr <> '05' %s
 group by I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr
 order by I.CodigoEmpresa, I.CodigoEstab, F.PISFunc, I.CodigoFuncContr)";
 

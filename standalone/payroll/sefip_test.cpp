@@ -91,6 +91,43 @@ TEST_F(Sefip, WritesTheResponsiblePersonEachEstablishmentItsWorkersAndATrailer) 
   EXPECT_EQ(lines[5].substr(0, 74), "90" + std::string(51, '9') + "000002" + "000000000041600");
 }
 
+// The 13th salary's own payrolls: in March, Ana's advance deposits 8 % of its 1.100,00 and Bia's, paid in the branch,
+// of 1.500,00; in December the payment adds its INSS base and withheld INSS to its deposit.
+TEST_F(Sefip, TheThirteenthSalarysPayrollsAddTheirDepositsAndTheirInss) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut) values
+      (924, 'FGTS sobre 13º Salário', 3, '98.01.04');
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataFinalFolha) values
+      (1, 120, 20, '2024-03-01', '2024-03-31'), (1, 121, 21, '2024-12-01', '2024-12-20');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values
+      (1, 120, 1), (1, 120, 2), (1, 121, 1);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, BaseEvento, ValorEvento)
+    values (1, 120, 1, 924, 1100, 88), (1, 120, 2, 924, 1500, 120), (1, 121, 1, 924, 1100, 88);
+    insert into ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, BaseINSS13Emp,
+      ValorINSS13) values (1, 121, 1, 1, 2200, 165);
+    delete from Rescisao)");
+  TpyxOSefip().GenSefip(March());
+  std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 6u);
+  const std::string none(15, '0');
+  // Remuneration and 13th, INSS bases and withheld, deposits of the pay and of the 13th.
+  EXPECT_EQ(lines[2].substr(114, 30), "000000000220000000000000110000");
+  EXPECT_EQ(lines[2].substr(191, 30), "000000000017600000000000008800");
+  EXPECT_EQ(lines[4].substr(129, 15), "000000000250000");  // Bia's 13th paid by her dismissal and her advance
+  EXPECT_EQ(lines[4].substr(206, 15), "000000000020000");
+  EXPECT_EQ(lines[5].substr(59, 15), "000000000041600");  // the trailer: the month's pay alone
+
+  std::filesystem::remove(folder_ / kSefipFile);
+  TSefipParametros december = March();
+  december.competencia = EncodeDate(2024, 12, 1);
+  TpyxOSefip().GenSefip(december);
+  lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2].substr(114, 30), none + "000000000110000");
+  EXPECT_EQ(lines[2].substr(146, 45), none + "000000000220000" + "000000000016500");
+  EXPECT_EQ(lines[2].substr(191, 30), none + "000000000008800");
+}
+
 TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
   struct Refusal {
     const char* why;

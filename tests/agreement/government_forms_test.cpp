@@ -115,4 +115,42 @@ TEST(GovernmentForms, SefipDepositsTheFgtsOfEachCompanysListing) {
   }
 }
 
+// Every deposit of the file, of the month's pay and of the 13th salary, by establishment registration.
+std::map<std::string, std::int64_t> FileDepositsByEstablishment(const std::filesystem::path& file) {
+  std::map<std::string, std::int64_t> cents;
+  std::ifstream lines(file);
+  std::string line, registration;
+  while (std::getline(lines, line)) {
+    if (line.starts_with("10")) registration = line.substr(3, 14);
+    if (line.starts_with("30"))
+      cents[registration] += StrToInt64(line.substr(191, 15)) + StrToInt64(line.substr(206, 15));
+  }
+  return cents;
+}
+
+TEST(GovernmentForms, SefipDepositsWhatEachEstablishmentsFgtsGuideCollects) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sefip-guides-" + IntToStr(getpid()));
+  std::filesystem::create_directories(folder);
+  const tests::RecordedPrint sefip = tests::RecordPrint(demo, "rptSefipFile", {.files_folder = folder});
+  ASSERT_EQ(sefip.error, "");
+  const std::map<std::string, std::int64_t> deposits = FileDepositsByEstablishment(folder / "SEFIP.RE");
+  std::filesystem::remove_all(folder);
+
+  std::map<std::string, std::int64_t> guides;
+  TDataSet debits = ExecutarSQL(
+      "select E.InscrFederal, D.ValorDebito from DebitoFGTS D join Estab E on E.CodigoEmpresa = D.CodigoEmpresa "
+      "and E.CodigoEstab = D.CodigoEstab where D.DataLctoCtr = (select max(Compet) from PeriodoCalculo "
+      "where CodigoTipoCalc = 1)");
+  for (auto& row : debits.Rows()) {
+    std::string digits;
+    for (char character : row["InscrFederal"].AsString()) {
+      if (character >= '0' && character <= '9') digits += character;
+    }
+    guides[std::string(14 - digits.size(), '0') + digits] += Round(row["ValorDebito"].AsFloat() * 100);
+  }
+  EXPECT_GT(guides.size(), 1u);
+  EXPECT_EQ(deposits, guides);
+}
+
 }  // namespace
