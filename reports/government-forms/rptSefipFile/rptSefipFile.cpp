@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "host/payrollbaselib/tax_control.h"
 #include "host/payrollpacklib/sefip.h"
 
 namespace {
@@ -8,6 +9,7 @@ constexpr int kAllCodes = 0;
 constexpr int kFpasSeparation = 1;
 constexpr char kGroupedFileKind[] = "5";
 constexpr int kNoProcess = 600;
+constexpr char kReturnTaxGroup[] = "4.01";  // the tax codes of the return
 
 // The FPAS codes of the selected companies' GPS tables in force at the competence.
 constexpr char kFpasCodes[] = R"(
@@ -31,6 +33,16 @@ class TrptSefipFile final : public TkolBaseDll {
  public:
   using TkolBaseDll::TkolBaseDll;
   std::string Versao() const override { return "[versao: 1.1.4.0]"; }
+
+  // The tax code and its variation are taken among the taxes of the return's group.
+  void DepoisConfigurar() override {
+    TkolBaseDll::DepoisConfigurar();
+    tax_control_.SetCodigoImposto("pCodigoImposto");
+    tax_control_.SetVariacaoImposto("pVariacaoImposto");
+    tax_control_.LimparImpostoGrupo();
+    tax_control_.CriarControleImposto();
+    tax_control_.AddImpostoGrupo(kReturnTaxGroup);
+  }
 
   void DoParamChange(TkevParamItem& item) override {
     if (item.Is("pCodigoImposto")) HabilitarAgrupador(TipoArquivoEh5() && ImpostoEh650ou660());
@@ -89,6 +101,8 @@ class TrptSefipFile final : public TkolBaseDll {
   }
 
  private:
+  TnControleImposto tax_control_;
+
   bool TipoArquivoEh5() const { return Params().Editor("pTipoArqCombo").GetAsString() == kGroupedFileKind; }
   bool ImpostoEh650ou660() const { return InStrArray(Params().Editor("pCodigoImposto").GetAsString(), {"650", "660"}); }
 
