@@ -84,7 +84,9 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
     rows.First();
     if (rows.IsEmpty()) return;
     synthetic_ = RepParam("pImprimeSint") == "1";
-    rate_ = PayrollCurrencyRate(StrToIntDef(RepParam("pMoeda"), 0), StrToIntDef(RepParam("pDiaConver"), 0), rows);
+    // A currency must have its rate on the chosen day, but the amounts print as calculated: the tax rows are not
+    // kept in any other currency, and a cost that mixed both would be neither.
+    PayrollCurrencyRate(StrToIntDef(RepParam("pMoeda"), 0), StrToIntDef(RepParam("pDiaConver"), 0), rows);
     events.SetIndexFieldNames(
         "CodigoEmpresa;CodigoFuncContr;CodigoPerCalculo;CodigoOutEmp;CodigoCentroCusto;CodigoProfTipoAula");
     events_ = &events;
@@ -148,7 +150,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
     Slots slots{};
     AddEvents(slots);
     slots[kRows] = 1;
-    slots[kSalary] = Column("ValorSal").AsFloat() / rate_;
+    slots[kSalary] = Column("ValorSal").AsFloat();
     AddTaxParts(slots);
     slots[kFixedBase] += slots[kVacationPay];
     ShowAmounts(slots, /*count_rows=*/false);
@@ -179,7 +181,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
     employee_cost::LineSums sums;
     for (auto& line : events.Rows()) {
       const int event = line["CodigoEvento"].AsInteger();
-      const double value = line[key.Allocated() ? "ValorEventoRateio" : "ValorEvento"].AsFloat() / rate_;
+      const double value = line[key.Allocated() ? "ValorEventoRateio" : "ValorEvento"].AsFloat();
       if (!IsTotalEvent(event)) {
         sums.Add(line["CodigoEstrut"].AsString(), line["CodigoProced"].AsInteger(), value);
       } else if (const std::optional<Slot> slot = TotalSlot(event)) {
@@ -227,7 +229,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
     TDataSet& taxes = Cursor(statement, params);
     for (auto& tax : taxes.Rows()) {
       for (int part = 0; part < std::ssize(kTaxColumns); ++part) {
-        slots[kFixedBase + part] = tax[kTaxColumns[part]].AsFloat() / rate_;
+        slots[kFixedBase + part] = tax[kTaxColumns[part]].AsFloat();
       }
     }
     taxes.First();
@@ -279,7 +281,6 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
   }
 
   bool synthetic_ = false;
-  double rate_ = 1;
   TDataSet* events_ = nullptr;
   std::map<std::string, TDataSet> cursors_;
 };
