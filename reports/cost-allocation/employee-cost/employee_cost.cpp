@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "host/baselib/environment.h"
 #include "host/baselib/sql.h"
 #include "host/payrollbaselib/event_codes.h"
 #include "host/rtl/format.h"
@@ -113,11 +112,6 @@ std::string KeyText(const TDataSet& row, int lesson_digits) {
 }
 
 std::string CauseText(const TField& cause) { return FormatFloat("00", StrToIntDef(cause.AsString(), 0)); }
-
-void OfferLessonTypesToTeachers(TkevPrismParam& params) {
-  if (params.ParamUnCheck("pCodigoProfTipoAula") == nullptr) return;
-  params.EdVisibleField("pCodigoProfTipoAula", StrToIntDef(ExternalVar("gUTILCALCPROF"), 0) != 0);
-}
 
 int PeriodOfCompany(const TkevPrismParam& params, int company) {
   const std::string text = params.GetValues("pCodigoPerCalculo");

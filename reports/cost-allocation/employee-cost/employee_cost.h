@@ -1,5 +1,5 @@
 // What the listings of the employer's cost by allocation key share (employee-cost.toml): where an event's structure
-// puts its value among the cost's columns, the text of a key, the termination cause and the lesson-type selection.
+// puts its value among the cost's columns, the text of a key, and the termination cause.
 #pragma once
 
 #include <string>
@@ -37,9 +37,6 @@ std::string KeyText(const TDataSet& row, int lesson_digits);
 
 // A termination cause as printed: "02".
 std::string CauseText(const TField& cause);
-
-// The lesson types are offered only where teachers are paid by lesson type (gUTILCALCPROF).
-void OfferLessonTypesToTeachers(TkevPrismParam& params);
 
 // The code that the chosen payroll has in a company: pCodigoPerCalculo is the active company's, and every other company
 // has its period of the same competence and type. A period that is no integer ends the print, naming the parameter.

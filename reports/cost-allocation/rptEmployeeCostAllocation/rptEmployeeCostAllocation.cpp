@@ -8,6 +8,7 @@
 #include "host/payrollbaselib/company_name.h"
 #include "host/payrollbaselib/event_codes.h"
 #include "reports/common/currency.h"
+#include "reports/common/lesson_types.h"
 #include "reports/common/level_walk.h"
 #include "reports/cost-allocation/allocated-calculation/allocated_calculation.h"
 #include "reports/cost-allocation/employee-cost/employee_cost.h"
@@ -71,7 +72,7 @@ constexpr int kDefaultPageBreak = 1;
 class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
  public:
   explicit TrptEmployeeCostAllocation(TkolReport& report) : TkolBaseDll(report) {
-    employee_cost::OfferLessonTypesToTeachers(Params());
+    OfferLessonTypesToTeachers(Params());
   }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 

@@ -6,6 +6,7 @@
 #include "host/host.h"
 #include "host/payrollbaselib/company_name.h"
 #include "host/payrollbaselib/event_codes.h"
+#include "reports/common/lesson_types.h"
 #include "reports/cost-allocation/employee-cost/employee_cost.h"
 
 namespace {
@@ -89,7 +90,7 @@ order by R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr)";
 class TrptEmployeeCostAllocation final : public TkolBaseDll {
  public:
   explicit TrptEmployeeCostAllocation(TkolReport& report) : TkolBaseDll(report) {
-    employee_cost::OfferLessonTypesToTeachers(Params());
+    OfferLessonTypesToTeachers(Params());
   }
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
