@@ -253,7 +253,8 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
     const bool company_by_name = row_order < 0 || row_order > 2;
     RowOrder order = company_by_name ? RowOrder{ByName("NomeEmpresa"), "CodigoEmpresa", "CodigoPerCalculo"}
                                      : RowOrder{"CodigoPerCalculo", "CodigoEmpresa"};
-    order = order + RowOrder{"CodigoEstab", "CodigoOutEmp", "CodigoCentroCusto"};
+    // The lesson type is a part of the key too: without it, a key's rows would fall into several groups and totals.
+    order = order + RowOrder{"CodigoEstab", "CodigoOutEmp", "CodigoCentroCusto", "CodigoProfTipoAula"};
     if (options_.by_situation) order = order + RowOrder{"CodigoSit"};
     if (row_order == 0 || row_order == 3) order = order + RowOrder{"CodigoFuncContr"};
     if (row_order == 1 || row_order == 4) order = order + RowOrder{ByName("NomeFunc")};
