@@ -51,7 +51,9 @@ WITH Line AS (
   FROM CalculoEvento C
   JOIN Evento USING (CodigoEvento)
   JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-  WHERE CodigoEstrut IN ('98.03.01', '98.03.02', '98.03.03'))
+  -- An agreement's supplement taxes its 13th on the whole, checked below.
+  WHERE CodigoEstrut IN ('98.03.01', '98.03.02', '98.03.03')
+    AND NOT (CodigoEstrut = '98.03.03' AND CodigoTipoCalc = 7 AND CodigoSindDissidioEmp IS NOT NULL))
 SELECT 'income tax does not follow the brackets', *
 FROM Line
 WHERE Bracket < 0 OR ValorEvento > Bracket + 0.0051 OR (NOT Reduced AND ValorEvento < Bracket - 0.0051);
@@ -413,6 +415,41 @@ SELECT 'an agreement''s complementary payroll is not the supplement of the termi
 FROM Supplement S
 FULL JOIN Payroll P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 WHERE S.Valor IS NULL OR P.Valor IS NULL OR abs(S.Valor - P.Valor) > 0.001;
+
+-- A supplement of an agreement taxes its 13th apart on the whole, the termination's 13th base with what the supplement
+-- adds, less what was withheld; its line's base is what it adds, its 13th less their INSS (when the dependants are
+-- those of the termination), so that the two bases count the 13th once.
+WITH Thirteenth AS (
+  SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgtoResc,
+         total(E.ValorEvento * (V.CodigoEstrut GLOB '05.12.*')) - total(E.ValorEvento * (V.CodigoEstrut = '98.02.04'))
+           AS Added,
+         total(E.BaseEvento * (V.CodigoEstrut = '98.03.03')) AS Base,
+         total(E.ValorEvento * (V.CodigoEstrut = '98.03.03')) AS Tax,
+         total(E.BaseEvento * (E.CodigoEvento = 5020)) AS Dependants,
+         (SELECT total(T.BaseEvento * (W.CodigoEstrut = '98.03.03')) FROM RescisaoEvento T JOIN Evento W USING (CodigoEvento)
+          WHERE T.CodigoEmpresa = R.CodigoEmpresa AND T.CodigoFuncContr = R.CodigoFuncContr AND T.Complementar = 1)
+           AS StoredBase,
+         (SELECT total(T.ValorEvento * (W.CodigoEstrut = '98.03.03')) FROM RescisaoEvento T JOIN Evento W USING (CodigoEvento)
+          WHERE T.CodigoEmpresa = R.CodigoEmpresa AND T.CodigoFuncContr = R.CodigoFuncContr AND T.Complementar = 1)
+           AS Withheld,
+         (SELECT T.BaseEvento FROM RescisaoEvento T
+          WHERE T.CodigoEmpresa = R.CodigoEmpresa AND T.CodigoFuncContr = R.CodigoFuncContr AND T.Complementar = 1
+            AND T.CodigoEvento = 5020) AS StoredDependants
+  FROM Rescisao R
+  JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+  JOIN Evento V USING (CodigoEvento)
+  WHERE R.CodigoSindDissidioEmp IS NOT NULL AND R.Complementar > 1
+  GROUP BY R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar),
+Whole AS (
+  SELECT T.*, coalesce((
+    SELECT max(0, (T.StoredBase + T.Base) * Aliquota / 100 - Deduzir) FROM FaixaIRRF
+    WHERE TipoAliquota = 1 AND DataInicial <= T.DataPgtoResc AND LimiteDe <= T.StoredBase + T.Base
+    ORDER BY DataInicial DESC, LimiteDe DESC LIMIT 1), 0) AS Bracket
+  FROM Thirteenth T)
+SELECT 'a supplement''s 13th income tax is not that of the whole 13th, or its base not what it adds', *
+FROM Whole
+WHERE (Dependants = StoredDependants AND abs(Base - round(Added, 2)) > 0.0051)
+   OR Tax > max(0, round(Bracket, 2) - Withheld) + 0.0051;
 
 -- Each month's INSS difference is what the month's differences add to its stored INSS base, up to the ceiling.
 WITH Slice AS (

@@ -221,6 +221,10 @@ CREATE TABLE Rescisao (
   SaldoFGTS REAL DEFAULT 0,
   CodigoPerCalculo INTEGER,  -- the monthly period that carries its events
   CodigoSindDissidioEmp INTEGER,
+  -- The salary that the supplement of an agreement was worked on: the one in force on the day of termination, raised
+  -- by the agreement, in the unit of its salary type (as FuncSalario.ValorSal). The calculation stores it; null for
+  -- any other termination, which is worked on the salary in force on that day.
+  ValorSalResc REAL,
   CumpriuJornadaIntegralSemAfast VARCHAR(1),  -- 'S' the employee worked the whole schedule, without leave
   JornadaTrabSabCompenSemAfast VARCHAR(1),  -- 'S' the Saturday's hours were made up during the week
   -- Its FGTS collection guide (GRFC): the deposits of the month before the termination, when not yet collected, of

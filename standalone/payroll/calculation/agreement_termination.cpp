@@ -350,6 +350,22 @@ double ThirteenthBase(const StoredOf& stored) {
   return base;
 }
 
+// The 13th salary's income tax, taxed apart: worked on the whole 13th (the stored one with what the agreement adds,
+// less their INSS), less what was withheld from it. The line's base is what the supplement adds to the stored base,
+// so that the year's 13th bases, summed over the termination and its supplements, count the 13th once.
+void AddThirteenthTax(Calculated& result, const StoredOf& stored, TDateTime payment, double whole_thirteenth,
+                      double added_inss) {
+  const IncomeTax whole =
+      Irrf(result.contract, payment, RoundValor(whole_thirteenth),
+           RoundValor(stored(Rule::kThirteenthInss).value + added_inss), result.dependants, IncomeTaxKind::kThirteenth);
+  const StoredLine withheld = stored(Rule::kThirteenthIrrf);
+  const double tax = std::max(0.0, RoundValor(whole.tax - withheld.value));
+  const double base = RoundValor(whole.base - withheld.base);
+  if (base > 0 || tax > 0) {
+    result.lines.push_back({.rule = Rule::kThirteenthIrrf, .value = tax, .refer = whole.rate, .base = base});
+  }
+}
+
 // FGTS on the items, and the fine on all that the agreement deposits at the rate of the termination's fine.
 void AddFgts(Calculated& result, const Calculated& revalued, const ItemBases& bases, double months_fgts) {
   const double rate = result.contract.FgtsRate();
@@ -394,17 +410,12 @@ Calculated CalculateAgreementTermination(const Termination& termination, const R
   const double thirteenth_base = ThirteenthBase(stored);
   const double thirteenth_inss = AddInssOn(result, Rule::kThirteenthInss, date, thirteenth_base, bases.thirteenth);
 
-  // Income tax in the month of payment, on what the months and the items add; the 13th's exclusively, on its whole,
-  // less what was withheld from it.
+  // Income tax in the month of payment, on what the months and the items add; the 13th's exclusively.
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, agreement.payment);
   result.AddTax(Rule::kIrrf, Irrf(contract, agreement.payment, RoundValor(months.taxable + bases.taxable),
                                   RoundValor(months.inss + inss), result.dependants, IncomeTaxKind::kMonthly));
   if (bases.thirteenth > 0) {
-    IncomeTax thirteenth_tax = Irrf(contract, agreement.payment, RoundValor(thirteenth_base + bases.thirteenth),
-                                    RoundValor(stored(Rule::kThirteenthInss).value + thirteenth_inss),
-                                    result.dependants, IncomeTaxKind::kThirteenth);
-    thirteenth_tax.tax = std::max(0.0, RoundValor(thirteenth_tax.tax - stored(Rule::kThirteenthIrrf).value));
-    result.AddTax(Rule::kThirteenthIrrf, thirteenth_tax);
+    AddThirteenthTax(result, stored, agreement.payment, thirteenth_base + bases.thirteenth, thirteenth_inss);
   }
   if (StartOfTheMonth(agreement.payment) == StartOfTheMonth(agreement.termination_payment)) {
     messages.AddAviso("O imposto de renda do complemento não soma o da rescisão, paga no mesmo mês.", contract.company,

@@ -200,12 +200,14 @@ void StoreTermination(const Termination& termination, const Calculated& result, 
             kOfTheTermination,
         named({{"pOperadora", share.code}, {"pDependente", share.dependant}, {"pValor", share.value}}));
   }
-  // The notice days that the calculation chose, and the FGTS balance that it found, where the row left them at 0.
+  // The notice days that the calculation chose, and the FGTS balance that it found, where the row left them at 0; an
+  // agreement's supplement also keeps the raised salary that it was worked on, which its pages print.
+  const Variant raised_salary = result.agreement != 0 ? Variant(result.contract.rate) : Variant();
   ExecutarSQLDireto(
       "update Rescisao set DiasAvInden = iif(coalesce(DiasAvInden, 0) = 0, :pDias, DiasAvInden), "
-      "SaldoFGTS = iif(coalesce(SaldoFGTS, 0) = 0, :pSaldo, SaldoFGTS) "
+      "SaldoFGTS = iif(coalesce(SaldoFGTS, 0) = 0, :pSaldo, SaldoFGTS), ValorSalResc = :pSalario "
       "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and Complementar = :pComplementar",
-      named({{"pDias", result.notice_days}, {"pSaldo", RoundValor(result.fgts_balance)}}));
+      named({{"pDias", result.notice_days}, {"pSaldo", RoundValor(result.fgts_balance)}, {"pSalario", raised_salary}}));
 }
 
 // A period's earlier results of the selected contracts.

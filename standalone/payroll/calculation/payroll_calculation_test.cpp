@@ -660,6 +660,47 @@ TEST_F(AgreementOf3000, PaysTheRaiseOnEachMonthAndItemLessItsTaxes) {
   EXPECT_TRUE(calculation_.Avisos().IsEmpty());
 }
 
+// The supplement keeps the salary that it was worked on, 3.300,00, which its pages print; the termination keeps none,
+// its salary being the contract's. Its 13th is taxed on the whole, 1.925,00 - 150,48 = 1.774,52, below the first
+// bracket, but its line's base is what it adds to the termination's 1.750,00 - 134,73 = 1.615,27: 159,25, the 175,00
+// that it pays less its INSS of 15,75, so that the two bases add up to the 13th's once.
+TEST_F(AgreementOf3000, KeepsTheRaisedSalaryAndAddsItsOwnPartOfThe13thsTaxBase) {
+  Terminate(1, 2);
+  Supplement();
+  TDataSet salaries = ExecutarSQL("select ValorSalResc from Rescisao order by Complementar");
+  ASSERT_EQ(salaries.RecordCount(), 2);
+  EXPECT_TRUE(salaries["ValorSalResc"].IsNull());
+  salaries.Next();
+  EXPECT_DOUBLE_EQ(salaries["ValorSalResc"].AsFloat(), 3300);
+  TDataSet bases = ExecutarSQL(
+      "select Complementar, BaseEvento, ValorEvento from RescisaoEvento where CodigoEvento = 914 order by 1");
+  ASSERT_EQ(bases.RecordCount(), 2);
+  EXPECT_DOUBLE_EQ(bases["BaseEvento"].AsFloat(), 1615.27);
+  bases.Next();
+  EXPECT_DOUBLE_EQ(bases["BaseEvento"].AsFloat(), 159.25);
+  EXPECT_DOUBLE_EQ(bases["ValorEvento"].AsFloat(), 0);
+}
+
+// At 5.000,00 the termination's 13th, 2.083,33 + 833,33 = 2.916,66, bears INSS of 113,85 + 114,83 + 12 % x 122,78 =
+// 243,41 and tax of 7,5 % x 2.673,25 - 182,16 = 18,33. Raised to 5.500,00 it is 2.291,67 + 916,67 = 3.208,34, whose
+// INSS adds 12 % x 291,68 = 35,00; the whole base 3.208,34 - 278,41 = 2.929,93 pays 15 % - 394,16 = 45,33, less the
+// 18,33 withheld: 27,00, on the supplement's own base of 291,68 - 35,00 = 256,68.
+TEST_F(AgreementOf3000, Its13thIsTaxedOnTheWholeLessWhatWasWithheld) {
+  database_.ExecuteScript("update FuncSalario set ValorSal = 5000");
+  Terminate(1, 2);
+  Supplement();
+  TDataSet taxes = ExecutarSQL(
+      "select Complementar, ValorEvento, ReferEvento, BaseEvento from RescisaoEvento where CodigoEvento = 914 "
+      "order by 1");
+  ASSERT_EQ(taxes.RecordCount(), 2);
+  EXPECT_DOUBLE_EQ(taxes["ValorEvento"].AsFloat(), 18.33);
+  EXPECT_DOUBLE_EQ(taxes["BaseEvento"].AsFloat(), 2673.25);
+  taxes.Next();
+  EXPECT_DOUBLE_EQ(taxes["ValorEvento"].AsFloat(), 27);
+  EXPECT_DOUBLE_EQ(taxes["ReferEvento"].AsFloat(), 15);
+  EXPECT_DOUBLE_EQ(taxes["BaseEvento"].AsFloat(), 256.68);
+}
+
 // Paid in June with the termination, the supplement is taxed alone, and the message list says so.
 TEST_F(AgreementOf3000, PaidInTheTerminationsMonthItSaysThatItsTaxStandsAlone) {
   Terminate(1, 2);
