@@ -22,14 +22,11 @@ constexpr int kEmployerWithCpf = 1;  // Estab.TipoInscr
 const std::vector<std::string> kReturnCodes = {"115", "130", "135", "145", "150", "155", "211", "307", "317",
                                                "327", "337", "345", "418", "604", "608", "640", "650", "660"};
 
-// The workers of the competence, with their figures, by establishment. The monthly payroll's come from its stored
-// taxes; the 13th salary's payrolls of the competence (the advance in its month, the payment in December) add their
-// FGTS deposit lines (event structure 98.01.04, each under the contract's establishment at the payroll's end), as the
-// FGTS guide collects them, and the payment's INSS from its stored taxes. The slot takes the selections. Interns are
-// not declared.
-constexpr char kWorkers[] = R"(
-with Figura(CodigoEmpresa, CodigoEstab, CodigoFuncContr, CodigoOutEmp, Remuneracao, Remuneracao13, BaseINSS, BaseINSS13, INSS,
-            FGTS, FGTS13) as (
+// The figures of an ordinary return: the monthly payroll's come from its stored taxes; the 13th salary's payrolls of
+// the competence (the advance in its month, the payment in December) add their FGTS deposit lines (event structure
+// 98.01.04, each under the contract's establishment at the payroll's end), as the FGTS guide collects them, and the
+// payment's INSS from its stored taxes.
+constexpr char kMonthlyFigures[] = R"(
   select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, I.CodigoOutEmp, I.BaseFGTSNorm, I.BaseFGTS13, I.BaseINSSEmp,
     I.BaseINSS13Emp, I.ValorINSS + I.ValorINSS13, I.ValorFGTSNorm, I.ValorFGTS13
   from PeriodoCalculo P
@@ -49,7 +46,23 @@ with Figura(CodigoEmpresa, CodigoEstab, CodigoFuncContr, CodigoOutEmp, Remunerac
   from PeriodoCalculo P
   join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa and C.CodigoPerCalculo = P.CodigoPerCalculo
   join Evento E on E.CodigoEvento = C.CodigoEvento
-  where P.CodigoTipoCalc in (20, 21) and P.Compet = :pInicio and E.CodigoEstrut = '98.01.04' and C.ValorEvento > 0)
+  where P.CodigoTipoCalc in (20, 21) and P.Compet = :pInicio and E.CodigoEstrut = '98.01.04' and C.ValorEvento > 0)";
+
+// The figures of a return of a collective agreement's differences (tax codes 650 and 660): the stored taxes of the
+// difference payrolls that the grouping period gathers, of its competences.
+constexpr char kGroupedFigures[] = R"(
+  select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, I.CodigoOutEmp, I.BaseFGTSNorm, I.BaseFGTS13, I.BaseINSSEmp,
+    I.BaseINSS13Emp, I.ValorINSS + I.ValorINSS13, I.ValorFGTSNorm, I.ValorFGTS13
+  from PeriodoCalculo P
+  join ImpostoCalculo I on I.CodigoEmpresa = P.CodigoEmpresa and I.CodigoPerCalculo = P.CodigoPerCalculo
+  where P.CodigoTipoCalc = 5 and P.CodigoPerCalculoAgrupador = :pAgrupador
+    and P.Compet between :pCompetInicial and :pCompetFinal and I.ComProcesso = 1)";
+
+// The workers of the return, with their figures (the first slot), by establishment. The second slot takes the
+// selections. Interns are not declared.
+constexpr char kWorkers[] = R"(
+with Figura(CodigoEmpresa, CodigoEstab, CodigoFuncContr, CodigoOutEmp, Remuneracao, Remuneracao13, BaseINSS, BaseINSS13,
+            INSS, FGTS, FGTS13) as (%s)
 select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, F.NomeFunc, F.PISFunc, F.DataAdm, F.CBO, T.TipoContr,
   total(I.Remuneracao) as Remuneracao, total(I.Remuneracao13) as Remuneracao13, total(I.BaseINSS) as BaseINSS,
   total(I.BaseINSS13) as BaseINSS13, total(I.INSS) as INSS, total(I.FGTS) as FGTS, total(I.FGTS13) as FGTS13,
@@ -73,6 +86,12 @@ constexpr char kEstablishment[] = R"(
 select E.CodigoEmpresa, E.CodigoEstab, E.NomeEstab, E.TipoInscr, E.InscrFederal, E.DescrTipoLograd, E.EnderecoEstab,
   E.NumEnderEstab, E.BairroEnderEstab, E.CepEnderEstab, E.NomeMunic, E.SiglaEstado
 from VEstab E where E.CodigoEmpresa = :pEmpresa and E.CodigoEstab = :pEstab)";
+
+int ReturnCode(const TSefipParametros& p) {
+  return p.codigo_recolhimento == 0 ? kOrdinaryReturn : p.codigo_recolhimento;
+}
+// A return of a collective agreement's differences, of a grouping period.
+bool IsGrouped(const TSefipParametros& p) { return ReturnCode(p) == 650 || ReturnCode(p) == 660; }
 
 std::string Digits(std::string_view text) {
   std::string digits;
@@ -141,7 +160,14 @@ class SefipWriter {
         FilterInterval("I.CodigoEmpresa", EmpresasGrupoCalculo(p_.grupo, p_.empresas)) +
         FilterInterval("I.CodigoEstab", p_.estabelecimentos) + FilterInterval("I.CodigoFuncContr", p_.contratos) +
         (p_.codigo_out_emp > 0 ? " and I.CodigoOutEmp = " + ValorParaSQL(Variant(p_.codigo_out_emp)) : "");
-    TDataSet workers = ExecutarSQL(Format(kWorkers, filters), TParams{{"pInicio", first_}, {"pFim", DateOf(last_)}});
+    const bool grouped = IsGrouped(p_);
+    TParams params{{"pInicio", first_}, {"pFim", DateOf(last_)}};
+    if (grouped) {
+      params.Set("pAgrupador", p_.periodo_agrupador);
+      params.Set("pCompetInicial", StartOfTheMonth(DateOf(p_.competencia_inicial)));
+      params.Set("pCompetFinal", DateOf(p_.competencia_final));
+    }
+    TDataSet workers = ExecutarSQL(Format(kWorkers, grouped ? kGroupedFigures : kMonthlyFigures, filters), params);
     std::vector<std::string> lines;
     int company = 0, establishment = 0, employer_kind = 0, written = 0;
     std::string registration;
@@ -189,7 +215,7 @@ class SefipWriter {
   }
 
   std::string Header(const TDataSet& place) const {
-    const int code = p_.codigo_recolhimento == 0 ? kOrdinaryReturn : p_.codigo_recolhimento;
+    const int code = ReturnCode(p_);
     return Close("00" + Number(place["TipoInscr"].AsInteger(), 1) +
                  Number(Digits(place["InscrFederal"].AsString()), 14) + Alpha(place["NomeEstab"].AsString(), 30) +
                  Alpha(Address(place), 50) + Alpha(place["BairroEnderEstab"].AsString(), 20) +
@@ -241,11 +267,11 @@ void Validate(const TSefipParametros& p) {
   if (p.tipo_arquivo < 1 || p.tipo_arquivo > kGroupedFileKind) {
     throw Exception("Tipo de arquivo da SEFIP inválido: " + IntToStr(p.tipo_arquivo) + " (de 1 a 5).");
   }
-  const int code = p.codigo_recolhimento == 0 ? kOrdinaryReturn : p.codigo_recolhimento;
+  const int code = ReturnCode(p);
   if (!InStrArray(IntToStr(code), kReturnCodes)) {
     throw Exception("Código de recolhimento da SEFIP inválido: " + IntToStr(code) + ".");
   }
-  const bool grouped = code == 650 || code == 660;
+  const bool grouped = IsGrouped(p);
   if (grouped != (p.tipo_arquivo == kGroupedFileKind)) {
     throw Exception(
         "Os códigos de recolhimento 650 e 660 vão somente com o tipo de arquivo 5, e este somente com eles.");

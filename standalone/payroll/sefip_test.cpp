@@ -128,6 +128,34 @@ TEST_F(Sefip, TheThirteenthSalarysPayrollsAddTheirDepositsAndTheirInss) {
   EXPECT_EQ(lines[2].substr(191, 30), none + "000000000008800");
 }
 
+// A collective agreement's differences for January and February, gathered by a grouping period in March: Ana's of
+// 100,00 a month are declared under tax code 650; December's difference lies outside the grouping's competences.
+TEST_F(Sefip, AnAgreementsReturnDeclaresTheDifferencesThatItsGroupingPeriodGathers) {
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, CodigoPerCalculoAgrupador)
+    values (1, 130, 9, '2024-03-01', null), (1, 131, 5, '2024-01-01', 130), (1, 132, 5, '2024-02-01', 130),
+      (1, 133, 5, '2023-12-01', 130);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values
+      (1, 131, 1), (1, 132, 1), (1, 133, 1);
+    insert into ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, BaseFGTSNorm,
+      ValorFGTSNorm, BaseINSSEmp, ValorINSS) values
+      (1, 131, 1, 1, 100, 8, 100, 7.5), (1, 132, 1, 1, 100, 8, 100, 7.5), (1, 133, 1, 1, 100, 8, 100, 7.5))");
+  TSefipParametros agreement = March();
+  agreement.tipo_arquivo = 5;
+  agreement.codigo_recolhimento = 650;
+  agreement.periodo_agrupador = 130;
+  agreement.competencia_inicial = EncodeDate(2024, 1, 1);
+  agreement.competencia_final = EncodeDate(2024, 2, 1);
+  TpyxOSefip().GenSefip(agreement);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].substr(147, 11), "202403650 5");
+  EXPECT_EQ(lines[2].substr(38, 4), "ANA ");
+  EXPECT_EQ(lines[2].substr(114, 15), "000000000020000");
+  EXPECT_EQ(lines[2].substr(146, 45), "000000000020000" + std::string(15, '0') + "000000000001500");
+  EXPECT_EQ(lines[2].substr(191, 15), "000000000001600");
+}
+
 TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
   struct Refusal {
     const char* why;
