@@ -26,6 +26,7 @@ constexpr char kPayrollGuide[] = "1";
 struct Month {
   int company = 0;
   TDateTime competence;
+  int period = 0;  // the company's monthly payroll of the competence
 };
 
 std::int64_t Cents(const std::string& shown) { return Round(StrToFloatDef(shown, 0) * 100); }
@@ -51,7 +52,9 @@ Values CompanyAndMonth(const Month& month) {
   return {{"pCodigoEmpresa", IntToStr(month.company)}, {"pCompetInicial", DateToStr(month.competence)}};
 }
 
-Values CalculationListing(const Month& month) { return {{"pCodigoEmpresa", IntToStr(month.company)}}; }
+Values CalculationListing(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)}, {"pCodigoPerCalculo", IntToStr(month.period)}};
+}
 
 // The month's GPS kind alone, every establishment of the company.
 Values TaxesByCompany(const Month& month) {
@@ -85,16 +88,13 @@ const Check kChecks[] = {
      {
          {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfPayrollGuide},
          {"rptInssStatement", InssStatement, 18, {"G11"}},
-         {"rptInssStatementSummary", InssStatementSummary, 18, {"R0"}},
      }},
     {"INSS a recolher nas guias da folha",
      "select total(ValorDebito) from DebitoGPS "
      "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 1",
      {
          {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(361)"}},
-         {"rptTaxesByCompany", TaxesByCompany, 8, {"pGPS"}},
          {"rptInssStatement", InssStatement, 18, {"G14"}},
-         {"rptInssStatementSummary", InssStatementSummary, 18, {"R3"}},
      }},
     {"INSS dos segurados nas guias da folha",
      "select total(ValorSegurado) from DebitoGPS "
@@ -103,6 +103,26 @@ const Check kChecks[] = {
          {"rptGpsSummary", CompanyAndMonth, 9, {"ValorSegurado"}, OfPayrollGuide},
          {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(350)"}},
          {"rptInssStatement", InssStatement, 18, {"G6"}},
+     }},
+    // The month's payrolls, the complementary ones that have guides of their own among them (a court ruling's), in
+    // every guide of the competence but those of the 13th salary and of the suppliers' retention.
+    {"INSS de todas as folhas do mês",
+     "select total(ValorSegurado + ValorEmpresa + ValorTerceiro - ValorDeducao) from DebitoGPS "
+     "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS not in (2, 6, 11)",
+     {
+         {"rptInssStatementSummary", InssStatementSummary, 18, {"R0"}},
+     }},
+    {"INSS a recolher de todas as folhas do mês",
+     "select total(ValorDebito) from DebitoGPS "
+     "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS not in (2, 6, 11)",
+     {
+         {"rptTaxesByCompany", TaxesByCompany, 8, {"pGPS"}},
+         {"rptInssStatementSummary", InssStatementSummary, 18, {"R3"}},
+     }},
+    {"INSS dos segurados de todas as folhas do mês",
+     "select total(ValorSegurado) from DebitoGPS "
+     "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS not in (2, 6, 11)",
+     {
          // The employees and directors, month and 13th salary; the self-employed workers are not employees.
          {"rptInssByEmployeeMonth",
           CompanyAndMonth,
@@ -130,18 +150,22 @@ std::int64_t StoredCents(const char* sql, const Month& month) {
 TEST(Contributions, EveryReportGivesACompanyTheInssOfItsPayrollGuides) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet companies = ExecutarSQL(R"(
-    select CodigoEmpresa, Compet from PeriodoCalculo
-    where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+    select CodigoEmpresa, Compet, CodigoPerCalculo from PeriodoCalculo
+    where CodigoTipoCalc = 1 and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1
+      union select Compet from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null)
     group by CodigoEmpresa, Compet)");
   ASSERT_GT(companies.RecordCount(), 1);
 
   for (auto& row : companies.Rows()) {
-    const Month month{.company = row["CodigoEmpresa"].AsInteger(), .competence = row["Compet"].AsDateTime()};
+    const Month month{.company = row["CodigoEmpresa"].AsInteger(),
+                      .competence = row["Compet"].AsDateTime(),
+                      .period = row["CodigoPerCalculo"].AsInteger()};
     for (const Check& check : kChecks) {
       const std::int64_t stored = StoredCents(check.stored_sql, month);
       EXPECT_GT(stored, 0) << check.figure << ", company " << month.company;
       for (const Source& source : check.sources) {
-        SCOPED_TRACE(std::string(check.figure) + ": " + source.report + ", company " + IntToStr(month.company));
+        SCOPED_TRACE(std::string(check.figure) + ": " + source.report + ", company " + IntToStr(month.company) + ", " +
+                     DateToStr(month.competence));
         const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = source.options(month)});
         EXPECT_EQ(print.error, "");
         const std::int64_t added = source.added_sql ? StoredCents(source.added_sql, month) : 0;

@@ -23,6 +23,7 @@ using standalone::SectionRecord;
 // The month that is compared, and what the checks need to know of the demo.
 struct Month {
   TDateTime competence;               // its first day
+  int period = 0;                     // the company's monthly payroll of it
   std::set<std::string> irrf_events;  // the codes of the income-tax events, as printed
 };
 
@@ -39,17 +40,24 @@ const Figure kFigures[] = {
       join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) join Evento E using (CodigoEvento)
       where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc = 1
         and E.CodigoEstrut glob '98.03.*')"},
-    // The FGTS of the month's pay, which its monthly payroll deposits.
-    {"FGTS", R"(
+    // The FGTS of the month's pay, which its monthly payroll stores.
+    {"FGTS da folha mensal", R"(
       select total(C.ValorEvento) from CalculoEvento C
       join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) join Evento E using (CodigoEvento)
       where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc = 1
         and E.CodigoEstrut in ('98.01.01', '98.01.03', '98.01.08'))"},
-    // The FGTS of the 13th salary due in the month: of the monthly payroll and of the 13th salary's advance.
+    // What the month's deposits collect of it: the monthly payroll's and a collective agreement's complementary
+    // payroll's of the same competence.
+    {"FGTS", R"(
+      select total(C.ValorEvento) from CalculoEvento C
+      join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) join Evento E using (CodigoEvento)
+      where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc in (1, 7)
+        and E.CodigoEstrut in ('98.01.01', '98.01.03', '98.01.08'))"},
+    // The FGTS of the 13th salary due in the month: of those payrolls and of the 13th salary's advance.
     {"FGTS do 13º salário", R"(
       select total(C.ValorEvento) from CalculoEvento C
       join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) join Evento E using (CodigoEvento)
-      where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc in (1, 20)
+      where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc in (1, 7, 20)
         and E.CodigoEstrut in ('98.01.04', '98.01.05', '98.01.06', '98.01.09', '98.01.17'))"},
 };
 
@@ -75,8 +83,8 @@ const Check kChecks[] = {
     // The payslips' income-tax lines.
     {"IRRF",
      "rptPayslip",
-     [](const Month&) {
-       return Values{{"pConsidera", "2"}};
+     [](const Month& month) {
+       return Values{{"pConsidera", "2"}, {"pCodigoPerCalculo", IntToStr(month.period)}};
      },
      10,
      {"R2"},
@@ -84,8 +92,8 @@ const Check kChecks[] = {
     // The listing's summary of taxes, less what third parties paid.
     {"IRRF",
      "rptPayrollCalculationListing",
-     [](const Month&) {
-       return Values{{"pTipoRel", "2"}};
+     [](const Month& month) {
+       return Values{{"pTipoRel", "2"}, {"pCodigoPerCalculo", IntToStr(month.period)}};
      },
      26,
      {"pyx(193)", "pyx(194)", "pyx(195)", "pyx(196)"}},
@@ -103,10 +111,10 @@ const Check kChecks[] = {
        return Shown(line, "Etiqueta10") == FormatDateTime("mm/yyyy", month.competence);
      }},
     // The listing's FGTS of the monthly return; the 13th salary's advance is a payroll of its own.
-    {"FGTS",
+    {"FGTS da folha mensal",
      "rptPayrollCalculationListing",
-     [](const Month&) {
-       return Values{{"pTipoRel", "2"}};
+     [](const Month& month) {
+       return Values{{"pTipoRel", "2"}, {"pCodigoPerCalculo", IntToStr(month.period)}};
      },
      25,
      {"pyx(162)"}},
@@ -128,9 +136,8 @@ std::int64_t PrintedCents(const tests::RecordedPrint& print, const Check& check,
   return cents;
 }
 
-Month LatestMonth() {
-  Month month;
-  month.competence = PegarValorCampo("PeriodoCalculo", "max(Compet)", "CodigoTipoCalc = 1").AsDateTime();
+Month Compared(TDateTime competence) {
+  Month month{.competence = competence};
   TDataSet events = ExecutarSQL("select CodigoEvento from Evento where CodigoEstrut glob '98.03.*'");
   for (auto& event : events.Rows()) month.irrf_events.insert(event["CodigoEvento"].AsString());
   return month;
@@ -138,32 +145,39 @@ Month LatestMonth() {
 
 TEST(IncomeTaxAndFgts, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
   const standalone::Connection demo = tests::DemoDatabase();
-  const Month month = LatestMonth();
   TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
   ASSERT_GT(companies.RecordCount(), 1);
 
   for (const Figure& figure : kFigures) {
-    std::int64_t all_companies = 0;
-    for (auto& company : companies.Rows()) {
-      const std::string code = company["CodigoEmpresa"].AsString();
-      const std::int64_t stored =
-          Round(ExecutarSQL(figure.stored_sql,
-                            TParams{{"pEmpresa", company["CodigoEmpresa"].AsInteger()}, {"pCompet", month.competence}})
-                    .Fields(0)
-                    .AsFloat() *
-                100);
-      all_companies += stored;
-      for (const Check& check : kChecks) {
-        if (std::string_view(check.figure) != figure.name) continue;
-        SCOPED_TRACE(std::string(figure.name) + " of company " + code + " in " + check.report);
-        Values values = check.options(month);
-        values.emplace(values.begin(), "pCodigoEmpresa", code);
-        const tests::RecordedPrint print = tests::RecordPrint(demo, check.report, {.values = values});
-        EXPECT_EQ(print.error, "");
-        EXPECT_EQ(PrintedCents(print, check, month), stored);
+    for (const TDateTime competence : tests::ComparedMonths()) {
+      Month month = Compared(competence);
+      std::int64_t all_companies = 0;
+      for (auto& company : companies.Rows()) {
+        const std::string code = company["CodigoEmpresa"].AsString();
+        month.period = PegarValorCampo("PeriodoCalculo", "CodigoPerCalculo",
+                                       "CodigoTipoCalc = 1 and CodigoEmpresa = " + code + " and Compet = '" +
+                                           FormatDateTime("yyyy-mm-dd", competence) + "'")
+                           .AsInteger();
+        const std::int64_t stored =
+            Round(ExecutarSQL(figure.stored_sql, TParams{{"pEmpresa", company["CodigoEmpresa"].AsInteger()},
+                                                         {"pCompet", month.competence}})
+                      .Fields(0)
+                      .AsFloat() *
+                  100);
+        all_companies += stored;
+        for (const Check& check : kChecks) {
+          if (std::string_view(check.figure) != figure.name) continue;
+          SCOPED_TRACE(std::string(figure.name) + " of company " + code + " in " + check.report + ", " +
+                       DateToStr(competence));
+          Values values = check.options(month);
+          values.emplace(values.begin(), "pCodigoEmpresa", code);
+          const tests::RecordedPrint print = tests::RecordPrint(demo, check.report, {.values = values});
+          EXPECT_EQ(print.error, "");
+          EXPECT_EQ(PrintedCents(print, check, month), stored);
+        }
       }
+      EXPECT_GT(all_companies, 0) << figure.name << ": the demo's month has none";
     }
-    EXPECT_GT(all_companies, 0) << figure.name << ": the demo's month has none";
   }
 }
 

@@ -108,7 +108,9 @@ std::vector<Payroll> LatestPayrolls() {
   std::vector<Payroll> payrolls;
   TDataSet rows = ExecutarSQL(
       "select CodigoEmpresa, CodigoPerCalculo, Compet, DataPgto from PeriodoCalculo where CodigoTipoCalc = 1 "
-      "and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1) order by CodigoEmpresa");
+      "and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1 union select Compet "
+      "from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null) "
+      "order by Compet, CodigoEmpresa");
   for (auto& row : rows.Rows()) {
     payrolls.push_back({.company = row["CodigoEmpresa"].AsInteger(),
                         .period = row["CodigoPerCalculo"].AsInteger(),
@@ -125,7 +127,8 @@ TEST(Payments, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
   for (const Check& check : kChecks) {
     std::vector<std::int64_t> every_company(check.sources.size(), 0);
     for (const Payroll& payroll : payrolls) {
-      SCOPED_TRACE(std::string(check.figure) + " of company " + IntToStr(payroll.company));
+      SCOPED_TRACE(std::string(check.figure) + " of company " + IntToStr(payroll.company) + ", " +
+                   DateToStr(payroll.competence));
       const std::int64_t stored =
           Round(ExecutarSQL(check.stored_sql, TParams{{"pEmpresa", payroll.company}, {"pPeriodo", payroll.period}})
                     .Fields(0)

@@ -102,32 +102,34 @@ std::int64_t PrintedCents(const tests::RecordedPrint& print, const Check& check)
 
 TEST(ProvisionsAndAccounting, ReportsGiveEachCompanyTheFiguresOfItsStoredProvisions) {
   const standalone::Connection demo = tests::DemoDatabase();
-  const TDateTime month = PegarValorCampo("PeriodoCalculo", "max(Compet)", "CodigoTipoCalc = 1").AsDateTime();
   TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
   ASSERT_GT(companies.RecordCount(), 1);
 
   for (const Figure& figure : kFigures) {
-    std::int64_t all_companies = 0;
-    for (auto& company : companies.Rows()) {
-      const std::string code = company["CodigoEmpresa"].AsString();
-      const std::int64_t stored =
-          Round(ExecutarSQL(figure.stored_sql,
-                            TParams{{"pEmpresa", company["CodigoEmpresa"].AsInteger()}, {"pCompet", month}})
-                    .Fields(0)
-                    .AsFloat() *
-                100);
-      all_companies += std::abs(stored);
-      for (const Check& check : kChecks) {
-        if (std::string_view(check.figure) != figure.name) continue;
-        SCOPED_TRACE(std::string(figure.name) + " of company " + code + " in " + check.report);
-        Values values = check.options(month);
-        values.emplace(values.begin(), "pCodigoEmpresa", code);
-        const tests::RecordedPrint print = tests::RecordPrint(demo, check.report, {.values = values});
-        EXPECT_EQ(print.error, "");
-        EXPECT_EQ(PrintedCents(print, check), stored);
+    for (const TDateTime month : tests::ComparedMonths()) {
+      std::int64_t all_companies = 0;
+      for (auto& company : companies.Rows()) {
+        const std::string code = company["CodigoEmpresa"].AsString();
+        const std::int64_t stored =
+            Round(ExecutarSQL(figure.stored_sql,
+                              TParams{{"pEmpresa", company["CodigoEmpresa"].AsInteger()}, {"pCompet", month}})
+                      .Fields(0)
+                      .AsFloat() *
+                  100);
+        all_companies += std::abs(stored);
+        for (const Check& check : kChecks) {
+          if (std::string_view(check.figure) != figure.name) continue;
+          SCOPED_TRACE(std::string(figure.name) + " of company " + code + " in " + check.report + ", " +
+                       DateToStr(month));
+          Values values = check.options(month);
+          values.emplace(values.begin(), "pCodigoEmpresa", code);
+          const tests::RecordedPrint print = tests::RecordPrint(demo, check.report, {.values = values});
+          EXPECT_EQ(print.error, "");
+          EXPECT_EQ(PrintedCents(print, check), stored);
+        }
       }
+      EXPECT_GT(all_companies, 0) << figure.name << ": the demo's month has none";
     }
-    EXPECT_GT(all_companies, 0) << figure.name << ": the demo's month has none";
   }
 }
 

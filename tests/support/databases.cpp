@@ -1,5 +1,6 @@
 #include "tests/support/databases.h"
 
+#include "host/baselib/sql.h"
 #include "standalone/database/demo.h"
 #include "standalone/database/type_guards.h"
 #include "standalone/files.h"
@@ -25,5 +26,15 @@ Connection FixtureDatabase() {
 }
 
 Connection DemoDatabase() { return Connection::InMemoryCopyOf(Connection::Open(standalone::DefaultDemoFile())); }
+
+std::vector<TDateTime> ComparedMonths() {
+  std::vector<TDateTime> months;
+  TDataSet rows = ExecutarSQL(R"(
+    select max(Compet) as Compet from PeriodoCalculo where CodigoTipoCalc = 1
+    union select Compet from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null
+    order by Compet desc)");
+  for (auto& row : rows.Rows()) months.push_back(row["Compet"].AsDateTime());
+  return months;
+}
 
 }  // namespace tests

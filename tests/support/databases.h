@@ -2,7 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
+#include "host/rtl/datetime.h"
 #include "standalone/database/connection.h"
 
 namespace tests {
@@ -15,5 +17,9 @@ standalone::Connection EmptyDatabase();
 standalone::Connection FixtureDatabase();
 // The demo payroll of the default size.
 standalone::Connection DemoDatabase();
+
+// The competences whose reports of one payroll must agree, on the current database: the latest monthly payroll's and
+// that of each collective agreement's complementary payroll, which pays back pay beside the month's own payroll.
+std::vector<TDateTime> ComparedMonths();
 
 }  // namespace tests
