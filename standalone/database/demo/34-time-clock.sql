@@ -43,7 +43,9 @@ WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1
      Schedule AS (SELECT CodigoEmpresa, CodigoFuncContr, CodigoEscala FROM FuncEscala S
                   WHERE DataInicial = (SELECT max(DataInicial) FROM FuncEscala
                                        WHERE CodigoEmpresa = S.CodigoEmpresa AND CodigoFuncContr = S.CodigoFuncContr
-                                         AND DataInicial <= '2026-11-30'))
+                                         AND DataInicial <= '2026-11-30')),
+     -- The days of rest, worked out once for each receipt rather than for each day.
+     Rest AS MATERIALIZED (SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso)
 SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.Traits, Data, CAST(strftime('%d', Data) AS INTEGER) AS Dia,
        D.CodigoHorario, Data IN (SELECT Data FROM Feriado) AS Feriado
 FROM DemoEmployee E
@@ -54,7 +56,7 @@ JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = (strftime('%
 WHERE NOT EXISTS (SELECT 1 FROM Afastamento A
                   WHERE A.CodigoEmpresa = E.CodigoEmpresa AND A.CodigoFuncContr = E.CodigoFuncContr
                     AND Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, '2099-12-31'))
-  AND NOT EXISTS (SELECT 1 FROM VFeriasDescanso R
+  AND NOT EXISTS (SELECT 1 FROM Rest R
                   WHERE R.CodigoEmpresa = E.CodigoEmpresa AND R.CodigoFuncContr = E.CodigoFuncContr
                     AND Data BETWEEN R.DataInicio AND R.DataFim);
 
