@@ -6,11 +6,12 @@
 // The file holds a header of the person responsible for the return (the head office of the first company written), a
 // record for each establishment and one for each of its workers, and a trailer, in the fixed-width records that
 // docs/sefip-file.md lays out. A worker's figures are the sums of the stored taxes (ImpostoCalculo) of the monthly
-// payroll of the competence, under the establishment that they were stored for, with the 13th salary's payrolls of the
-// competence (their FGTS deposits and the payment's INSS); a termination of the month adds its movement. A return
-// separated by FPAS code goes to SEFIP-<code>.RE. It is written through the host's file service (SalvarArquivoUsuario),
-// whose notice tells the user where. Errors raise before anything is written: an argument out of its range, a record
-// whose data lack what it needs (naming the establishment or the employee), and a selection that gives no worker.
+// and complementary payrolls of the competence, under the establishment that they were stored for, with the 13th
+// salary's payrolls of the competence (their FGTS deposits and the payment's INSS); a termination of the month adds its
+// movement. A return separated by FPAS code goes to SEFIP-<code>.RE. It is written through the host's file service
+// (SalvarArquivoUsuario), whose notice tells the user where. Errors raise before anything is written: an argument out
+// of its range, a record whose data lack what it needs (naming the establishment or the employee), and a selection that
+// gives no worker.
 #pragma once
 
 #include <string>

@@ -22,16 +22,16 @@ constexpr int kEmployerWithCpf = 1;  // Estab.TipoInscr
 const std::vector<std::string> kReturnCodes = {"115", "130", "135", "145", "150", "155", "211", "307", "317",
                                                "327", "337", "345", "418", "604", "608", "640", "650", "660"};
 
-// The figures of an ordinary return: the monthly payroll's come from its stored taxes; the 13th salary's payrolls of
-// the competence (the advance in its month, the payment in December) add their FGTS deposit lines (event structure
-// 98.01.04, each under the contract's establishment at the payroll's end), as the FGTS guide collects them, and the
-// payment's INSS from its stored taxes.
+// The figures of an ordinary return: the monthly payroll's and its complementary payrolls' come from their stored
+// taxes; the 13th salary's payrolls of the competence (the advance in its month, the payment in December) add their
+// FGTS deposit lines (event structure 98.01.04, each under the contract's establishment at the payroll's end), as the
+// FGTS guide collects them, and the payment's INSS from its stored taxes.
 constexpr char kMonthlyFigures[] = R"(
   select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, I.CodigoOutEmp, I.BaseFGTSNorm, I.BaseFGTS13, I.BaseINSSEmp,
     I.BaseINSS13Emp, I.ValorINSS + I.ValorINSS13, I.ValorFGTSNorm, I.ValorFGTS13
   from PeriodoCalculo P
   join ImpostoCalculo I on I.CodigoEmpresa = P.CodigoEmpresa and I.CodigoPerCalculo = P.CodigoPerCalculo
-  where P.CodigoTipoCalc = 1 and P.Compet = :pInicio and I.ComProcesso = 1
+  where P.CodigoTipoCalc in (1, 7) and P.Compet = :pInicio and I.ComProcesso = 1
   union all
   select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, I.CodigoOutEmp, 0, 0, 0, I.BaseINSS13Emp, I.ValorINSS13, 0, 0
   from PeriodoCalculo P

@@ -128,29 +128,40 @@ std::map<std::string, std::int64_t> FileDepositsByEstablishment(const std::files
   return cents;
 }
 
+// For the latest month and for the month of a complementary payroll, whose deposits the month's guide collects.
 TEST(GovernmentForms, SefipDepositsWhatEachEstablishmentsFgtsGuideCollects) {
   const standalone::Connection demo = tests::DemoDatabase();
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sefip-guides-" + IntToStr(getpid()));
-  std::filesystem::create_directories(folder);
-  const tests::RecordedPrint sefip = tests::RecordPrint(demo, "rptSefipFile", {.files_folder = folder});
-  ASSERT_EQ(sefip.error, "");
-  const std::map<std::string, std::int64_t> deposits = FileDepositsByEstablishment(folder / "SEFIP.RE");
-  std::filesystem::remove_all(folder);
+  TDataSet months = ExecutarSQL(
+      "select max(Compet) as Compet from PeriodoCalculo where CodigoTipoCalc = 1 union "
+      "select Compet from PeriodoCalculo where CodigoTipoCalc = 7");
+  ASSERT_EQ(months.RecordCount(), 2);
+  for (auto& month : months.Rows()) {
+    const TDateTime competence = month["Compet"].AsDateTime();
+    SCOPED_TRACE(DateToStr(competence));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("sefip-guides-" + IntToStr(getpid()));
+    std::filesystem::create_directories(folder);
+    const tests::RecordedPrint sefip = tests::RecordPrint(
+        demo, "rptSefipFile", {.values = {{"pCompet", DateToStr(competence)}}, .files_folder = folder});
+    ASSERT_EQ(sefip.error, "");
+    const std::map<std::string, std::int64_t> deposits = FileDepositsByEstablishment(folder / "SEFIP.RE");
+    std::filesystem::remove_all(folder);
 
-  std::map<std::string, std::int64_t> guides;
-  TDataSet debits = ExecutarSQL(
-      "select E.InscrFederal, D.ValorDebito from DebitoFGTS D join Estab E on E.CodigoEmpresa = D.CodigoEmpresa "
-      "and E.CodigoEstab = D.CodigoEstab where D.DataLctoCtr = (select max(Compet) from PeriodoCalculo "
-      "where CodigoTipoCalc = 1)");
-  for (auto& row : debits.Rows()) {
-    std::string digits;
-    for (char character : row["InscrFederal"].AsString()) {
-      if (character >= '0' && character <= '9') digits += character;
+    std::map<std::string, std::int64_t> guides;
+    TDataSet debits = ExecutarSQL(
+        "select E.InscrFederal, D.ValorDebito from DebitoFGTS D join Estab E on E.CodigoEmpresa = D.CodigoEmpresa "
+        "and E.CodigoEstab = D.CodigoEstab where D.DataLctoCtr = :pCompet",
+        TParams{{"pCompet", competence}});
+    for (auto& row : debits.Rows()) {
+      std::string digits;
+      for (char character : row["InscrFederal"].AsString()) {
+        if (character >= '0' && character <= '9') digits += character;
+      }
+      guides[std::string(14 - digits.size(), '0') + digits] += Round(row["ValorDebito"].AsFloat() * 100);
     }
-    guides[std::string(14 - digits.size(), '0') + digits] += Round(row["ValorDebito"].AsFloat() * 100);
+    EXPECT_GT(guides.size(), 1u);
+    EXPECT_EQ(deposits, guides);
   }
-  EXPECT_GT(guides.size(), 1u);
-  EXPECT_EQ(deposits, guides);
 }
 
 }  // namespace
