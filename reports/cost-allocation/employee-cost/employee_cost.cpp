@@ -66,35 +66,40 @@ Lowers LoweringOf(std::string_view structure) {
   return Lowers::kNothingElse;
 }
 
+// The part of a line's value that the stored INSS bases lack.
+double OutsideStoredBases(const Line& line) { return line.inss == 0 ? line.value : 0; }
+
 }  // namespace
 
-void LineSums::Add(std::string_view structure, int procedure, double value) {
-  switch (ColumnOf(structure)) {
+void LineSums::Add(const Line& line) {
+  const double value = line.value;
+  const double unstored = OutsideStoredBases(line);
+  switch (ColumnOf(line.structure)) {
     case Column::kInss: inss += value; break;
-    case Column::kVacationDays: vacation_days += value; break;
-    case Column::kAdditionals: additionals += value; break;
-    case Column::kOvertime: overtime += value; break;
-    case Column::kVacationThird: vacation_third += value; break;
-    case Column::kOtherCost: other_cost += value; break;
+    case Column::kVacationDays: vacation_days += unstored; break;
+    case Column::kAdditionals: additionals += unstored; break;
+    case Column::kOvertime: overtime += unstored; break;
+    case Column::kVacationThird: vacation_third += unstored; break;
+    case Column::kOtherCost: other_cost += unstored; break;
     case Column::kIncomeTax: income_tax += value; break;
     case Column::kPaidInAdvance:
       paid_in_advance += value;
-      vacation_days -= value;
+      vacation_days -= unstored;
       break;
     case Column::kOtherEarnings: other_earnings += value; break;
     case Column::kNone: break;
   }
-  const Lowers lowers = LoweringOf(structure);
+  const Lowers lowers = LoweringOf(line.structure);
   if (lowers != Lowers::kNotLowering) lowering += value;
   switch (lowers) {
-    case Lowers::kVacationDays: vacation_days -= value; break;
-    case Lowers::kAdditionals: additionals -= value; break;
-    case Lowers::kOvertime: overtime -= value; break;
+    case Lowers::kVacationDays: vacation_days -= unstored; break;
+    case Lowers::kAdditionals: additionals -= unstored; break;
+    case Lowers::kOvertime: overtime -= unstored; break;
     case Lowers::kNotLowering:
     case Lowers::kNothingElse: break;
   }
-  if (procedure == kFgtsProcedure) fgts += value;
-  if (procedure == kPisProcedure) pis += value;
+  if (line.procedure == kFgtsProcedure) fgts += value;
+  if (line.procedure == kPisProcedure) pis += value;
 }
 
 std::string KeyText(const TDataSet& row, int lesson_digits) {

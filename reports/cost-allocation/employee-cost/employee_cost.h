@@ -10,8 +10,22 @@
 
 namespace employee_cost {
 
+// One calculated line below the totals: its structure, procedure and value, and how its event enters the INSS base
+// (IncideINSS: 1 adds to it, -1 takes from it, 0 not at all).
+struct Line {
+  std::string_view structure;
+  int procedure = 0;
+  double value = 0;
+  int inss = 0;
+};
+
 // What the lines of a contract and key below the totals add up to, by the cost's columns and the structures of their
 // events; a code followed by dots stands for every structure that begins with it.
+//
+// The stored INSS bases by kind of pay already hold every line of the payroll that enters the INSS base, the vacation
+// taken in the month and its third among them. So the columns that adjust those bases (the vacation's days,
+// additionals, overtime and third) and the pay outside them (other_cost) take only the value of lines that bear no
+// INSS, such as doubled vacation days or a notice paid in lieu; the other sums take every line's whole value.
 struct LineSums {
   double inss = 0;           // 98.02.01 to 98.02.06: the employee's INSS
   double income_tax = 0;     // 98.03.01 to 98.03.06
@@ -27,7 +41,7 @@ struct LineSums {
   double pis = 0;              // procedure 83
 
   // A line whose event code is below the totals'. Of the first group, only the first structure that matches counts.
-  void Add(std::string_view structure, int procedure, double value);
+  void Add(const Line& line);
 };
 
 // "0007-Obra Sul    0000000002-Operações   001-Fundamental", from the row's CodigoOutEmp and NomeOutEmp,

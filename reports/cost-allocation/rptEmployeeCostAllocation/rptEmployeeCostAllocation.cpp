@@ -184,7 +184,11 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
       const int event = line["CodigoEvento"].AsInteger();
       const double value = line[key.Allocated() ? "ValorEventoRateio" : "ValorEvento"].AsFloat();
       if (!IsTotalEvent(event)) {
-        sums.Add(line["CodigoEstrut"].AsString(), line["CodigoProced"].AsInteger(), value);
+        const std::string structure = line["CodigoEstrut"].AsString();
+        sums.Add({.structure = structure,
+                  .procedure = line["CodigoProced"].AsInteger(),
+                  .value = value,
+                  .inss = line["IncideINSS"].AsInteger()});
       } else if (const std::optional<Slot> slot = TotalSlot(event)) {
         slots[*slot] = value;
       }

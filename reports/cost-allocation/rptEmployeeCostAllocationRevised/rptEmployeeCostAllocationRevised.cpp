@@ -247,7 +247,11 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
       const int code = event["CodigoEvento"].AsInteger();
       const double value = event[allocated ? "ValorEventoRateio" : "ValorEvento"].AsFloat();
       if (!IsTotalEvent(code)) {
-        sums.Add(event["CodigoEstrut"].AsString(), event["CodigoProced"].AsInteger(), value);
+        const std::string structure = event["CodigoEstrut"].AsString();
+        sums.Add({.structure = structure,
+                  .procedure = event["CodigoProced"].AsInteger(),
+                  .value = value,
+                  .inss = event["IncideINSS"].AsInteger()});
       } else if (code == kTotalEarningsEvent || code == kTotalAdvantagesEvent) {
         amounts[kOtherEarnings] += value;
       } else if (code == kTotalDeductionsEvent) {
