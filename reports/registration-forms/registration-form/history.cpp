@@ -280,8 +280,31 @@ void RegistrationForm::PrintNotes() {
   }
 }
 
+// FuncEscala07's rows are those of the contract's current schedule, and depend on nothing else: thousands of employees
+// share a few schedules, so the statement runs once for each schedule rather than giving each employee's copy.
+TDataSet& RegistrationForm::WeeklyTimetable() {
+  if (!current_schedules_) {
+    // The schedule that FuncEscala07 takes: the contract's latest.
+    TDataSet latest = ExecutarSQL(
+        "select FE.CodigoEmpresa, FE.CodigoFuncContr, FE.CodigoEscala from FuncEscala FE "
+        "where FE.DataInicial = (select max(DataInicial) from FuncEscala "
+        "where CodigoEmpresa = FE.CodigoEmpresa and CodigoFuncContr = FE.CodigoFuncContr)");
+    current_schedules_.emplace();
+    for (const auto& row : latest.Rows()) {
+      const TField code = row["CodigoEscala"];
+      current_schedules_->emplace(std::pair{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()},
+                                  code.IsNull() ? ScheduleCode() : ScheduleCode(code.AsInt64()));
+    }
+  }
+  const auto found = current_schedules_->find({company_, contract_});
+  const ScheduleCode schedule = found == current_schedules_->end() ? ScheduleCode() : found->second;
+  const auto [week, first] = weeks_.try_emplace(schedule);
+  if (first) CarregarSQL(week->second, StatementOf(kWeeklyTimetable), shared_);
+  return week->second;
+}
+
 void RegistrationForm::PrintWeeklyTimetable() {
-  TDataSet& rows = History(kWeeklyTimetable);
+  TDataSet& rows = WeeklyTimetable();
   RepObjCaption("Etiqueta41", "Carga Horária");
   RepObjCaption("Etiqueta45", "Dia");
   RepObjCaption("Etiqueta43", "Entrada");

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "host/host.h"
 #include "reports/common/contract_rows.h"
@@ -111,6 +115,8 @@ class RegistrationForm : public TkolBaseDll {
   void PrintAllowances();
   void PrintNotes();
   void PrintWeeklyTimetable();
+  // The week of the employee's current schedule (FuncEscala07).
+  TDataSet& WeeklyTimetable();
   void PrintTermination();
 
   // The union contributions, by month and type.
@@ -135,5 +141,10 @@ class RegistrationForm : public TkolBaseDll {
   int contract_ = 0;
   TDateTime dismissal_;
   int last_weekday_ = 0;  // of the weekly timetable; 0 before the employee's first row
+  // Each contract's current schedule, read with the first weekly timetable; none without one.
+  using ScheduleCode = std::optional<std::int64_t>;
+  std::optional<std::map<std::pair<int, int>, ScheduleCode>> current_schedules_;
+  // The week of each schedule, as FuncEscala07 gave it for the first employee on that schedule.
+  std::map<ScheduleCode, TDataSet> weeks_;
   TDataSet vacations_;
 };
