@@ -265,14 +265,16 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
   }
 
   // The fields that a line and a total share. The other earnings are what the totals of the calculation hold beyond
-  // the INSS bases, the costs apart and the payments in advance; the cost adds the employer's charges to the earnings.
+  // the INSS bases, the costs apart and the payments in advance; the cost adds those bases, the costs apart (such as
+  // a leaver's proportional vacation) and the employer's charges to the other earnings, so that each earning counts
+  // once.
   void ShowAmounts(const Slots& s, bool count_rows) const {
     const double other_earnings = s[kEarnings] + s[kAdvantages] - s[kFixedBase] - s[kAdditionalBase] -
                                   s[kOvertimeBase] - s[kCommissionBase] - s[kThirdBase] - s[kOtherCost] -
                                   s[kPaidInAdvance] - s[kRecovered] - s[kOtherEarnings];
     const double other_deductions = s[kDeductions] - s[kInss] - s[kIncomeTax] - s[kPaidInAdvance] - s[kOtherEarnings];
     double cost = other_earnings + s[kFixedBase] + s[kAdditionalBase] + s[kOvertimeBase] + s[kThirdBase] +
-                  s[kCommissionBase] + s[kEmployerInss] + s[kFgts] + s[kPis];
+                  s[kCommissionBase] + s[kOtherCost] + s[kEmployerInss] + s[kFgts] + s[kPis];
     if (RepParam("pDiminuiSalFam") == "1") cost -= s[kRecovered];
     for (const int slot : {kNet, kInss, kFgts, kIncomeTax, kPis}) ShowAmount(slot, s[slot]);
     for (int slot = kFixedBase; slot <= kEmployerInss; ++slot) ShowAmount(slot, s[slot]);

@@ -270,8 +270,10 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
     amounts[kIncomeTax] = sums.income_tax;
     amounts[kFgts] = sums.fgts;
     amounts[kPis] = sums.pis;
+    // The other earnings are what the earnings hold beyond the columns and the costs apart (such as a leaver's
+    // proportional vacation), which the cost holds: the line's cost, printed with them, counts each earning once.
     amounts[kOtherEarnings] -= amounts[kFixedPay] + amounts[kAdditionals] + amounts[kOvertime] + amounts[kCommissions] +
-                               amounts[kThirteenth] + amounts[kAllowance] + sums.other_earnings;
+                               amounts[kThirteenth] + amounts[kAllowance] + sums.other_cost + sums.other_earnings;
     amounts[kOtherDeductions] -= sums.inss + sums.income_tax + sums.paid_in_advance + sums.other_earnings;
     amounts[kCost] = amounts[kFixedPay] + amounts[kAdditionals] + amounts[kOvertime] + amounts[kCommissions] +
                      amounts[kThirteenth] + amounts[kEmployerInss] + sums.other_cost + sums.fgts + sums.pis -
