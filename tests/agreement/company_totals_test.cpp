@@ -1,5 +1,6 @@
-// For the demo's latest month, every report gives a company the earnings, deductions and net pay that its events add up
-// to; so do they for a collective agreement's complementary payroll, which lists the back pay month by month.
+// For the demo's latest month and an agreement's month, every report gives a company the earnings, deductions and net
+// pay that its events add up to; so do they for a collective agreement's complementary payroll, which lists the back
+// pay month by month.
 #include <gtest/gtest.h>
 
 #include "host/baselib/sql.h"
@@ -68,20 +69,23 @@ std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& sourc
 TEST(CompanyTotals, AreTheSameInEveryReport) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet companies = ExecutarSQL(R"(
-    select CodigoEmpresa, total(ValorEvento * (TipoEvento in (1, 2))) as Earnings,
+    select CodigoEmpresa, CodigoPerCalculo, total(ValorEvento * (TipoEvento in (1, 2))) as Earnings,
       total(ValorEvento * (TipoEvento = 3)) as Deductions
     from PeriodoCalculo join CalculoEvento using (CodigoEmpresa, CodigoPerCalculo) join Evento using (CodigoEvento)
-    where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
-    group by CodigoEmpresa)");
-  ASSERT_GT(companies.RecordCount(), 1);
+    where CodigoTipoCalc = 1 and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1
+      union select Compet from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null)
+    group by CodigoEmpresa, CodigoPerCalculo)");
+  ASSERT_GT(companies.RecordCount(), 4);
 
   for (auto& company : companies.Rows()) {
     const std::int64_t earnings = Round(company["Earnings"].AsFloat() * 100);
     const std::int64_t deductions = Round(company["Deductions"].AsFloat() * 100);
     for (const Source& source : kSources) {
-      SCOPED_TRACE(source.report + (", company " + company["CodigoEmpresa"].AsString()));
+      SCOPED_TRACE(source.report + (", company " + company["CodigoEmpresa"].AsString() + ", period " +
+                                    company["CodigoPerCalculo"].AsString()));
       auto values = source.options;
-      values.emplace(values.begin(), "pCodigoEmpresa", company["CodigoEmpresa"].AsString());
+      values.insert(values.begin(), {{"pCodigoEmpresa", company["CodigoEmpresa"].AsString()},
+                                     {"pCodigoPerCalculo", company["CodigoPerCalculo"].AsString()}});
       const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = values});
       EXPECT_EQ(print.error, "");
       for (const auto& [fields, stored] : {std::pair{source.earnings, earnings},
