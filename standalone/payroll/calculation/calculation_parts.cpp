@@ -435,6 +435,12 @@ double Inss(const Contract& contract, TDateTime competence, double base) {
   return RoundValor(contribution);
 }
 
+double InssContributionSalary(const Contract& contract, TDateTime competence, double base) {
+  if (contract.inss_table == 0 || base <= 0) return base;
+  const std::vector<InssBracket>& brackets = InssBrackets(contract.inss_table, competence);
+  return brackets.empty() ? base : std::min(base, brackets.back().top);
+}
+
 double TopInssRate(const Contract& contract, TDateTime competence, double base) {
   if (contract.inss_table == 0 || base <= 0) return 0;
   double rate = 0;

@@ -225,6 +225,10 @@ void ForgetTaxTables();
 // when no table is in force in that month.
 double Inss(const Contract& contract, TDateTime competence, double base);
 
+// The contribution salary of a base: the base up to the ceiling of the table in force, which an INSS line stores as its
+// base, as the monthly payroll's does.
+double InssContributionSalary(const Contract& contract, TDateTime competence, double base);
+
 // The rate of the bracket that a base reaches, for the INSS line's reference.
 double TopInssRate(const Contract& contract, TDateTime competence, double base);
 

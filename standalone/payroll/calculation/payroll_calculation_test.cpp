@@ -965,6 +965,8 @@ TEST_F(Vacation, AveragesOfNightHoursAndOfCommissionsCountTheMonthsWithout) {
                                         {5022, "0,00"},
                                         {5023, "2.145,14"},
                                     }));
+  // Its base is the contribution salary, as the monthly payroll's INSS line stores it: 8.500,00 up to the ceiling.
+  EXPECT_DOUBLE_EQ(PegarValorCampo("FeriasEvento", "BaseEvento", "CodigoEvento = 902").AsFloat(), 8475.55);
 }
 
 // An accrual year from 06/01/2025 to 05/01/2026 touches 13 months; January 2026, with 5 of its days, is no month of

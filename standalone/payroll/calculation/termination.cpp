@@ -387,8 +387,10 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   AddHealthPlan(result, row.date);
   const double inss = Inss(contract, row.date, month_base);
   const double thirteenth_inss = Inss(contract, row.date, thirteenth);
-  result.Add(Rule::kInss, inss, TopInssRate(contract, row.date, month_base), month_base);
-  result.Add(Rule::kThirteenthInss, thirteenth_inss, TopInssRate(contract, row.date, thirteenth), thirteenth);
+  result.Add(Rule::kInss, inss, TopInssRate(contract, row.date, month_base),
+             InssContributionSalary(contract, row.date, month_base));
+  result.Add(Rule::kThirteenthInss, thirteenth_inss, TopInssRate(contract, row.date, thirteenth),
+             InssContributionSalary(contract, row.date, thirteenth));
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
   const PaidInMonth other = OtherPayInMonth(contract, row.date, payment);
   IncomeTax tax = Irrf(contract, payment, RoundValor(taxable + other.taxable), RoundValor(inss + other.inss),

@@ -196,7 +196,7 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
     total.third += part.third;
     AddLessons(result, Rule::kVacationPay, part, days);
     const double base = RoundValor(part.Sum() + part.third + std::exchange(typed_inss, 0.0));
-    inss_base += base;
+    inss_base += InssContributionSalary(contract, month, base);
     inss += Inss(contract, month, base);
     inss_rate = std::max(inss_rate, TopInssRate(contract, month, base));
   }
