@@ -1,7 +1,9 @@
-// On the demo payroll, every payslip adds up: its lines to its totals, and earnings less deductions to its net pay.
+// On the demo payroll, every payslip adds up: its lines to its totals, and earnings less deductions to its net pay; and
+// the bases under them are those of the stored taxes.
 #include <gtest/gtest.h>
 
 #include "host/baselib/sql.h"
+#include "host/rtl/datetime.h"
 #include "host/rtl/numbers.h"
 #include "tests/support/databases.h"
 #include "tests/support/recorded_print.h"
@@ -62,6 +64,45 @@ TEST(Payslips, AddUpInOneColumnAndInTwo) {
       SCOPED_TRACE(testing::PrintToString(values));
       const tests::RecordedPrint print = tests::RecordPrint(demo, "rptPayslip", {.values = values});
       EXPECT_EQ(CheckPayslips(print, two_columns), Round(stored_net * 100));
+    }
+  }
+}
+
+// Each company's monthly payroll of the compared months, and what its stored taxes add up to, by the payslip field
+// that shows it under each contract: the INSS contribution salary of the month, the FGTS base and the FGTS deposited,
+// month and 13th salary. A contract split over cost centres has a tax row for each.
+TEST(Payslips, BasesAreThoseOfTheStoredTaxes) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  constexpr int kBases = 13;
+  const std::pair<const char*, const char*> figures[] = {
+      {"R11", "BaseINSSFunc"},
+      {"R12", "BaseFGTSNorm + BaseFGTS13"},
+      {"R13", "ValorFGTSNorm + ValorFGTS13"},
+  };
+  for (const TDateTime month : tests::ComparedMonths()) {
+    TDataSet payrolls = ExecutarSQL(
+        "select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo where CodigoTipoCalc = 1 "
+        "and Compet = :pCompet",
+        TParams{{"pCompet", month}});
+    ASSERT_GT(payrolls.RecordCount(), 1);
+    for (auto& payroll : payrolls.Rows()) {
+      const std::string company = payroll["CodigoEmpresa"].AsString();
+      const std::string period = payroll["CodigoPerCalculo"].AsString();
+      const tests::RecordedPrint print = tests::RecordPrint(
+          demo, "rptPayslip",
+          {.values = {{"pCodigoEmpresa", company}, {"pCodigoPerCalculo", period}, {"pConsidera", "2"}}});
+      EXPECT_EQ(print.error, "");
+      for (const auto& [field, stored_sum] : figures) {
+        SCOPED_TRACE(std::string(field) + " of company " + company + ", period " + period);
+        std::int64_t printed = 0;
+        for (const standalone::SectionRecord& section : print.sections) {
+          if (section.section == kBases) printed += Cents(section, field);
+        }
+        const double stored = PegarValorCampo("ImpostoCalculo", "total(" + std::string(stored_sum) + ")",
+                                              "CodigoEmpresa = " + company + " and CodigoPerCalculo = " + period)
+                                  .AsFloat();
+        EXPECT_EQ(printed, Round(stored * 100));
+      }
     }
   }
 }
