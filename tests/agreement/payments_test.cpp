@@ -1,7 +1,7 @@
-// For the demo's latest month, the payment reports give each company the figures of its payroll: the credits to bank
-// accounts, the cheques and the cash pay add up to the net pay of its payslips, and the health-plan costs to what its
-// payslips charged for health plans. A figure is one entry of kChecks,
-// with the reports whose printed amounts add up to it.
+// For the demo's latest month and an agreement's month, the payment reports give each company the figures of its
+// payroll: the credits to bank accounts, the cheques and the cash pay add up to the net pay of its payslips, and the
+// health-plan costs to what its payslips charged for health plans. A figure is one entry of kChecks, with the reports
+// whose printed amounts add up to it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,10 +19,12 @@ namespace {
 using Values = std::vector<std::pair<std::string, std::string>>;
 using standalone::SectionRecord;
 
-// A company's monthly payroll of the month that is compared.
+// A company's payroll of a month that is compared: its monthly payroll, or a collective agreement's complementary
+// payroll, which pays back pay only.
 struct Payroll {
   int company = 0;
   int period = 0;
+  bool monthly = true;
   TDateTime competence;
   TDateTime payday;
 };
@@ -41,6 +43,7 @@ struct Check {
   const char* figure;
   const char* stored_sql;
   std::vector<Source> sources;
+  bool monthly_only = false;  // a figure of the month's pay, which a complementary payroll does not repeat
 };
 
 // The month's plans of the company, those who left in it included.
@@ -90,7 +93,8 @@ const Check kChecks[] = {
          // The holders' charges of the month's plans, priced by age band, and then their dependants'.
          {"rptHealthPlanCosts", HealthPlanCosts, 8, {"RValor"}},
          {"rptHealthPlanCosts", HealthPlanCosts, 12, {"RValor"}},
-     }},
+     },
+     true},
 };
 
 std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source) {
@@ -104,16 +108,18 @@ std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& sourc
   return cents;
 }
 
-std::vector<Payroll> LatestPayrolls() {
+std::vector<Payroll> ComparedPayrolls() {
   std::vector<Payroll> payrolls;
   TDataSet rows = ExecutarSQL(
-      "select CodigoEmpresa, CodigoPerCalculo, Compet, DataPgto from PeriodoCalculo where CodigoTipoCalc = 1 "
-      "and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1 union select Compet "
-      "from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null) "
-      "order by Compet, CodigoEmpresa");
+      "select CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataPgto from PeriodoCalculo "
+      "where CodigoTipoCalc = 1 and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1 "
+      "union select Compet from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null) "
+      "or CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null "
+      "order by Compet, CodigoEmpresa, CodigoTipoCalc");
   for (auto& row : rows.Rows()) {
     payrolls.push_back({.company = row["CodigoEmpresa"].AsInteger(),
                         .period = row["CodigoPerCalculo"].AsInteger(),
+                        .monthly = row["CodigoTipoCalc"].AsInteger() == 1,
                         .competence = row["Compet"].AsDateTime(),
                         .payday = row["DataPgto"].AsDateTime()});
   }
@@ -122,13 +128,14 @@ std::vector<Payroll> LatestPayrolls() {
 
 TEST(Payments, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
   const standalone::Connection demo = tests::DemoDatabase();
-  const std::vector<Payroll> payrolls = LatestPayrolls();
+  const std::vector<Payroll> payrolls = ComparedPayrolls();
   ASSERT_GT(payrolls.size(), 1u);
   for (const Check& check : kChecks) {
     std::vector<std::int64_t> every_company(check.sources.size(), 0);
     for (const Payroll& payroll : payrolls) {
-      SCOPED_TRACE(std::string(check.figure) + " of company " + IntToStr(payroll.company) + ", " +
-                   DateToStr(payroll.competence));
+      if (check.monthly_only && !payroll.monthly) continue;
+      SCOPED_TRACE(std::string(check.figure) + " of company " + IntToStr(payroll.company) + ", period " +
+                   IntToStr(payroll.period));
       const std::int64_t stored =
           Round(ExecutarSQL(check.stored_sql, TParams{{"pEmpresa", payroll.company}, {"pPeriodo", payroll.period}})
                     .Fields(0)
