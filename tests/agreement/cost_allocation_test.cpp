@@ -320,4 +320,103 @@ TEST(CostAllocation, EachContractsCostByKeyAddsUpOverItsKeysToItsWhole) {
   }
 }
 
+// Each contract's employer cost in a listing, and the family allowance and deductions that the listing takes from it,
+// in cents, summed over the contract's lines.
+struct ContractCost {
+  std::int64_t cost = 0;
+  std::int64_t allowance = 0;
+  bool operator==(const ContractCost&) const = default;
+  friend void PrintTo(const ContractCost& figures, std::ostream* out) {
+    *out << "cost " << figures.cost << ", allowance " << figures.allowance;
+  }
+};
+using ContractCosts = std::map<Contract, ContractCost>;
+
+// Where a listing of the employer's cost shows each line's contract, cost and family allowance column.
+struct CostColumnsOf {
+  const char* report;
+  std::vector<std::pair<std::string, std::string>> options;
+  std::function<int(const standalone::SectionRecord&)> contract;
+  const char* cost;
+  const char* allowance;
+};
+
+ContractCosts CostsOf(const standalone::Connection& demo, const CostColumnsOf& listing, int company) {
+  SCOPED_TRACE(listing.report + (", company " + std::to_string(company)));
+  std::vector<std::pair<std::string, std::string>> values = {{"pCodigoEmpresa", std::to_string(company)}};
+  values.insert(values.end(), listing.options.begin(), listing.options.end());
+  const tests::RecordedPrint print = tests::RecordPrint(demo, listing.report, {.values = values});
+  EXPECT_EQ(print.error, "");
+  ContractCosts costs;
+  for (const standalone::SectionRecord& section : print.sections) {
+    if (section.section != 8) continue;
+    ContractCost& contract = costs[{company, listing.contract(section)}];
+    contract.cost += Cents(section, listing.cost);
+    contract.allowance += Cents(section, listing.allowance);
+  }
+  return costs;
+}
+
+std::set<Contract> Contracts(const ContractCosts& costs) {
+  std::set<Contract> contracts;
+  for (const auto& [contract, cost] : costs) contracts.insert(contract);
+  return contracts;
+}
+
+// The latest monthly payroll of every company.
+constexpr char kLatestMonthlyPeriods[] = R"(
+  select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
+  where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+  order by CodigoEmpresa)";
+
+// Every earning of a contract, a leaver's proportional vacation too, counts once in its cost, in both forms of the
+// cost by allocation key and in the calculation by employee, which lists each contract's whole events.
+//
+// The forms take the family allowance and deductions off the cost by design in different amounts: the first form
+// takes the stored deductions as they stand, while the revised form and the calculation by employee first lower them
+// by the lines that take from the earnings (structures 02.08...). So the first form is held to the revised one by its
+// cost with that column added back; the revised form and the calculation by employee share the whole formula and are
+// held to the same cost and the same column. The shares of a contract whose cost centres do not make up its whole
+// leave part of its events out of both forms, so for it only the two forms are compared.
+TEST(CostAllocation, EachContractCostsTheSameInBothFormsAndInTheCalculationByEmployee) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const auto contract_column = [](const standalone::SectionRecord& line) {
+    return StrToInt(tests::Shown(line, "CodigoFuncContr").value());
+  };
+  const CostColumnsOf first = {"rptEmployeeCostAllocation", {}, contract_column, "R59", "R55"};
+  const CostColumnsOf revised = {"rptEmployeeCostAllocationRevised",
+                                 {{"pQuebra", "3"}},
+                                 [](const standalone::SectionRecord& line) {
+                                   const std::string text = tests::Shown(line, "R1").value();
+                                   return StrToInt(text.substr(0, text.find(' ')));
+                                 },
+                                 "R19",
+                                 "R10"};
+  const CostColumnsOf by_employee = {"rptEmployeeEventCalculation", {}, contract_column, "R59", "R55"};
+  ContractCosts first_costs;
+  ContractCosts revised_costs;
+  ContractCosts whole_costs;
+  std::set<Contract> uneven;
+  TDataSet periods = ExecutarSQL(kLatestMonthlyPeriods);
+  for (auto& period : periods.Rows()) {
+    const int company = period["CodigoEmpresa"].AsInteger();
+    uneven.merge(UnevenContracts(period));
+    first_costs.merge(CostsOf(demo, first, company));
+    revised_costs.merge(CostsOf(demo, revised, company));
+    whole_costs.merge(CostsOf(demo, by_employee, company));
+  }
+  ASSERT_FALSE(uneven.empty());
+  ASSERT_EQ(Contracts(first_costs), Contracts(whole_costs));
+  ASSERT_EQ(Contracts(revised_costs), Contracts(whole_costs));
+  for (const auto& [contract, whole] : whole_costs) {
+    SCOPED_TRACE("company " + std::to_string(contract.first) + ", contract " + std::to_string(contract.second));
+    const ContractCost& first_cost = first_costs[contract];
+    const ContractCost& revised_cost = revised_costs[contract];
+    EXPECT_EQ(first_cost.cost + first_cost.allowance, revised_cost.cost + revised_cost.allowance);
+    if (!uneven.contains(contract)) {
+      EXPECT_EQ(revised_cost, whole);
+    }
+  }
+}
+
 }  // namespace
