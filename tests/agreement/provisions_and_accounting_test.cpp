@@ -1,6 +1,6 @@
-// For the demo's latest month, the provision reports give each company the figures that its stored provisions add up
-// to, and the reports by allocation key give the same figures as the plain ones. A report that shows one of these
-// figures is one entry of kChecks.
+// For the demo's latest month and an agreement's month, the provision reports give each company the figures that its
+// stored provisions add up to, and the reports by allocation key give the same figures as the plain ones. A report that
+// shows one of these figures is one entry of kChecks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -145,29 +145,35 @@ std::int64_t PreviewCents(const tests::RecordedPrint& print, const char* side) {
   return cents;
 }
 
-// The accounting postings of each company's latest monthly payroll: their grand total debits and credits each
-// company's calculated earnings and employer's FGTS, which the demo's accounting tables post; the preview of the
-// company's postings gives its employees the same debits and credits.
-TEST(ProvisionsAndAccounting, EachCompanysPostingsTotalItsCalculatedEarningsAndCharges) {
+// The accounting postings of each company's payrolls of the compared months, the monthly one and a collective
+// agreement's complementary one: their grand total debits and credits each payroll's calculated earnings and
+// employer's FGTS, which the demo's accounting tables post; the preview of the payroll's postings gives its employees
+// the same debits and credits.
+TEST(ProvisionsAndAccounting, EachPayrollsPostingsTotalItsCalculatedEarningsAndCharges) {
   const standalone::Connection demo = tests::DemoDatabase();
-  TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
-  ASSERT_GT(companies.RecordCount(), 1);
-  for (auto& company : companies.Rows()) {
-    const std::string code = company["CodigoEmpresa"].AsString();
-    SCOPED_TRACE("company " + code);
+  TDataSet payrolls = ExecutarSQL(R"(
+    select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
+    where CodigoTipoCalc = 1 and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1
+      union select Compet from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null)
+      or CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null
+    order by CodigoEmpresa, CodigoPerCalculo)");
+  ASSERT_GT(payrolls.RecordCount(), 4);
+  for (auto& payroll : payrolls.Rows()) {
+    const std::string code = payroll["CodigoEmpresa"].AsString();
+    const std::string period = payroll["CodigoPerCalculo"].AsString();
+    SCOPED_TRACE("company " + code + ", period " + period);
     const std::int64_t calculated = Round(
         ExecutarSQL("select total(C.ValorEvento) from CalculoEvento C join Evento E on E.CodigoEvento = C.CodigoEvento "
-                    "where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = (select CodigoPerCalculo "
-                    "from PeriodoCalculo where CodigoEmpresa = :pEmpresa and CodigoTipoCalc = 1 "
-                    "order by Compet desc limit 1) "
+                    "where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo "
                     "and (E.TipoEvento in (1, 2, 5) or (E.TipoEvento = 4 and E.CodigoProced = 82))",
-                    TParams{{"pEmpresa", company["CodigoEmpresa"].AsInteger()}})
+                    TParams{{"pEmpresa", payroll["CodigoEmpresa"].AsInteger()},
+                            {"pPeriodo", payroll["CodigoPerCalculo"].AsInteger()}})
             .Fields(0)
             .AsFloat() *
         100);
     EXPECT_GT(calculated, 0);
-    const tests::RecordedPrint print =
-        tests::RecordPrint(demo, "rptAccountingPosting", {.values = {{"pCodigoEmpresa", code}}});
+    const Values values{{"pCodigoEmpresa", code}, {"pEmpresaAtiva", code}, {"pCodigoPerCalculo", period}};
+    const tests::RecordedPrint print = tests::RecordPrint(demo, "rptAccountingPosting", {.values = values});
     EXPECT_EQ(print.error, "");
     const SectionRecord* grand_total = nullptr;
     for (const SectionRecord& section : print.sections) {
@@ -177,8 +183,8 @@ TEST(ProvisionsAndAccounting, EachCompanysPostingsTotalItsCalculatedEarningsAndC
     for (const char* side : {"pTDebito", "pTCredito"}) {
       EXPECT_EQ(Round(StrToFloatDef(tests::Shown(*grand_total, side).value_or(""), 0) * 100), calculated) << side;
     }
-    const tests::RecordedPrint preview =
-        tests::RecordPrint(demo, "rptAccountingPreview", {.values = {{"pEmpresaAtiva", code}}});
+    const tests::RecordedPrint preview = tests::RecordPrint(
+        demo, "rptAccountingPreview", {.values = {{"pEmpresaAtiva", code}, {"pCodigoPerCalculo", period}}});
     EXPECT_EQ(preview.error, "");
     for (const char* side : {"pTotalContaDebito", "pTotalContaCredito"}) {
       EXPECT_EQ(PreviewCents(preview, side), calculated) << side;
