@@ -131,11 +131,10 @@ std::string ForManyContracts(std::string_view sql, std::string_view companies, s
   edits.push_back(
       {offset(from), 0,
        ", " + company_column + " as " + kBatchCompany + ", " + contract_column + " as " + kBatchContract + " "});
+  // The contract's codes lead the grouping as they lead the order, so that one sort serves both.
   const std::size_t group = standalone::FindOutermost(tokens, "group");
-  if (group < tokens.size()) {
-    const std::size_t end =
-        std::min(standalone::FindOutermost(tokens, "having"), standalone::FindOutermost(tokens, "order"));
-    edits.push_back({offset(end), 0, ", " + keys + " "});
+  if (group + 1 < tokens.size() && tokens[group + 1].Is("by")) {
+    edits.push_back({end_of(group + 1), 0, " " + keys + ","});
   }
   const std::size_t order = standalone::FindOutermost(tokens, "order");
   if (order + 1 < tokens.size() && tokens[order + 1].Is("by")) {
