@@ -114,6 +114,9 @@ TEST(CompanyTotals, OfAnAgreementsPayrollAreItsEvents) {
       {"rptPayrollCalculationListing", {{"pTipoRel", "1"}}, 14, {"pyx(100)", "pyx(101)"}, {"pyx(102)"}, {"pyx(103)"}},
       {"rptPayrollCalculationSummary", {}, 15, {"R0", "R1"}, {"R2"}, {"RLiquido"}},
       {"rptNetPayListing", {}, 9, {}, {}, {"pTValor"}},
+      {"rptEventCalculation", {{"pTipo", "1"}, {"pQuebra", "0"}}, 15, {"R0", "R1"}, {"R2"}, {"R3"}},
+      {"rptEventCalculationModelOne", {{"pQuebra", "1"}}, 15, {"R0", "R1"}, {"R2"}, {"R3"}},
+      {"rptEmployeeEventCalculation", {{"pTipo", "2"}, {"pQuebra", "1"}}, 15, {}, {}, {"R3"}},
   };
   for (auto& period : periods.Rows()) {
     const std::int64_t earnings = Round(period["Earnings"].AsFloat() * 100);
