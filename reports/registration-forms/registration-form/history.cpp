@@ -64,7 +64,7 @@ std::string RegistrationForm::StatementOf(int item) const {
     const char* last_two;
   };
   static constexpr Statements kStatements[] = {
-      {kSalaries, "FuncSalario05", "FuncSalarioUltimosDoisHistoricos"},
+      {kSalaries, "FuncSalarioHistorico", "FuncSalarioUltimosDoisHistoricos"},
       {kLeaves, "Afastamento16", "AfastamentoUltimosDoisHistoricos"},
       {kJobs, "FuncCargo06", "FuncCargoUltimosDoisHistoricos"},
       {kSchedules, "FuncEscala06", "FuncEscalaUltimosDoisHistoricos"},
