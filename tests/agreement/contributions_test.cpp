@@ -175,4 +175,40 @@ TEST(Contributions, EveryReportGivesACompanyTheInssOfItsPayrollGuides) {
   }
 }
 
+// A court ruling's complementary payroll, such as a collective agreement's, is collected in a guide of its own in its
+// month: the calculation listing of that payroll gives what the guide collects and the insured's part of it, and the
+// GPS summary lists the guide with what it collects.
+TEST(Contributions, ACourtRulingsPayrollIsCollectedInItsOwnGuide) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  constexpr char kCourtRulingGuide[] = "9";
+  TDataSet payrolls = ExecutarSQL(R"(
+    select P.CodigoEmpresa, P.CodigoPerCalculo, P.Compet, total(G.ValorDebito) as Debito,
+      total(G.ValorSegurado) as Segurado
+    from PeriodoCalculo P
+    join DebitoGPS G on G.CodigoEmpresa = P.CodigoEmpresa and G.DataLctoCtr = P.Compet and G.TipoGPS = 9
+    where P.TipoDctoCompl = 3
+    group by 1, 2, 3)");
+  ASSERT_GT(payrolls.RecordCount(), 0);
+  for (auto& row : payrolls.Rows()) {
+    const Month month{.company = row["CodigoEmpresa"].AsInteger(),
+                      .competence = row["Compet"].AsDateTime(),
+                      .period = row["CodigoPerCalculo"].AsInteger()};
+    SCOPED_TRACE("company " + IntToStr(month.company) + ", period " + IntToStr(month.period));
+    const std::int64_t debit = Round(row["Debito"].AsFloat() * 100);
+    EXPECT_GT(debit, 0);
+    const tests::RecordedPrint listing =
+        tests::RecordPrint(demo, "rptPayrollCalculationListing", {.values = CalculationListing(month)});
+    EXPECT_EQ(listing.error, "");
+    EXPECT_EQ(PrintedCents(listing, {"", CalculationListing, 24, {"pyx(361)"}}), debit);
+    EXPECT_EQ(PrintedCents(listing, {"", CalculationListing, 24, {"pyx(350)"}}),
+              Round(row["Segurado"].AsFloat() * 100));
+    const tests::RecordedPrint summary = tests::RecordPrint(demo, "rptGpsSummary", {.values = CompanyAndMonth(month)});
+    EXPECT_EQ(summary.error, "");
+    const auto of_court_ruling = [&](const SectionRecord& section) {
+      return tests::Shown(section, "TipoGPS") == kCourtRulingGuide;
+    };
+    EXPECT_EQ(PrintedCents(summary, {"", CompanyAndMonth, 9, {"pLiquido"}, of_court_ruling}), debit);
+  }
+}
+
 }  // namespace
