@@ -25,10 +25,11 @@ constexpr int kPayslipEmployee = 9;
 constexpr int kPayslipTotals = 11;
 constexpr int kLinkCountTotal = 9;
 
-// The remunerations of the twelve months and what a dismissal paid in lieu of notice and of vacations, and the 13th
-// salary's advance and final instalment after their month.
-constexpr const char* kYearPay[] = {"pv11", "pv12", "pv13", "pv14", "pv22", "pv23", "pv24",
-                                    "pv25", "pv33", "pv34", "pv35", "pv36", "pv10", "pv79"};
+// The remunerations of the twelve months, what a dismissal paid in lieu of notice and of vacations and what its
+// supplement paid of an agreement's raise for the months before it, and the 13th salary's advance and final instalment
+// after their month.
+constexpr const char* kYearPay[] = {"pv11", "pv12", "pv13", "pv14", "pv22", "pv23", "pv24", "pv25",
+                                    "pv33", "pv34", "pv35", "pv36", "pv10", "pv79", "pv50"};
 constexpr const char* kThirteenth[] = {"pv31", "pv32"};
 
 std::int64_t Cents(const std::string& amount) { return Round(StrToFloatDef(Trim(amount), 0) * 100); }

@@ -855,7 +855,7 @@ LEFT JOIN Paid ON Paid.CodigoEmpresa = L.CodigoEmpresa AND Paid.CodigoFuncContr 
   AND Paid.Ano = L.AnoBase
 WHERE abs(L.RemunJan + L.RemunFev + L.RemunMar + L.RemunAbr + L.RemunMai + L.RemunJun + L.RemunJul + L.RemunAgo
           + L.RemunSet + L.RemunOut + L.RemunNov + L.RemunDez + L.Adto13 + L.ParcFinal13 + L.AvisoInden
-          + L.FeriasInden - coalesce(Paid.Months, 0) - coalesce(Paid.Thirteenth, 0)) > 0.005
+          + L.FeriasInden + L.ValorAcresDataBase - coalesce(Paid.Months, 0) - coalesce(Paid.Thirteenth, 0)) > 0.005
    OR (L.DataDeslig IS NULL AND abs(L.Adto13 + L.ParcFinal13 - coalesce(Paid.Thirteenth, 0)) > 0.005);
 
 -- A dismissal's 13th salary is the final instalment of the dismissal's month, and what it paid in lieu of notice and of
@@ -873,7 +873,7 @@ WHERE L.DataDeslig IS NOT NULL
             WHEN 1 THEN L.RemunJan WHEN 2 THEN L.RemunFev WHEN 3 THEN L.RemunMar WHEN 4 THEN L.RemunAbr
             WHEN 5 THEN L.RemunMai WHEN 6 THEN L.RemunJun WHEN 7 THEN L.RemunJul WHEN 8 THEN L.RemunAgo
             WHEN 9 THEN L.RemunSet WHEN 10 THEN L.RemunOut WHEN 11 THEN L.RemunNov ELSE L.RemunDez
-          END + L.AvisoInden + L.FeriasInden
+          END + L.AvisoInden + L.FeriasInden + L.ValorAcresDataBase
           + (SELECT total(E.ValorEvento) FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
              WHERE E.CodigoEmpresa = R.CodigoEmpresa AND E.CodigoFuncContr = R.CodigoFuncContr
                AND V.TipoEvento IN (1, 2) AND V.CodigoEstrut GLOB '05.12.*')
@@ -886,6 +886,25 @@ WHERE L.DataDeslig IS NOT NULL
                                             WHERE X.CodigoEmpresa = L.CodigoEmpresa
                                               AND X.CodigoFuncContr = L.CodigoFuncContr AND X.Complementar > 1)))
            + 0.005);
+
+-- A leaver's base-date increase is what the supplement of the dismissal paid for the months before the dismissal's, as
+-- the agreement stored their differences: their earnings and advantages, and how many months they cover in two digits.
+-- The dismissal's month does not declare them again (the check of what the links were paid above).
+WITH Months AS (
+  SELECT R.CodigoEmpresa, R.CodigoFuncContr, CAST(strftime('%Y', R.DataResc) AS INTEGER) AS Ano,
+         total(D.ValorEvento) AS Valor, count(DISTINCT D.CodigoPerCalculo) AS Meses
+  FROM Rescisao R
+  JOIN SindDissidioCalculoParcDet D ON D.CodigoEmpresa = R.CodigoEmpresa AND D.CodigoFuncContr = R.CodigoFuncContr
+                                   AND D.CodigoSindDissidioEmp = R.CodigoSindDissidioEmp
+  JOIN Evento V ON V.CodigoEvento = D.CodigoEvento
+  WHERE R.Complementar > 1 AND V.TipoEvento IN (1, 2) AND D.ValorEvento <> 0
+  GROUP BY 1, 2, 3)
+SELECT 'a RAIS link does not declare the base-date increase that the dismissal''s supplement paid', L.AnoBase,
+       L.CodigoEmpresa, L.CodigoFuncContr, L.ValorAcresDataBase, L.MesesAcresDataBase, M.Valor, M.Meses
+FROM RaisReg2 L
+LEFT JOIN Months M ON M.CodigoEmpresa = L.CodigoEmpresa AND M.CodigoFuncContr = L.CodigoFuncContr AND M.Ano = L.AnoBase
+WHERE abs(L.ValorAcresDataBase - coalesce(M.Valor, 0)) > 0.005
+   OR coalesce(L.MesesAcresDataBase, '') <> CASE WHEN M.Meses IS NULL THEN '' ELSE printf('%02d', M.Meses) END;
 
 -- A registered event gave the lines: each monthly line of a fixed event's kind is the one fixed event in force in its
 -- month, with its amount, and each variable event is the line of its payroll.

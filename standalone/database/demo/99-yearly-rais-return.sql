@@ -50,14 +50,37 @@ SELECT * FROM (
 WHERE CodigoTipoCalc IN (20, 21) OR CodigoEvento IN (5015, 5021, 5022) OR Remun <> 0 OR Termination13
    OR (TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*') OR CodigoEstrut IN ('97.01.01', '97.04.02');
 
+-- What a collective agreement's raise from its base date added to the months before a dismissal of the year, which the
+-- dismissal's supplement paid: the earnings and advantages of the months' stored differences, and how many months they
+-- cover. The return declares them apart, as the base-date increase, and not in the dismissal's month, whose pay the
+-- supplement is.
+CREATE TEMP TABLE DemoRaisAgreement AS
+SELECT R.CodigoEmpresa, R.CodigoFuncContr, CAST(strftime('%m', R.DataResc) AS INTEGER) AS Mes,
+       round(total(D.ValorEvento), 2) AS Valor, count(DISTINCT D.CodigoPerCalculo) AS Meses
+FROM Rescisao R
+JOIN PeriodoCalculo S ON S.CodigoEmpresa = R.CodigoEmpresa AND S.CodigoPerCalculo = R.CodigoPerCalculo
+JOIN PeriodoCalculo M ON M.CodigoEmpresa = S.CodigoEmpresa AND M.CodigoPerCalculoAgrupador = S.CodigoPerCalculoAgrupador
+  AND M.CodigoTipoCalc = 5
+JOIN SindDissidioCalculoParcDet D ON D.CodigoEmpresa = M.CodigoEmpresa AND D.CodigoPerCalculo = M.CodigoPerCalculo
+  AND D.CodigoFuncContr = R.CodigoFuncContr AND D.CodigoSindDissidioEmp = R.CodigoSindDissidioEmp
+JOIN Evento V ON V.CodigoEvento = D.CodigoEvento
+WHERE R.Complementar > 1 AND V.TipoEvento IN (1, 2) AND D.ValorEvento <> 0
+  AND R.DataResc BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
+  AND S.Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
+GROUP BY R.CodigoEmpresa, R.CodigoFuncContr;
+
 -- Each month's remuneration and hours worked.
 CREATE TEMP TABLE DemoRaisMonth AS
-SELECT CodigoEmpresa, CodigoFuncContr, Mes,
-       total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS Remun,
-       -- The hours worked: the lines of the month's work that are counted in minutes.
-       total(CASE WHEN TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS Horas
-FROM DemoRaisLine
-GROUP BY CodigoEmpresa, CodigoFuncContr, Mes;
+SELECT M.CodigoEmpresa, M.CodigoFuncContr, M.Mes,
+       CASE WHEN A.Valor IS NULL THEN M.Remun ELSE round(M.Remun - A.Valor, 2) END AS Remun, M.Horas
+FROM (SELECT CodigoEmpresa, CodigoFuncContr, Mes,
+             total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS Remun,
+             -- The hours worked: the lines of the month's work that are counted in minutes.
+             total(CASE WHEN TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END)
+               AS Horas
+      FROM DemoRaisLine
+      GROUP BY CodigoEmpresa, CodigoFuncContr, Mes) M
+LEFT JOIN DemoRaisAgreement A USING (CodigoEmpresa, CodigoFuncContr, Mes);
 
 CREATE TEMP TABLE DemoRaisPay AS
 SELECT *
@@ -156,7 +179,10 @@ SELECT (SELECT Ano FROM DemoRaisYear), L.CodigoEmpresa, RE.InscrEstab, '00', L.C
        CASE F.CategESocial WHEN 103 THEN '55' WHEN 721 THEN '80' WHEN 722 THEN '80'
          ELSE CASE WHEN F.DataFimContr IS NOT NULL THEN '60' ELSE '10' END END,
        round(P.MinimoDoMes - CAST(P.MinimoDoMes / 1e9 AS INTEGER) * 1e9, 2),
-       coalesce(T.Ferias, 0), 0, NULL, 0, NULL, 0, NULL, coalesce(T.Multa, 0),
+       coalesce(T.Ferias, 0), 0, NULL,
+       -- The base-date increase: its amount, and the number of months that it covers in two digits.
+       coalesce(AG.Valor, 0), CASE WHEN AG.Valor IS NOT NULL THEN printf('%02d', AG.Meses) END,
+       0, NULL, coalesce(T.Multa, 0),
        CASE WHEN P.Mensalidade > 0 THEN
          ltrim(replace(replace(replace(F.InscrFederalSind, '.', ''), '/', ''), '-', ''), '0') END,
        P.Mensalidade, NULL, 0, NULL, 0, NULL, 0, NULL, 0,
@@ -173,6 +199,7 @@ JOIN DemoRaisEstab RE ON RE.CodigoEmpresa = F.CodigoEmpresa AND RE.CodigoEstab =
 JOIN Estab ES ON ES.CodigoEmpresa = F.CodigoEmpresa AND ES.CodigoEstab = F.CodigoEstab
 JOIN DemoRaisPay P ON P.CodigoEmpresa = L.CodigoEmpresa AND P.CodigoFuncContr = L.CodigoFuncContr
 LEFT JOIN DemoRaisTermination T ON T.CodigoEmpresa = L.CodigoEmpresa AND T.CodigoFuncContr = L.CodigoFuncContr
+LEFT JOIN DemoRaisAgreement AG ON AG.CodigoEmpresa = L.CodigoEmpresa AND AG.CodigoFuncContr = L.CodigoFuncContr
 LEFT JOIN DemoRaisLeave A1 ON A1.CodigoEmpresa = L.CodigoEmpresa AND A1.CodigoFuncContr = L.CodigoFuncContr AND A1.N = 1
 LEFT JOIN DemoRaisLeave A2 ON A2.CodigoEmpresa = L.CodigoEmpresa AND A2.CodigoFuncContr = L.CodigoFuncContr AND A2.N = 2
 LEFT JOIN DemoRaisLeave A3 ON A3.CodigoEmpresa = L.CodigoEmpresa AND A3.CodigoFuncContr = L.CodigoFuncContr AND A3.N = 3;
@@ -224,6 +251,7 @@ DROP TABLE DemoRaisLeave;
 DROP TABLE DemoRaisTermination;
 DROP TABLE DemoRaisPay;
 DROP TABLE DemoRaisMonth;
+DROP TABLE DemoRaisAgreement;
 DROP TABLE DemoRaisLine;
 DROP TABLE DemoRaisEstab;
 DROP TABLE DemoRaisMunic;
