@@ -53,34 +53,32 @@ WHERE CodigoTipoCalc IN (20, 21) OR CodigoEvento IN (5015, 5021, 5022) OR Remun 
 -- What a collective agreement's raise from its base date added to the months before a dismissal of the year, which the
 -- dismissal's supplement paid: the earnings and advantages of the months' stored differences, and how many months they
 -- cover. The return declares them apart, as the base-date increase, and not in the dismissal's month, whose pay the
--- supplement is.
+-- supplement is: a line of that month takes them out of its remuneration.
 CREATE TEMP TABLE DemoRaisAgreement AS
 SELECT R.CodigoEmpresa, R.CodigoFuncContr, CAST(strftime('%m', R.DataResc) AS INTEGER) AS Mes,
        round(total(D.ValorEvento), 2) AS Valor, count(DISTINCT D.CodigoPerCalculo) AS Meses
+-- From the supplements, the few rows that lead to the differences of their contracts alone.
 FROM Rescisao R
-JOIN PeriodoCalculo S ON S.CodigoEmpresa = R.CodigoEmpresa AND S.CodigoPerCalculo = R.CodigoPerCalculo
-JOIN PeriodoCalculo M ON M.CodigoEmpresa = S.CodigoEmpresa AND M.CodigoPerCalculoAgrupador = S.CodigoPerCalculoAgrupador
-  AND M.CodigoTipoCalc = 5
-JOIN SindDissidioCalculoParcDet D ON D.CodigoEmpresa = M.CodigoEmpresa AND D.CodigoPerCalculo = M.CodigoPerCalculo
-  AND D.CodigoFuncContr = R.CodigoFuncContr AND D.CodigoSindDissidioEmp = R.CodigoSindDissidioEmp
+CROSS JOIN SindDissidioCalculoParcDet D ON D.CodigoEmpresa = R.CodigoEmpresa AND D.CodigoFuncContr = R.CodigoFuncContr
+  AND D.CodigoSindDissidioEmp = R.CodigoSindDissidioEmp
+CROSS JOIN PeriodoCalculo S ON S.CodigoEmpresa = R.CodigoEmpresa AND S.CodigoPerCalculo = R.CodigoPerCalculo
 JOIN Evento V ON V.CodigoEvento = D.CodigoEvento
 WHERE R.Complementar > 1 AND V.TipoEvento IN (1, 2) AND D.ValorEvento <> 0
   AND R.DataResc BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
   AND S.Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
 GROUP BY R.CodigoEmpresa, R.CodigoFuncContr;
 
+INSERT INTO DemoRaisLine (CodigoEmpresa, CodigoFuncContr, CodigoTipoCalc, Mes, Remun)
+SELECT CodigoEmpresa, CodigoFuncContr, 7, Mes, -Valor FROM DemoRaisAgreement;
+
 -- Each month's remuneration and hours worked.
 CREATE TEMP TABLE DemoRaisMonth AS
-SELECT M.CodigoEmpresa, M.CodigoFuncContr, M.Mes,
-       CASE WHEN A.Valor IS NULL THEN M.Remun ELSE round(M.Remun - A.Valor, 2) END AS Remun, M.Horas
-FROM (SELECT CodigoEmpresa, CodigoFuncContr, Mes,
-             total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS Remun,
-             -- The hours worked: the lines of the month's work that are counted in minutes.
-             total(CASE WHEN TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END)
-               AS Horas
-      FROM DemoRaisLine
-      GROUP BY CodigoEmpresa, CodigoFuncContr, Mes) M
-LEFT JOIN DemoRaisAgreement A USING (CodigoEmpresa, CodigoFuncContr, Mes);
+SELECT CodigoEmpresa, CodigoFuncContr, Mes,
+       total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS Remun,
+       -- The hours worked: the lines of the month's work that are counted in minutes.
+       total(CASE WHEN TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS Horas
+FROM DemoRaisLine
+GROUP BY CodigoEmpresa, CodigoFuncContr, Mes;
 
 CREATE TEMP TABLE DemoRaisPay AS
 SELECT *
@@ -135,7 +133,8 @@ WHERE S.TipoSit IN (3, 4, 5, 6, 8)
   AND A.DataAfast <= (SELECT Fim FROM DemoRaisYear)
   AND coalesce(A.DataTermino, (SELECT Fim FROM DemoRaisYear)) >= (SELECT Inicio FROM DemoRaisYear);
 
--- What a dismissal of the year paid besides the month: notice and vacations in lieu, and the FGTS fine.
+-- What a dismissal of the year paid besides the month: notice and vacations in lieu, the FGTS fine and the base-date
+-- increase.
 CREATE TEMP TABLE DemoRaisTermination AS
 SELECT R.CodigoEmpresa, R.CodigoFuncContr,
        max(CASE K.TipoCausa WHEN 1 THEN '11' WHEN 2 THEN '21' WHEN 3 THEN '10' WHEN 4 THEN '12' WHEN 5 THEN '11'
@@ -143,8 +142,10 @@ SELECT R.CodigoEmpresa, R.CodigoFuncContr,
        total(CASE WHEN V.CodigoEstrut GLOB '05.02.*' THEN RE.ValorEvento END) AS Aviso,
        total(CASE WHEN V.CodigoEstrut GLOB '05.10.*' OR V.CodigoEstrut GLOB '05.13.*' THEN RE.ValorEvento END)
          AS Ferias,
-       total(CASE WHEN V.CodigoEstrut = '98.01.10' THEN RE.ValorEvento END) AS Multa
+       total(CASE WHEN V.CodigoEstrut = '98.01.10' THEN RE.ValorEvento END) AS Multa,
+       max(AG.Valor) AS Acres, max(AG.Meses) AS MesesAcres
 FROM Rescisao R
+LEFT JOIN DemoRaisAgreement AG USING (CodigoEmpresa, CodigoFuncContr)
 LEFT JOIN CausaRescisao K USING (CodigoCausa)
 LEFT JOIN RescisaoEvento RE USING (CodigoEmpresa, CodigoFuncContr, Complementar)
 LEFT JOIN Evento V ON V.CodigoEvento = RE.CodigoEvento
@@ -181,7 +182,7 @@ SELECT (SELECT Ano FROM DemoRaisYear), L.CodigoEmpresa, RE.InscrEstab, '00', L.C
        round(P.MinimoDoMes - CAST(P.MinimoDoMes / 1e9 AS INTEGER) * 1e9, 2),
        coalesce(T.Ferias, 0), 0, NULL,
        -- The base-date increase: its amount, and the number of months that it covers in two digits.
-       coalesce(AG.Valor, 0), CASE WHEN AG.Valor IS NOT NULL THEN printf('%02d', AG.Meses) END,
+       coalesce(T.Acres, 0), CASE WHEN T.Acres IS NOT NULL THEN printf('%02d', T.MesesAcres) END,
        0, NULL, coalesce(T.Multa, 0),
        CASE WHEN P.Mensalidade > 0 THEN
          ltrim(replace(replace(replace(F.InscrFederalSind, '.', ''), '/', ''), '-', ''), '0') END,
@@ -199,7 +200,6 @@ JOIN DemoRaisEstab RE ON RE.CodigoEmpresa = F.CodigoEmpresa AND RE.CodigoEstab =
 JOIN Estab ES ON ES.CodigoEmpresa = F.CodigoEmpresa AND ES.CodigoEstab = F.CodigoEstab
 JOIN DemoRaisPay P ON P.CodigoEmpresa = L.CodigoEmpresa AND P.CodigoFuncContr = L.CodigoFuncContr
 LEFT JOIN DemoRaisTermination T ON T.CodigoEmpresa = L.CodigoEmpresa AND T.CodigoFuncContr = L.CodigoFuncContr
-LEFT JOIN DemoRaisAgreement AG ON AG.CodigoEmpresa = L.CodigoEmpresa AND AG.CodigoFuncContr = L.CodigoFuncContr
 LEFT JOIN DemoRaisLeave A1 ON A1.CodigoEmpresa = L.CodigoEmpresa AND A1.CodigoFuncContr = L.CodigoFuncContr AND A1.N = 1
 LEFT JOIN DemoRaisLeave A2 ON A2.CodigoEmpresa = L.CodigoEmpresa AND A2.CodigoFuncContr = L.CodigoFuncContr AND A2.N = 2
 LEFT JOIN DemoRaisLeave A3 ON A3.CodigoEmpresa = L.CodigoEmpresa AND A3.CodigoFuncContr = L.CodigoFuncContr AND A3.N = 3;
