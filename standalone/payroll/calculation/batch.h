@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <utility>
 
@@ -23,21 +24,37 @@ class Batch {
     if (values_.size() >= RowsAtOnce() * columns_) Flush();
   }
 
+  // A full batch goes in one statement; fewer rows go in parts of 1, 2, 4... rows, in order, so that a few statement
+  // texts serve every remainder and each is prepared once rather than once for each count of rows.
   void Flush() {
-    if (values_.empty()) return;
+    std::size_t rows = values_.size() / columns_;
+    if (rows == RowsAtOnce()) {
+      Insert(values_);
+    } else {
+      for (auto part = values_.begin(); rows > 0;) {
+        const std::size_t count = std::bit_floor(rows);
+        const auto end = part + static_cast<std::ptrdiff_t>(count * columns_);
+        Insert(VariantArray(part, end));
+        part = end;
+        rows -= count;
+      }
+    }
+    values_.clear();
+  }
+
+ private:
+  void Insert(const VariantArray& values) const {
     std::string rows;
-    for (std::size_t value = 0; value < values_.size(); ++value) {
+    for (std::size_t value = 0; value < values.size(); ++value) {
       rows += value % columns_ == 0 ? (value == 0 ? "(" : "), (") : ", ";
       rows += ":v" + std::to_string(value);
     }
     rows += ")";
     ExecutarSQLDireto(
         select_.empty() ? head_ + " values " + rows : head_ + " select " + select_ + " from (values " + rows + ")",
-        values_);
-    values_.clear();
+        values);
   }
 
- private:
   static constexpr std::size_t kRowsAtOnce = 200;
   // Values are bound by name, at a cost that grows with their number: wide rows go fewer to a statement.
   static constexpr std::size_t kValuesAtOnce = 1400;

@@ -60,9 +60,10 @@ struct Columns {
   const char* balance;
 };
 
-// A row to store, column by column.
+// A row to store, column by column. Column names are the program's own constants, kept by pointer.
 class Row {
  public:
+  Row() { values_.reserve(kWidestRow); }
   void Set(const char* column, const Variant& value) {
     if (column != nullptr) values_.emplace_back(column, value);
   }
@@ -74,31 +75,38 @@ class Row {
   }
   std::string Names() const {
     std::string names;
-    for (const auto& [name, value] : values_) names += (names.empty() ? "" : ", ") + name;
+    for (const auto& [name, value] : values_) names += (names.empty() ? "" : ", ") + std::string(name);
     return names;
+  }
+  bool SameColumns(const Row& other) const {
+    return std::ranges::equal(values_, other.values_, [](const auto& one, const auto& another) {
+      return std::string_view(one.first) == std::string_view(another.first);
+    });
   }
   VariantArray Values() const {
     VariantArray values;
+    values.reserve(values_.size());
     for (const auto& [name, value] : values_) values.push_back(value);
     return values;
   }
 
  private:
-  std::vector<std::pair<std::string, Variant>> values_;
+  // More columns than any provision table has, so that a row is allocated once.
+  static constexpr std::size_t kWidestRow = 48;
+  std::vector<std::pair<const char*, Variant>> values_;
 };
 
 // The month's rows, written many to a statement. Every row of a table sets the same columns.
 class Rows {
  public:
   void Store(const std::string& table, const Row& row) {
-    const std::string names = row.Names();
     auto found = tables_.find(table);
     if (found == tables_.end()) {
       const VariantArray values = row.Values();
-      auto batch = std::make_unique<Batch>("insert into " + table + " (" + names + ")", int(values.size()));
-      found = tables_.emplace(table, Table{names, std::move(batch)}).first;
+      auto batch = std::make_unique<Batch>("insert into " + table + " (" + row.Names() + ")", int(values.size()));
+      found = tables_.emplace(table, Table{row, std::move(batch)}).first;
     }
-    if (found->second.names != names) throw Exception("Provisões: colunas diferentes em " + table);
+    if (!found->second.first.SameColumns(row)) throw Exception("Provisões: colunas diferentes em " + table);
     found->second.batch->Add(row.Values());
   }
   void Flush() {
@@ -107,7 +115,7 @@ class Rows {
 
  private:
   struct Table {
-    std::string names;
+    Row first;  // whose columns every row of the table sets
     std::unique_ptr<Batch> batch;
   };
   std::map<std::string, Table> tables_;
