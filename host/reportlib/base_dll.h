@@ -30,12 +30,18 @@ class TkolBaseDll {
   virtual std::vector<int> CriarListaSectionsParaZebrar() const { return {}; }
 
   // The parameter screen: AntesConfigurar, DepoisConfigurar, then for each value that the user types DoParamEnter, the
-  // write, DoParamChange and DoParamExit. An exception refuses the value, and nothing prints.
+  // write, DoParamChange and DoParamExit. An exception refuses the value, and nothing prints. A default is no change:
+  // the screen opens with the editors as the definition left them, so a report whose editors follow another's value
+  // gives them their first state in DepoisConfigurar, with ApplyChangeRules.
   virtual void AntesConfigurar() {}
   virtual void DepoisConfigurar() {}
   virtual void DoParamEnter(TkevParamItem& /*item*/) {}
   virtual void DoParamChange(TkevParamItem& /*item*/) {}
   virtual void DoParamExit(TkevParamItem& /*item*/) {}
+
+  // Runs DoParamChange for each named parameter that the definition has, as though its present value had just been
+  // typed: the editors that depend on it take the state that the value gives them.
+  void ApplyChangeRules(std::initializer_list<std::string_view> names);
 
   TkolReport& Report() const { return report_; }
   TkevPrismParam& Params() const { return report_.Params(); }

@@ -10,4 +10,10 @@ bool TkolBaseDll::RepPrintSectionWithRetry(int section) const {
   return false;
 }
 
+void TkolBaseDll::ApplyChangeRules(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    if (TkevParamItem* item = ParamUnCheck(name)) DoParamChange(*item);
+  }
+}
+
 void TkolBaseDll::RepInterno(TnDMReport& created) const { created.Print(); }

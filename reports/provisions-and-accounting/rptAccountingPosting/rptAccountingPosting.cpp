@@ -62,7 +62,10 @@ class TrptAccountingPosting final : public TkolBaseDll {
   using TkolBaseDll::TkolBaseDll;
   std::string Versao() const override { return "[versao: 1.1.21.0]"; }
 
-  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
+  void DepoisConfigurar() override {
+    AvisosArredondamento(Params());
+    ApplyChangeRules({"pListarOutrasEmp", "pListarTerceiros"});
+  }
 
   void DoParamChange(TkevParamItem& /*item*/) override {
     Params().EdEnabledField("pOutraEmpresaPgto", Params().Editor("pListarOutrasEmp").GetAsBoolean());
