@@ -40,7 +40,10 @@ class TrptEmployeeEarningsRecord final : public TkolBaseDll, LevelWalk<Totals> {
  public:
   using TkolBaseDll::TkolBaseDll;
   std::string Versao() const override { return "[versao: 1.1.3.0]"; }
-  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
+  void DepoisConfigurar() override {
+    AvisosArredondamento(Params());
+    ApplyChangeRules({"pTipoRelat"});
+  }
   void DoParamChange(TkevParamItem& item) override;
   void ImprimirInterno() override;
 

@@ -38,6 +38,7 @@ class TrptUnionsByBaseMonth final : public TkolBaseDll {
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   // Employees are listed only under the companies.
+  void DepoisConfigurar() override { ApplyChangeRules({"pTipoRelat"}); }
   void DoParamChange(TkevParamItem& item) override {
     if (!SameText(item.Name(), "pTipoRelat")) return;
     TnFraControle* kind = Params().EdFindFieldControl("pTipoRelat");

@@ -34,6 +34,7 @@ class TrptEmployeeList final : public OrgBreakListing<Totals> {
  public:
   using OrgBreakListing::OrgBreakListing;
   std::string Versao() const override { return "[versao: 1.1.4.0]"; }
+  void DepoisConfigurar() override { ApplyChangeRules({"pConsideraDem"}); }
   void DoParamChange(TkevParamItem& item) override;
   void ImprimirInterno() override;
 

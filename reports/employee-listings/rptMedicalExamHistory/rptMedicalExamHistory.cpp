@@ -45,6 +45,7 @@ class TrptMedicalExamHistory final : public TkolBaseDll {
  public:
   using TkolBaseDll::TkolBaseDll;
   std::string Versao() const override { return "[versao: 1.1.1.0]"; }
+  void DepoisConfigurar() override { ApplyChangeRules({"pListar"}); }
   void DoParamChange(TkevParamItem& item) override;
   void ImprimirInterno() override;
 

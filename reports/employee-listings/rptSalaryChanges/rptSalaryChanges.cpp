@@ -38,6 +38,7 @@ class TrptSalaryChanges final : public OrgBreakListing<Totals> {
  public:
   explicit TrptSalaryChanges(TkolReport& report);
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
+  void DepoisConfigurar() override { ApplyChangeRules({"pListarSemAumento"}); }
   void DoParamChange(TkevParamItem& item) override;
   void ImprimirInterno() override;
 

@@ -98,6 +98,7 @@ class TrptCagedSummary final : public TkolBaseDll {
   using TkolBaseDll::TkolBaseDll;
   std::string Versao() const override { return "[versao: 1.0.0.0]"; }
 
+  void DepoisConfigurar() override { ApplyChangeRules({"pModeloCaged"}); }
   void DoParamChange(TkevParamItem& item) override {
     if (!item.Is("pModeloCaged")) return;
     const bool summary = item.Editor()->GetAsString() == "1";

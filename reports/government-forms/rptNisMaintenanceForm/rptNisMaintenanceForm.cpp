@@ -15,6 +15,7 @@ class TrptNisMaintenanceForm final : public NisForm {
   std::string Versao() const override { return "[versao: 1.1.89.0]"; }
 
   // The witnesses are typed only when the user says so.
+  void DepoisConfigurar() override { ApplyChangeRules({"pTestemunhas"}); }
   void DoParamChange(TkevParamItem& item) override {
     if (!item.Is("pTestemunhas")) return;
     TnFraControle* editor = item.Editor();

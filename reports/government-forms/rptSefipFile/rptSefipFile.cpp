@@ -42,6 +42,7 @@ class TrptSefipFile final : public TkolBaseDll {
     tax_control_.LimparImpostoGrupo();
     tax_control_.CriarControleImposto();
     tax_control_.AddImpostoGrupo(kReturnTaxGroup);
+    ApplyChangeRules({"pTipoArqCombo", "pSepOrgan"});
   }
 
   void DoParamChange(TkevParamItem& item) override {

@@ -8,6 +8,7 @@
 class ProbationForm : public ScheduleContract {
  public:
   using ScheduleContract::ScheduleContract;
+  void DepoisConfigurar() override { ApplyChangeRules({"pListarHorarios"}); }
   void DoParamChange(TkevParamItem& item) override;
 
  protected:

@@ -24,6 +24,7 @@ class TrptEmploymentContract final : public ScheduleContract {
  public:
   using ScheduleContract::ScheduleContract;
   std::string Versao() const override { return "[versao: 1.0.0.0]"; }
+  void DepoisConfigurar() override { ApplyChangeRules({"pListarHorarios"}); }
   void DoParamChange(TkevParamItem&) override { OfferIntervalsWithSummary(); }
   void ImprimirInterno() override;
 

@@ -99,6 +99,7 @@ class TrptDomesticWorkerIncomeStatement final : public TkolBaseDll {
   std::string Versao() const override { return "[versao: 1.0.0.0]"; }
 
   // From the year of the reduced rate on, the user gives the rate, which must be below 100 per cent.
+  void DepoisConfigurar() override { ApplyChangeRules({"pAnoBase"}); }
   void DoParamChange(TkevParamItem& /*item*/) override {
     TkevParamItem* rate = ParamUnCheck("pAliquota");
     TnFraControle* editor = Params().EdFindFieldControl("pAliquota");

@@ -46,7 +46,10 @@ class TrptIntermittentPayslip final : public TkolBaseDll {
 
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
   void ImprimirInterno() override;
-  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
+  void DepoisConfigurar() override {
+    AvisosArredondamento(Params());
+    ApplyChangeRules({"pQuebraRateio"});
+  }
   void DoParamChange(TkevParamItem& item) override {
     if (item.Is("pQuebraRateio")) EnableAllocationOrder(Params());
   }

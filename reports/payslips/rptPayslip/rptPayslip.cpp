@@ -39,6 +39,7 @@ class TrptPayslip final : public TkolBaseDll {
       });
     }
     AvisosArredondamento(Params());
+    ApplyChangeRules({"pQuebraRateio", "pProfessor"});
   }
 
   void DoParamChange(TkevParamItem& item) override {

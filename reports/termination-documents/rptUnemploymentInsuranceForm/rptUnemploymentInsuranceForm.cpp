@@ -59,6 +59,7 @@ class TrptUnemploymentInsuranceForm final : public TkolBaseDll {
   void DoParamEnter(TkevParamItem& /*item*/) override {}
   void DoParamExit(TkevParamItem& /*item*/) override {}
 
+  void DepoisConfigurar() override { ApplyChangeRules({"pCarimbo"}); }
   void DoParamChange(TkevParamItem& item) override {
     try {
       if (item.Is("pCarimbo")) {

@@ -43,6 +43,7 @@ class TrctForm : public TkolBaseDll {
   std::string Versao() const override { return "[versao: 1.1.0.0]"; }
   void ImprimirInterno() override;
   // The simulation TRCTs keep their screen's options consistent; the recorded one does nothing.
+  void DepoisConfigurar() override { ApplyChangeRules({"pExibir", "pRelatorios"}); }
   void DoParamChange(TkevParamItem& item) override;
 
   // Writes line `index` of a rubric into the current cell of the line, and prints the line once it is full.

@@ -46,6 +46,7 @@ class TrptTerminationSimulation final : public TkolBaseDll {
   using TkolBaseDll::TkolBaseDll;
   std::string Versao() const override { return "[versao: 1.0.0.0]"; }
   void ImprimirInterno() override;
+  void DepoisConfigurar() override { ApplyChangeRules({"pAvisoPrevio"}); }
   void DoParamChange(TkevParamItem& item) override;
   void DoParamExit(TkevParamItem& item) override;
 
