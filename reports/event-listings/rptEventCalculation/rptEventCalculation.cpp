@@ -2,17 +2,7 @@
 // establishment, accounting place or unit (and on request the employees' situation) the events, the employees by
 // situation, the social-security, provision and income-tax figures, and the payments to self-employed workers and to
 // other companies in the month.
-#include "host/host.h"
-#include "host/payrollbaselib/event_reference.h"
-#include "host/payrollbaselib/gps_rates.h"
-#include "host/payrollbaselib/income_tax.h"
-#include "reports/common/currency.h"
-#include "reports/common/level_walk.h"
-#include "reports/event-listings/event-calculation/employee_events.h"
-#include "reports/event-listings/event-calculation/listing_levels.h"
-#include "reports/event-listings/event-calculation/options.h"
-#include "reports/event-listings/event-calculation/side_figures.h"
-#include "reports/event-listings/event-calculation/structures.h"
+#include "reports/event-listings/event-calculation/event_listing.h"
 #include "reports/event-listings/rptEventCalculation/payments.h"
 #include "reports/event-listings/two-column/two_column_events.h"
 
@@ -22,11 +12,9 @@ constexpr int kEmployeeHeader = 8;
 constexpr int kColumnTitles = 9;
 constexpr int kEventLine = 10;
 constexpr int kEmployeeTotals = 11;
-constexpr int kSeparator = 12;
 constexpr int kHalfLine = 13;
 constexpr int kTitle = 14;
 constexpr int kLevelTotals = 15;
-constexpr int kSituationLine = 16;
 constexpr int kBlankLine = 18;
 constexpr int kCharges = 20;
 constexpr int kAfterPayments = 21;
@@ -36,12 +24,12 @@ constexpr int kSlotCount = 55;
 using Slots = std::array<double, kSlotCount>;
 
 enum Slot {
-  kEarnings = 0,            // total 5021
-  kAdvantages = 1,          // total 5022
-  kDeductions = 2,          // total 5023
-  kNet = 3,                 // total 5020
-  kInssPay = 4,             // kInssBase + kVacationInssBase
-  kThirteenthInssBase = 5,  // bases of 98.02.04 to 06
+  kEarnings = kEarningsSlot,      // total 5021
+  kAdvantages = kAdvantagesSlot,  // total 5022
+  kDeductions = 2,                // total 5023
+  kNet = 3,                       // total 5020
+  kInssPay = 4,                   // kInssBase + kVacationInssBase
+  kThirteenthInssBase = 5,        // bases of 98.02.04 to 06
   kFgtsBase = 6,
   kThirteenthFgtsBase = 7,
   kIncomeTaxBase = 8,
@@ -51,20 +39,20 @@ enum Slot {
   kVacationInssBase = 12,  // bases of 98.02.02
   kInformative = 13,       // events of type 4
   kInssWithheld = 14,      // values of 98.02.01 to 06
-  kFgts = 15,
-  kSalary = 16,
-  kFamilyDependants = 17,
-  kIncomeTaxDependants = 18,
-  kEmployees = 19,
-  kCost = 20,
+  kFgts = kFgtsSlot,
+  kSalary = kSalarySlot,
+  kFamilyDependants = kFamilyDependantsSlot,
+  kIncomeTaxDependants = kIncomeTaxDependantsSlot,
+  kEmployees = kEmployeesSlot,
+  kCost = kCostSlot,
   kProfitSharingBase = 21,
-  kInsured = 22,  // the stored INSS sums, from here to kDirectorsPay
-  kEmployerPart = 23,
+  kInsured = kFirstInssSlot,  // the stored INSS sums, from here to kDirectorsPay
+  kEmployerPart = kEmployerPartSlot,
   kFinancialSurcharge = 24,
   kAccident = 25,
   kDirectorsAndSelfEmployed = 26,
   kAccidentExtra = 27,
-  kOtherEntities = 28,
+  kOtherEntities = kOtherEntitiesSlot,
   kGuideDeductions = 29,
   kEmployeesPay = 30,
   kDirectorsPay = 31,
@@ -81,60 +69,34 @@ enum Slot {
   kSelfEmployedInss = 54,
 };
 
-struct EventTotal {
-  int type = 0;
-  std::string description;
-  double value = 0;
-  double reference = 0;  // Only of events whose references are hours.
-};
-
 struct Totals {
   std::map<int, EventTotal> events;
   std::map<int, int> situations;  // Employees by situation.
   Slots slots{};
 };
 
-class TrptEventCalculation final : public TkolBaseDll, LevelWalk<Totals> {
+class TrptEventCalculation final : public EventListing<Totals> {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  using EventListing::EventListing;
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
   std::vector<int> CriarListaSectionsParaZebrar() const override { return {kEventLine, kHalfLine}; }
 
-  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
   void ImprimirInterno() override;
 
  private:
   void PrintHeader(const Group& group) override;
   void PrintRow() override;
-  void BeforeTotals(const Group& outermost) override {
-    first_closing_ = true;
-    outermost_closing_ = outermost.number;
-  }
   void PrintTotal(const Group& group, const Totals& totals) override;
 
-  void PrintEventLines(Slots& slots, double& procedure18, double& procedure83, double& excluded);
+  void PrintEventLines(Slots& slots, CostAdjustments& adjustments);
   void PrintEventTotals(const Totals& totals);
-  void PrintSituations(const Totals& totals);
-  const ListingLevel& KindOf(const Group& group) const { return plan_.kinds[group.number - 1]; }
   std::string Caption(const Group& group) const;
   std::string Description(const Group& group) const;
   bool IsPaymentsLevel(const Group& group) const;
-  bool OwnRegistration() const;
 
-  ListingOptions options_;
-  ListingPlan plan_;
-  Situations situations_;
-  std::optional<EmployeeEvents> events_;
-  SideFigures side_;
   std::optional<PaymentSummaries> payments_;
-  std::optional<TpyxOMascEvento> references_;
   TwoColumnEvents columns_;
-  double rate_ = 1;
   TDateTime month_;  // The Compet of the first row, in which the payments are read.
-  std::string hour_format_;
-  int rows_left_ = 0;
-  int outermost_closing_ = 0;
-  bool first_closing_ = false;
   bool zebra_off_ = false;
 };
 
@@ -143,24 +105,11 @@ void TrptEventCalculation::ImprimirInterno() {
     if (!zebra_off_) Report().ZebrarSection(section);
   });
   zebra_off_ = StrToIntDef(RepParam("pZebrarLinha"), 0) == 1;
-  TDataSet& rows = DataSet();
   // The main query holds the chosen payroll only: the period named, and the other companies' of its month and type.
-  const std::string period = Trim(RepParam("pCodigoPerCalculo"));
-  if (StrToIntDef(period, -1) != StrToIntDef(period, -2)) throw Exception("Período de cálculo inválido: " + period);
-  rows.First();
-  if (rows.IsEmpty()) return;
-  month_ = rows["Compet"].AsDateTime();
-  options_ = ReadListingOptions(Params(), {.company = 0, .accounting_place = true});
-  events_.emplace(Params());
-  references_.emplace();
+  if (!Prepare({.company = 0, .accounting_place = true}, /*company_number=*/2)) return;
+  month_ = Column("Compet").AsDateTime();
   payments_.emplace(*this, RepParam("pCodigoEstab"), RepParam("pClassifOrgan"));
-  plan_ = PlanListing(rows, options_, situations_, /*company_number=*/2);
-  rows_left_ = rows.RecordCount();
-  rows.First();
-  rate_ = PayrollCurrencyRate(options_.currency, options_.rate_day, rows);
-  SetPageHeader(*this, rows);
-  SetValues("pInscricaoFederal", RegistrationLine(rows, OwnRegistration()));
-  Walk(Report(), rows, plan_.walk);
+  WalkEmployees();
 }
 
 std::string TrptEventCalculation::Caption(const Group& group) const {
@@ -188,51 +137,23 @@ bool TrptEventCalculation::IsPaymentsLevel(const Group& group) const {
   return kind == ListingLevelKind::kCompany || kind == ListingLevelKind::kEstablishment;
 }
 
-// Pages that break by establishment or by unit name the establishment of their rows, others the head office.
-bool TrptEventCalculation::OwnRegistration() const {
-  return options_.page_break == Innermost::kEstablishment || options_.page_break == Innermost::kUnit;
-}
-
 void TrptEventCalculation::PrintHeader(const Group& group) {
-  const TDataSet& row = DataSet();
-  if (group.level.kind == LevelKind::kCompany) {
-    SetPageHeader(*this, row);
-    SetValues("pInscricaoFederal", RegistrationLine(row, false));
-    return;
-  }
+  if (HeadCompany(group)) return;
   const ListingLevel& level = KindOf(group);
   SetValues("R0", Indent(level) + Caption(group) + group.key + " - " + Description(group));
-  SetValues("pInscricaoFederal", RegistrationLine(row, OwnRegistration()));
+  SetValues("pInscricaoFederal", RegistrationLine(DataSet(), OwnRegistration()));
   // The analytic listing heads only the levels 3 to 5: the establishment, the accounting place, the first unit.
   if (options_.PrintsTotals() || (level.number >= 3 && level.number <= 5)) RepPrintSection(kTitle);
   SetValues("R0", "");
 }
 
 void TrptEventCalculation::PrintRow() {
-  TDataSet& row = DataSet();
-  SetPageHeader(*this, row);
-  --rows_left_;
-  const int situation = situations_.CodeOf(row);
-  for (Totals& totals : OpenTotals()) ++totals.situations[situation];
-  SetValues("R0", situations_.Description(situation));
-  SetValues("R1", Money(row["ValorSal"].AsFloat(), rate_));
-
+  const TDataSet& row = DataSet();
+  const bool has_lines = StartEmployee();
   Slots slots{};
-  const bool has_lines = events_->Select(row);
-  const Dependants dependants = DependantsOf(events_->Lines());
-  SetValues("pDepIR", "00");
-  SetValues("pDepSF", "00");
-  SetValues("R51", "0,00");
-  if (dependants.found) {
-    slots[kFamilyDependants] = dependants.family_allowance;
-    slots[kIncomeTaxDependants] = dependants.income_tax;
-    if (dependants.income_tax > 0) {
-      SetValues("pDepIR", FormatFloat("#####", dependants.income_tax));
-      SetValues("R51", FormatFloat("#,##0.00",
-                                   dependants.income_tax * GetDeducaoPorDependenteIRRF(row["DataPgto"].AsDateTime())));
-    }
-    if (dependants.family_allowance > 0) SetValues("pDepSF", FormatFloat("#####", dependants.family_allowance));
-  }
+  const Dependants dependants = ReadDependants(slots);
+  SetValues("R51", dependants.income_tax > 0 ? FormatFloat("#,##0.00", DependantsDeduction(dependants.income_tax))
+                                             : std::string("0,00"));
   const bool printed = (options_.employees_without_events || has_lines) && options_.PrintsEmployees();
   if (printed) {
     const int lines = events_->LineCount(row);
@@ -246,8 +167,8 @@ void TrptEventCalculation::PrintRow() {
     RepPrintSection(kColumnTitles);
   }
   columns_.Clear();
-  double procedure18 = 0, procedure83 = 0, excluded = 0;
-  PrintEventLines(slots, procedure18, procedure83, excluded);
+  CostAdjustments adjustments;
+  PrintEventLines(slots, adjustments);
   if (options_.two_columns && options_.PrintsEmployees()) columns_.Print(*this, kHalfLine);
   slots[kInssPay] = slots[kInssBase] + slots[kVacationInssBase];
 
@@ -260,20 +181,10 @@ void TrptEventCalculation::PrintRow() {
   if (options_.PrintsEmployees() && (options_.employees_without_events || dependants.found)) {
     RepPrintSection(kEmployeeTotals);
   }
-
-  slots[kEmployees] = 1;
-  slots[kSalary] = row["ValorSal"].AsFloat();
-  side_.AddInss(row, slots);
-  const double employer = slots[kEmployerPart] + slots[kFinancialSurcharge] + slots[kAccident] +
-                          slots[kDirectorsAndSelfEmployed] + slots[kAccidentExtra] + slots[kOtherEntities];
-  slots[kCost] = slots[kEarnings] + (slots[kAdvantages] - procedure18) + slots[kFgts] + procedure83 + employer -
-                 excluded - slots[kExemption];
-  for (Totals& totals : OpenTotals()) {
-    for (int slot = 0; slot < kSlotCount; ++slot) totals.slots[slot] += slots[slot];
-  }
+  AddEmployee(slots, adjustments);
 }
 
-void TrptEventCalculation::PrintEventLines(Slots& slots, double& procedure18, double& procedure83, double& excluded) {
+void TrptEventCalculation::PrintEventLines(Slots& slots, CostAdjustments& adjustments) {
   const TDataSet& row = DataSet();
   const int company = row["CodigoEmpresa"].AsInteger();
   for (auto& line : events_->Lines().Rows()) {
@@ -289,10 +200,7 @@ void TrptEventCalculation::PrintEventLines(Slots& slots, double& procedure18, do
     const double reference = line["ReferEvento"].AsFloat();
     const std::string structure = line["CodigoEstrut"].AsString();
     const int type = line["TipoEvento"].AsInteger();
-    const int procedure = line["CodigoProced"].AsInteger();
-    if (procedure == kFamilyAllowanceProcedure) procedure18 += value;
-    if (procedure == kPisProcedure) procedure83 += value;
-    if (ExcludedFromCost(structure)) excluded += value;
+    adjustments.Add(structure, line["CodigoProced"].AsInteger(), value);
 
     if (InList(structure, {"98.02.01", "98.02.03"})) {
       slots[kInssBase] = std::max(slots[kInssBase], base);
@@ -321,14 +229,8 @@ void TrptEventCalculation::PrintEventLines(Slots& slots, double& procedure18, do
     }
     if (type == 4) slots[kInformative] += value;
 
-    const bool hours = line["ReferEventoEv"].AsInteger() == 1;
-    for (Totals& totals : OpenTotals()) {
-      EventTotal& total = totals.events[code];
-      total.type = type;
-      total.description = line["DescrEvento"].AsString();
-      total.value += value;
-      if (hours) total.reference += reference;
-    }
+    AddToEventTotals(code, type, line["DescrEvento"].AsString(), value, reference,
+                     /*hours=*/line["ReferEventoEv"].AsInteger() == 1);
     if (value == 0 && !PrintsWithoutValue(structure)) continue;
     hour_format_ = row["HoraCent"].AsString();
     SetValues("R43", std::to_string(code));
@@ -350,17 +252,8 @@ void TrptEventCalculation::PrintEventLines(Slots& slots, double& procedure18, do
 }
 
 void TrptEventCalculation::PrintEventTotals(const Totals& totals) {
-  std::vector<std::pair<int, const EventTotal*>> events;
-  for (const auto& [code, total] : totals.events) {
-    if (total.value != 0) events.emplace_back(code, &total);
-  }
-  if (options_.event_order == EventOrder::kByDescription) {
-    std::ranges::stable_sort(events, {}, [](const auto& event) { return NameOrder(event.second->description); });
-  } else if (options_.event_order == EventOrder::kByType) {
-    std::ranges::stable_sort(events, {}, [](const auto& event) { return event.second->type; });
-  }
   TwoColumnEvents cells;
-  for (const auto& [code, total] : events) {
+  for (const auto& [code, total] : EventsInOrder(totals)) {
     const EventCell cell{.type = total->type,
                          .code = std::to_string(code),
                          .description = total->description,
@@ -380,19 +273,6 @@ void TrptEventCalculation::PrintEventTotals(const Totals& totals) {
     RepPrintSection(kHalfLine);
   }
   if (options_.two_columns) cells.Print(*this, kHalfLine);
-}
-
-void TrptEventCalculation::PrintSituations(const Totals& totals) {
-  SetValues("R1", "");
-  SetValues("R2", "Por situação:");
-  SetValues("R3", "");
-  if (options_.PrintsTotals()) RepPrintSection(kSituationLine);
-  for (const auto& [code, count] : totals.situations) {
-    SetValues("R1", std::to_string(code));
-    SetValues("R2", situations_.Description(code));
-    SetValues("R3", std::to_string(count));
-    if (options_.PrintsTotals()) RepPrintSection(kSituationLine);
-  }
 }
 
 void TrptEventCalculation::PrintTotal(const Group& group, const Totals& closing) {
@@ -420,12 +300,7 @@ void TrptEventCalculation::PrintTotal(const Group& group, const Totals& closing)
     slots[kOtherEntities] += slots[kSelfEmployedInss];
     self_employed_base = paid.gps_base;
   }
-  if (options_.kind == ListingKind::kBoth && first_closing_ && options_.synthetic_on_new_page) {
-    RepPrintSection(kSeparator);
-    SetCSLIsPageEnd(true);
-  }
-  first_closing_ = false;
-  if (options_.PrintsTotals()) RepPrintSection(kSeparator);
+  OpenClosing();
   SetValues("R0", Indent(KindOf(group)) + " Total " + Caption(group) + group.key + " - " + Description(group));
   if (options_.PrintsTotals()) {
     RepPrintSection(kTitle);
@@ -454,13 +329,8 @@ void TrptEventCalculation::PrintTotal(const Group& group, const Totals& closing)
   const double fap = slots[kFap];
   SetValues("R50",
             "(" + Money(slots[kAccident] - fap, rate_) + (fap < 0 ? " - " : " + ") + Money(std::abs(fap), rate_) + ")");
-  SetValues("R51", FormatFloat("#,##0.00", slots[kIncomeTaxDependants] *
-                                               GetDeducaoPorDependenteIRRF(row["DataPgto"].AsDateTime())));
-  // Other entities that the company pays straight leave the guide, which never shows less than the rest of theirs.
-  const double kept = TDadosGPS(unit.company, EndOfTheMonth(row["Compet"].AsDateTime())).percentual;
-  const double other_entities = slots[kOtherEntities] - slots[kOtherEntities] * kept / 100;
-  if (other_entities > guide && other_entities >= 0) guide = other_entities;
-  SetValues("RLiquido", Money(guide, rate_));
+  SetValues("R51", FormatFloat("#,##0.00", DependantsDeduction(slots[kIncomeTaxDependants])));
+  SetValues("RLiquido", Money(GuideNet(guide, slots[kOtherEntities]), rate_));
 
   if (options_.PrintsTotals()) {
     RepPrintSection(kLevelTotals);
@@ -473,10 +343,7 @@ void TrptEventCalculation::PrintTotal(const Group& group, const Totals& closing)
       RepPrintSection(kCharges);
     }
   }
-  // Only the outermost group that closes ends the page, and only when more rows follow.
-  if (group.number == outermost_closing_ && rows_left_ > 0 && group.number <= plan_.walk.page_level) {
-    RepPrintSection(kSeparator);
-  }
+  CloseClosing(group);
 }
 
 }  // namespace

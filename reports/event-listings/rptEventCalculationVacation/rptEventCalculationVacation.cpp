@@ -2,17 +2,7 @@
 // statement of their own after the employee's totals, and for each company, establishment, unit (and on request the
 // employees' situation) the events, the vacation statement, the employees by situation, the social-security guide and
 // the FGTS and income-tax tables.
-#include "host/host.h"
-#include "host/payrollbaselib/event_reference.h"
-#include "host/payrollbaselib/gps_rates.h"
-#include "host/payrollbaselib/income_tax.h"
-#include "reports/common/currency.h"
-#include "reports/common/level_walk.h"
-#include "reports/event-listings/event-calculation/employee_events.h"
-#include "reports/event-listings/event-calculation/listing_levels.h"
-#include "reports/event-listings/event-calculation/options.h"
-#include "reports/event-listings/event-calculation/side_figures.h"
-#include "reports/event-listings/event-calculation/structures.h"
+#include "reports/event-listings/event-calculation/event_listing.h"
 
 namespace {
 
@@ -20,11 +10,9 @@ constexpr int kEmployeeHeader = 8;
 constexpr int kColumnTitles = 9;
 constexpr int kEventLine = 10;
 constexpr int kBasesLine = 11;
-constexpr int kSeparator = 12;
 constexpr int kTotalLine = 13;
 constexpr int kTitle = 14;
 constexpr int kLevelSummary = 15;
-constexpr int kSituationLine = 16;
 constexpr int kTotalsLine = 17;
 constexpr int kBlockTitle = 18;
 constexpr int kTaxTable = 19;
@@ -33,8 +21,8 @@ constexpr int kSlotCount = 60;
 using Slots = std::array<double, kSlotCount>;
 
 enum Slot {
-  kEarnings = 0,  // types 1 and 2
-  kNeverFilled = 1,
+  kEarnings = kEarningsSlot,  // types 1 and 2
+  kNeverFilled = kAdvantagesSlot,
   kDeductions = 2,  // type 3
   kNet = 3,
   kInssPay = 4,
@@ -48,20 +36,20 @@ enum Slot {
   kVacationInssBase = 12,
   kInformative = 13,
   kInssWithheld = 14,
-  kFgts = 15,
-  kSalary = 16,
-  kFamilyDependants = 17,
-  kIncomeTaxDependants = 18,
-  kEmployees = 19,
-  kCost = 20,
+  kFgts = kFgtsSlot,
+  kSalary = kSalarySlot,
+  kFamilyDependants = kFamilyDependantsSlot,
+  kIncomeTaxDependants = kIncomeTaxDependantsSlot,
+  kEmployees = kEmployeesSlot,
+  kCost = kCostSlot,
   kProfitSharingBase = 21,
-  kInsured = 22,
-  kEmployerPart = 23,
+  kInsured = kFirstInssSlot,
+  kEmployerPart = kEmployerPartSlot,
   kFinancialSurcharge = 24,
   kAccident = 25,
   kDirectorsAndSelfEmployed = 26,
   kAccidentExtra = 27,
-  kOtherEntities = 28,
+  kOtherEntities = kOtherEntitiesSlot,
   kGuideDeductions = 29,
   kFgtsValue = 43,
   kPhilanthropicFgts = 44,  // never filled
@@ -106,13 +94,6 @@ class VacationStatement {
   std::map<int, std::size_t> index_;
 };
 
-struct EventTotal {
-  int type = 0;
-  std::string description;
-  double value = 0;
-  double reference = 0;
-};
-
 struct Totals {
   std::map<int, EventTotal> events;
   std::map<int, int> situations;
@@ -130,69 +111,31 @@ bool InVacationStatement(std::string_view structure) {
 bool InEarningsColumn(int type) { return type == 1 || type == 2 || type == 4 || type == 5; }
 bool InDeductionsColumn(int type) { return type == 3 || type == 6; }
 
-class TrptEventCalculationVacation final : public TkolBaseDll, LevelWalk<Totals> {
+class TrptEventCalculationVacation final : public EventListing<Totals> {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  using EventListing::EventListing;
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
-  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
   void ImprimirInterno() override;
 
  private:
   void PrintHeader(const Group& group) override;
   void PrintRow() override;
-  void BeforeTotals(const Group& outermost) override {
-    first_closing_ = true;
-    outermost_closing_ = outermost.number;
-  }
   void PrintTotal(const Group& group, const Totals& totals) override;
 
-  void PrintEventLines(Slots& slots, VacationStatement& vacation, double& procedure18, double& procedure83,
-                       double& excluded);
+  void PrintEventLines(Slots& slots, VacationStatement& vacation, CostAdjustments& adjustments);
   void PrintEmployeeTotals(const Slots& slots, const VacationStatement& vacation, bool printed);
   void PrintEmployeeVacation(const VacationStatement& vacation);
   void PrintBases(const Slots& slots);
   void PrintEventTotals(const Totals& totals);
   void PrintVacationTotals(const VacationStatement& vacation);
-  void PrintSituations(const Totals& totals);
   void PrintSummary(const Slots& slots);
   void PrintTaxTables(const Slots& slots);
   void WriteAmountColumns(int type, double value, const char* earnings, const char* deductions);
-  const ListingLevel& KindOf(const Group& group) const { return plan_.kinds[group.number - 1]; }
   std::string TotalCaption(const Group& group) const;
-  bool OwnRegistration() const {
-    return options_.page_break == Innermost::kEstablishment || options_.page_break == Innermost::kUnit;
-  }
-  std::string Amount(double value) const { return Money(value, rate_); }
-
-  ListingOptions options_;
-  ListingPlan plan_;
-  Situations situations_;
-  std::optional<EmployeeEvents> events_;
-  SideFigures side_;
-  std::optional<TpyxOMascEvento> references_;
-  double rate_ = 1;
-  std::string hour_format_;
-  int rows_left_ = 0;
-  int outermost_closing_ = 0;
-  bool first_closing_ = false;
 };
 
 void TrptEventCalculationVacation::ImprimirInterno() {
-  TDataSet& rows = DataSet();
-  const std::string period = Trim(RepParam("pCodigoPerCalculo"));
-  if (StrToIntDef(period, -1) != StrToIntDef(period, -2)) throw Exception("Período de cálculo inválido: " + period);
-  rows.First();
-  if (rows.IsEmpty()) return;
-  options_ = ReadListingOptions(Params(), {.company = 1, .accounting_place = false});
-  events_.emplace(Params());
-  references_.emplace();
-  plan_ = PlanListing(rows, options_, situations_, /*company_number=*/3);
-  rows_left_ = rows.RecordCount();
-  rows.First();
-  rate_ = PayrollCurrencyRate(options_.currency, options_.rate_day, rows);
-  SetPageHeader(*this, rows);
-  SetValues("pInscricaoFederal", RegistrationLine(rows, OwnRegistration()));
-  Walk(Report(), rows, plan_.walk);
+  if (Prepare({.company = 1, .accounting_place = false}, /*company_number=*/3)) WalkEmployees();
 }
 
 // "Total da Empresa: ", "Total da Filial: ", "Total do Orgranograma: " or "Total da Situação: ".
@@ -208,12 +151,8 @@ std::string TrptEventCalculationVacation::TotalCaption(const Group& group) const
 }
 
 void TrptEventCalculationVacation::PrintHeader(const Group& group) {
+  if (HeadCompany(group)) return;
   const TDataSet& row = DataSet();
-  if (group.level.kind == LevelKind::kCompany) {
-    SetPageHeader(*this, row);
-    SetValues("pInscricaoFederal", RegistrationLine(row, false));
-    return;
-  }
   // The total's caption without its "Total da" or "Total do": " Filial: 2 Centro - CNPJ/CPF: ..."
   std::string text = TotalCaption(group).substr(8) + group.key + " " + group.description;
   if (KindOf(group).kind == ListingLevelKind::kEstablishment) text += " - CNPJ/CPF: " + row["InscrFederal"].AsString();
@@ -223,30 +162,12 @@ void TrptEventCalculationVacation::PrintHeader(const Group& group) {
 }
 
 void TrptEventCalculationVacation::PrintRow() {
-  TDataSet& row = DataSet();
-  SetPageHeader(*this, row);
-  --rows_left_;
-  const int situation = situations_.CodeOf(row);
-  for (Totals& totals : OpenTotals()) ++totals.situations[situation];
-  SetValues("R0", situations_.Description(situation));
-  SetValues("R1", Amount(row["ValorSal"].AsFloat()));
-
+  const TDataSet& row = DataSet();
+  const bool has_lines = StartEmployee();
   Slots slots{};
-  const bool has_lines = events_->Select(row);
-  const Dependants dependants = DependantsOf(events_->Lines());
-  SetValues("pDepIR", "00");
-  SetValues("pDepSF", "00");
-  SetValues("R51", "0,00");
-  if (dependants.found) {
-    slots[kFamilyDependants] = dependants.family_allowance;
-    slots[kIncomeTaxDependants] = dependants.income_tax;
-    if (dependants.income_tax > 0) {
-      SetValues("pDepIR", FormatFloat("#####", dependants.income_tax));
-      SetValues("R51", nFormatStr(kAmountMask,
-                                  dependants.income_tax * GetDeducaoPorDependenteIRRF(row["DataPgto"].AsDateTime())));
-    }
-    if (dependants.family_allowance > 0) SetValues("pDepSF", FormatFloat("#####", dependants.family_allowance));
-  }
+  const Dependants dependants = ReadDependants(slots);
+  SetValues("R51", dependants.income_tax > 0 ? nFormatStr(kAmountMask, DependantsDeduction(dependants.income_tax))
+                                             : std::string("0,00"));
   const bool printed = (options_.employees_without_events || has_lines) && options_.PrintsEmployees();
   if (printed) {
     const int lines = side_.PrintableLines(row);
@@ -270,8 +191,8 @@ void TrptEventCalculationVacation::PrintRow() {
   if (options_.employees_without_events && has_lines && options_.PrintsEmployees()) RepPrintSection(kColumnTitles);
 
   VacationStatement vacation;
-  double procedure18 = 0, procedure83 = 0, excluded = 0;
-  PrintEventLines(slots, vacation, procedure18, procedure83, excluded);
+  CostAdjustments adjustments;
+  PrintEventLines(slots, vacation, adjustments);
   slots[kInssPay] = slots[kInssBase] + slots[kVacationInssBase];
   const int calculation_type = row["CodigoTipoCalc"].AsInteger();
   if (calculation_type == 1 || calculation_type == 3 || calculation_type == 6) side_.SetProvisions(row, slots);
@@ -282,15 +203,8 @@ void TrptEventCalculationVacation::PrintRow() {
     RepPrintSection(kBasesLine);
   }
 
-  slots[kEmployees] = 1;
-  slots[kSalary] = row["ValorSal"].AsFloat();
-  side_.AddInss(row, slots);
-  const double employer = slots[kEmployerPart] + slots[kFinancialSurcharge] + slots[kAccident] +
-                          slots[kDirectorsAndSelfEmployed] + slots[kAccidentExtra] + slots[kOtherEntities];
-  slots[kCost] = slots[kEarnings] + (slots[kNeverFilled] - procedure18) + slots[kFgts] + procedure83 + employer -
-                 excluded - slots[kExemption];
+  AddEmployee(slots, adjustments);
   for (Totals& totals : OpenTotals()) {
-    for (int slot = 0; slot < kSlotCount; ++slot) totals.slots[slot] += slots[slot];
     for (const VacationEntry& entry : vacation.Entries()) totals.vacation.Add(entry);
   }
 }
@@ -301,8 +215,8 @@ void TrptEventCalculationVacation::WriteAmountColumns(int type, double value, co
   SetValues(deductions, InDeductionsColumn(type) ? Amount(value) : std::string());
 }
 
-void TrptEventCalculationVacation::PrintEventLines(Slots& slots, VacationStatement& vacation, double& procedure18,
-                                                   double& procedure83, double& excluded) {
+void TrptEventCalculationVacation::PrintEventLines(Slots& slots, VacationStatement& vacation,
+                                                   CostAdjustments& adjustments) {
   const TDataSet& row = DataSet();
   const int company = row["CodigoEmpresa"].AsInteger();
   // The vacation's income-tax base is the last base of 98.03.05 and all those of 98.03.02.
@@ -325,13 +239,7 @@ void TrptEventCalculationVacation::PrintEventLines(Slots& slots, VacationStateme
     } else if (type == 4) {
       slots[kInformative] += value;
     }
-    const int procedure = line["CodigoProced"].AsInteger();
-    if (procedure == kFamilyAllowanceProcedure) {
-      procedure18 += value;
-    } else if (procedure == kPisProcedure) {
-      procedure83 += value;
-    }
-    if (ExcludedFromCost(structure)) excluded += value;
+    adjustments.Add(structure, line["CodigoProced"].AsInteger(), value);
 
     const bool hours = line["ReferEventoEv"].AsInteger() == 1;
     if (InVacationStatement(structure)) {
@@ -383,13 +291,7 @@ void TrptEventCalculationVacation::PrintEventLines(Slots& slots, VacationStateme
       slots[kFineValue] += value;
       slots[kFineBase] += base;
     }
-    for (Totals& totals : OpenTotals()) {
-      EventTotal& total = totals.events[code];
-      total.type = type;
-      total.description = description;
-      total.value += value;
-      if (hours) total.reference += reference;
-    }
+    AddToEventTotals(code, type, description, value, reference, hours);
     if (value == 0 && !PrintsWithoutValue(structure)) continue;
     hour_format_ = row["HoraCent"].AsString();
     SetValues("R0", std::to_string(code));
@@ -466,16 +368,7 @@ void TrptEventCalculationVacation::PrintBases(const Slots& slots) {
 }
 
 void TrptEventCalculationVacation::PrintEventTotals(const Totals& totals) {
-  std::vector<std::pair<int, const EventTotal*>> events;
-  for (const auto& [code, total] : totals.events) {
-    if (total.value != 0) events.emplace_back(code, &total);
-  }
-  if (options_.event_order == EventOrder::kByDescription) {
-    std::ranges::stable_sort(events, {}, [](const auto& event) { return NameOrder(event.second->description); });
-  } else if (options_.event_order == EventOrder::kByType) {
-    std::ranges::stable_sort(events, {}, [](const auto& event) { return event.second->type; });
-  }
-  for (const auto& [code, total] : events) {
+  for (const auto& [code, total] : EventsInOrder(totals)) {
     SetValues("R1", std::to_string(code));
     SetValues("R2", std::to_string(total->type));
     SetValues("R3", total->description);
@@ -504,40 +397,22 @@ void TrptEventCalculationVacation::PrintVacationTotals(const VacationStatement& 
   }
 }
 
-void TrptEventCalculationVacation::PrintSituations(const Totals& totals) {
-  SetValues("R1", "");
-  SetValues("R2", "Por situação:");
-  SetValues("R3", "");
-  if (options_.PrintsTotals()) RepPrintSection(kSituationLine);
-  for (const auto& [code, count] : totals.situations) {
-    SetValues("R1", std::to_string(code));
-    SetValues("R2", situations_.Description(code));
-    SetValues("R3", std::to_string(count));
-    if (options_.PrintsTotals()) RepPrintSection(kSituationLine);
-  }
-}
-
 // The level's figures and its social-security guide. The company, month and payment day are those of the level's
 // last employee.
 void TrptEventCalculationVacation::PrintSummary(const Slots& slots) {
-  const TDataSet& row = DataSet();
   for (int slot = 0; slot <= 57; ++slot) {
     const double value = slot < kSlotCount ? slots[slot] : 0;
     const bool count = slot == kFamilyDependants || slot == kIncomeTaxDependants || slot == kEmployees;
     SetValues("R" + std::to_string(slot), count ? FormatFloat("0", value) : Amount(value));
   }
-  double guide = slots[kInsured] + slots[kEmployerPart] + slots[kAccident] + slots[kDirectorsAndSelfEmployed] +
-                 slots[kAccidentExtra] + slots[kOtherEntities] - slots[kGuideDeductions] - slots[kExemption];
-  const double kept = TDadosGPS(row["CodigoEmpresa"].AsInteger(), EndOfTheMonth(row["Compet"].AsDateTime())).percentual;
-  const double other_entities = slots[kOtherEntities] - slots[kOtherEntities] * kept / 100;
-  if (other_entities > guide && other_entities >= 0) guide = other_entities;
-  SetValues("RLiquido", Amount(guide));
+  const double guide = slots[kInsured] + slots[kEmployerPart] + slots[kAccident] + slots[kDirectorsAndSelfEmployed] +
+                       slots[kAccidentExtra] + slots[kOtherEntities] - slots[kGuideDeductions] - slots[kExemption];
+  SetValues("RLiquido", Amount(GuideNet(guide, slots[kOtherEntities])));
   if (!options_.PrintsTotals()) return;
   const double fap = slots[kFap];
   SetValues("R50", "(" + Amount(slots[kAccident] - fap) + (fap < 0 ? " - " : " + ") +
                        nFormatStr(kAmountMask, std::abs(fap)) + ")");
-  SetValues("R51", FormatFloat("#,##0.00", slots[kIncomeTaxDependants] *
-                                               GetDeducaoPorDependenteIRRF(row["DataPgto"].AsDateTime())));
+  SetValues("R51", FormatFloat("#,##0.00", DependantsDeduction(slots[kIncomeTaxDependants])));
   RepPrintSection(kLevelSummary);
 }
 
@@ -583,12 +458,7 @@ void TrptEventCalculationVacation::PrintTaxTables(const Slots& slots) {
 }
 
 void TrptEventCalculationVacation::PrintTotal(const Group& group, const Totals& totals) {
-  if (options_.kind == ListingKind::kBoth && first_closing_ && options_.synthetic_on_new_page) {
-    RepPrintSection(kSeparator);
-    SetCSLIsPageEnd(true);
-  }
-  first_closing_ = false;
-  if (options_.PrintsTotals()) RepPrintSection(kSeparator);
+  OpenClosing();
   SetValues("R0", TotalCaption(group) + group.key + " - " + group.description);
   if (options_.PrintsEmployees()) RepPrintSection(kTitle);
   if (options_.PrintsTotals()) {
@@ -599,10 +469,7 @@ void TrptEventCalculationVacation::PrintTotal(const Group& group, const Totals& 
   PrintSituations(totals);
   PrintSummary(totals.slots);
   PrintTaxTables(totals.slots);
-  // Only the outermost group that closes ends the page, and only when more rows follow.
-  if (group.number == outermost_closing_ && rows_left_ > 0 && group.number <= plan_.walk.page_level) {
-    RepPrintSection(kSeparator);
-  }
+  CloseClosing(group);
 }
 
 }  // namespace
