@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "host/baselib/sql.h"
 #include "host/rtl/errors.h"
 #include "standalone/database/type_guards.h"
 #include "standalone/files.h"
@@ -27,7 +30,6 @@ bool WriteDatabase(const std::filesystem::path& file, int employees) {
     // An unfinished file is thrown away, so it needs no journal on disk.
     connection.ExecuteScript("pragma journal_mode = memory; pragma synchronous = off");
     CreateSchema(connection);
-    // Guarded first, so that the demo's rows pass the tests that the user's rows will.
     GuardColumnTypes(connection);
     if (employees > 0) FillDemo(connection, employees);
   } catch (const EDatabaseError& error) {
@@ -120,12 +122,41 @@ void RunCalculatedSteps(const std::filesystem::path& script, StepTimer& timer) {
   }
 }
 
+// The triggers of the schema, taken out while the demo writes its rows and made again by their own statements at the
+// end, so that the catalogue is as before. Every trigger of the schema only refuses a row, and a test makes the demo
+// with them standing throughout and finds the same rows.
+class TriggersSetAside {
+ public:
+  explicit TriggersSetAside(Connection& connection) : connection_(connection) {
+    TDataSet triggers = ExecutarSQL("select name, sql from main.sqlite_schema where type = 'trigger' order by rowid");
+    std::string drop;
+    for (const TDataSet& trigger : triggers.Rows()) {
+      statements_.push_back(trigger["sql"].AsString());
+      drop += "drop trigger main.\"" + trigger["name"].AsString() + "\";";
+    }
+    connection_.ExecuteScript(drop);
+  }
+  TriggersSetAside(const TriggersSetAside&) = delete;
+  TriggersSetAside& operator=(const TriggersSetAside&) = delete;
+  void Restore() {
+    std::string create;
+    for (const std::string& statement : statements_) create += statement + ";";
+    connection_.ExecuteScript(create);
+  }
+
+ private:
+  Connection& connection_;
+  std::vector<std::string> statements_;
+};
+
 }  // namespace
 
-void FillDemo(Connection& connection, int employees) {
+void FillDemo(Connection& connection, int employees, DemoGuards guards) {
   connection.ExecuteScript("begin; create temp table DemoSize (Employees integer); insert into DemoSize values (" +
                            std::to_string(employees) + ")");
   StepTimer timer(connection);
+  std::optional<TriggersSetAside> set_aside;
+  if (guards == DemoGuards::kAtTheEnd) set_aside.emplace(connection);
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
     try {
       connection.ExecuteScript(ReadFile(script));
@@ -134,6 +165,10 @@ void FillDemo(Connection& connection, int employees) {
     } catch (const EDatabaseError& error) {
       throw EDatabaseError(script.filename().string() + ": " + error.what());
     }
+  }
+  if (set_aside) {
+    set_aside->Restore();
+    timer.Lap("triggers");
   }
   connection.ExecuteScript("commit");
   timer.Lap("commit");

@@ -9,8 +9,13 @@ namespace standalone {
 
 inline constexpr int kDefaultDemoEmployees = 60;
 
-// Fills a database that has the schema and no rows.
-void FillDemo(Connection& connection, int employees);
+// How the demo meets the triggers of the schema, which guard the rows that anyone writes (type_guards.h and the
+// schema's reference triggers): set aside while it writes its rows and made again at the end, which takes a quarter
+// off its build, or standing throughout. A test holds the two ways to the same rows.
+enum class DemoGuards { kAtTheEnd, kThroughout };
+
+// Fills a database that has the schema and no rows, and leaves its catalogue as it was.
+void FillDemo(Connection& connection, int employees, DemoGuards guards = DemoGuards::kAtTheEnd);
 
 // Makes a database file with the schema and, unless `employees` is 0, a demo payroll. The file appears whole or not at
 // all, and one that exists is never replaced.

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "standalone/files.h"
 #include "tests/support/databases.h"
@@ -65,6 +68,63 @@ TEST(Demo, ItsChecksHoldATeachersReceiptToItsLessonTypes) {
   const std::string rule = "a teacher's vacation receipt is not the sum of its lesson types|";
   EXPECT_NE(offending.find(rule + "2|1|2026-03-03|1|72|0.0|1130.5|"), std::string::npos) << offending;
   EXPECT_NE(offending.find(rule + "2|1|2026-03-03|2|72|1130.5|0.0|"), std::string::npos) << offending;
+}
+
+// The rows that a query answers, each value with its type and every digit of a real, sorted.
+std::vector<std::string> SortedRows(sqlite3* database, const std::string& query, const std::string& label) {
+  std::vector<std::string> rows;
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(database, query.c_str(), -1, &statement, nullptr), SQLITE_OK) << query;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    std::string row = label;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      char real[32];
+      switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: row += "|null"; break;
+        case SQLITE_INTEGER: row += "|i" + std::to_string(sqlite3_column_int64(statement, column)); break;
+        case SQLITE_FLOAT:
+          std::snprintf(real, sizeof real, "|r%.17g", sqlite3_column_double(statement, column));
+          row += real;
+          break;
+        default: row += "|t" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+      }
+    }
+    rows.push_back(row);
+  }
+  sqlite3_finalize(statement);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+std::vector<std::string> Catalogue(sqlite3* database) {
+  return SortedRows(database, "select type, name, tbl_name, sql from sqlite_schema where sql is not null", "");
+}
+
+std::vector<std::string> EveryTable(sqlite3* database) {
+  std::vector<std::string> rows;
+  const char tables[] = "select name from sqlite_schema where type = 'table' and name not like 'sqlite%'";
+  for (std::string table : SortedRows(database, tables, "")) {
+    table.erase(0, 2);  // "|t"
+    const std::vector<std::string> table_rows = SortedRows(database, "select * from \"" + table + "\"", table);
+    rows.insert(rows.end(), table_rows.begin(), table_rows.end());
+  }
+  return rows;
+}
+
+// The demo writes its rows before the schema's triggers stand, and makes them at the end: a row that a trigger would
+// refuse would be missing from the demo made with the triggers standing throughout, or that demo would fail.
+TEST(Demo, ItsRowsAndCatalogueAreThoseOfADemoMadeUnderItsGuards) {
+  standalone::Connection guarded = tests::EmptyDatabase();
+  standalone::FillDemo(guarded, standalone::kDefaultDemoEmployees, standalone::DemoGuards::kThroughout);
+  standalone::Connection bulk = tests::EmptyDatabase();
+  standalone::FillDemo(bulk, standalone::kDefaultDemoEmployees);
+  const std::vector<std::string> expected = EveryTable(guarded.Handle());
+  EXPECT_GT(expected.size(), 10000u);
+  EXPECT_TRUE(EveryTable(bulk.Handle()) == expected) << "the demos differ";
+  const std::vector<std::string> catalogue = Catalogue(tests::EmptyDatabase().Handle());
+  EXPECT_TRUE(std::ranges::any_of(
+      catalogue, [](const std::string& row) { return row.starts_with("|ttrigger|tCalculoEvento_INSERT_types|"); }));
+  EXPECT_EQ(Catalogue(bulk.Handle()), catalogue);
 }
 
 }  // namespace
