@@ -15,10 +15,8 @@ constexpr int kPlaceAndDate = 11;
 constexpr int kReceiptEnd = 12;
 constexpr int kObservation = 14;
 
-enum class Breaks { kNone = 0, kCompany, kCompanyStatus, kEstablishment, kEstablishmentStatus, kUnit, kUnitStatus };
+using qualification::Breaks;
 
-constexpr int kEmployees = 1;  // options of pCadastros
-constexpr int kThirdParties = 2;
 constexpr int kByCode = 1;               // pOrdenar
 constexpr int kWithInconsistencies = 2;  // Status
 constexpr int kDefaultOccurrencesPerPage = 6;
@@ -114,36 +112,17 @@ class TrptQualificationIssueReceipt final : public TkolBaseDll {
   }
 
   void OpenRows() {
-    const std::string occurrences = qualification::OccurrenceConditions(occurrences_);
-    const std::string status = FilterInterval("ESQ.Status", statuses_);
-    std::string sql;
-    if (BitLigado(records_, kEmployees)) {
-      const std::string filters = FilterInterval("FC.CodigoEmpresa", companies_) +
-                                  FilterInterval("FL.CodigoEstab", Text("pCodigoEstab")) +
-                                  FilterInterval("FL.ClassifOrgan", Text("pClassifOrgan"), ValueKind::Text) +
-                                  FilterInterval("FC.CodigoFuncContr", Text("pCodigoFuncContr")) +
-                                  FilterInterval("FS.CodigoSind", Text("pCodigoSind")) +
-                                  FilterInterval("FC.CodigoTipoContr", Text("pCodigoTipoContr")) + status +
-                                  qualification::DismissalCondition(with_dismissed_, first_day_) + occurrences;
-      sql = Format(kEmployeeRows, qualification::OccurrenceColumns(), filters);
-    }
-    if (BitLigado(records_, kThirdParties)) {
-      const std::string filters = FilterInterval("TP.CodigoEmpresa", companies_) +
-                                  FilterInterval("TP.CodigoEstab", Text("pCodigoEstab")) +
-                                  FilterInterval("TP.ClassifOrgan", Text("pClassifOrgan"), ValueKind::Text) +
-                                  FilterInterval("TERC.CodigoTerc", Text("pCodigoTerc")) + status + occurrences;
-      sql += (sql.empty() ? "" : " UNION ") + Format(kThirdPartyRows, qualification::OccurrenceColumns(), filters);
-    }
+    const std::string sql = qualification::PersonRows(Params(),
+                                                      {.records = records_,
+                                                       .companies = companies_,
+                                                       .status = FilterInterval("ESQ.Status", statuses_),
+                                                       .occurrences = occurrences_,
+                                                       .with_dismissed = with_dismissed_,
+                                                       .first_day = first_day_},
+                                                      kEmployeeRows, kThirdPartyRows);
     if (sql.empty()) throw Exception("Escolha os cadastros dos comunicados: funcionários, terceiros ou ambos.");
     rows_ = ExecutarSQL(sql + " ORDER BY 1, 4",
                         TParams{{"pDataInicial", DateOf(first_day_)}, {"pDataFinal", DateOf(last_day_)}});
-  }
-
-  bool ByEstablishment() const { return breaks_kind_ >= Breaks::kEstablishment && breaks_kind_ <= Breaks::kUnitStatus; }
-  bool ByUnit() const { return breaks_kind_ == Breaks::kUnit || breaks_kind_ == Breaks::kUnitStatus; }
-  bool ByStatus() const {
-    return breaks_kind_ == Breaks::kCompanyStatus || breaks_kind_ == Breaks::kEstablishmentStatus ||
-           breaks_kind_ == Breaks::kUnitStatus;
   }
 
   // The levels only decide where a page ends.
@@ -157,29 +136,21 @@ class TrptQualificationIssueReceipt final : public TkolBaseDll {
     };
     std::string index = "CodigoEmpresa";
     breaks_->AddQuebra("", rows_["CodigoEmpresa"]);
-    if (ByEstablishment()) {
+    if (qualification::ByEstablishment(breaks_kind_)) {
       index += ";CodigoEstab";
       breaks_->AddQuebra("", rows_["CodigoEstab"]);
     }
-    if (ByUnit()) {
+    if (qualification::ByUnit(breaks_kind_)) {
       index += ";ClassifOrgan";
       breaks_->AddQuebra("", rows_["ClassifOrgan"]);
     }
-    if (ByStatus()) {
+    if (qualification::ByStatus(breaks_kind_)) {
       index += ";Status";
       breaks_->AddQuebra("", rows_["Status"]);
     }
     index += order_ == kByCode ? ";CodigoContrato" : ";Nome";
     rows_.SetIndexFieldNames(index);
-    switch (page_break_) {
-      case Breaks::kNone:
-      case Breaks::kCompany: breaks_->SetFieldQuebraPagina(rows_["CodigoEmpresa"]); break;
-      case Breaks::kEstablishment: breaks_->SetFieldQuebraPagina(rows_["CodigoEstab"]); break;
-      case Breaks::kUnit: breaks_->SetFieldQuebraPagina(rows_["ClassifOrgan"]); break;
-      case Breaks::kCompanyStatus:
-      case Breaks::kEstablishmentStatus:
-      case Breaks::kUnitStatus: breaks_->SetFieldQuebraPagina(rows_["Status"]); break;
-    }
+    if (const auto column = qualification::PageBreakColumn(rows_, page_break_)) breaks_->SetFieldQuebraPagina(*column);
   }
 
   void Walk() {

@@ -16,11 +16,9 @@ constexpr int kGroupHeader = 11;
 constexpr int kGroupTotal = 12;
 constexpr int kBeforeTotals = 13;
 
-enum class Breaks { kNone = 0, kCompany, kCompanyStatus, kEstablishment, kEstablishmentStatus, kUnit, kUnitStatus };
+using qualification::Breaks;
 enum class Order { kCode = 0, kName = 1 };
 
-constexpr int kEmployees = 1;  // options of pCadastros
-constexpr int kThirdParties = 2;
 constexpr int kEmployeeRecord = 1;  // Cadastro
 constexpr int kThirdPartyRecord = 2;
 constexpr int kQualified = 1;
@@ -158,38 +156,19 @@ class TrptRegistrationQualificationIssues final : public TkolBaseDll {
   bool ListsNeverChecked() const { return IsBlank(statuses_) || BitLigado(statuses_, qualification::kNeverChecked); }
 
   void OpenRows() {
-    const std::string occurrences = qualification::OccurrenceConditions(occurrences_);
-    const std::string status = FilterInterval("coalesce(ESQ.Status, 4)", statuses_);
-    std::string sql;
-    if (BitLigado(records_, kEmployees)) {
-      const std::string filters = FilterInterval("FC.CodigoEmpresa", companies_) +
-                                  FilterInterval("FL.CodigoEstab", Text("pCodigoEstab")) +
-                                  FilterInterval("FL.ClassifOrgan", Text("pClassifOrgan"), ValueKind::Text) +
-                                  FilterInterval("FC.CodigoFuncContr", Text("pCodigoFuncContr")) +
-                                  FilterInterval("FS.CodigoSind", Text("pCodigoSind")) +
-                                  FilterInterval("FC.CodigoTipoContr", Text("pCodigoTipoContr")) + status +
-                                  qualification::DismissalCondition(with_dismissed_, first_day_) + occurrences;
-      sql = Format(kEmployeeRows, qualification::OccurrenceColumns(), filters);
-    }
-    if (BitLigado(records_, kThirdParties)) {
-      const std::string filters = FilterInterval("TP.CodigoEmpresa", companies_) +
-                                  FilterInterval("TP.CodigoEstab", Text("pCodigoEstab")) +
-                                  FilterInterval("TP.ClassifOrgan", Text("pClassifOrgan"), ValueKind::Text) +
-                                  FilterInterval("TERC.CodigoTerc", Text("pCodigoTerc")) + status + occurrences;
-      sql += (sql.empty() ? "" : " UNION ") + Format(kThirdPartyRows, qualification::OccurrenceColumns(), filters);
-    }
+    const std::string sql = qualification::PersonRows(Params(),
+                                                      {.records = records_,
+                                                       .companies = companies_,
+                                                       .status = FilterInterval("coalesce(ESQ.Status, 4)", statuses_),
+                                                       .occurrences = occurrences_,
+                                                       .with_dismissed = with_dismissed_,
+                                                       .first_day = first_day_},
+                                                      kEmployeeRows, kThirdPartyRows);
     if (sql.empty()) throw Exception("Escolha os cadastros a listar: funcionários, terceiros ou ambos.");
     rows_ = ExecutarSQL(sql + " ORDER BY 1, 2",
                         TParams{{"pDataInicial", DateOf(first_day_)},
                                 {"pDataFinal", DateOf(last_day_)},
                                 {"pStatusQualif", ListsNeverChecked() ? qualification::kNeverChecked : 0}});
-  }
-
-  bool ByEstablishment() const { return breaks_kind_ >= Breaks::kEstablishment && breaks_kind_ <= Breaks::kUnitStatus; }
-  bool ByUnit() const { return breaks_kind_ == Breaks::kUnit || breaks_kind_ == Breaks::kUnitStatus; }
-  bool ByStatus() const {
-    return breaks_kind_ == Breaks::kCompanyStatus || breaks_kind_ == Breaks::kEstablishmentStatus ||
-           breaks_kind_ == Breaks::kUnitStatus;
   }
 
   void SetUpBreaks() {
@@ -202,21 +181,21 @@ class TrptRegistrationQualificationIssues final : public TkolBaseDll {
     std::string index = "CodigoEmpresa";
     breaks_->AddQuebra("Total da Empresa: ", rows_["CodigoEmpresa"],
                        [this] { return breaks_->EspacamentoNivelQuebra() + "Empresa: " + CurrentCompany().name; });
-    if (ByEstablishment()) {
+    if (qualification::ByEstablishment(breaks_kind_)) {
       index += ";CodigoEstab";
       breaks_->AddQuebra("Total da Filial: ", rows_["CodigoEstab"], [this] {
         return breaks_->EspacamentoNivelQuebra() + "Filial: " + rows_["CodigoEstab"].AsString() + " - " +
                CurrentCompany().establishment;
       });
     }
-    if (ByUnit()) {
+    if (qualification::ByUnit(breaks_kind_)) {
       index += ";ClassifOrgan";
       breaks_->AddQuebra("Total do Organograma: ", rows_["ClassifOrgan"], [this] {
         return breaks_->EspacamentoNivelQuebra() + "Organograma: " + rows_["ClassifOrgan"].AsString() + " - " +
                rows_["DescrOrgan"].AsString();
       });
     }
-    if (ByStatus()) {
+    if (qualification::ByStatus(breaks_kind_)) {
       index += ";Status";
       breaks_->AddQuebra("Total do Status da Qualificação: ", rows_["Status"], [this] {
         return breaks_->EspacamentoNivelQuebra() + "Status da Qualificação: " + StatusText();
@@ -224,15 +203,7 @@ class TrptRegistrationQualificationIssues final : public TkolBaseDll {
     }
     index += order_ == Order::kName ? ";Nome;Data" : ";CodigoContrato;Data";
     rows_.SetIndexFieldNames(index);
-    switch (page_break_) {
-      case Breaks::kNone:
-      case Breaks::kCompany: breaks_->SetFieldQuebraPagina(rows_["CodigoEmpresa"]); break;
-      case Breaks::kEstablishment: breaks_->SetFieldQuebraPagina(rows_["CodigoEstab"]); break;
-      case Breaks::kUnit: breaks_->SetFieldQuebraPagina(rows_["ClassifOrgan"]); break;
-      case Breaks::kCompanyStatus:
-      case Breaks::kEstablishmentStatus:
-      case Breaks::kUnitStatus: breaks_->SetFieldQuebraPagina(rows_["Status"]); break;
-    }
+    if (const auto column = qualification::PageBreakColumn(rows_, page_break_)) breaks_->SetFieldQuebraPagina(*column);
   }
 
   std::string StatusText() const { return PegarNomeValores("STATUSQUALIF", rows_["Status"].Value()); }
