@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/contributions/employer-union/employer_unions.h"
 
 namespace {
 
@@ -6,15 +7,7 @@ constexpr int kCompanyHeader = 8;
 constexpr int kBranchHeader = 9;
 constexpr int kUnionLine = 10;
 constexpr int kCompanySeparator = 11;
-constexpr int kOnlyActive = 1;
 constexpr int kNoUnion = 0;
-
-// The capital stock of every establishment of each chosen company, whatever the other choices.
-constexpr std::string_view kCompanyCapitalSql =
-    "select CODIGOEMPRESA , CAST(SUM(CAPITALSOCIAL) AS NUMERIC(16,2)) CAPITALSOCIAL from ESTAB  %s "
-    "group by CODIGOEMPRESA order by 1";
-
-std::string FormatarValor(double value) { return FormatFloat("#,##0.00", value); }
 
 // Each company's establishments with the employer unions that they belong to on the issue date, and the capital
 // stock of the company, of each establishment and of each link.
@@ -26,7 +19,7 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
   void ImprimirInterno() override {
     AbrirConsulta(StrToDateDef(Trim(RepParam("pDataEmissao")), TDateTime{}));
     if (curQuery_.IsEmpty()) return;
-    AbrirCapitalEmpresa();
+    capital_.emplace(*this);
 
     const int total = curQuery_.RecordCount();
     int done = 0;
@@ -51,10 +44,7 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
 
  private:
   void AbrirConsulta(TDateTime issue_date) {
-    const std::string condition = FilterInterval("E.CODIGOEMPRESA", Trim(RepParam("pCodigoEmpresa"))) +
-                                  FilterInterval("EE.CODIGOESTAB", Trim(RepParam("pCodigoEstab"))) +
-                                  FilterInterval("S.CODIGOSIND", Trim(RepParam("pCodigoSind")));
-    curQuery_ = ExecutarSQL(Format(PegarSQL("EstabSindPer01"), condition), {DateOf(issue_date)});
+    curQuery_ = EmployerUnionLinks(*this, "EstabSindPer01", "EE.CODIGOESTAB", issue_date);
     tCodigoEmpresa_ = curQuery_["CodigoEmpresa"];
     tCodigoEstab_ = curQuery_["CodigoEstab"];
     tNomeEstab_ = curQuery_["NomeEstab"];
@@ -65,25 +55,11 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
     tInscrFederal_ = curQuery_["InscrFederal"];
     tCapitalSocial_ = curQuery_["CapitalSocial"];
     tCapitalSocialSind_ = curQuery_["CapitalSocialSind"];
-    if (StrToIntDef(Trim(RepParam("pFiltrarBaixados")), 0) == kOnlyActive) {
-      const std::string day = ValorParaFiltro(DateOf(issue_date), ValueKind::Date);
-      curQuery_.SetFilter("DATAINICIOATIV <= " + day + " and " + "DATAENCERATIV >= " + day);
-      curQuery_.SetFiltered(true);
-    }
-  }
-
-  void AbrirCapitalEmpresa() {
-    const std::string companies = Trim(RepParam("pCodigoEmpresa"));
-    std::string condition;
-    if (!companies.empty())
-      condition = "WHERE " + FilterInterval("CODIGOEMPRESA", companies, ValueKind::Number, Conjunction::None);
-    curEstabCapitalSocial_ = ExecutarSQL(Format(std::string(kCompanyCapitalSql), condition));
-    tCapitalSocialEmpresa_ = curEstabCapitalSocial_["CAPITALSOCIAL"];
+    KeepActiveEstablishments(*this, curQuery_, issue_date);
   }
 
   void ImprimirEmpresa() {
-    const bool found = curEstabCapitalSocial_.FindKey({tCodigoEmpresa_.AsInteger()});
-    Param("CapitalSocial").SetAsString(found ? FormatarValor(tCapitalSocialEmpresa_.AsFloat()) : "0,00");
+    Param("CapitalSocial").SetAsString(capital_->Of(tCodigoEmpresa_.AsInteger()));
     Param("CodigoEmpresa").SetAsString(tCodigoEmpresa_.AsString());
     Param("NomeEmpresa").SetAsString(tNomeEmpresa_.AsString());
     RepPrintSection(kCompanyHeader);
@@ -93,7 +69,7 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
     Param("CodigoEstab").SetAsString(tCodigoEstab_.AsString());
     Param("NomeEstab").SetAsString(tNomeEstab_.AsString());
     Param("ApelidoEstab").SetAsString(tApelidoEstab_.AsString());
-    Param("CapitalSocial").SetAsString(FormatarValor(tCapitalSocial_.AsFloat()));
+    Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalSocial_.AsFloat()));
     Param("InscrFederal").SetAsString(tInscrFederal_.AsString());
     RepPrintSection(kBranchHeader);
   }
@@ -106,15 +82,15 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
     } else {
       Param("CodigoSind").SetAsString(tCodigoSind_.AsString());
       Param("NomeSind").SetAsString(tNomeSind_.AsString());
-      Param("CapitalSocial").SetAsString(FormatarValor(tCapitalSocialSind_.AsFloat()));
+      Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalSocialSind_.AsFloat()));
     }
     RepPrintSection(kUnionLine);
   }
 
   TDataSet curQuery_;
-  TDataSet curEstabCapitalSocial_;
+  std::optional<CompanyCapital> capital_;
   TField tCodigoEmpresa_, tCodigoEstab_, tNomeEstab_, tCodigoSind_, tNomeSind_, tNomeEmpresa_, tApelidoEstab_,
-      tInscrFederal_, tCapitalSocial_, tCapitalSocialSind_, tCapitalSocialEmpresa_;
+      tInscrFederal_, tCapitalSocial_, tCapitalSocialSind_;
 };
 
 }  // namespace

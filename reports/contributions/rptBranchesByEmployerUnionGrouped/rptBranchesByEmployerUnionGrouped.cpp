@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/contributions/employer-union/employer_unions.h"
 
 namespace {
 
@@ -16,23 +17,16 @@ constexpr int kPartnerLine = 17;
 constexpr int kGroupBySize = 2;
 constexpr int kPagePerSize = 2;
 constexpr int kPagePerUnion = 3;
-constexpr int kOnlyActive = 1;
 constexpr int kNoUnion = 0;
 constexpr int kNoUnionKey = -1;
 constexpr int kLegalRepresentative = 1;
 constexpr std::string_view kNoUnionTitle = "Sem Sindicato Configurado";
 
-// The capital stock of every establishment of each chosen company, whatever the other choices.
-constexpr std::string_view kCompanyCapitalSql =
-    "select CODIGOEMPRESA , CAST(SUM(CAPITALSOCIAL) AS NUMERIC(16,2)) CAPITALSOCIAL from ESTAB  %s "
-    "group by CODIGOEMPRESA order by 1";
 // The partners still in the companies on the date.
 constexpr std::string_view kPartnersSql =
     "select S.CodigoEmpresa, S.CODIGOSOCIO, S.NOMESOCIO, S.INSCRFEDERAL ,S.EMAIL EMAILSOCIO, S.RESPLEGAL   from SOCIO "
     "S  where (S.DATAFIMSOCIO >= :pDataEmissao     or S.DATAFIMSOCIO is null)  %0:s order by S.CodigoEmpresa, "
     "S.CODIGOSOCIO ";
-
-std::string FormatarValor(double value) { return FormatFloat("#,##0.00", value); }
 
 std::string DescricaoPorte(int size) {
   switch (size) {
@@ -85,8 +79,8 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
     if (curQuery_.IsEmpty()) return;
 
     AbrirSocios(day);
-    AplicarFiltroBaixados(day);
-    AbrirCapitalEmpresa();
+    KeepActiveEstablishments(*this, curQuery_, day);
+    capital_.emplace(*this);
     const int total = curQuery_.RecordCount();
     int done = 0;
     int previous_size = 0;
@@ -129,7 +123,7 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
       }
       SetValues("CodigoAtivFederal", tCodigoAtivFederal_.AsString());
       SetValues("DescrAtivFederal", tDescrAtivFederal_.AsString());
-      SetValues("CapitalSocial", FormatarValor(tCapitalSocial_.AsFloat()));
+      SetValues("CapitalSocial", FormatUnionValue(tCapitalSocial_.AsFloat()));
       SetValues("Email", tEMail_.AsString());
       if (union_code != kNoUnion) RepPrintSection(kUnionLine);
       ++done;
@@ -151,10 +145,7 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
 
  private:
   void AbrirConsulta(TDateTime day) {
-    const std::string condition = FilterInterval("E.CODIGOEMPRESA", Trim(RepParam("pCodigoEmpresa"))) +
-                                  FilterInterval("E.CODIGOESTAB", Trim(RepParam("pCodigoEstab"))) +
-                                  FilterInterval("S.CODIGOSIND", Trim(RepParam("pCodigoSind")));
-    curQuery_ = ExecutarSQL(Format(PegarSQL("EstabSindPer"), condition), {DateOf(day)});
+    curQuery_ = EmployerUnionLinks(*this, "EstabSindPer", "E.CODIGOESTAB", day);
     tCodigoEmpresa_ = curQuery_["CodigoEmpresa"];
     tCodigoEstab_ = curQuery_["CodigoEstab"];
     tNomeEstab_ = curQuery_["NomeEstab"];
@@ -202,22 +193,6 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
     curSocio_ = ExecutarSQL(Format(std::string(kPartnersSql), condition), {DateOf(day)});
   }
 
-  void AplicarFiltroBaixados(TDateTime day) {
-    if (StrToIntDef(Trim(RepParam("pFiltrarBaixados")), 0) != kOnlyActive) return;
-    const std::string literal = ValorParaFiltro(DateOf(day), ValueKind::Date);
-    curQuery_.SetFilter("DATAINICIOATIV <= " + literal + " and " + "DATAENCERATIV >= " + literal);
-    curQuery_.SetFiltered(true);
-  }
-
-  void AbrirCapitalEmpresa() {
-    const std::string companies = Trim(RepParam("pCodigoEmpresa"));
-    std::string condition;
-    if (!companies.empty())
-      condition = "WHERE " + FilterInterval("CODIGOEMPRESA", companies, ValueKind::Number, Conjunction::None);
-    curEstabCapitalSocial_ = ExecutarSQL(Format(std::string(kCompanyCapitalSql), condition));
-    tCapitalSocialEmpresa_ = curEstabCapitalSocial_["CAPITALSOCIAL"];
-  }
-
   // Closes the open union block with its count of branches, and that of the size class when it closes too.
   void FecharBloco(bool size_closes) {
     if (block_closed_) return;
@@ -252,8 +227,7 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
   }
 
   void ImprimirEmpresa() {
-    const bool found = curEstabCapitalSocial_.FindKey({tCodigoEmpresa_.AsInteger()});
-    SetValues("RCapitalSocialEmpresa", found ? FormatarValor(tCapitalSocialEmpresa_.AsFloat()) : "0,00");
+    SetValues("RCapitalSocialEmpresa", capital_->Of(tCodigoEmpresa_.AsInteger()));
     SetValues("CodigoEmpresa", tCodigoEmpresa_.AsString());
     SetValues("NomeEmpresa", tNomeEmpresa_.AsString());
     RepPrintSection(kCompanyHeader);
@@ -288,17 +262,17 @@ class TrptBranchesByEmployerUnion final : public TkolBaseDll {
     SetValues("EnderecoEstab", tEnderecoEstab_.AsString());
     SetValues("NumEnderEstab", tNumEnderEstab_.AsString());
     SetValues("BairroEnderEstab", tBairroEnderEstab_.AsString());
-    SetValues("CapitalEstab", FormatarValor(tCapitalEstab_.AsFloat()));
+    SetValues("CapitalEstab", FormatUnionValue(tCapitalEstab_.AsFloat()));
     RepPrintSection(kBranchHeader);
   }
 
   TDataSet curQuery_;
-  TDataSet curEstabCapitalSocial_;
+  std::optional<CompanyCapital> capital_;
   TDataSet curSocio_;
   TField tCodigoEmpresa_, tCodigoEstab_, tNomeEstab_, tCodigoSind_, tNomeSind_, tNomeEmpresa_, tInscrFederal_,
       tDescrTipoLograd_, tEnderecoEstab_, tNumEnderEstab_, tBairroEnderEstab_, tLogradSind_, tEnderSind_, tComplEnder_,
       tBairroSind_, tSiglaEstado_, tCEPSind_, tCodigoEntid_, tInscrFederalSind_, tNomeMunic_, tPorteEmp_,
-      tCapitalSocial_, tCodigoAtivFederal_, tDescrAtivFederal_, tCapitalEstab_, tEMail_, tCapitalSocialEmpresa_;
+      tCapitalSocial_, tCodigoAtivFederal_, tDescrAtivFederal_, tCapitalEstab_, tEMail_;
   bool group_by_size_ = false;
   bool show_partners_ = false;
   int page_break_ = 1;

@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/contributions/employer-union/employer_unions.h"
 
 namespace {
 
@@ -8,8 +9,6 @@ constexpr int kBandLine = 10;
 
 // Where pages break.
 enum class TnQuebra { qbNenhuma = 0, qbEmpresa = 1 };
-
-std::string FormatarValor(double value) { return FormatFloat("#,##0.00", value); }
 
 // Lists the employer unions' tables of contribution by capital stock: each version of a table and its bands.
 class TrptEmployerUnionBands final : public TkolBaseDll {
@@ -41,10 +40,10 @@ class TrptEmployerUnionBands final : public TkolBaseDll {
         SetValues("R2", data_inicial.AsString());
         RepPrintSection(kVersionHeader);
       }
-      SetValues("R3", FormatarValor(limite_de.AsFloat()));
-      SetValues("R4", FormatarValor(limite_ate.AsFloat()));
-      SetValues("R5", FormatarValor(aliquota.AsFloat()));
-      SetValues("R6", FormatarValor(parcela.AsFloat()));
+      SetValues("R3", FormatUnionValue(limite_de.AsFloat()));
+      SetValues("R4", FormatUnionValue(limite_ate.AsFloat()));
+      SetValues("R5", FormatUnionValue(aliquota.AsFloat()));
+      SetValues("R6", FormatUnionValue(parcela.AsFloat()));
       RepPrintSection(kBandLine);
       codigo_tabela = tabela.AsInteger();
       inicio = data_inicial.AsDateTime();

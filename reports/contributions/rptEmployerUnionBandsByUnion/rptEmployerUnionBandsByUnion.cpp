@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/contributions/employer-union/employer_unions.h"
 
 namespace {
 
@@ -7,12 +8,9 @@ constexpr int kEstablishmentHeader = 9;
 constexpr int kUnionHeader = 10;
 constexpr int kBandLine = 11;
 constexpr int kCompanySeparator = 12;
-constexpr int kOnlyActive = 1;
 
 // Where pages break.
 enum class TnQuebra { qbNenhuma = 0, qbEmpresa = 1 };
-
-std::string FormatarValor(double value) { return FormatFloat("#,##0.00", value); }
 
 // For each establishment and each of its employer unions, the bands of the union's table in force on the issue date,
 // with the capital stock on which the establishment contributes to it.
@@ -39,7 +37,7 @@ class TrptEmployerUnionBandsByUnion final : public TkolBaseDll {
       changed = changed || establishment != tCodigoEstab_.AsInteger();
       if (changed) ImprimirEstab();
       changed = changed || union_code != tCodigoSind_.AsInteger();
-      if (changed) ImprimirSindicato();
+      if (changed) PrintUnionHeading(*this, curQuery_, kUnionHeader);
       ImprimirFaixa();
       ++done;
       // The listing is short and prints whole: a cancel does not stop it.
@@ -60,15 +58,11 @@ class TrptEmployerUnionBandsByUnion final : public TkolBaseDll {
 
  private:
   void AbrirConsulta(TDateTime issue_date) {
-    const std::string condition = FilterInterval("E.CODIGOEMPRESA", Trim(RepParam("pCodigoEmpresa"))) +
-                                  FilterInterval("EE.CODIGOESTAB", Trim(RepParam("pCodigoEstab"))) +
-                                  FilterInterval("S.CODIGOSIND", Trim(RepParam("pCodigoSind")));
-    curQuery_ = ExecutarSQL(Format(PegarSQL("FaixaPatronalSind"), condition), {DateOf(issue_date)});
+    curQuery_ = EmployerUnionLinks(*this, "FaixaPatronalSind", "EE.CODIGOESTAB", issue_date);
     tCodigoEmpresa_ = curQuery_["CodigoEmpresa"];
     tCodigoEstab_ = curQuery_["CodigoEstab"];
     tNomeEstab_ = curQuery_["NomeEstab"];
     tCodigoSind_ = curQuery_["CodigoSind"];
-    tNomeSind_ = curQuery_["NomeSind"];
     tNomeEmpresa_ = curQuery_["NomeEmpresa"];
     tApelidoEstab_ = curQuery_["ApelidoEstab"];
     tCapitalSocialSind_ = curQuery_["CapitalSocialSind"];
@@ -79,11 +73,7 @@ class TrptEmployerUnionBandsByUnion final : public TkolBaseDll {
     tLimiteSup_ = curQuery_["LimiteAte"];
     tAliquota_ = curQuery_["Aliquota"];
     tParcelaAdic_ = curQuery_["ParcelaAdic"];
-    if (StrToIntDef(Trim(RepParam("pFiltrarBaixados")), 0) == kOnlyActive) {
-      const std::string day = ValorParaFiltro(DateOf(issue_date), ValueKind::Date);
-      curQuery_.SetFilter("DATAINICIOATIV <= " + day + " and " + "DATAENCERATIV >= " + day);
-      curQuery_.SetFiltered(true);
-    }
+    KeepActiveEstablishments(*this, curQuery_, issue_date);
   }
 
   void ImprimirEmpresa() {
@@ -96,32 +86,25 @@ class TrptEmployerUnionBandsByUnion final : public TkolBaseDll {
     Param("CodigoEstab").SetAsString(tCodigoEstab_.AsString());
     Param("NomeEstab").SetAsString(tNomeEstab_.AsString());
     Param("ApelidoEstab").SetAsString(tApelidoEstab_.AsString());
-    Param("CapitalSocial").SetAsString(FormatarValor(tCapitalSocialSind_.AsFloat()));
+    Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalSocialSind_.AsFloat()));
     RepPrintSection(kEstablishmentHeader);
-  }
-
-  void ImprimirSindicato() {
-    Param("CodigoSind").SetAsString(tCodigoSind_.AsString());
-    Param("NomeSind").SetAsString(tNomeSind_.AsString());
-    RepPrintSection(kUnionHeader);
   }
 
   void ImprimirFaixa() {
     Param("CodigoTabPat").SetAsString(tCodigoTabPat_.AsString());
     Param("NomeTabPat").SetAsString(tNomeTabPat_.AsString());
     Param("DataInicial").SetAsString(FormatDateTime("dd/mm/yyyy", tDataInicial_.AsDateTime()));
-    Param("LimiteInf").SetAsString(FormatarValor(tLimiteInf_.AsFloat()));
-    Param("LimiteSup").SetAsString(FormatarValor(tLimiteSup_.AsFloat()));
-    Param("Aliquota").SetAsString(FormatarValor(tAliquota_.AsFloat()));
-    Param("ParcelaAdic").SetAsString(FormatarValor(tParcelaAdic_.AsFloat()));
-    Param("CapitalSocial").SetAsString(FormatarValor(tCapitalSocialSind_.AsFloat()));
+    Param("LimiteInf").SetAsString(FormatUnionValue(tLimiteInf_.AsFloat()));
+    Param("LimiteSup").SetAsString(FormatUnionValue(tLimiteSup_.AsFloat()));
+    Param("Aliquota").SetAsString(FormatUnionValue(tAliquota_.AsFloat()));
+    Param("ParcelaAdic").SetAsString(FormatUnionValue(tParcelaAdic_.AsFloat()));
+    Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalSocialSind_.AsFloat()));
     RepPrintSection(kBandLine);
   }
 
   TDataSet curQuery_;
-  TField tCodigoEmpresa_, tCodigoEstab_, tNomeEstab_, tCodigoSind_, tNomeSind_, tNomeEmpresa_, tApelidoEstab_,
-      tCapitalSocialSind_, tCodigoTabPat_, tDataInicial_, tNomeTabPat_, tLimiteInf_, tLimiteSup_, tAliquota_,
-      tParcelaAdic_;
+  TField tCodigoEmpresa_, tCodigoEstab_, tNomeEstab_, tCodigoSind_, tNomeEmpresa_, tApelidoEstab_, tCapitalSocialSind_,
+      tCodigoTabPat_, tDataInicial_, tNomeTabPat_, tLimiteInf_, tLimiteSup_, tAliquota_, tParcelaAdic_;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/contributions/employer-union/employer_unions.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr int kSeparator = 17;
 
 // Where pages break.
 enum class TnQuebra { qbNenhuma = 0, qbEmpresa = 1, qbEstab = 2 };
-
-std::string FormatarValor(double value) { return FormatFloat("#,##0.00", value); }
 
 // The employer-union contribution of each establishment to each of its employer unions on the issue date, with the
 // contribution and capital totals of each union, establishment and company.
@@ -42,7 +41,7 @@ class TrptEmployerUnionContribution final : public TkolBaseDll {
       changed = changed || establishment != tCodigoEstab_.AsInteger();
       if (changed) ImprimirEstab();
       changed = changed || union_code != tCodigoSind_.AsInteger();
-      if (changed) ImprimirSindicato();
+      if (changed) PrintUnionHeading(*this, curQuery_, kUnionHeader);
 
       if (tTipo_.AsBoolean()) {
         ImprimirContribuicao();
@@ -78,16 +77,12 @@ class TrptEmployerUnionContribution final : public TkolBaseDll {
 
  private:
   void AbrirConsulta(TDateTime issue_date) {
-    const std::string condition = FilterInterval("E.CODIGOEMPRESA", Trim(RepParam("pCodigoEmpresa"))) +
-                                  FilterInterval("EE.CODIGOESTAB", Trim(RepParam("pCodigoEstab"))) +
-                                  FilterInterval("S.CODIGOSIND", Trim(RepParam("pCodigoSind")));
-    curQuery_ = ExecutarSQL(Format(PegarSQL("CalculoContribPatronal"), condition), {DateOf(issue_date)});
+    curQuery_ = EmployerUnionLinks(*this, "CalculoContribPatronal", "EE.CODIGOESTAB", issue_date);
     tTipo_ = curQuery_["Tipo"];
     tCodigoEmpresa_ = curQuery_["CodigoEmpresa"];
     tCodigoEstab_ = curQuery_["CodigoEstab"];
     tNomeEstab_ = curQuery_["NomeEstab"];
     tCodigoSind_ = curQuery_["CodigoSind"];
-    tNomeSind_ = curQuery_["NomeSind"];
     tNomeEmpresa_ = curQuery_["NomeEmpresa"];
     tApelidoEstab_ = curQuery_["ApelidoEstab"];
     tCapitalSocial_ = curQuery_["CapitalSocial"];
@@ -126,14 +121,8 @@ class TrptEmployerUnionContribution final : public TkolBaseDll {
     Param("CodigoEstab").SetAsString(tCodigoEstab_.AsString());
     Param("NomeEstab").SetAsString(tNomeEstab_.AsString());
     Param("ApelidoEstab").SetAsString(tApelidoEstab_.AsString());
-    Param("CapitalSocial").SetAsString(FormatarValor(tCapitalSocial_.AsFloat()));
+    Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalSocial_.AsFloat()));
     RepPrintSection(kEstablishmentHeader);
-  }
-
-  void ImprimirSindicato() {
-    Param("CodigoSind").SetAsString(tCodigoSind_.AsString());
-    Param("NomeSind").SetAsString(tNomeSind_.AsString());
-    RepPrintSection(kUnionHeader);
   }
 
   void ImprimirAtividade() {
@@ -141,32 +130,32 @@ class TrptEmployerUnionContribution final : public TkolBaseDll {
     Param("NomeTabPat").SetAsString(tNomeTabPat_.AsString());
     Param("CodigoAtivFederal").SetAsString(tCodigoAtivFederal_.AsString());
     Param("DescrAtivFederal").SetAsString(tDescrAtivFederal_.AsString());
-    Param("CapitalSocial").SetAsString(FormatarValor(tCapitalSocial_.AsFloat()));
+    Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalSocial_.AsFloat()));
     RepPrintSection(kActivityLine);
   }
 
   void ImprimirContribuicao() {
     Param("CodigoTabPat").SetAsString(tCodigoTabPat_.AsString());
     Param("NomeTabPat").SetAsString(tNomeTabPat_.AsString());
-    Param("Aliquota").SetAsString(FormatarValor(tAliquota_.AsFloat()));
-    Param("ParcelaAdic").SetAsString(FormatarValor(tParcelaAdic_.AsFloat()));
-    Param("CapitalSocial").SetAsString(FormatarValor(tCapitalSocial_.AsFloat()));
-    Param("ValorContrib").SetAsString(FormatarValor(tValorDebito_.AsFloat()));
+    Param("Aliquota").SetAsString(FormatUnionValue(tAliquota_.AsFloat()));
+    Param("ParcelaAdic").SetAsString(FormatUnionValue(tParcelaAdic_.AsFloat()));
+    Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalSocial_.AsFloat()));
+    Param("ValorContrib").SetAsString(FormatUnionValue(tValorDebito_.AsFloat()));
     RepPrintSection(kContributionLine);
   }
 
   void TotalizarSindicato() {
     RepPrintSection(kUnionRule);
-    Param("TotalSind").SetAsString(FormatarValor(totalSind_));
-    Param("CapitalSind").SetAsString(FormatarValor(capitalSind_));
+    Param("TotalSind").SetAsString(FormatUnionValue(totalSind_));
+    Param("CapitalSind").SetAsString(FormatUnionValue(capitalSind_));
     RepPrintSection(kUnionTotal);
     totalSind_ = 0;
     capitalSind_ = 0;
   }
 
   void TotalizarEstab() {
-    Param("TotalEstab").SetAsString(FormatarValor(totalEstab_));
-    Param("CapitalEstab").SetAsString(FormatarValor(capitalEstab_));
+    Param("TotalEstab").SetAsString(FormatUnionValue(totalEstab_));
+    Param("CapitalEstab").SetAsString(FormatUnionValue(capitalEstab_));
     RepPrintSection(kEstablishmentTotal);
     totalEstab_ = 0;
     capitalEstab_ = 0;
@@ -174,15 +163,15 @@ class TrptEmployerUnionContribution final : public TkolBaseDll {
 
   void TotalizarEmpresa() {
     RepPrintSection(kSeparator);
-    Param("TotalEmpresa").SetAsString(FormatarValor(totalEmpresa_));
-    Param("CapitalEmpresa").SetAsString(FormatarValor(capitalEmpresa_));
+    Param("TotalEmpresa").SetAsString(FormatUnionValue(totalEmpresa_));
+    Param("CapitalEmpresa").SetAsString(FormatUnionValue(capitalEmpresa_));
     RepPrintSection(kCompanyTotal);
     totalEmpresa_ = 0;
     capitalEmpresa_ = 0;
   }
 
   TDataSet curQuery_;
-  TField tTipo_, tCodigoEmpresa_, tCodigoEstab_, tNomeEstab_, tCodigoSind_, tNomeSind_, tNomeEmpresa_, tApelidoEstab_,
+  TField tTipo_, tCodigoEmpresa_, tCodigoEstab_, tNomeEstab_, tCodigoSind_, tNomeEmpresa_, tApelidoEstab_,
       tCapitalSocial_, tCodigoTabPat_, tCodigoAtivFederal_, tDescrAtivFederal_, tNomeTabPat_, tAliquota_, tParcelaAdic_,
       tValorDebito_;
   TnQuebra quebra_ = TnQuebra::qbNenhuma;
