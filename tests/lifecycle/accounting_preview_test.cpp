@@ -2,9 +2,6 @@
 // report prints what they hold, in the order of the totals, and refuses a parameter that names no dataset.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <sstream>
 
 #include "host/baselib/handles.h"
@@ -18,39 +15,16 @@
 
 namespace {
 
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::stringstream read;
-  read << file.rdbuf();
-  return read.str();
-}
-
-const std::filesystem::path kDefinition = standalone::DefinitionFile(standalone::FindReport("rptAccountingPreview"));
-
-// The shared definitions that it includes.
-std::map<std::string, std::string> Includes() {
-  std::map<std::string, std::string> includes;
-  const std::filesystem::path common = kDefinition.parent_path().parent_path().parent_path() / "common/definitions";
-  for (const char* name : {"page-header.toml", "calculation-period.toml", "company-selection.toml"}) {
-    includes[std::string("common/definitions/") + name] = Contents(common / name);
-  }
-  return includes;
-}
-
-// The report's definition without its title, which DefinitionOf gives, and without the host's calculation.
-std::string DefinitionWithoutCalculation() {
-  std::string toml = Contents(kDefinition);
-  toml.erase(0, toml.find('\n', toml.find("title =")) + 1);
-  const std::size_t calculation = toml.find("calculation = ");
-  EXPECT_NE(calculation, std::string::npos);
-  toml.erase(calculation, toml.find('\n', calculation) + 1 - calculation);
-  return toml;
+// The report's definition without the host's calculation.
+std::shared_ptr<const standalone::Definition> DefinitionWithoutCalculation() {
+  return tests::EditedDefinitionOf(standalone::FindReport("rptAccountingPreview"),
+                                   [](std::string& toml) { EXPECT_TRUE(tests::EraseLine(toml, "calculation = ")); });
 }
 
 std::string Print(const std::vector<std::pair<std::string, std::string>>& forced) {
   std::ostringstream text;
   const standalone::PrintResult result =
-      Print(tests::DefinitionOf(DefinitionWithoutCalculation(), Includes()),
+      Print(DefinitionWithoutCalculation(),
             standalone::LoadPlugin(standalone::PluginFile(standalone::FindReport("rptAccountingPreview"))),
             {.forced_values = forced}, *standalone::MakeTextOutput(text));
   if (result.error) std::rethrow_exception(result.error);

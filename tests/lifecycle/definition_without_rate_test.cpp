@@ -2,7 +2,6 @@
 // guide is at the employer's rate before the reduction, whatever its date.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "standalone/engine/catalog.h"
@@ -13,17 +12,13 @@
 
 namespace {
 
-// The report's definition without its title, which DefinitionOf gives, and without the rate.
-std::string DefinitionWithoutRate(const standalone::ReportEntry& entry) {
-  std::ifstream file(standalone::DefinitionFile(entry));
-  std::stringstream read;
-  read << file.rdbuf();
-  std::string toml = read.str();
-  toml.erase(0, toml.find('\n') + 1);
-  const std::size_t rate = toml.find("[parameters.pAliquota]");
-  EXPECT_NE(rate, std::string::npos);
-  toml.erase(rate, toml.find("\n[", rate) + 1 - rate);
-  return toml;
+// The report's definition without the rate.
+std::shared_ptr<const standalone::Definition> DefinitionWithoutRate(const standalone::ReportEntry& entry) {
+  return tests::EditedDefinitionOf(entry, [](std::string& toml) {
+    const std::size_t rate = toml.find("[parameters.pAliquota]");
+    ASSERT_NE(rate, std::string::npos);
+    toml.erase(rate, toml.find("\n[", rate) + 1 - rate);
+  });
 }
 
 TEST(DefinitionWithoutRate, TheDomesticWorkersGuidesAreAtTwelvePerCentAfterTheReductionToo) {
@@ -40,7 +35,7 @@ TEST(DefinitionWithoutRate, TheDomesticWorkersGuidesAreAtTwelvePerCentAfterTheRe
   const standalone::ReportEntry& entry = standalone::FindReport("rptDomesticWorkerIncomeStatement");
   std::ostringstream text;
   const standalone::PrintResult result =
-      Print(tests::DefinitionOf(DefinitionWithoutRate(entry)), standalone::LoadPlugin(standalone::PluginFile(entry)),
+      Print(DefinitionWithoutRate(entry), standalone::LoadPlugin(standalone::PluginFile(entry)),
             {.values = {{"pAnoBase", "01/01/2015"}}}, *standalone::MakeTextOutput(text));
   if (result.error) std::rethrow_exception(result.error);
   // October's guide: 12 % of 1.000,00, which is 25,44 above 12 % of the minimum wage of 788,00.

@@ -2,9 +2,6 @@
 // not exist: the print ends with an error that says the data are missing, and nothing prints.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <sstream>
 
 #include "standalone/engine/catalog.h"
@@ -15,32 +12,10 @@
 
 namespace {
 
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::stringstream read;
-  read << file.rdbuf();
-  return read.str();
-}
-
-const std::filesystem::path kDefinition = standalone::DefinitionFile(standalone::FindReport("rptRevenueBasedInss"));
-
-std::map<std::string, std::string> Includes() {
-  std::map<std::string, std::string> includes;
-  const std::filesystem::path common = kDefinition.parent_path().parent_path().parent_path() / "common/definitions";
-  for (const char* name : {"page-header.toml", "company-selection.toml", "latest-payroll.toml"}) {
-    includes[std::string("common/definitions/") + name] = Contents(common / name);
-  }
-  return includes;
-}
-
-// The report's definition without its title, which DefinitionOf gives, and without the host's calculation.
-std::string DefinitionWithoutCalculation() {
-  std::string toml = Contents(kDefinition);
-  toml.erase(0, toml.find('\n', toml.find("title =")) + 1);
-  const std::size_t calculation = toml.find("calculation = ");
-  EXPECT_NE(calculation, std::string::npos);
-  toml.erase(calculation, toml.find('\n', calculation) + 1 - calculation);
-  return toml;
+// The report's definition without the host's calculation.
+std::shared_ptr<const standalone::Definition> DefinitionWithoutCalculation() {
+  return tests::EditedDefinitionOf(standalone::FindReport("rptRevenueBasedInss"),
+                                   [](std::string& toml) { EXPECT_TRUE(tests::EraseLine(toml, "calculation = ")); });
 }
 
 TEST(RevenueBasedInss, EndsWithAnErrorWhenTheDatasetIsMissing) {
@@ -51,7 +26,7 @@ TEST(RevenueBasedInss, EndsWithAnErrorWhenTheDatasetIsMissing) {
                                                                {"pCompetFinal", "01/03/2024"}};
     if (*handed_over != '\0') forced.emplace_back("pCurDado", handed_over);
     const standalone::PrintResult result =
-        Print(tests::DefinitionOf(DefinitionWithoutCalculation(), Includes()),
+        Print(DefinitionWithoutCalculation(),
               standalone::LoadPlugin(standalone::PluginFile(standalone::FindReport("rptRevenueBasedInss"))),
               {.forced_values = forced}, *standalone::MakeTextOutput(text));
     ASSERT_TRUE(result.error) << "pCurDado = '" << handed_over << "' printed:\n" << text.str();

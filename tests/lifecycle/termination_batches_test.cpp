@@ -1,7 +1,6 @@
 // The termination listings whose definition offers no batch to choose.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -13,28 +12,14 @@
 
 namespace {
 
-std::string Read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The report's own definition, with its batch parameter taken off the screen and out of the query.
 std::shared_ptr<const standalone::Definition> WithoutBatch(const standalone::ReportEntry& entry) {
-  const std::filesystem::path file = standalone::DefinitionFile(entry);
-  std::string toml = Read(file);
-  toml = std::regex_replace(toml, std::regex(R"(\[parameters\.pLote\]\n([^\[\n][^\n]*\n)*)"), "");
-  toml = std::regex_replace(toml, std::regex(":pLote"), "null");
-  toml = std::regex_replace(toml, std::regex(R"(\{\.if pLote\}[^\n]*)"), "");
-  toml = std::regex_replace(toml, std::regex(R"(\ntitle = [^\n]*\n)"), "\n");
-  EXPECT_EQ(toml.find("pLote"), std::string::npos);
-  const std::filesystem::path common = file.parent_path().parent_path().parent_path() / "common" / "definitions";
-  std::map<std::string, std::string> includes;
-  for (const auto& shared : std::filesystem::directory_iterator(common)) {
-    includes["common/definitions/" + shared.path().filename().string()] = Read(shared.path());
-  }
-  return tests::DefinitionOf(toml, includes);
+  return tests::EditedDefinitionOf(entry, [](std::string& toml) {
+    toml = std::regex_replace(toml, std::regex(R"(\[parameters\.pLote\]\n([^\[\n][^\n]*\n)*)"), "");
+    toml = std::regex_replace(toml, std::regex(":pLote"), "null");
+    toml = std::regex_replace(toml, std::regex(R"(\{\.if pLote\}[^\n]*)"), "");
+    EXPECT_EQ(toml.find("pLote"), std::string::npos);
+  });
 }
 
 standalone::PrintResult PrintWithoutBatch(const char* name, std::ostringstream& text) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "host/rtl/text.h"
 
@@ -82,6 +83,38 @@ std::shared_ptr<const standalone::Definition> DefinitionOf(const std::string& to
   const TemporaryReports reports;
   for (const auto& [path, contents] : others) reports.Write(path, contents);
   return standalone::ReadDefinition(reports.Write("family/rptTest/definition.toml", "title = 'Teste'\n" + toml));
+}
+
+std::shared_ptr<const standalone::Definition> EditedDefinitionOf(const standalone::ReportEntry& report,
+                                                                 const std::function<void(std::string& toml)>& edit) {
+  const auto read = [](const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const fs::path definition = standalone::DefinitionFile(report);
+  std::string toml = read(definition);
+  EraseLine(toml, "title =");
+  edit(toml);
+  const fs::path shared = definition.parent_path().parent_path().parent_path() / "common" / "definitions";
+  std::map<std::string, std::string> includes;
+  for (const auto& file : fs::directory_iterator(shared)) {
+    includes["common/definitions/" + file.path().filename().string()] = read(file.path());
+  }
+  return DefinitionOf(toml, includes);
+}
+
+bool EraseLine(std::string& toml, std::string_view start) {
+  std::size_t line = 0;
+  while (toml.compare(line, start.size(), start) != 0) {
+    line = toml.find('\n', line);
+    if (line == std::string::npos) return false;
+    ++line;
+  }
+  const std::size_t end = toml.find('\n', line);
+  toml.erase(line, end == std::string::npos ? std::string::npos : end + 1 - line);
+  return true;
 }
 
 standalone::Plugin PluginOf(const Script& script) {

@@ -7,8 +7,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "standalone/engine/catalog.h"
 #include "standalone/engine/printer.h"
 
 namespace tests {
@@ -16,6 +18,15 @@ namespace tests {
 // Reads `toml` as reports/family/rptTest/definition.toml, with `others` by their paths from the reports folder.
 std::shared_ptr<const standalone::Definition> DefinitionOf(const std::string& toml,
                                                            const std::map<std::string, std::string>& others = {});
+
+// A report's own definition as another host might hand it over: its definition.toml, as `edit` changes it, read with
+// all the shared definitions of reports/common/definitions/. `edit` gets the text without its title, which
+// DefinitionOf gives.
+std::shared_ptr<const standalone::Definition> EditedDefinitionOf(const standalone::ReportEntry& report,
+                                                                 const std::function<void(std::string& toml)>& edit);
+
+// Takes out of `toml` its first line that starts with `start`; false when none does.
+bool EraseLine(std::string& toml, std::string_view start);
 
 struct Script {
   std::function<void(TkolBaseDll& report)> print;
