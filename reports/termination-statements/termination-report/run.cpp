@@ -254,7 +254,9 @@ DetalheProfessor TerminationReport::ModoProfessorRescisao() {
   return shares ? mode : DetalheProfessor::kNenhum;
 }
 
-void TerminationReport::ImprimirPorClassificacao() {
+// Each termination from the current row: its keys and options, then each copy from its first row by `print_copy`,
+// which ends on its last row, and what follows its events.
+void TerminationReport::ImprimirRescisoes(bool homolognet, const std::function<void()>& print_copy) {
   TDataSet& rows = DataSet();
   while (!rows.Eof()) {
     codigo_empresa_ = Col("CodigoEmpresa").AsInteger();
@@ -270,18 +272,24 @@ void TerminationReport::ImprimirPorClassificacao() {
     TBookmark ultima;
     for (int copia = 1; copia <= copias_; ++copia) {
       rows.GotoBookmark(primeira_linha_);
-      if (Statement()) ImprimirCabecalhoPrincipal();
-      if (modo_prof_ == DetalheProfessor::kPorTipoAula) {
-        ImprimirRescisaoTipoAula(false);
-      } else {
-        ImprimirRescisaoClassificacao();
-      }
+      print_copy();
       ultima = rows.GetBookmark();
-      FinalizarTermino(false);
+      FinalizarTermino(homolognet);
     }
     rows.GotoBookmark(ultima);
     rows.Next();
   }
+}
+
+void TerminationReport::ImprimirPorClassificacao() {
+  ImprimirRescisoes(/*homolognet=*/false, [this] {
+    if (Statement()) ImprimirCabecalhoPrincipal();
+    if (modo_prof_ == DetalheProfessor::kPorTipoAula) {
+      ImprimirRescisaoTipoAula(false);
+    } else {
+      ImprimirRescisaoClassificacao();
+    }
+  });
 }
 
 // One pass over the termination's rows, from its first; it ends on its last row.
@@ -396,33 +404,14 @@ void TerminationReport::ImprimirRescisaoTipoAula(bool homolognet) {
 
 void TerminationReport::ImprimirPorHomolognet() {
   AbrirEventosHomolognet();
-  TDataSet& rows = DataSet();
-  while (!rows.Eof()) {
-    codigo_empresa_ = Col("CodigoEmpresa").AsInteger();
-    codigo_func_contr_ = Col("CodigoFuncContr").AsInteger();
-    complementar_ = StrToIntDef(Col("Complementar").AsString(), 1);
-    carga_hor_mensal_ = Col("CargaHorMensal").AsInteger();
-    hora_cent_ = Col("HoraCent").AsString();
-    arredonda_hora_cent_ = Col("ARRENDCENTHORA").AsString() == "1";
-    tem_evento_medias_ = false;
-    val_evento_prof_ = ref_evento_prof_ = 0;
-    primeira_linha_ = rows.GetBookmark();
-    modo_prof_ = ModoProfessorRescisao();
-    TBookmark ultima;
-    for (int copia = 1; copia <= copias_; ++copia) {
-      rows.GotoBookmark(primeira_linha_);
-      if (modo_prof_ == DetalheProfessor::kPorTipoAula) {
-        if (Statement()) ImprimirCabecalhoPrincipal();
-        ImprimirRescisaoTipoAula(true);
-      } else {
-        ImprimirRescisaoHomolognet();
-      }
-      ultima = rows.GetBookmark();
-      FinalizarTermino(true);
+  ImprimirRescisoes(/*homolognet=*/true, [this] {
+    if (modo_prof_ == DetalheProfessor::kPorTipoAula) {
+      if (Statement()) ImprimirCabecalhoPrincipal();
+      ImprimirRescisaoTipoAula(true);
+    } else {
+      ImprimirRescisaoHomolognet();
     }
-    rows.GotoBookmark(ultima);
-    rows.Next();
-  }
+  });
 }
 
 // One pass over the termination's rows: the first builds the rubrics, each lists what the form has not.

@@ -36,6 +36,7 @@
 // A print instance never ran the parameter screen, so everything that the print needs is read at its start.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,6 +97,7 @@ class TerminationReport : public TkolBaseDll {
   void LerPrimeiraRescisao();
   void ImprimirPorClassificacao();
   void ImprimirPorHomolognet();
+  void ImprimirRescisoes(bool homolognet, const std::function<void()>& print_copy);
   // A termination's rows, from its first; answers whether rows remain after it.
   void ImprimirRescisaoClassificacao();
   void ImprimirRescisaoHomolognet();
