@@ -1,6 +1,4 @@
 // What the form checks before and after printing a termination, and the log of the amounts it put on the forms.
-#include <span>
-
 #include "reports/termination-documents/trct/trct_form.h"
 
 namespace trct {
@@ -17,11 +15,12 @@ constexpr char kDissolutionLogFile[] = "TermoResilicaoTRCT_Log.txt";
 struct Required {
   const char* column;
   const char* registration;
+  bool not_for_dissolution = false;  // Of a termination only: the dissolution term does not ask for it.
 };
 
 // The registration that the form needs, in the order in which it is checked.
 constexpr Required kRequired[] = {
-    {"TIPOAFASTSEFIP", "Rescisão"},
+    {"TIPOAFASTSEFIP", "Rescisão", /*not_for_dissolution=*/true},
     {"NOMEESTAB", "Filial"},
     {"INSCRFEDERAL", "Filial"},
     {"DESCRTIPOLOGRAD_1", "Filial"},
@@ -43,43 +42,13 @@ constexpr Required kRequired[] = {
     {"SIGLAESTADOCTPS", "Contratos"},
     {"CATEGORIA", "Contratos"},
     {"CPFFUNC", "Contratos"},
-    {"Tipocontrhomolognet_Codigo", "Contratos"},
-    {"TIPOCONTRHOMOLOGNET", "Contratos"},
+    {"Tipocontrhomolognet_Codigo", "Contratos", /*not_for_dissolution=*/true},
+    {"TIPOCONTRHOMOLOGNET", "Contratos", /*not_for_dissolution=*/true},
     {"NOMEMUNIC", "Municípios"},
-    {"PORTEEMP", "Configuração Porte Empresa e Regime Apuração Super Simples"},
+    {"PORTEEMP", "Configuração Porte Empresa e Regime Apuração Super Simples", /*not_for_dissolution=*/true},
     {"NomeMae", "Dependentes"},
-    {"Causaafasthomolognet_Codigo", "Causa de Demissão"},
-    {"CAUSAAFASTHOMOLOGNET", "Causa de Demissão"},
-    {"CODIGOENTID", "Sindicato"},
-    {"NOMESIND", "Sindicato"},
-    {"InscrfederalSindicato", "Sindicato"},
-};
-
-// What the dissolution term needs: the same but for the termination's own codes.
-constexpr Required kDissolutionRequired[] = {
-    {"NOMEESTAB", "Filial"},
-    {"INSCRFEDERAL", "Filial"},
-    {"DESCRTIPOLOGRAD_1", "Filial"},
-    {"EnderEstab", "Filial"},
-    {"Numero", "Filial"},
-    {"Bairro", "Filial"},
-    {"SIGLAESTADO", "Filial"},
-    {"Cep", "Filial"},
-    {"CODIGOATIVFEDERAL", "Filial"},
-    {"TIPOINSCR", "Filial"},
-    {"CODIGOSIND", "Contratos"},
-    {"CODIGOTIPOCONTR", "Contratos"},
-    {"NOMEFUNC", "Contratos"},
-    {"DATANASC", "Contratos"},
-    {"PISFUNC", "Contratos"},
-    {"DATAADM", "Contratos"},
-    {"NUMEROCTPS", "Contratos"},
-    {"SERIECTPS", "Contratos"},
-    {"SIGLAESTADOCTPS", "Contratos"},
-    {"CATEGORIA", "Contratos"},
-    {"CPFFUNC", "Contratos"},
-    {"NOMEMUNIC", "Municípios"},
-    {"NomeMae", "Dependentes"},
+    {"Causaafasthomolognet_Codigo", "Causa de Demissão", /*not_for_dissolution=*/true},
+    {"CAUSAAFASTHOMOLOGNET", "Causa de Demissão", /*not_for_dissolution=*/true},
     {"CODIGOENTID", "Sindicato"},
     {"NOMESIND", "Sindicato"},
     {"InscrfederalSindicato", "Sindicato"},
@@ -90,8 +59,8 @@ constexpr Required kDissolutionRequired[] = {
 bool TrctForm::VerificarAntesImprimir() {
   if (em_branco_) return true;
   bool passed = true;
-  for (const Required& required :
-       Dissolution() ? std::span<const Required>(kDissolutionRequired) : std::span<const Required>(kRequired)) {
+  for (const Required& required : kRequired) {
+    if (required.not_for_dissolution && Dissolution()) continue;
     const TField value = Col(required.column);
     if (!value.IsNull()) continue;
     avisos_->AddTituloMensagem(kOtherProblems, TMsgKind::kWarning);
