@@ -150,6 +150,29 @@ TEST_F(TerminationOf3000, WithoutJustCauseWithIndemnifiedNotice) {
             }));
 }
 
+// The worked dismissal after an advance of the 13th of 1.000,00 paid in February, whose FGTS was deposited then: the
+// termination deducts the advance and deposits FGTS on the rest of its 13th only, 8 % x (1.750,00 - 1.000,00); INSS
+// and income tax stay on the whole 13th.
+TEST_F(TerminationOf3000, AnAdvanceOfThe13thBearsNoSecondFgts) {
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2020, 20, '2025-02-01', '2025-02-01', '2025-02-28', '2025-02-28');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 2020, 7);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento) values
+      (1, 2020, 7, 100, 1000))");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (212, 904, 924, 926, 5020)"),
+            (std::map<int, std::string>{
+                {212, "1.000,00"},
+                {904, "134,73/9"},
+                {924, "60,00/8"},
+                {926, "3.568,00/40"},  // 40 % x (8.468,00 + 392,00 + 60,00)
+                {5020, "11.106,94"},
+            }));
+  EXPECT_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "CodigoEvento = 924").AsFloat(), 750);
+}
+
 // The same dismissal with two lines typed into it: commissions of 500,00, and 10 overtime hours at 50 % of
 // 3.000,00 / 220 an hour = 204,55. Both bear INSS, income tax and FGTS with the balance.
 TEST_F(TerminationOf3000, LinesTypedIntoItJoinTheBalanceAndItsTaxes) {

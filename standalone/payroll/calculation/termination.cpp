@@ -405,9 +405,11 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   const double fgts_base = RoundValor(result.Sum({Rule::kSalaryBalance, Rule::kNotice, Rule::kNoticeAverage}) +
                                       TypedBase(result, &Line::Own::fgts));
   const double fgts = RoundValor(fgts_base * rate / 100);
-  const double thirteenth_fgts = RoundValor(thirteenth * rate / 100);
+  // An advance of the 13th had its FGTS deposited in the month that paid it: only what the termination adds bears it.
+  const double thirteenth_fgts_base = std::max(0.0, RoundValor(thirteenth - advance));
+  const double thirteenth_fgts = RoundValor(thirteenth_fgts_base * rate / 100);
   result.Add(Rule::kFgts, fgts, rate, fgts_base);
-  result.Add(Rule::kThirteenthFgts, thirteenth_fgts, rate, thirteenth);
+  result.Add(Rule::kThirteenthFgts, thirteenth_fgts, rate, thirteenth_fgts_base);
   const double fine_rate = row.cause == Cause::kWithoutJustCause || row.cause == Cause::kEarlyEndByEmployer ? 40
                            : row.cause == Cause::kAgreement                                                 ? 20
                                                                                                             : 0;
