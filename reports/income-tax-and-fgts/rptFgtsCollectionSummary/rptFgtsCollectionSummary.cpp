@@ -1,6 +1,4 @@
-#include "host/host.h"
-#include "host/payrollbaselib/masks.h"
-#include "reports/income-tax-and-fgts/fgts/fgts_rows.h"
+#include "reports/income-tax-and-fgts/fgts/collection_totals.h"
 
 namespace {
 
@@ -9,27 +7,8 @@ constexpr int kLine = 9;
 constexpr int kBranchTotal = 10;
 constexpr int kCompanyTotal = 11;
 
-// What was owed and collected of one kind of deposit; what was not collected is open.
-struct Owed {
-  double due = 0;
-  double collected = 0;
-  double open = 0;
-
-  void Add(double amount, bool credited) {
-    due += amount;
-    (credited ? collected : open) += amount;
-  }
-};
-
-struct Totals {
-  Owed monthly;
-  Owed thirteenth;
-};
-
 // "N" when nothing of a line's kind is left to collect, to the cent; "-" otherwise.
 std::string PartialMark(double balance) { return RoundValor(balance, 2) == 0 ? "N" : "-"; }
-
-std::string Amount(double value) { return nFormatStr(kFgtsAmountMask, value); }
 
 // Lists the FGTS due and collected by company, establishment and month.
 class TrptFgtsCollectionSummary final : public TkolBaseDll {
@@ -45,9 +24,9 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
     int company = 0;
     int branch = 0;
     TDateTime month;
-    Totals line;
-    Totals branch_totals;
-    Totals company_totals;
+    CollectionTotals line;
+    CollectionTotals branch_totals;
+    CollectionTotals company_totals;
     double balance = 0;
     double balance_13 = 0;
     rows.First();
@@ -58,18 +37,18 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
       const double amount = DueOf(rows);
       const bool credited = IsCredited(rows);
       if (IsMonthlyDeposit(rows["TipoFGTS"].AsInteger())) {
-        for (Totals* totals : {&line, &branch_totals, &company_totals}) totals->monthly.Add(amount, credited);
+        for (CollectionTotals* totals : {&line, &branch_totals, &company_totals}) totals->monthly.Add(amount, credited);
         balance = line.monthly.due - line.monthly.collected;
       } else {
-        for (Totals* totals : {&line, &branch_totals, &company_totals}) totals->thirteenth.Add(amount, credited);
+        for (CollectionTotals* totals : {&line, &branch_totals, &company_totals})
+          totals->thirteenth.Add(amount, credited);
         balance_13 = line.thirteenth.due - line.thirteenth.collected;
       }
       company = rows["CodigoEmpresa"].AsInteger();
       branch = rows["CodigoEstab"].AsInteger();
       month = rows["DataLctoCtr"].AsDateTime();
       RepParam("pDataLctoCtr", DateToStr(month).substr(3, 10));
-      const double percent = Dividir((company_totals.monthly.collected + company_totals.thirteenth.collected) * 100,
-                                     company_totals.monthly.due + company_totals.thirteenth.due);
+      const double percent = PercentCollected(company_totals);
       const double percent_13 = Dividir(branch_totals.thirteenth.collected * 100, branch_totals.thirteenth.due);
 
       rows.Next();
@@ -80,18 +59,20 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
       if (!same_branch || rows["DataLctoCtr"].AsDateTime() != month) {
         WriteLine(line, balance, balance_13, percent, percent_13);
         RepPrintSection(kLine);
-        line = Totals{};
+        line = CollectionTotals{};
       }
       if (!same_branch) {
-        WriteTotals("pTotalDep", "pTotalRec", "pTotalSal", "pTotalDep13", "pTotalRec13", "pTotalSal13", branch_totals);
-        branch_totals = Totals{};
+        WriteCollectionTotals(
+            *this, {"pTotalDep", "pTotalRec", "pTotalSal", "pTotalDep13", "pTotalRec13", "pTotalSal13"}, branch_totals);
+        branch_totals = CollectionTotals{};
         balance = balance_13 = 0;
         RepPrintSection(kBranchTotal);
       }
       if (ended || rows["CodigoEmpresa"].AsInteger() != company) {
-        WriteTotals("pTotalGDep", "pTotalGRec", "pTotalGSaldo", "pTotalGDep13", "pTotalGRec13", "pTotalGSaldo13",
-                    company_totals);
-        company_totals = Totals{};
+        WriteCollectionTotals(
+            *this, {"pTotalGDep", "pTotalGRec", "pTotalGSaldo", "pTotalGDep13", "pTotalGRec13", "pTotalGSaldo13"},
+            company_totals);
+        company_totals = CollectionTotals{};
         RepPrintSection(kCompanyTotal);
         RepEndOfPage(true);
       }
@@ -100,27 +81,18 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
 
  private:
   // The detail line: a kind absent from it shows the branch's last balance of that kind.
-  void WriteLine(const Totals& line, double balance, double balance_13, double percent, double percent_13) const {
-    RepParam("pDevido", Amount(line.monthly.due));
-    RepParam("pRecol", Amount(line.monthly.collected));
-    RepParam("pSaldo", Amount(balance));
-    RepParam("pDevido13", Amount(line.thirteenth.due));
-    RepParam("pRecol13", Amount(line.thirteenth.collected));
-    RepParam("pSaldo13", Amount(balance_13));
+  void WriteLine(const CollectionTotals& line, double balance, double balance_13, double percent,
+                 double percent_13) const {
+    RepParam("pDevido", FgtsAmount(line.monthly.due));
+    RepParam("pRecol", FgtsAmount(line.monthly.collected));
+    RepParam("pSaldo", FgtsAmount(balance));
+    RepParam("pDevido13", FgtsAmount(line.thirteenth.due));
+    RepParam("pRecol13", FgtsAmount(line.thirteenth.collected));
+    RepParam("pSaldo13", FgtsAmount(balance_13));
     RepParam("pPercent", nFormatStr(kFgtsPercentMask, percent));
     RepParam("pPercent13", nFormatStr(kFgtsPercent13Mask, percent_13));
     RepParam("pParcial", PartialMark(balance));
     RepParam("pParcial13", PartialMark(balance_13));
-  }
-
-  void WriteTotals(const char* due, const char* collected, const char* open, const char* due_13,
-                   const char* collected_13, const char* open_13, const Totals& totals) const {
-    RepParam(due, Amount(totals.monthly.due));
-    RepParam(collected, Amount(totals.monthly.collected));
-    RepParam(open, Amount(totals.monthly.open));
-    RepParam(due_13, Amount(totals.thirteenth.due));
-    RepParam(collected_13, Amount(totals.thirteenth.collected));
-    RepParam(open_13, Amount(totals.thirteenth.open));
   }
 };
 

@@ -1,8 +1,6 @@
 #include <vector>
 
-#include "host/host.h"
-#include "host/payrollbaselib/masks.h"
-#include "reports/income-tax-and-fgts/fgts/fgts_rows.h"
+#include "reports/income-tax-and-fgts/fgts/collection_totals.h"
 
 namespace {
 
@@ -15,33 +13,14 @@ constexpr int kEmployeeTotal = 13;
 constexpr int kGap = 14;
 constexpr int kRule = 15;
 
+// The employee's totals and the company's print in the same fields.
+constexpr CollectionFields kEmployeeFields{"pTotalGDep",   "pTotalGRec",   "pTotalGSaldo",
+                                           "pTotalGDep13", "pTotalGRec13", "pTotalGSaldo13"};
+
 // pListar
 constexpr int kCollected = 0;
 constexpr int kNotCollected = 1;
 constexpr int kAll = 2;
-
-// What a level was owed and collected of one kind of deposit; what was not collected is open.
-struct Owed {
-  double due = 0;
-  double collected = 0;
-  double open = 0;
-
-  void Add(double amount, bool credited) {
-    due += amount;
-    (credited ? collected : open) += amount;
-  }
-};
-
-struct Totals {
-  Owed monthly;
-  Owed thirteenth;
-};
-
-// The share collected of a level's two kinds together, in per cent.
-double PercentCollected(const Totals& totals) {
-  return Dividir((totals.monthly.collected + totals.thirteenth.collected) * 100,
-                 totals.monthly.due + totals.thirteenth.due);
-}
 
 // The keys of a row, which the levels compare with the next listed row.
 struct Keys {
@@ -123,26 +102,26 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
     if (IsMonthlyDeposit(row["TipoFGTS"].AsInteger())) {
       line_.monthly.Add(amount, credited);
       balance_ = line_.monthly.due - line_.monthly.collected;
-      for (Totals* totals : {&employee_, &branch_, &company_}) totals->monthly.Add(amount, credited);
+      for (CollectionTotals* totals : {&employee_, &branch_, &company_}) totals->monthly.Add(amount, credited);
     } else {
       line_.thirteenth.Add(amount, credited);
       balance_13_ = line_.thirteenth.due - line_.thirteenth.collected;
-      for (Totals* totals : {&employee_, &branch_, &company_}) totals->thirteenth.Add(amount, credited);
+      for (CollectionTotals* totals : {&employee_, &branch_, &company_}) totals->thirteenth.Add(amount, credited);
       percent_13_ = Dividir(employee_.thirteenth.collected * 100, employee_.thirteenth.due);
     }
   }
 
   // The detail line. A line of one kind only shows the employee's last balance of the other kind.
   void PrintLine() {
-    RepParam("pDevido", Amount(line_.monthly.due));
-    RepParam("pRecol", Amount(line_.monthly.collected));
-    RepParam("pRecol13", Amount(line_.thirteenth.collected));
-    RepParam("pSaldo", Amount(balance_));
-    RepParam("pSaldo13", Amount(balance_13_));
-    RepParam("pDevido13", Amount(line_.thirteenth.due));
+    RepParam("pDevido", FgtsAmount(line_.monthly.due));
+    RepParam("pRecol", FgtsAmount(line_.monthly.collected));
+    RepParam("pRecol13", FgtsAmount(line_.thirteenth.collected));
+    RepParam("pSaldo", FgtsAmount(balance_));
+    RepParam("pSaldo13", FgtsAmount(balance_13_));
+    RepParam("pDevido13", FgtsAmount(line_.thirteenth.due));
     RepParam("pPercent13", nFormatStr(kFgtsPercent13Mask, percent_13_));
     RepPrintSection(kLine);
-    line_ = Totals{};
+    line_ = CollectionTotals{};
   }
 
   // Closes the levels that end before `coming`, the next listed row, innermost first. An employee ends with its
@@ -151,49 +130,36 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
     const bool company_ends = ended || coming.company != saved_.company;
     const bool branch_ends = company_ends || coming.branch != saved_.branch;
     if (branch_ends || coming.contract != saved_.contract) {
-      WriteLevel("pTotalGRec", "pTotalGDep", "pTotalGSaldo", "pTotalGRec13", "pTotalGDep13", "pTotalGSaldo13",
-                 employee_);
-      employee_ = Totals{};
+      WriteCollectionTotals(*this, kEmployeeFields, employee_);
+      employee_ = CollectionTotals{};
       balance_ = balance_13_ = percent_13_ = 0;
       RepPrintSection(kEmployeeTotal);
     }
     if (branch_ends) {
-      WriteLevel("pTotalRec", "pTotalDep", "pTotalSal", "pTotalRec13", "pTotalDep13", "pTotalSal13", branch_);
+      WriteCollectionTotals(*this, {"pTotalDep", "pTotalRec", "pTotalSal", "pTotalDep13", "pTotalRec13", "pTotalSal13"},
+                            branch_);
       RepParam("pPercent", nFormatStr(kFgtsPercentMask, PercentCollected(company_)));
-      branch_ = Totals{};
+      branch_ = CollectionTotals{};
       RepPrintSection(kBranchTotal);
       if (mode_ == kAll) RepPrintSection(kGap);
       RepPrintSection(kRule);
     }
     if (company_ends) {
-      WriteLevel("pTotalGRec", "pTotalGDep", "pTotalGSaldo", "pTotalGRec13", "pTotalGDep13", "pTotalGSaldo13",
-                 company_);
+      WriteCollectionTotals(*this, kEmployeeFields, company_);
       RepParam("pPercent", nFormatStr(kFgtsPercentMask, PercentCollected(company_)));
-      company_ = Totals{};
+      company_ = CollectionTotals{};
       RepPrintSection(kCompanyTotal);
       if (mode_ == kAll) RepPrintSection(kGap);
       RepEndOfPage(true);
     }
   }
 
-  void WriteLevel(const char* collected, const char* due, const char* open, const char* collected_13,
-                  const char* due_13, const char* open_13, const Totals& totals) const {
-    RepParam(collected, Amount(totals.monthly.collected));
-    RepParam(due, Amount(totals.monthly.due));
-    RepParam(open, Amount(totals.monthly.open));
-    RepParam(collected_13, Amount(totals.thirteenth.collected));
-    RepParam(due_13, Amount(totals.thirteenth.due));
-    RepParam(open_13, Amount(totals.thirteenth.open));
-  }
-
-  static std::string Amount(double value) { return nFormatStr(kFgtsAmountMask, value); }
-
   int mode_ = kAll;
   Keys saved_;
-  Totals line_;
-  Totals employee_;
-  Totals branch_;
-  Totals company_;
+  CollectionTotals line_;
+  CollectionTotals employee_;
+  CollectionTotals branch_;
+  CollectionTotals company_;
   double balance_ = 0;     // Of the month's pay of the last line; a line without it repeats it.
   double balance_13_ = 0;  // Likewise of the 13th salary.
   double percent_13_ = 0;  // Of the employee's 13th salary collected so far.
