@@ -123,6 +123,28 @@ std::string WorkedDayCount(TDateTime notice, int counting, TDateTime termination
   return std::to_string(DaysBetween(WorkedStart(notice, counting), termination) + 1);
 }
 
+EmployerClauses EmployerNoticeClauses(const TkolBaseDll& letter, std::string_view indemnified_days,
+                                      std::string_view indemnified_kind) {
+  const TDateTime termination = letter.Column("DataResc").AsDateTime();
+  const TDateTime notice_date = letter.Column("DataAvPrevio").AsDateTime();
+  const int counting = letter.Column("InicioContagem").AsInteger();
+  const std::string end = DateOrBlank(termination);
+  switch (letter.Column("AvisoPrevio").AsInteger()) {
+    case kIndemnified:
+      return {IndemnifiedClause(DateOrBlank(notice_date)), IndemnifiedSecondClause(indemnified_days, indemnified_kind)};
+    case kPartlyWorked: {
+      const TField worked = letter.Column("DiasAvisoTrab");
+      const TField indemnified = letter.Column("DiasAvInden");
+      return {
+          PartlyWorkedClause(worked.AsInteger() + indemnified.AsInteger(), worked.AsString(), indemnified.AsString()),
+          CountingClause(DateOrBlank(PartlyWorkedStart(notice_date, counting)), end)};
+    }
+    default:
+      return {WorkedClause(WorkedDayCount(notice_date, counting, termination)),
+              CountingClause(DateOrBlank(WorkedStart(notice_date, counting)), end)};
+  }
+}
+
 std::string DaysText(std::string_view days, bool lower) {
   if (Trim(days).empty()) return "";
   const bool one = Trim(days) == "1";

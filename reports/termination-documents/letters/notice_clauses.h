@@ -55,6 +55,15 @@ TDateTime PartlyWorkedStart(TDateTime notice, int counting);
 // The days from the start of a worked notice to the termination, both included; "" without either date.
 std::string WorkedDayCount(TDateTime notice, int counting, TDateTime termination);
 
+// The employer's two clauses of the row's notice (AvisoPrevio, DataAvPrevio, InicioContagem, DataResc, DiasAvisoTrab
+// and DiasAvInden): how it is given, then from when to when it counts. An indemnified notice's second clause says how
+// its `indemnified_days` are paid, under the name `indemnified_kind`.
+struct EmployerClauses {
+  std::string first, second;
+};
+EmployerClauses EmployerNoticeClauses(const TkolBaseDll& letter, std::string_view indemnified_days,
+                                      std::string_view indemnified_kind);
+
 // The employee's clauses. `days` carries its unit.
 std::string ResignationClause(int days, std::string_view start, std::string_view end);
 // A count of "" names no number of days.

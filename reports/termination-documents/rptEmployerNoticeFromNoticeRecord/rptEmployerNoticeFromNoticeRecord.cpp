@@ -34,33 +34,14 @@ class TrptEmployerNoticeFromNoticeRecord final : public TkolBaseDll {
     notice::PreparaNomeFuncionario(*this);
     const notice::DaysOff days_off = notice::ReadDaysOff(*this);
     const TDateTime termination = Column("DataResc").AsDateTime();
-    const TDateTime notice_date = Column("DataAvPrevio").AsDateTime();
     const int kind = Column("AvisoPrevio").AsInteger();
-    const int counting = Column("InicioContagem").AsInteger();
     notice::SetOptionLines(*this, notice::OffersOptions(kind), /*always_blank=*/true, termination, days_off);
-    const std::string end = notice::DateOrBlank(termination);
     LabelByName("Memorando5").SetEnabled(kind != notice::kIndemnified);
     LabelByName("Memorando2").SetEnabled(true);
-    switch (kind) {
-      case notice::kIndemnified:
-        SetValues("pTexto", notice::IndemnifiedClause(notice::DateOrBlank(notice_date)));
-        SetValues("pTexto2", notice::IndemnifiedSecondClause(Column("DiasAvInden").AsString(),
-                                                             Column("DESCRAVISOPREVIO").AsString()));
-        break;
-      case notice::kPartlyWorked: {
-        const TField worked = Column("DiasAvisoTrab");
-        const TField indemnified = Column("DiasAvInden");
-        SetValues("pTexto", notice::PartlyWorkedClause(worked.AsInteger() + indemnified.AsInteger(), worked.AsString(),
-                                                       indemnified.AsString()));
-        SetValues("pTexto2",
-                  notice::CountingClause(notice::DateOrBlank(notice::PartlyWorkedStart(notice_date, counting)), end));
-        break;
-      }
-      default:
-        SetValues("pTexto", notice::WorkedClause(notice::WorkedDayCount(notice_date, counting, termination)));
-        SetValues("pTexto2",
-                  notice::CountingClause(notice::DateOrBlank(notice::WorkedStart(notice_date, counting)), end));
-    }
+    const notice::EmployerClauses clauses =
+        notice::EmployerNoticeClauses(*this, Column("DiasAvInden").AsString(), Column("DESCRAVISOPREVIO").AsString());
+    SetValues("pTexto", clauses.first);
+    SetValues("pTexto2", clauses.second);
   }
 };
 

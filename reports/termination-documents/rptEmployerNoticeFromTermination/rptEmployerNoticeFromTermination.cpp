@@ -30,29 +30,12 @@ class TrptEmployerNoticeFromTermination final : public TkolBaseDll {
     const notice::DaysOff days_off = notice::ReadDaysOff(*this);
     notice::PreparaNomeFuncionario(*this);
     const TDateTime termination = Column("DataResc").AsDateTime();
-    const TDateTime notice_date = Column("DataAvPrevio").AsDateTime();
     const int kind = Column("AvisoPrevio").AsInteger();
-    const int counting = Column("InicioContagem").AsInteger();
     notice::SetOptionLines(*this, notice::OffersOptions(kind), /*always_blank=*/true, termination, days_off);
-    const std::string end = notice::DateOrBlank(termination);
-    switch (kind) {
-      case notice::kIndemnified:
-        SetValues("R1", notice::IndemnifiedClause(notice::DateOrBlank(notice_date)));
-        SetValues("R2", notice::IndemnifiedSecondClause(TrimLeft(Column("DiasAvInden").AsString()), "Indenizado"));
-        break;
-      case notice::kPartlyWorked: {
-        const TField worked = Column("DiasAvisoTrab");
-        const TField indemnified = Column("DiasAvInden");
-        SetValues("R1", notice::PartlyWorkedClause(worked.AsInteger() + indemnified.AsInteger(), worked.AsString(),
-                                                   indemnified.AsString()));
-        SetValues("R2",
-                  notice::CountingClause(notice::DateOrBlank(notice::PartlyWorkedStart(notice_date, counting)), end));
-        break;
-      }
-      default:
-        SetValues("R1", notice::WorkedClause(notice::WorkedDayCount(notice_date, counting, termination)));
-        SetValues("R2", notice::CountingClause(notice::DateOrBlank(notice::WorkedStart(notice_date, counting)), end));
-    }
+    const notice::EmployerClauses clauses =
+        notice::EmployerNoticeClauses(*this, TrimLeft(Column("DiasAvInden").AsString()), "Indenizado");
+    SetValues("R1", clauses.first);
+    SetValues("R2", clauses.second);
     LabelByName("Memorando5").SetEnabled(kind != notice::kIndemnified);
     notice::SetPaymentDate(*this);
     SetValues("pHoraPgto1", notice::PaymentTimeShort(StrToIntDef(RepParam("pHoraPgto"), 0)));
