@@ -1,5 +1,5 @@
 #include "host/host.h"
-#include "reports/payments-and-benefits/bonus-receipt/bonus_receipt.h"
+#include "reports/common/bonus_receipt.h"
 
 namespace {
 
@@ -12,23 +12,8 @@ class TrptBonusAdvanceReceipt final : public TkolBaseDll {
   std::string Versao() const override { return "[versao: 1.0.0.0]"; }
 
   void ImprimirInterno() override {
-    TDataSet& rows = DataSet();
-    const int total = rows.RecordCount();
-    const TField amount = rows["ValorLiquido"];
-    const TField days = rows["NumeroParcela"];
-    const TField first_day = rows["DataVale"];
     // A number of copies that is no whole number, blank included, ends the print.
-    const int copies = StrToInt(RepParam("pCopia"));
-    int done = 0;
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-      for (int copy = 0; copy < copies; ++copy) {
-        WriteBonusWords(*this, amount.AsFloat(), days.AsInteger());
-        const TDateTime last_day = TimeStampAdd(kIntervalDay, days.AsInteger() - 1, first_day.AsDateTime());
-        SetValues("pDataPremio", LeftStr(DateTimeToStr(last_day), 10));
-        RepPrintSection(kReceipt);
-      }
-      RepShowProgress(++done, total);
-    }
+    PrintBonusReceipts(*this, StrToInt(RepParam("pCopia")), kReceipt);
   }
 };
 

@@ -1,5 +1,5 @@
 #include "host/host.h"
-#include "reports/payments-and-benefits/bonus-receipt/bonus_receipt.h"
+#include "reports/common/bonus_receipt.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/common/bonus_receipt.h"
 
 namespace {
 
@@ -10,25 +11,7 @@ class TrptVacationBonusReceipt final : public TkolBaseDll {
   using TkolBaseDll::TkolBaseDll;
   std::string Versao() const override { return "[versao: 1.0.26.0]"; }
 
-  void ImprimirInterno() override {
-    TDataSet& rows = DataSet();
-    const int total = rows.RecordCount();
-    const TField amount = rows["ValorLiquido"];
-    const TField days = rows["NumeroParcela"];
-    const TField first_day = rows["DataVale"];
-    const int copies = StrToInt(RepParam("pCopias"));
-    int done = 0;
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-      for (int copy = 0; copy < copies; ++copy) {
-        SetValues("pValorExtenso", ValorPorExtenso(amount.AsFloat(), "real", "reais"));
-        SetValues("pPremio", ValorPorExtenso(days.AsInteger(), "dia", "dias"));
-        // The bonus's last day.
-        SetValues("pDataPremio", LeftStr(DateTimeToStr(IncDay(first_day.AsDateTime(), days.AsInteger() - 1)), 10));
-        RepPrintSection(kReceipt);
-      }
-      RepShowProgress(++done, total);
-    }
-  }
+  void ImprimirInterno() override { PrintBonusReceipts(*this, StrToInt(RepParam("pCopias")), kReceipt); }
 };
 
 }  // namespace
