@@ -20,13 +20,6 @@ constexpr int kHeader = 14;
 constexpr int kTransferred = 15;
 
 // Those who left the company in the month, by name as a clerk reads it: accents and case aside.
-constexpr char kTransferredSql[] =
-    "select t.CodigoFuncContr,f.NomeFunc from TransfFuncSaida t join Funcionario f on t.CodigoEmpresa=f.CodigoEmpresa "
-    "and t.CodigoFuncContr=f.CodigoFuncContr where t.CodigoEmpresa = :pCodigoEmpresa  and t.DataTransf between "
-    ":pDataIni and :pDataFin order by by_name(f.NomeFunc), t.CodigoFuncContr";
-constexpr char kTransferredWarning[] =
-    "Funcionários transferidos de filial/empresa, deve-se transferir os valores das provisões entre filiais "
-    "manualmente na Contabilidade";
 
 // The columns that the walk reads besides the amounts: a query without one of them fails before anything prints.
 constexpr const char* kColumns[] = {"Compet",         "CodigoEmpresa", "CodigoEstab",       "ClassifOrgan",
@@ -184,7 +177,7 @@ void AllocatedProvision::CloseGroups(const Keys& old, const Keys& now) {
     if (end || company || establishment) close(kEstablishment, kEstablishmentTotal);
     if (end || company) {
       close(kCompany, kCompanyTotal);
-      ListTransferred(old.company);
+      transferred_.Print(*this, old.company, "pTransfFunc", kTransferred);
     }
     switch (page_option_) {
       case 1:
@@ -210,7 +203,7 @@ void AllocatedProvision::CloseGroups(const Keys& old, const Keys& now) {
     if (end || place || company) close(kAccountingPlace, kAccountingPlaceTotal);
     if (end || company) {
       close(kCompany, kCompanyTotal);
-      ListTransferred(old.company);
+      transferred_.Print(*this, old.company, "pTransfFunc", kTransferred);
     }
     if (!company && place) PrintHeader(kAccountingPlace);
     if (!company && key) PrintHeader(kAllocationKey);
@@ -287,21 +280,4 @@ void AllocatedProvision::PrintHeaders() {
     PrintHeader(kAccountingPlace);
   }
   PrintHeader(kAllocationKey);
-}
-
-void AllocatedProvision::ListTransferred(int company) {
-  const TDateTime month = StrToDate(RepParam("pCompet"));
-  CarregarSQL(transferred_, kTransferredSql,
-              TParams{{"pCodigoEmpresa", company},
-                      {"pDataIni", StartOfTheMonth(month)},
-                      {"pDataFin", DateOf(EndOfTheMonth(month))}});
-  if (transferred_.IsEmpty()) return;
-  SetValues("pTransfFunc", "");
-  RepPrintSection(kTransferred);
-  SetValues("pTransfFunc", kTransferredWarning);
-  RepPrintSection(kTransferred);
-  for (auto& employee : transferred_.Rows()) {
-    SetValues("pTransfFunc", "   " + employee["CodigoFuncContr"].AsString() + " - " + employee["NomeFunc"].AsString());
-    RepPrintSection(kTransferred);
-  }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "reports/provisions-and-accounting/provisions/transferred.h"
 
 class AllocatedProvision : public TkolBaseDll {
  public:
@@ -61,7 +62,6 @@ class AllocatedProvision : public TkolBaseDll {
   void Totalize(Level level);
   void PrintHeader(Level level);
   void PrintHeaders();
-  void ListTransferred(int company);
 
   Design design_;
   int mode_ = 1;
@@ -71,5 +71,5 @@ class AllocatedProvision : public TkolBaseDll {
   std::size_t line_ = 0;
   std::array<Totals, kLevels> totals_;
   Keys remembered_;
-  TDataSet transferred_;
+  TransferredEmployees transferred_;
 };

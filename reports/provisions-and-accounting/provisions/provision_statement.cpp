@@ -16,13 +16,6 @@ constexpr std::size_t kHeaderCut = 9;
 constexpr std::size_t kHeaderCutAfterBreak = 8;
 
 // Those who left the company in the month, by name as a clerk reads it: accents and case aside.
-constexpr char kTransferredSql[] =
-    "select t.CodigoFuncContr,f.NomeFunc from TransfFuncSaida t join Funcionario f on t.CodigoEmpresa=f.CodigoEmpresa "
-    "and t.CodigoFuncContr=f.CodigoFuncContr where t.CodigoEmpresa = :pCodigoEmpresa  and t.DataTransf between "
-    ":pDataIni and :pDataFin order by by_name(f.NomeFunc), t.CodigoFuncContr";
-constexpr char kTransferredWarning[] =
-    "Funcionários transferidos de filial/empresa, deve-se transferir os valores das provisões entre filiais "
-    "manualmente na Contabilidade";
 
 std::string SortName(const TField& field) { return UpperCase(LimparAcentuacao(field.AsString())); }
 
@@ -179,29 +172,11 @@ void ProvisionStatement::PrintHeader(int level, bool after_break) {
 void ProvisionStatement::Close(int level) {
   WriteTotals(level);
   const Level& closing = levels_[level];
-  if (closing.kind == Kind::kCompany) ListTransferred(closing.key);
+  if (closing.kind == Kind::kCompany) transferred_.Print(*this, StrToIntDef(closing.key, 0), "R1", kTransferred);
   SetValues("R1", std::string(design_.indented_totals ? level * kIndent : 0, ' ') + closing.caption + closing.key +
                       " - " + closing.description);
   RepPrintSection(kTotal);
   RepPrintSection(kRule);
-}
-
-// The employees who left the company in the statement's month, whose balances the accounting must move by hand.
-void ProvisionStatement::ListTransferred(const std::string& company) {
-  const TDateTime month = StrToDate(RepParam("pCompet"));
-  CarregarSQL(transferred_, kTransferredSql,
-              TParams{{"pCodigoEmpresa", StrToIntDef(company, 0)},
-                      {"pDataIni", StartOfTheMonth(month)},
-                      {"pDataFin", DateOf(EndOfTheMonth(month))}});
-  if (transferred_.IsEmpty()) return;
-  SetValues("R1", "");
-  RepPrintSection(kTransferred);
-  SetValues("R1", kTransferredWarning);
-  RepPrintSection(kTransferred);
-  for (auto& employee : transferred_.Rows()) {
-    SetValues("R1", "   " + employee["CodigoFuncContr"].AsString() + " - " + employee["NomeFunc"].AsString());
-    RepPrintSection(kTransferred);
-  }
 }
 
 void ProvisionStatement::NameCompany() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "reports/provisions-and-accounting/provisions/transferred.h"
 
 class ProvisionStatement : public TkolBaseDll {
  public:
@@ -71,7 +72,6 @@ class ProvisionStatement : public TkolBaseDll {
   void Open(Level& level);
   void PrintHeader(int level, bool after_break);
   void Close(int level);
-  void ListTransferred(const std::string& company);
   void NameCompany();
 
   Design design_;
@@ -84,5 +84,5 @@ class ProvisionStatement : public TkolBaseDll {
   std::vector<Level> levels_;
   std::vector<VariantArray> sorted_;  // the locate keys of each row, in the walk's order
   TDataSet units_;
-  TDataSet transferred_;
+  TransferredEmployees transferred_;
 };
