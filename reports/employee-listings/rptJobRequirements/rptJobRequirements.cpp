@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "reports/common/education_levels.h"
 #include "reports/employee-listings/jobs/job_listing.h"
 
 namespace {
@@ -14,21 +15,6 @@ constexpr std::array kMaritalStatuses{
     "Casado - Comunhão Total de Bens",
     "Casado - Sem Comunhão de Bens",
     "Casado - Comunhão Parcial de Bens",
-};
-constexpr std::array kEducationLevels{
-    "Analfabeto",
-    "Até o 5º ano incompleto do Ensino Fundamental",
-    "5º ano completo do Ensino Fundamental",
-    "Do 6º ao 9º ano do Ensino Fundamental incompleto",
-    "Ensino fundamental completo",
-    "Ensino médio incompleto",
-    "Ensino médio completo",
-    "Educação Superior incompleta",
-    "Educação Superior completa",
-    "Especialização",
-    "Mestrado completo",
-    "Doutorado completo",
-    "Ph. D.",
 };
 
 // "1;2" gives "Solteiro;Casado". An unknown code adds only its separator.

@@ -4,6 +4,8 @@
 #include <array>
 #include <iterator>
 
+#include "reports/common/education_levels.h"
+
 namespace {
 
 using Entry = std::pair<int, const char*>;
@@ -55,19 +57,6 @@ constexpr std::array<Entry, 35> kNacionalidade = {{
     {62, "Sul-Africano"},
     {70, "Outros Africanos"},
 }};
-constexpr const char* kGrauInstrucao[] = {"Analfabeto",
-                                          "Até o 5º ano incompleto do Ensino Fundamental",
-                                          "5º ano completo do Ensino Fundamental",
-                                          "Do 6º ao 9º ano do Ensino Fundamental incompleto",
-                                          "Ensino fundamental completo",
-                                          "Ensino médio incompleto",
-                                          "Ensino médio completo",
-                                          "Educação Superior incompleta",
-                                          "Educação Superior completa",
-                                          "Especialização",
-                                          "Mestrado completo",
-                                          "Doutorado completo",
-                                          "Ph. D."};
 constexpr std::array<Entry, 6> kTipoSalario = {
     {{1, "Mensal"}, {2, "Comissão"}, {3, "Aula"}, {4, "Diário"}, {5, "Horário"}, {6, "Tarefa"}}};
 constexpr std::array<Entry, 7> kDeficiencia = {{{0, "Não possui"},
@@ -92,8 +81,8 @@ std::string DescrTipoSalario(int code) { return Lookup(kTipoSalario, code); }
 std::string DescrDeficiencia(int code) { return Lookup(kDeficiencia, code); }
 
 std::string DescrGrauInstrucao(int code) {
-  if (code < 1 || code > static_cast<int>(std::size(kGrauInstrucao))) return "";
-  return kGrauInstrucao[code - 1];
+  if (code < 1 || code > static_cast<int>(kEducationLevels.size())) return "";
+  return kEducationLevels[code - 1];
 }
 
 double ArredondarInteiro(double value) {
