@@ -949,3 +949,94 @@ WHERE R.OptanteSimples <> CASE WHEN EXISTS (
     SELECT 1 FROM VCfgEmpresaOpcao O
     WHERE O.CodigoEmpresa = R.CodigoEmpresa AND O.SimplesNacional AND O.DataOpcao <= R.AnoBase || '-12-31'
       AND coalesce(O.DataFimOpcao, '9999-12-31') >= R.AnoBase || '-01-01') THEN 1 ELSE 2 END;
+
+-- What a clerk checks of the people and companies that the pages name: the check digits of each CPF, PIS (or NIT) and
+-- CNPJ, and that no two people share a CPF or a PIS, nor two companies the root of a CNPJ. A director who is also a
+-- partner is one person under one name; so are the establishments of one company.
+WITH Document(Kind, Holder, Number) AS (
+  SELECT 'CPF', NomeFunc, CPFFunc FROM FuncPessoa
+  UNION ALL SELECT 'PIS', NomeFunc, PISFunc FROM FuncPessoa
+  UNION ALL SELECT 'PIS', NomeFunc, NumeroInscrINSS FROM FuncPessoa
+  UNION ALL SELECT 'CPF', NomeDepend, CPFDepend FROM Dependente
+  UNION ALL SELECT 'CPF', NomeBenef, CPFBenef FROM PensaoJud
+  UNION ALL SELECT 'CPF', NomeTerc, CPFTerc FROM Terceiro
+  UNION ALL SELECT 'PIS', NomeTerc, PISTerc FROM Terceiro
+  UNION ALL SELECT 'PIS', NomeTerc, NumeroInscrINSS FROM Terceiro
+  UNION ALL SELECT iif(length(InscrFederal) > 14, 'CNPJ', 'CPF'), NomeSocio, InscrFederal FROM Socio
+  UNION ALL SELECT 'PIS', NomeSocio, PisSocio FROM Socio
+  UNION ALL SELECT iif(TipoInscr = 1, 'CPF', 'CNPJ'), 'company ' || CodigoEmpresa, InscrFederal FROM Estab
+  UNION ALL SELECT 'CNPJ', NomeOutEmp, InscrFederal FROM OutraEmpresa
+  UNION ALL SELECT 'CNPJ', NomeSind, InscrFederalSind FROM Sindicato),
+Digits AS (
+  SELECT DISTINCT Kind, Holder, Number, replace(replace(replace(Number, '.', ''), '-', ''), '/', '') AS D
+  FROM Document WHERE Number IS NOT NULL),
+-- The weights of each check digit: the digits before it, from the first.
+Weight(Kind, Before, Place, W) AS (
+  SELECT 'CPF', 9, value, 11 - value FROM json_each('[1, 2, 3, 4, 5, 6, 7, 8, 9]')
+  UNION ALL SELECT 'CPF', 10, value, 12 - value FROM json_each('[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]')
+  UNION ALL SELECT 'PIS', 10, key + 1, value FROM json_each('[3, 2, 9, 8, 7, 6, 5, 4, 3, 2]')
+  UNION ALL SELECT 'CNPJ', 12, key + 1, value FROM json_each('[5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]')
+  UNION ALL SELECT 'CNPJ', 13, key + 1, value FROM json_each('[6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]')),
+Remainder AS (
+  SELECT Digits.Kind, Holder, Number, D, Before, sum(substr(D, Place, 1) * W) % 11 AS R
+  FROM Digits JOIN Weight USING (Kind)
+  GROUP BY Digits.Kind, Holder, Number, Before)
+SELECT 'a document number is not one, or its check digits are wrong', Kind, Holder, Number
+FROM Remainder
+GROUP BY Kind, Holder, Number
+HAVING max(length(D)) <> iif(Kind = 'CNPJ', 14, 11) OR max(D GLOB '*[^0-9]*')
+    OR max(substr(D, Before + 1, 1) + 0 <> iif(Kind = 'CNPJ', iif(R < 2, 0, 11 - R), (11 - R) % 11 % 10))
+UNION ALL
+SELECT 'people of other names share a ' || Kind, Kind, group_concat(DISTINCT Holder), D
+FROM Digits WHERE Kind <> 'CNPJ'
+GROUP BY Kind, D HAVING count(DISTINCT Holder) > 1
+UNION ALL
+SELECT 'companies share the root of a CNPJ', Kind, group_concat(DISTINCT Holder), substr(D, 1, 8)
+FROM Digits WHERE Kind = 'CNPJ'
+GROUP BY Kind, substr(D, 1, 8) HAVING count(DISTINCT Holder) > 1;
+
+-- A cause leaves the FGTS by the code that its kind takes: I1 a dismissal without just cause, also the early end of a
+-- fixed term by the employer; J a resignation, also the early end by the employee; H with just cause; I3 the end of a
+-- fixed term; I5 an agreement. A union's entity code is its own, or none.
+SELECT 'a cause of termination leaves by another code than its kind''s', CodigoCausa, TipoCausa, CodigoAfastSEFIP
+FROM CausaRescisao
+WHERE CodigoAfastSEFIP IS NOT CASE TipoCausa WHEN 1 THEN 'I1' WHEN 2 THEN 'J' WHEN 3 THEN 'H' WHEN 4 THEN 'I3'
+                                             WHEN 5 THEN 'I1' WHEN 6 THEN 'J' WHEN 7 THEN 'I5' END
+UNION ALL
+SELECT 'a union''s entity code has no digits', CodigoSind, NomeSind, CodigoEntid
+FROM Sindicato WHERE CodigoEntid NOT GLOB '*[0-9]*';
+
+-- A termination with a notice has its notice record, as the termination gives it; one without has none. A notice of a
+-- contract that still runs ends after the latest payroll, which paid the whole month.
+SELECT 'a notice record differs from its termination', A.CodigoEmpresa, A.CodigoFuncContr, A.DataAvPrevio
+FROM FuncAvisoPrevio A
+JOIN Rescisao R ON R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr AND R.Complementar = 1
+WHERE A.DataAvPrevio IS NOT R.DataAvPrevio OR A.AvisoPrevio IS NOT R.AvisoPrevio OR A.DataResc IS NOT R.DataResc
+   OR A.DiasAvisoTrab IS NOT R.DiasAvisoTrab OR A.DiasAvInden IS NOT R.DiasAvInden OR A.CodigoCausa IS NOT R.CodigoCausa
+   OR R.AvisoPrevio NOT IN (1, 2, 4)
+UNION ALL
+SELECT 'a termination with a notice has no notice record', R.CodigoEmpresa, R.CodigoFuncContr, R.DataAvPrevio
+FROM Rescisao R
+WHERE R.Complementar = 1 AND R.AvisoPrevio IN (1, 2, 4)
+  AND NOT EXISTS (SELECT 1 FROM FuncAvisoPrevio A WHERE A.CodigoEmpresa = R.CodigoEmpresa
+                    AND A.CodigoFuncContr = R.CodigoFuncContr)
+UNION ALL
+SELECT 'a running contract''s notice ends within its paid months', A.CodigoEmpresa, A.CodigoFuncContr, A.DataResc
+FROM FuncAvisoPrevio A
+JOIN FuncContrato C ON C.CodigoEmpresa = A.CodigoEmpresa AND C.CodigoFuncContr = A.CodigoFuncContr
+WHERE C.DataDem IS NULL
+  AND A.DataResc <= (SELECT max(DataFinalFolha) FROM PeriodoCalculo P
+                     WHERE P.CodigoEmpresa = A.CodigoEmpresa AND P.CodigoTipoCalc = 1);
+
+-- What the clerk registered for a contract falls within it: its fixed events end with it, and its benefits are given
+-- from its first day.
+SELECT 'a fixed event outlasts its contract', X.CodigoEmpresa, X.CodigoFuncContr, X.CodigoEvento, X.CompetFinal
+FROM FuncEventoFixo X
+JOIN FuncContrato C ON C.CodigoEmpresa = X.CodigoEmpresa AND C.CodigoFuncContr = X.CodigoFuncContr
+WHERE X.CompetInicial < date(C.DataAdm, 'start of month')
+   OR (C.DataDem IS NOT NULL AND coalesce(X.CompetFinal, '9999-12-31') > date(C.DataDem, 'start of month'))
+UNION ALL
+SELECT 'a benefit is given outside its contract', B.CodigoEmpresa, B.CodigoFuncContr, B.TipoBeneficio, B.DataBeneficio
+FROM BeneficioQtdeDet B
+JOIN FuncContrato C ON C.CodigoEmpresa = B.CodigoEmpresa AND C.CodigoFuncContr = B.CodigoFuncContr
+WHERE B.DataBeneficio < C.DataAdm OR B.DataBeneficio > coalesce(C.DataDem, '9999-12-31');

@@ -8,7 +8,7 @@ INSERT INTO Estab (CodigoEmpresa, CodigoEstab, NomeEstab, ApelidoEstab, TipoInsc
                    CodigoTipoLograd,
                    EnderecoEstab, NumEnderEstab, ComplEnderEstab, BairroEnderEstab, CepEnderEstab, SiglaEstado,
                    CodigoMunic, DDDFone, NumeroFone, DataInicioAtiv) VALUES
-  (4, 1, 'Marta Ribeiro Lopes', 'Residência', 1, '381.726.940-05', '9700-5/00', 1, 'das Hortênsias', '77', 'Casa 2', 'Mercês',
+  (4, 1, 'Marta Ribeiro Lopes', 'Residência', 1, '381.726.940-40', '9700-5/00', 1, 'das Hortênsias', '77', 'Casa 2', 'Mercês',
    '80810-240', 'PR', 1, 41, 35550600, '2019-03-01');
 INSERT INTO CfgEstabPyx (CodigoEmpresa, CodigoEstab, NomePreposto) VALUES (4, 1, 'Marta Ribeiro Lopes');
 INSERT INTO Organograma (CodigoEmpresa, CodigoEstab, ClassifOrgan, DescrOrgan) VALUES

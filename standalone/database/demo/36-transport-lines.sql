@@ -2,7 +2,7 @@
 
 INSERT INTO OutraEmpresa (CodigoOutEmp, NomeOutEmp, FantOutEmp, InscrFederal, CodigoTipoLograd, EnderOutEmp,
                           NumeroEnder, BairroOutEmp, SiglaEstado, CodigoMunic)
-VALUES (451, 'Viação Aroeira Ltda', 'Viação Aroeira', '98.369.471/0001-42', 2, 'dos Tropeiros', 2300, 'Centro', 'PR', 1);
+VALUES (451, 'Viação Aroeira Ltda', 'Viação Aroeira', '91.804.627/0001-50', 2, 'dos Tropeiros', 2300, 'Centro', 'PR', 1);
 
 INSERT INTO LinhaVT (CodigoLinhaVT, NomeLinhaVT, CodigoOutEmp, ValorPasse) VALUES
   (1, 'Vila Nova - Centro', 451, 5.5), (2, 'Boa Vista - Distrito Industrial', 451, 5.5), (3, 'Metropolitana', 451, 6.8);

@@ -11,7 +11,7 @@ VALUES (481, 'Clínica Guabiroba Ltda', 'Clínica Guabiroba', '90.693.714/0001-1
         'PR', 1);
 INSERT INTO OutraEmpEmp (CodigoEmpresa, CodigoOutEmp, TipoOutEmp) SELECT CodigoEmpresa, 481, 5 FROM Empresa;
 INSERT INTO Terceiro (CodigoTerc, NomeTerc, CodigoTipoContr, CPFTerc, PISTerc, SiglaEstado, CodigoMunic)
-VALUES (48, 'Dra. Lúcia Amaral Bastos', 11, '52998224725', '12067890125', 'PR', 1);
+VALUES (48, 'Dra. Lúcia Amaral Bastos', 11, '41837062544', '12076543211', 'PR', 1);
 UPDATE CfgEmpresaPyx SET UtilPPP = 1 WHERE CodigoEmpresa = 1;
 
 -- Each exam is due when the one before it runs out: after two years from the age of 18 to 45, otherwise after one.

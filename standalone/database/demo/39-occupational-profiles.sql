@@ -5,8 +5,8 @@
 
 INSERT INTO Terceiro (CodigoTerc, NomeTerc, CodigoTipoContr, CPFTerc, PISTerc, NumeroInscrINSS, NumeroRegist,
                       SiglaEstado, CodigoMunic) VALUES
-  (49, 'Rafael Kist Tavares', 11, '39053344705', '12098765437', NULL, 'CREA-PR 81234/D', 'PR', 1),
-  (50, 'Marina Souza Pacheco', 11, NULL, NULL, '12712345672', 'CREA-PR 104577/D', 'PR', 1);
+  (49, 'Rafael Kist Tavares', 11, '39053344705', '12098765438', NULL, 'CREA-PR 81234/D', 'PR', 1),
+  (50, 'Marina Souza Pacheco', 11, NULL, NULL, '12712345675', 'CREA-PR 104577/D', 'PR', 1);
 UPDATE Terceiro SET NumeroRegist = 'CRM-PR 24680' WHERE CodigoTerc = 48;
 
 INSERT INTO AgenteRisco (CodigoAgenteRisco, DescrAgenteRisco, TipoRisco) VALUES

@@ -1,7 +1,8 @@
 -- The events that the clerk registered for the monthly payrolls, as the stored lines show them: the life insurance,
 -- the loan instalments and the health plan as fixed events, one for each run of months with the same amount (a raise
--- or a new age band starts another), and the month's overtime, night work, commissions and absences as variable events.
--- Hours and absences are typed as hours, which the calculation values; commissions as their amount.
+-- or a new age band starts another; the run of the latest month stays open while the contract runs), and the month's
+-- overtime, night work, commissions and absences as variable events. Hours and absences are typed as hours, which the
+-- calculation values; commissions as their amount.
 
 WITH Monthly AS (
   SELECT C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEvento, C.ReferEvento, C.ValorEvento, P.Compet,
@@ -23,13 +24,16 @@ INSERT INTO FuncEventoFixo (CodigoEmpresa, CodigoFuncContr, CodigoEvento, Seq, C
                             ValorEvento, CodigoOutEmp)
 SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.CodigoEvento,
        row_number() OVER (PARTITION BY R.CodigoEmpresa, R.CodigoFuncContr, R.CodigoEvento ORDER BY R.CompetInicial),
-       R.CompetInicial, nullif(R.CompetFinal, L.Compet), R.ReferEvento, R.ValorEvento,
+       R.CompetInicial, iif(F.DataDem IS NULL, nullif(R.CompetFinal, L.Compet), R.CompetFinal), R.ReferEvento,
+       R.ValorEvento,
        iif(R.CodigoEvento = 240,
            (SELECT min(H.CodigoOutEmp) FROM FuncPlanoSaude H
             WHERE H.CodigoEmpresa = R.CodigoEmpresa AND H.CodigoFuncContr = R.CodigoFuncContr
               AND H.DataInicial <= date(R.CompetInicial, '+1 month', '-1 day')
               AND (H.DataFinal IS NULL OR H.DataFinal >= R.CompetInicial)), NULL)
-FROM Ranges R JOIN Latest L ON L.CodigoEmpresa = R.CodigoEmpresa;
+FROM Ranges R
+JOIN Latest L ON L.CodigoEmpresa = R.CodigoEmpresa
+JOIN FuncContrato F ON F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr;
 
 INSERT INTO FuncEventoVariavel (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, Seq, ReferEvento,
                                 ValorEvento, OrigemDado)

@@ -20,13 +20,13 @@ INSERT INTO FaixaPatronal (CodigoTabelaPatronal, DataInicial, LimiteDe, LimiteAt
 INSERT INTO Sindicato (CodigoSind, NomeSind, InscrFederalSind, CodigoEntid, MesDataBase, SiglaSind, CodigoTipoLograd,
                        EnderSind, ComplEnder, BairroSind, SiglaEstado, CodigoMunic, CepSind, CodigoTabelaPatronal)
 VALUES
-  (11, 'Sindicato das Indústrias Metalúrgicas do Paraná', '71.543.210/0001-08', '001.002.003.00001-7', 3,
+  (11, 'Sindicato das Indústrias Metalúrgicas do Paraná', '71.543.210/0001-74', '001.002.003.00001-7', 3,
    'SIMEPAR', 2, 'Cândido de Abreu, 200', '5º andar', 'Centro Cívico', 'PR', 1, '80530-902', 1),
-  (12, 'Sindicato das Escolas Particulares da Ilha', '72.432.109/0001-87', '001.002.004.00002-5', 2, 'SINEPI', 1,
+  (12, 'Sindicato das Escolas Particulares da Ilha', '72.432.109/0001-09', '001.002.004.00002-5', 2, 'SINEPI', 1,
    'Felipe Schmidt, 390', NULL, 'Centro', 'SC', 1, '88010-001', 2),
-  (13, 'Sindicato das Empresas de Asseio de São Paulo', '73.321.098/0001-66', '001.002.005.00003-3', 1, 'SEASP', 2,
+  (13, 'Sindicato das Empresas de Asseio de São Paulo', '73.321.098/0001-52', '001.002.005.00003-3', 1, 'SEASP', 2,
    'Paulista, 1009', 'Conj. 41', 'Bela Vista', 'SP', 1, '01311-100', 2),
-  (14, 'Sindicato das Empresas de Serviços Terceirizados', '74.210.987/0001-45', '001.002.006.00004-1', 1,
+  (14, 'Sindicato das Empresas de Serviços Terceirizados', '74.210.987/0001-05', '001.002.006.00004-1', 1,
    'SINSERT', 1, 'Líbero Badaró, 152', NULL, 'Centro', 'SP', 1, '01008-000', 2);
 
 UPDATE Sindicato SET SiglaSind = CASE CodigoSind WHEN 1 THEN 'METALPLAN' WHEN 2 THEN 'SINEDIL' WHEN 3 THEN 'SIASCOV'

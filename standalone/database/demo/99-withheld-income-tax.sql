@@ -15,16 +15,32 @@ UPDATE OutraEmpPgto SET DataPgto = date(Compet, '+1 month', '+14 days'),
 
 UPDATE Terceiro SET LogradTerc = 'Rua', EnderTerc = 'Marechal Deodoro', NumeroEnder = '12' || CodigoTerc WHERE CodigoTerc <> 2;
 
--- Dependants' CPFs, for the declaration of dependants: the spouses' and the elder children's.
+-- Dependants' CPFs, for the declaration of dependants: the spouses' and the elder children's. A CPF's two check
+-- digits are each ten times the weighted sum of the digits before it, modulo 11, with 10 as 0.
+CREATE TEMP VIEW DemoCpfPlace AS SELECT value AS Place FROM json_each('[1, 2, 3, 4, 5, 6, 7, 8, 9, 10]');
 UPDATE Dependente SET CPFDepend = printf('%09d', 100000000 + CodigoEmpresa * 7001 + CodigoFuncContr * 131 + CodigoDepend)
-  || printf('%02d', (CodigoFuncContr * 7 + CodigoDepend) % 100)
+WHERE CodigoDepend IN (2, 3);
+UPDATE Dependente SET CPFDepend = CPFDepend || (SELECT sum(substr(CPFDepend, Place, 1) * (11 - Place)) * 10 % 11 % 10
+                                                FROM DemoCpfPlace WHERE Place <= 9)
+WHERE CodigoDepend IN (2, 3);
+UPDATE Dependente SET CPFDepend = CPFDepend || (SELECT sum(substr(CPFDepend, Place, 1) * (12 - Place)) * 10 % 11 % 10
+                                                FROM DemoCpfPlace)
 WHERE CodigoDepend IN (2, 3);
 
 -- The alimony beneficiaries as a DIRF audit finds them: some registered in full, one whose kinship is undefined, one of
 -- age without a CPF, and the youngest without a birth date.
-UPDATE PensaoJud SET CPFBenef = printf('%03d.%03d.%03d-%02d', (200 + CodigoFuncContr) % 1000, 300 + CodigoBenef,
-                                       400 + CodigoEmpresa, CodigoFuncContr % 97)
+CREATE TEMP TABLE DemoBenefCpf AS
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoBenef,
+       printf('%09d', 200000000 + CodigoEmpresa * 10000000 + CodigoFuncContr * 10 + CodigoBenef) AS Cpf
+FROM PensaoJud
 WHERE (CodigoFuncContr + CodigoBenef) % 3 = 0;
+UPDATE DemoBenefCpf SET Cpf = Cpf || (SELECT sum(substr(Cpf, Place, 1) * (11 - Place)) * 10 % 11 % 10
+                                      FROM DemoCpfPlace WHERE Place <= 9);
+UPDATE DemoBenefCpf SET Cpf = Cpf || (SELECT sum(substr(Cpf, Place, 1) * (12 - Place)) * 10 % 11 % 10 FROM DemoCpfPlace);
+UPDATE PensaoJud AS P
+SET CPFBenef = substr(B.Cpf, 1, 3) || '.' || substr(B.Cpf, 4, 3) || '.' || substr(B.Cpf, 7, 3) || '-' || substr(B.Cpf, 10)
+FROM DemoBenefCpf B
+WHERE B.CodigoEmpresa = P.CodigoEmpresa AND B.CodigoFuncContr = P.CodigoFuncContr AND B.CodigoBenef = P.CodigoBenef;
 UPDATE PensaoJud SET Parentesco = 99
 WHERE (CodigoEmpresa, CodigoFuncContr, CodigoBenef) = (SELECT CodigoEmpresa, CodigoFuncContr, CodigoBenef FROM PensaoJud
                                                          WHERE CPFBenef IS NULL ORDER BY 1, 2, 3 LIMIT 1);

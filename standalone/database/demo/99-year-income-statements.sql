@@ -28,8 +28,8 @@ JOIN FuncContrato C USING (CodigoEmpresa, CodigoFuncContr)
 JOIN FuncPessoa P USING (CodigoFuncPessoa)
 WHERE E.N IN (SELECT min(N) FROM DemoEmployee WHERE Kind GLOB 'director*' GROUP BY CodigoEmpresa);
 INSERT INTO Socio (CodigoEmpresa, CodigoSocio, NomeSocio, InscrFederal, Email) VALUES
-  (1, 2, 'Rosana Vieira Prado', '73811625090', 'rosana.prado@pinhao.example'),
-  (2, 2, 'Maré Participações S.A.', '98.147.036/0001-11', NULL);
+  (1, 2, 'Rosana Vieira Prado', '73811625047', 'rosana.prado@pinhao.example'),
+  (2, 2, 'Maré Participações S.A.', '98.147.036/0001-05', NULL);
 INSERT INTO CfgEmpresaKov (CodigoEmpresa, SocioRespCNPJ) SELECT CodigoEmpresa, 1 FROM Socio WHERE CodigoSocio = 1;
 
 -- Profits paid to the partners each quarter.
