@@ -109,21 +109,11 @@ void TdmVacationReceipt::CarregarDiasDesconsiderarProgramacao(TDateTime start, T
   }
   FDatasDesconsiderar = dates;
   if (FDiasDescon != nullptr) {
-    TnClientDataSet& grid = *FDiasDescon;
-    TnClientDataSet::Event after_post = std::move(grid.AfterPost);
-    grid.AfterPost = nullptr;
     try {
-      grid.EmptyDataSet();
-      for (const TDateTime date : FDatasDesconsiderar) {
-        grid.Append();
-        grid.SetField("Data", date);
-        grid.Post();
-      }
+      ShowDatesToDisregard();
     } catch (const std::exception& error) {
-      grid.AfterPost = std::move(after_post);
       throw Exception(std::string("Inserção das datas a desconsiderar erro: \r\n") + error.what());
     }
-    grid.AfterPost = std::move(after_post);
     // Copied once: a later post keeps the dates that the user typed since.
     FPodeImportarDatasDesconsiderar = false;
     return;

@@ -348,6 +348,10 @@ void TdmVacationReceipt::CarregarDiasDesconsiderar() {
        Campo("DATAINICIALFERIAS").Value(), Campo("SEQRECIBOFERIAS").Value()});
   FDatasDesconsiderar.clear();
   for (auto& row : dates.Rows()) FDatasDesconsiderar.push_back(row["Data"].AsDateTime());
+  ShowDatesToDisregard();
+}
+
+void TdmVacationReceipt::ShowDatesToDisregard() {
   if (FDiasDescon == nullptr) return;
   TnClientDataSet& grid = *FDiasDescon;
   TnClientDataSet::Event after_post = std::move(grid.AfterPost);

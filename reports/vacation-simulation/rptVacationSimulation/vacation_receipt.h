@@ -126,6 +126,8 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   void DesabilitarAcoes();
   void HabilitarAcoes();
   void CarregarDiasDesconsiderar();
+  // Puts the dates to disregard in their grid, when there is one, without the grid's AfterPost.
+  void ShowDatesToDisregard();
   void LimparDiasDesconsiderar();
   void AtualizarDatasDesconsiderar();
   // A screen's grid of dates to disregard: the module follows its edits, after the grid's own handlers, until
