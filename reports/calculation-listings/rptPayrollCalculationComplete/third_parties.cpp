@@ -1,5 +1,7 @@
 #include "reports/calculation-listings/rptPayrollCalculationComplete/third_parties.h"
 
+#include "reports/common/gps_origin.h"
+
 namespace {
 
 struct Statements {
@@ -85,18 +87,6 @@ SelfEmployedTotals AmountsOfPayment(const TDataSet& row, double employer_rate) {
       row["ValorINSS"].AsFloat(),  EmployerContributes(row["GPSOrigem"].AsInteger()) ? base * employer_rate / 100 : 0};
 }
 
-std::string_view OriginOfPayment(int origin) {
-  switch (origin) {
-    case 1: return "Nenhuma";
-    case 2: return "Coop. Trabalho";
-    case 3: return "Tomador Serviço";
-    case 4: return "Produtor Rural";
-    case 5: return "Entidade Desportiva";
-    case 6: return "Contratante Avulso Não Portuario - Pelo Sindicato";
-    default: return "";
-  }
-}
-
 }  // namespace
 
 void ImprimirAnaliticoAutonomos(Listing& listing) {
@@ -143,7 +133,7 @@ void ImprimirAnaliticoOutrasEmpresas(Listing& listing) {
     if (row.RecNo() == 1) PrintLine(listing, {"Seq", "Nº Dcto", "Valor Bruto", "Valor GPS", "Origem GPS"});
     const double contribution = row["GPSValor"].AsFloat();
     PrintLine(listing, {row["Seq"].AsString(), row["NumeroDcto"].AsString(), FormatAmount(row["BaseGPS"].AsFloat()),
-                        FormatAmount(contribution), OriginOfPayment(row["GPSOrigem"].AsInteger())});
+                        FormatAmount(contribution), GpsOriginName(row["GPSOrigem"].AsInteger())});
     sum += contribution;
   }
 

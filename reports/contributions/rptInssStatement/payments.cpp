@@ -1,5 +1,6 @@
 // The payments of a guide to other companies, and the invoices from which takers withheld 11 %.
 #include "host/payrollbaselib/masks.h"
+#include "reports/common/gps_origin.h"
 #include "reports/contributions/rptInssStatement/inss_statement.h"
 
 namespace inss_statement {
@@ -7,18 +8,6 @@ namespace inss_statement {
 namespace {
 
 constexpr int kCasualLabourColumns = 9;
-
-std::string OriginText(int origin) {
-  switch (origin) {
-    case 1: return "Nenhuma";
-    case 2: return "Coop. Trabalho";
-    case 3: return "Tomador Serviço";
-    case 4: return "Produtor Rural";
-    case 5: return "Entidade Desportiva";
-    case 6: return "Contratante Avulso Não Portuario - Pelo Sindicato";
-    default: return "";
-  }
-}
 
 std::string OtherCompanyHeader(const TDataSet& row) {
   return "Outra Empresa: " + FormatFloat("0000", row["CodigoOutEmp"].AsInteger()) + " " + row["NomeOutEmp"].AsString();
@@ -75,7 +64,7 @@ void TrptInssStatement::PrintOrdinaryPayments() {
     SetValues("R3", amount(payments["BaseGPS"].AsFloat()));
     SetValues("R4", amount(value));
     SetValues("R5", guide["DataVencimento"].AsString());
-    SetValues("R6", OriginText(payments["GPSOrigem"].AsInteger()));
+    SetValues("R6", GpsOriginName(payments["GPSOrigem"].AsInteger()));
     SetValues("R7", amount(value * exemption_rate));
     RepPrintSection(kPaymentLine);
     base_total += payments["BaseGPS"].AsFloat();
