@@ -24,6 +24,19 @@ std::string Situations::Description(int code) const {
   return found == descriptions_.end() ? std::string() : found->second;
 }
 
+std::string TotalCaption(ListingLevelKind kind) {
+  switch (kind) {
+    case ListingLevelKind::kCompany: return "Total da Empresa: ";
+    case ListingLevelKind::kEstablishment: return "Total da Filial: ";
+    case ListingLevelKind::kSituation: return "Total da Situação: ";
+    case ListingLevelKind::kAccountingPlace:
+    case ListingLevelKind::kUnit: break;
+  }
+  return "Total do Orgranograma: ";
+}
+
+std::string HeaderCaption(ListingLevelKind kind) { return TotalCaption(kind).substr(8); }
+
 namespace {
 
 Level ColumnsLevel(LevelKind kind, TField key, TField description, RowOrder order) {

@@ -29,6 +29,12 @@ class Situations {
 
 enum class ListingLevelKind { kCompany, kEstablishment, kAccountingPlace, kUnit, kSituation };
 
+// "Total da Empresa: ", "Total da Filial: ", "Total da Situação: ", or "Total do Orgranograma: " for an accounting
+// place or a unit.
+std::string TotalCaption(ListingLevelKind kind);
+// The same without its "Total da" or "Total do", " Filial: ", which heads the level.
+std::string HeaderCaption(ListingLevelKind kind);
+
 struct ListingLevel {
   ListingLevelKind kind;
   int number = 0;      // As the listing numbers its levels: the company's is its own, units start at 5.

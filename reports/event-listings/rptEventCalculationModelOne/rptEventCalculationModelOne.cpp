@@ -90,7 +90,6 @@ class TrptEventCalculationModelOne final : public TkolBaseDll, LevelWalk<Totals>
   void AddEvents(Slots& slots, const TDataSet& row);
   void PrintSituations(const Totals& totals);
   const ListingLevel& KindOf(const Group& group) const { return plan_.kinds[group.number - 1]; }
-  std::string TotalCaption(const Group& group) const;
   std::string Name(const Group& group) const;
   std::string TerminationCause(const TDataSet& row);
   bool OwnRegistration() const;
@@ -135,20 +134,6 @@ bool TrptEventCalculationModelOne::OwnRegistration() const {
          (options_.page_break == Innermost::kEstablishment || options_.page_break == Innermost::kUnit);
 }
 
-std::string TrptEventCalculationModelOne::TotalCaption(const Group& group) const {
-  switch (KindOf(group).kind) {
-    case ListingLevelKind::kCompany: return "Total da Empresa: ";
-    case ListingLevelKind::kEstablishment: return "Total da Filial: ";
-    case ListingLevelKind::kSituation: return "Total da Situação: ";
-    case ListingLevelKind::kAccountingPlace:
-    case ListingLevelKind::kUnit: break;
-  }
-  return "Total do Orgranograma: ";
-}
-
-// " Filial: " of "Total da Filial: ".
-std::string HeaderCaption(const std::string& total_caption) { return total_caption.substr(8); }
-
 std::string TrptEventCalculationModelOne::Name(const Group& group) const {
   if (KindOf(group).kind != ListingLevelKind::kEstablishment) return group.description;
   return group.description + " - CNPJ/CPF: " + Column("InscrFederal").AsString();
@@ -164,7 +149,7 @@ void TrptEventCalculationModelOne::PrintHeader(const Group& group) {
     SetValues("pInscricaoFederal", RegistrationLine(row, false));
     return;
   }
-  SetValues("R0", HeaderCaption(TotalCaption(group)) + group.key + " " + Name(group));
+  SetValues("R0", HeaderCaption(KindOf(group).kind) + group.key + " " + Name(group));
   SetValues("pInscricaoFederal", RegistrationLine(row, OwnRegistration()));
   RepPrintSection(kTitle);
 }
@@ -321,7 +306,7 @@ void TrptEventCalculationModelOne::PrintTotal(const Group& group, const Totals& 
   RepEndOfPage(!EngineCanPrintSection(
       {{kSeparator, 1}, {kTitle, 1}, {kColumnTitles, 2}, {kSituationLine, situation_lines}, {kLevelTotals, 1}}));
   RepPrintSection(kSeparator);
-  SetValues("R0", TotalCaption(group) + group.key + " - " + Name(group));
+  SetValues("R0", TotalCaption(KindOf(group).kind) + group.key + " - " + Name(group));
   RepPrintSection(kTitle);
   SetValues("pTotais", "1");
   RepPrintSection(kColumnTitles);

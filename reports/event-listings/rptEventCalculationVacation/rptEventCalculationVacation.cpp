@@ -131,30 +131,17 @@ class TrptEventCalculationVacation final : public EventListing<Totals> {
   void PrintSummary(const Slots& slots);
   void PrintTaxTables(const Slots& slots);
   void WriteAmountColumns(int type, double value, const char* earnings, const char* deductions);
-  std::string TotalCaption(const Group& group) const;
 };
 
 void TrptEventCalculationVacation::ImprimirInterno() {
   if (Prepare({.company = 1, .accounting_place = false}, /*company_number=*/3)) WalkEmployees();
 }
 
-// "Total da Empresa: ", "Total da Filial: ", "Total do Orgranograma: " or "Total da Situação: ".
-std::string TrptEventCalculationVacation::TotalCaption(const Group& group) const {
-  switch (KindOf(group).kind) {
-    case ListingLevelKind::kCompany: return "Total da Empresa: ";
-    case ListingLevelKind::kEstablishment: return "Total da Filial: ";
-    case ListingLevelKind::kSituation: return "Total da Situação: ";
-    case ListingLevelKind::kAccountingPlace:
-    case ListingLevelKind::kUnit: break;
-  }
-  return "Total do Orgranograma: ";
-}
-
 void TrptEventCalculationVacation::PrintHeader(const Group& group) {
   if (HeadCompany(group)) return;
   const TDataSet& row = DataSet();
-  // The total's caption without its "Total da" or "Total do": " Filial: 2 Centro - CNPJ/CPF: ..."
-  std::string text = TotalCaption(group).substr(8) + group.key + " " + group.description;
+  // " Filial: 2 Centro - CNPJ/CPF: ..."
+  std::string text = HeaderCaption(KindOf(group).kind) + group.key + " " + group.description;
   if (KindOf(group).kind == ListingLevelKind::kEstablishment) text += " - CNPJ/CPF: " + row["InscrFederal"].AsString();
   SetValues("R0", text);
   SetValues("pInscricaoFederal", RegistrationLine(row, OwnRegistration()));
@@ -459,7 +446,7 @@ void TrptEventCalculationVacation::PrintTaxTables(const Slots& slots) {
 
 void TrptEventCalculationVacation::PrintTotal(const Group& group, const Totals& totals) {
   OpenClosing();
-  SetValues("R0", TotalCaption(group) + group.key + " - " + group.description);
+  SetValues("R0", TotalCaption(KindOf(group).kind) + group.key + " - " + group.description);
   if (options_.PrintsEmployees()) RepPrintSection(kTitle);
   if (options_.PrintsTotals()) {
     RepPrintSection(kColumnTitles);
