@@ -1,55 +1,36 @@
 // The salary-adjustment simulation really writes raised salaries. However its print ends, the file must not keep them.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "host/baselib/sql.h"
 #include "host/rtl/errors.h"
-#include "standalone/database/demo.h"
-#include "standalone/files.h"
+#include "tests/agreement/simulation_file.h"
 #include "tests/support/recorded_print.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using standalone::Connection;
 
 int SalaryCount() { return PegarQtdRegistro("FuncSalario", ""); }
 
-class SalarySimulation : public testing::Test {
+class SalarySimulation : public tests::SimulationFile {
  protected:
-  SalarySimulation() {
-    fs::create_directory(folder_);
-    fs::copy_file(standalone::DefaultDemoFile(), file_);
-    before_ = standalone::ReadFile(file_);
-  }
-  ~SalarySimulation() override { fs::remove_all(folder_); }
+  SalarySimulation() : SimulationFile("salary-simulation") {}
 
   // Prints from the file, and calls `meanwhile` at each progress report made while the raises are in the database.
   tests::RecordedPrint Simulate(const std::function<void()>& meanwhile) const {
     const Connection connection = Connection::Open(file_);
-    const int salaries = SalaryCount();
+    const std::function<void()> simulated = WhileSimulated(connection, SalaryCount, meanwhile);
     standalone::PrintJob job;
     job.on_progress = [&](long, long) {
-      // Sends the uncommitted pages to the file, as a payroll too large for the cache would.
-      sqlite3_db_cacheflush(connection.Handle());
-      if (SalaryCount() > salaries) meanwhile();
+      simulated();
       return false;
     };
     return tests::RecordPrint(connection, "rptSalaryAdjustmentSimulation", job);
   }
-
-  bool FileIsAsBefore() const { return standalone::ReadFile(file_) == before_; }
-
-  const fs::path folder_ = fs::path(testing::TempDir()) / ("salary-simulation-" + std::to_string(getpid()));
-  const fs::path file_ = folder_ / "payroll.db";
-  std::string before_;
 };
 
 TEST_F(SalarySimulation, KeepsNothingAfterANormalEnd) {
@@ -67,20 +48,8 @@ TEST_F(SalarySimulation, KeepsNothingAfterAFailure) {
 }
 
 TEST_F(SalarySimulation, KeepsNothingAfterBeingKilled) {
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    Simulate([] { raise(SIGKILL); });
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  ASSERT_FALSE(FileIsAsBefore()) << "the raises never reached the file, so there was nothing to recover from";
-
-  // Whoever opens the file next undoes them from the journal.
-  Connection::Open(file_);
-  EXPECT_TRUE(FileIsAsBefore());
+  ExpectKillLeavesNothing([this] { Simulate([] { raise(SIGKILL); }); },
+                          "the raises never reached the file, so there was nothing to recover from");
 }
 
 }  // namespace
