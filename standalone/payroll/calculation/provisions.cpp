@@ -63,62 +63,94 @@ struct Columns {
 // A row to store, column by column. Column names are the program's own constants, kept by pointer.
 class Row {
  public:
-  Row() { values_.reserve(kWidestRow); }
+  // More columns than any provision table has, so that a row is allocated once.
+  explicit Row(std::size_t columns = kWidestRow) {
+    names_.reserve(columns);
+    values_.reserve(columns);
+  }
   void Set(const char* column, const Variant& value) {
-    if (column != nullptr) values_.emplace_back(column, value);
+    if (column == nullptr) return;
+    names_.push_back(column);
+    values_.push_back(value);
   }
   double Get(std::string_view column) const {
-    for (const auto& [name, value] : values_) {
-      if (name == column) return value.AsFloat();
+    for (std::size_t at = 0; at < names_.size(); ++at) {
+      if (names_[at] == column.data() || names_[at] == column) return values_[at].AsFloat();
     }
     return 0;
   }
   std::string Names() const {
     std::string names;
-    for (const auto& [name, value] : values_) names += (names.empty() ? "" : ", ") + std::string(name);
+    for (const char* name : names_) names += (names.empty() ? "" : ", ") + std::string(name);
     return names;
   }
   bool SameColumns(const Row& other) const {
-    return std::ranges::equal(values_, other.values_, [](const auto& one, const auto& another) {
-      return std::string_view(one.first) == std::string_view(another.first);
+    return std::ranges::equal(names_, other.names_, [](const char* one, const char* another) {
+      return one == another || std::string_view(one) == std::string_view(another);
     });
   }
-  VariantArray Values() const {
-    VariantArray values;
-    values.reserve(values_.size());
-    for (const auto& [name, value] : values_) values.push_back(value);
-    return values;
-  }
+  const VariantArray& Values() const { return values_; }
 
  private:
-  // More columns than any provision table has, so that a row is allocated once.
   static constexpr std::size_t kWidestRow = 48;
-  std::vector<std::pair<const char*, Variant>> values_;
+  std::vector<const char*> names_;
+  VariantArray values_;
 };
 
-// The month's rows, written many to a statement. Every row of a table sets the same columns.
+// The balances that a month stores, by contract (the 13th salary) and by accrual year (vacations). The next month
+// reads them as its own before.
+using PeriodKey = std::pair<int, double>;  // contract and the accrual year's first day
+struct Balances {
+  TDateTime month;
+  std::map<int, Row> thirteenth;
+  std::map<PeriodKey, Row> vacation;
+};
+
+constexpr const char* kProvisionTables[] = {"Provisao13", "ProvisaoFerias", "Provisao13Rateio", "ProvisaoFeriasRateio"};
+constexpr const char* kBalances13[] = {"Saldo", "SaldoINSS", "SaldoFGTS", "SaldoPIS"};
+constexpr const char* kBalancesVacation[] = {"Saldo", "Saldo1Terc", "SaldoINSS", "SaldoFGTS", "SaldoPIS"};
+
+Row BalancesOf(const Row& row, const char* const* columns, std::size_t count) {
+  Row balances(count);
+  for (std::size_t column = 0; column < count; ++column) balances.Set(columns[column], row.Get(columns[column]));
+  return balances;
+}
+
+// The month's rows, written many to a statement. Every row of a table sets the same columns. With `kept`, the
+// balances stored are kept there too.
 class Rows {
  public:
-  void Store(const std::string& table, const Row& row) {
-    auto found = tables_.find(table);
+  explicit Rows(Balances* kept) : kept_(kept) {}
+  void Store(std::string_view table, const Row& row) {
+    auto found = std::ranges::find(tables_, table, &Table::name);
     if (found == tables_.end()) {
-      const VariantArray values = row.Values();
-      auto batch = std::make_unique<Batch>("insert into " + table + " (" + row.Names() + ")", int(values.size()));
-      found = tables_.emplace(table, Table{row, std::move(batch)}).first;
+      const VariantArray& values = row.Values();
+      tables_.push_back({std::string(table), row,
+                         std::make_unique<Batch>("insert into " + std::string(table) + " (" + row.Names() + ")",
+                                                 int(values.size()))});
+      found = std::prev(tables_.end());
     }
-    if (!found->second.first.SameColumns(row)) throw Exception("Provisões: colunas diferentes em " + table);
-    found->second.batch->Add(row.Values());
+    if (!found->first.SameColumns(row)) throw Exception("Provisões: colunas diferentes em " + std::string(table));
+    found->batch->Add(row.Values());
+  }
+  void KeepThirteenth(int contract, const Row& row) {
+    if (kept_ != nullptr) kept_->thirteenth[contract] = BalancesOf(row, kBalances13, std::size(kBalances13));
+  }
+  void KeepVacation(const PeriodKey& year, const Row& row) {
+    if (kept_ != nullptr) kept_->vacation[year] = BalancesOf(row, kBalancesVacation, std::size(kBalancesVacation));
   }
   void Flush() {
-    for (auto& [table, rows] : tables_) rows.batch->Flush();
+    for (Table& table : tables_) table.batch->Flush();
   }
 
  private:
   struct Table {
+    std::string name;
     Row first;  // whose columns every row of the table sets
     std::unique_ptr<Batch> batch;
   };
-  std::map<std::string, Table> tables_;
+  std::vector<Table> tables_;
+  Balances* kept_;
 };
 
 void Write(Row& row, const Columns& columns, const Balance& balance) {
@@ -173,8 +205,6 @@ constexpr const char* kAllocatedVacation[] = {
     "AjusteINSS",  "AjusteFGTS", "AjustePIS", "DiferPgto", "DiferPgtoINSS", "DiferPgtoFGTS", "DiferPgtoPIS"};
 
 // --- What the month reads, once for the company.
-
-using PeriodKey = std::pair<int, double>;  // contract and the accrual year's first day
 
 struct Share {
   Variant taker;  // CodigoOutEmp, null for none
@@ -250,7 +280,7 @@ Rates RatesOf(int company, TDateTime first, TDateTime last, double& directors_in
     directors_inss = option.CalcPorOpcaoEmpresa(gps["PercDirAuton"].AsFloat()) / 100;
   }
   const bool pays_pis = PegarTemRegistro(
-      "ImpostoCalculo I cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)",
+      "PeriodoCalculo P cross join ImpostoCalculo I using (CodigoEmpresa, CodigoPerCalculo)",
       "I.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 1 and P.Compet = :pMes and I.ValorPIS > 0", {company, first});
   rates.pis = pays_pis ? kPisOnPayroll : 0;
   return rates;
@@ -417,9 +447,6 @@ std::map<Key, Row> StoredBefore(const Month& month, const std::string& table, co
   return before;
 }
 
-constexpr const char* kBalances13[] = {"Saldo", "SaldoINSS", "SaldoFGTS", "SaldoPIS"};
-constexpr const char* kBalancesVacation[] = {"Saldo", "Saldo1Terc", "SaldoINSS", "SaldoFGTS", "SaldoPIS"};
-
 // --- One contract.
 
 const Row* Find(const auto& rows, const auto& key) {
@@ -511,6 +538,7 @@ void StoreThirteenth(const Month& month, const ContractMonth& at, Rows& out) {
   row.Set("MediaHoraExtra", RoundValor(sums.hours_value));
   row.Set("MediaValorVar", RoundValor(sums.values));
   out.Store("Provisao13", row);
+  out.KeepThirteenth(code, row);
   const char* const keys[] = {"CodigoEmpresa", "CodigoFuncContr", "Compet"};
   StoreParts(row, {month.company, code, month.first}, keys, std::size(keys), kAllocatedThirteenth,
              std::size(kAllocatedThirteenth), at.shares, at.cost_centre, "Provisao13Rateio", out);
@@ -681,6 +709,7 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
     row.Set("MediaHoraExtra", RoundValor(year.sums.hours_value));
     row.Set("MediaValorVar", RoundValor(year.sums.values));
     out.Store("ProvisaoFerias", row);
+    out.KeepVacation(key, row);
     const char* const keys[] = {"CodigoEmpresa", "CodigoFuncContr", "DataInicial", "Compet"};
     StoreParts(row, {month.company, code, year.year.period.start, month.first}, keys, std::size(keys),
                kAllocatedVacation, std::size(kAllocatedVacation), at.shares, at.cost_centre, "ProvisaoFeriasRateio",
@@ -692,27 +721,38 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
 
 namespace {
 
-// A month of a company's provisions, from its contracts and monthly results as read once for its months.
+// A month of a company's provisions, from its contracts and monthly results as read once for its months. The
+// balances of the month before are `before` when given, and the tables then hold none of the month's rows; else they
+// are those stored, and the month's rows replace those that it had. With `kept`, the month's balances are kept there.
 void Provide(int company, TDateTime competence, const ContractHistories& histories,
-             std::optional<AverageResults>& averages, TDateTime averages_until) {
+             std::optional<AverageResults>& averages, TDateTime averages_until, const Balances* before,
+             Balances* kept) {
   const RuleEvents events;
   Month month;
   month.company = company;
   month.first = StartOfTheMonth(competence);
   month.last = DateOf(EndOfTheMonth(competence));
   month.rates = RatesOf(company, month.first, month.last, month.directors_inss);
-  month.thirteenth_before =
-      StoredBefore<int>(month, "Provisao13", kBalances13, std::size(kBalances13), /*by_period=*/false);
-  month.vacation_before = StoredBefore<PeriodKey>(month, "ProvisaoFerias", kBalancesVacation,
-                                                  std::size(kBalancesVacation), /*by_period=*/true);
+  if (before == nullptr) {
+    month.thirteenth_before =
+        StoredBefore<int>(month, "Provisao13", kBalances13, std::size(kBalances13), /*by_period=*/false);
+    month.vacation_before = StoredBefore<PeriodKey>(month, "ProvisaoFerias", kBalancesVacation,
+                                                    std::size(kBalancesVacation), /*by_period=*/true);
+  } else if (DateOf(before->month) == DateOf(IncMonth(month.first, -1))) {
+    // As StoredBefore reads them.
+    if (MonthOf(month.first) != 1) month.thirteenth_before = before->thirteenth;
+    month.vacation_before = before->vacation;
+  }
   ReadPayments(month, events);
   ReadAccrualYearsAndAverages(month, averages, averages_until);
   month.thirteenth_advances = ThirteenthAdvancesPaid(company, StartOfTheYear(month.first), month.last, events);
   ReadAllocation(month);
 
   TTransaction transaction;
-  Rows out;
-  for (const char* table : {"Provisao13", "ProvisaoFerias", "Provisao13Rateio", "ProvisaoFeriasRateio"}) {
+  if (kept != nullptr) *kept = Balances{.month = month.first};
+  Rows out(kept);
+  for (const char* table : kProvisionTables) {
+    if (before != nullptr) break;
     ExecutarSQLDireto(std::string("delete from ") + table + " where CodigoEmpresa = :pEmpresa and Compet = :pMes",
                       {company, month.first});
   }
@@ -747,7 +787,7 @@ void Provide(int company, TDateTime competence, const ContractHistories& histori
 
 void CalcularProvisoes(int company, TDateTime competence) {
   std::optional<AverageResults> averages;
-  Provide(company, competence, ContractHistories(company), averages, {});
+  Provide(company, competence, ContractHistories(company), averages, {}, nullptr, nullptr);
 }
 
 void CalculateDemoProvisions() {
@@ -759,19 +799,22 @@ void CalculateDemoProvisions() {
       "and Compet >= coalesce((select date(min(Compet), 'start of year') from PeriodoCalculo "
       "where CodigoTipoCalc = 21), Compet) order by 2, 1");
   // Each company's contracts are read once for all its months, and so are the monthly results from those that its
-  // first month's averages take on.
+  // first month's averages take on. A month takes the balances of the month before from the calculation of that month,
+  // as the tables hold no other, and the rows of each month are stored without a search for earlier ones.
   struct Company {
     ContractHistories histories;
     std::optional<AverageResults> averages;
+    Balances balances;
   };
   std::map<int, Company> companies;
   for (auto& month : months.Rows()) {
     const int code = month["CodigoEmpresa"].AsInteger();
     const TDateTime competence = month["Compet"].AsDateTime();
     auto company = companies.find(code);
-    if (company == companies.end()) company = companies.emplace(code, Company{ContractHistories(code), {}}).first;
+    if (company == companies.end()) company = companies.emplace(code, Company{ContractHistories(code), {}, {}}).first;
+    Balances before = std::move(company->second.balances);
     Provide(code, competence, company->second.histories, company->second.averages,
-            DateOf(EndOfTheMonth(month["Ultima"].AsDateTime())));
+            DateOf(EndOfTheMonth(month["Ultima"].AsDateTime())), &before, &company->second.balances);
   }
 }
 

@@ -13,7 +13,7 @@ namespace standalone::payroll {
 void CalcularProvisoes(int company, TDateTime competence);
 
 // Every company's months with a monthly payroll or a 13th salary's final payment, oldest first, from January of the
-// first year whose 13th salary is paid.
+// first year whose 13th salary is paid, on a database that has no provisions yet, as the demo has none.
 void CalculateDemoProvisions();
 
 }  // namespace standalone::payroll

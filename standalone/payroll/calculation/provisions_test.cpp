@@ -3,7 +3,9 @@
 #include "standalone/payroll/calculation/provisions.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdio>
 #include <string>
 
 #include "host/baselib/sql.h"
@@ -227,6 +229,46 @@ TEST_F(Provisions, RevenueFactorWeighsTheEmployersShareOfTheCharge) {
   } catch (const Exception& error) {
     EXPECT_STREQ(error.what(), "A empresa 1 não tem a receita bruta de 04/2024, sobre a qual calcula o INSS patronal.");
   }
+}
+
+// Every row of the provision tables in key order, each real with all its digits.
+std::string ProvisionRows(sqlite3* database) {
+  std::string rows;
+  for (const char* table : {"Provisao13", "ProvisaoFerias", "Provisao13Rateio", "ProvisaoFeriasRateio"}) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, (std::string("select * from ") + table).c_str(), -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      rows += table;
+      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        char real[32];
+        std::snprintf(real, sizeof real, "|%.17g", sqlite3_column_double(statement, column));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        rows += sqlite3_column_type(statement, column) == SQLITE_FLOAT ? real : "|" + std::string(text ? text : "-");
+      }
+      rows += "\n";
+    }
+    sqlite3_finalize(statement);
+  }
+  return rows;
+}
+
+// The demo's months take the balances of the month before from its calculation: the same rows as when each month
+// reads those stored.
+TEST(DemoProvisions, AreThoseOfEachMonthCalculatedFromTheStoredBalances) {
+  standalone::Connection demo = tests::DemoDatabase();
+  const std::string expected = ProvisionRows(demo.Handle());
+  ASSERT_GT(expected.size(), 100000u);
+  demo.ExecuteScript(
+      "delete from Provisao13; delete from ProvisaoFerias; delete from Provisao13Rateio; "
+      "delete from ProvisaoFeriasRateio");
+  TDataSet months = ExecutarSQL(
+      "select distinct CodigoEmpresa, Compet from PeriodoCalculo where CodigoTipoCalc in (1, 21) "
+      "and Compet >= (select date(min(Compet), 'start of year') from PeriodoCalculo where CodigoTipoCalc = 21) "
+      "order by 2, 1");
+  for (auto& month : months.Rows()) {
+    standalone::payroll::CalcularProvisoes(month["CodigoEmpresa"].AsInteger(), month["Compet"].AsDateTime());
+  }
+  EXPECT_TRUE(ProvisionRows(demo.Handle()) == expected);
 }
 
 }  // namespace
