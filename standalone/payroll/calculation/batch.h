@@ -43,16 +43,22 @@ class Batch {
   }
 
  private:
-  void Insert(const VariantArray& values) const {
+  void Insert(const VariantArray& values) {
+    const bool full = values.size() == RowsAtOnce() * columns_;
+    if (full && !full_text_.empty()) {
+      ExecutarSQLDireto(full_text_, values);
+      return;
+    }
     std::string rows;
     for (std::size_t value = 0; value < values.size(); ++value) {
       rows += value % columns_ == 0 ? (value == 0 ? "(" : "), (") : ", ";
       rows += ":v" + std::to_string(value);
     }
     rows += ")";
-    ExecutarSQLDireto(
-        select_.empty() ? head_ + " values " + rows : head_ + " select " + select_ + " from (values " + rows + ")",
-        values);
+    std::string text =
+        select_.empty() ? head_ + " values " + rows : head_ + " select " + select_ + " from (values " + rows + ")";
+    ExecutarSQLDireto(text, values);
+    if (full) full_text_ = std::move(text);
   }
 
   static constexpr std::size_t kRowsAtOnce = 200;
@@ -63,6 +69,7 @@ class Batch {
   std::string head_;
   std::size_t columns_;
   std::string select_;
+  std::string full_text_;  // the statement of a full batch, once made
   VariantArray values_;
 };
 

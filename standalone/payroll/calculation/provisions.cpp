@@ -467,9 +467,12 @@ void StoreParts(const Row& whole, const VariantArray& keys, const char* const* k
     part.Set("CodigoOutEmp", share.taker);
     part.Set("CodigoCentroCusto", share.centre.IsNull() ? cost_centre : share.centre);
     part.Set("PercRateio", RoundValor((share.upper - share.lower) * 100, 4));
+    // A whole share is the amount itself, which is rounded already.
+    const bool whole_share = share.lower == 0 && share.upper == 1;
     for (std::size_t column = 0; column < count; ++column) {
       const double amount = whole.Get(columns[column]);
-      part.Set(columns[column], RoundValor(RoundValor(amount * share.upper) - RoundValor(amount * share.lower)));
+      part.Set(columns[column],
+               whole_share ? amount : RoundValor(RoundValor(amount * share.upper) - RoundValor(amount * share.lower)));
     }
     out.Store(table, part);
   }
@@ -725,8 +728,7 @@ namespace {
 // balances of the month before are `before` when given, and the tables then hold none of the month's rows; else they
 // are those stored, and the month's rows replace those that it had. With `kept`, the month's balances are kept there.
 void Provide(int company, TDateTime competence, const ContractHistories& histories,
-             std::optional<AverageResults>& averages, TDateTime averages_until, const Balances* before,
-             Balances* kept) {
+             std::optional<AverageResults>& averages, TDateTime averages_until, Balances* before, Balances* kept) {
   const RuleEvents events;
   Month month;
   month.company = company;
@@ -740,8 +742,8 @@ void Provide(int company, TDateTime competence, const ContractHistories& histori
                                                     std::size(kBalancesVacation), /*by_period=*/true);
   } else if (DateOf(before->month) == DateOf(IncMonth(month.first, -1))) {
     // As StoredBefore reads them.
-    if (MonthOf(month.first) != 1) month.thirteenth_before = before->thirteenth;
-    month.vacation_before = before->vacation;
+    if (MonthOf(month.first) != 1) month.thirteenth_before = std::move(before->thirteenth);
+    month.vacation_before = std::move(before->vacation);
   }
   ReadPayments(month, events);
   ReadAccrualYearsAndAverages(month, averages, averages_until);
