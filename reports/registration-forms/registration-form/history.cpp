@@ -111,21 +111,30 @@ void RegistrationForm::PrintSalaries() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kSalaryBlock.header));
   RepPrintSection(Section(kSalaryBlock.header));
+  const TField start = rows["fsDataInicial"];
+  const TField value = rows["fsValorSal"];
+  const TField type = rows["fsTipoSalario"];
+  const TField reason_code = rows["fsCodigoMotivo"];
+  const TField reason = rows["motDescrMotivo"];
+  const TField structure = rows["fsCodigoEstrutSal"];
+  const TField table = rows["fsCodigoTabSal"];
+  const TField effect = rows["fsDataEfeito"];
+  const TField seq = rows["FSSEQ"];
   double previous = 0;
-  for (auto& row : rows.Rows()) {
-    const double salary = row["fsValorSal"].AsFloat();
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    const double salary = value.AsFloat();
     const double change = previous > 0 ? (salary - previous) * 100 / previous : 0;
     previous = salary;
-    SetValues("C1", FirstTen(row["fsDataInicial"]));
+    SetValues("C1", FirstTen(start));
     SetValues("C2", nFormatStr(kMoneyMask, salary));
     SetValues("C3", nFormatStr(kPercentageMask, change));
-    SetValues("C4", TipoSalario(row["fsTipoSalario"].AsInteger()));
-    SetValues("C5", row["fsCodigoMotivo"].AsString());
-    SetValues("C6", row["motDescrMotivo"].AsString());
-    SetValues("C7", row["fsCodigoEstrutSal"].AsString());
-    SetValues("C8", row["fsCodigoTabSal"].AsString());
-    SetValues("C9", FirstTen(row["fsDataEfeito"]));
-    SetValues("C10", row["FSSEQ"].AsString());
+    SetValues("C4", TipoSalario(type.AsInteger()));
+    SetValues("C5", reason_code.AsString());
+    SetValues("C6", reason.AsString());
+    SetValues("C7", structure.AsString());
+    SetValues("C8", table.AsString());
+    SetValues("C9", FirstTen(effect));
+    SetValues("C10", seq.AsString());
     RepPrintSection(Section(kSalaryBlock.detail));
   }
 }
@@ -140,11 +149,15 @@ void RegistrationForm::PrintLeaves() {
   SetValues("C5", "Descrição");
   CheckFits(Section(kLeaveBlock.header));
   RepPrintSection(Section(kLeaveBlock.header));
-  for (auto& row : rows.Rows()) {
-    SetValues("C1", FirstTen(row["afDataAfast"]));
-    SetValues("C2", FirstTen(row["afDataTermino"]));
-    SetValues("C3", row["afCodigoSit"].AsString());
-    SetValues("C4", row["sitDescrSit"].AsString());
+  const TField start = rows["afDataAfast"];
+  const TField end = rows["afDataTermino"];
+  const TField situation = rows["afCodigoSit"];
+  const TField description = rows["sitDescrSit"];
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    SetValues("C1", FirstTen(start));
+    SetValues("C2", FirstTen(end));
+    SetValues("C3", situation.AsString());
+    SetValues("C4", description.AsString());
     RepPrintSection(Section(kLeaveBlock.detail));
   }
 }
@@ -162,19 +175,13 @@ void RegistrationForm::PrintVacations() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kVacationBlock.header));
   RepPrintSection(Section(kVacationBlock.header));
-  for (auto& row : rows.Rows()) {
-    SetValues("C1", DateText(row["DataInicial"]));
-    SetValues("C2", DateText(row["DataFinal"]));
-    SetValues("C3", DateText(row["DataInicialFerias"]));
-    SetValues("C4", DateText(row["DataFinalFerias"]));
-    SetValues("C5", row["DiasFerias"].AsString());
-    SetValues("C6", row["DiasAbono"].AsString());
-    SetValues("C7", row["TipoFerias"].AsString());
-    SetValues("C8", row["DiasFaltas"].AsString());
-    SetValues("C9", row["DiasAfast"].AsString());
-    SetValues("C10", row["DiasLicRem"].AsString());
-    SetValues("C11", row["DiasLicMatern"].AsString());
-    SetValues("C12", row["DiasServMilit"].AsString());
+  const TField dates[] = {rows["DataInicial"], rows["DataFinal"], rows["DataInicialFerias"], rows["DataFinalFerias"]};
+  const TField others[] = {rows["DiasFerias"], rows["DiasAbono"],  rows["TipoFerias"],    rows["DiasFaltas"],
+                           rows["DiasAfast"],  rows["DiasLicRem"], rows["DiasLicMatern"], rows["DiasServMilit"]};
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    int column = 1;
+    for (const TField& date : dates) SetValues(kColumns[column++], DateText(date));
+    for (const TField& other : others) SetValues(kColumns[column++], other.AsString());
     RepPrintSection(Section(kVacationBlock.detail));
   }
 }
@@ -184,13 +191,13 @@ void RegistrationForm::PrintJobs() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kJobBlock.header));
   RepPrintSection(Section(kJobBlock.header));
-  for (auto& row : rows.Rows()) {
-    SetValues("C1", FirstTen(row["fcDataInicial"]));
-    SetValues("C2", row["fcCodigoCargo"].AsString());
-    SetValues("C3", row["carDescrCargo"].AsString());
-    SetValues("C4", row["fcCodigoMotivo"].AsString());
-    SetValues("C5", row["motDescrMotivo"].AsString());
-    SetValues("C6", row["carCBO"].AsString());
+  const TField start = rows["fcDataInicial"];
+  const TField texts[] = {rows["fcCodigoCargo"], rows["carDescrCargo"], rows["fcCodigoMotivo"], rows["motDescrMotivo"],
+                          rows["carCBO"]};
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    SetValues("C1", FirstTen(start));
+    int column = 2;
+    for (const TField& text : texts) SetValues(kColumns[column++], text.AsString());
     RepPrintSection(Section(kJobBlock.detail));
   }
 }
@@ -200,12 +207,17 @@ void RegistrationForm::PrintSchedules() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kScheduleBlock.header));
   RepPrintSection(Section(kScheduleBlock.header));
-  for (auto& row : rows.Rows()) {
-    SetValues("C1", FirstTen(row["feDataInicial"]));
-    SetValues("C2", row["feCodigoEscala"].AsString());
-    SetValues("C3", row["esDescrEscala"].AsString());
-    SetValues("C4", nFormatStr(kHoursMask, row["esCargaHorMensal"].Value()));
-    SetValues("C5", nFormatStr(kHoursMask, row["esCargaHorDiaria"].Value()));
+  const TField start = rows["feDataInicial"];
+  const TField code = rows["feCodigoEscala"];
+  const TField description = rows["esDescrEscala"];
+  const TField monthly = rows["esCargaHorMensal"];
+  const TField daily = rows["esCargaHorDiaria"];
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    SetValues("C1", FirstTen(start));
+    SetValues("C2", code.AsString());
+    SetValues("C3", description.AsString());
+    SetValues("C4", nFormatStr(kHoursMask, monthly.Value()));
+    SetValues("C5", nFormatStr(kHoursMask, daily.Value()));
     RepPrintSection(Section(kScheduleBlock.detail));
   }
 }
@@ -215,13 +227,13 @@ void RegistrationForm::PrintWorkplaces() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kWorkplaceBlock.header));
   RepPrintSection(Section(kWorkplaceBlock.header));
-  for (auto& row : rows.Rows()) {
-    SetValues("C1", FirstTen(row["flDataTransf"]));
-    SetValues("C2", row["flCodigoEstab"].AsString());
-    SetValues("C3", row["esNomeFantasia"].AsString());
-    SetValues("C4", row["flClassifOrgan"].AsString());
-    SetValues("C5", row["organDescrOrgan"].AsString());
-    SetValues("C6", row["esInscrFederal"].AsString());
+  const TField start = rows["flDataTransf"];
+  const TField texts[] = {rows["flCodigoEstab"], rows["esNomeFantasia"], rows["flClassifOrgan"],
+                          rows["organDescrOrgan"], rows["esInscrFederal"]};
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    SetValues("C1", FirstTen(start));
+    int column = 2;
+    for (const TField& text : texts) SetValues(kColumns[column++], text.AsString());
     RepPrintSection(Section(kWorkplaceBlock.detail));
   }
 }
@@ -236,11 +248,12 @@ void RegistrationForm::PrintStabilityPeriods() {
   SetValues("C5", "Descrição");
   CheckFits(Section(kLeaveBlock.header));
   RepPrintSection(Section(kLeaveBlock.header));
-  for (auto& row : rows.Rows()) {
-    SetValues("C1", FirstTen(row["feDataInicial"]));
-    SetValues("C2", row["feDataFinal"].AsString());
-    SetValues("C3", row["feCodigoEstabil"].AsString());
-    SetValues("C4", row["estDescrEstabil"].AsString());
+  const TField start = rows["feDataInicial"];
+  const TField texts[] = {rows["feDataFinal"], rows["feCodigoEstabil"], rows["estDescrEstabil"]};
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    SetValues("C1", FirstTen(start));
+    int column = 2;
+    for (const TField& text : texts) SetValues(kColumns[column++], text.AsString());
     RepPrintSection(Section(kLeaveBlock.detail));
   }
 }
@@ -251,15 +264,19 @@ void RegistrationForm::PrintAllowances() {
   // The fit is asked of the vacations' header, which is as tall.
   CheckFits(Section(kVacationBlock.header));
   RepPrintSection(Section(kAllowanceBlock.header));
-  for (auto& row : rows.Rows()) {
-    SetValues("C1", row["DataInicial"].AsString());
-    SetValues("C2", FormatFloat(kAllowanceFormat, row["PercInsalub"].AsFloat()));
-    SetValues("C3", FormatFloat(kAllowanceFormat, row["PercPericul"].AsFloat()));
-    SetValues("C4", FormatFloat(kAllowanceFormat, row["PercInNatura"].AsFloat()));
-    SetValues("C5", FormatFloat(kAllowanceFormat, row["PercTransf"].AsFloat()));
-    SetValues("C6", FormatFloat(kAllowanceFormat, row["PercEspec"].AsFloat()));
-    SetValues("C7", row["JaExposto"].AsInteger() == 1 ? "Sim" : "Não");
-    SetValues("C8", AgenteNocivo(row["AgenteNocivo"].AsInteger()));
+  const TField start = rows["DataInicial"];
+  const TField percentages[] = {rows["PercInsalub"], rows["PercPericul"], rows["PercInNatura"], rows["PercTransf"],
+                                rows["PercEspec"]};
+  const TField exposed = rows["JaExposto"];
+  const TField agent = rows["AgenteNocivo"];
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    SetValues("C1", start.AsString());
+    int column = 2;
+    for (const TField& percentage : percentages) {
+      SetValues(kColumns[column++], FormatFloat(kAllowanceFormat, percentage.AsFloat()));
+    }
+    SetValues("C7", exposed.AsInteger() == 1 ? "Sim" : "Não");
+    SetValues("C8", AgenteNocivo(agent.AsInteger()));
     RepPrintSection(Section(kAllowanceBlock.detail));
   }
 }
@@ -271,18 +288,23 @@ void RegistrationForm::PrintNotes() {
   SetValues("pDescrObserv", with_text ? "Observação" : " ");
   CheckFits(Section(kNoteBlock.header));
   RepPrintSection(Section(kNoteBlock.header));
-  for (auto& row : rows.Rows()) {
-    SetValues("C1", FirstTen(row["faDataAnot"]));
-    SetValues("C2", row["faCodigoAnot"].AsString());
-    SetValues("C3", row["anotDescrAnot"].AsString());
-    SetValues("pObserv", with_text ? row["Observ"].AsString() : "");
+  const TField date = rows["faDataAnot"];
+  const TField code = rows["faCodigoAnot"];
+  const TField description = rows["anotDescrAnot"];
+  const TField text = rows["Observ"];
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    SetValues("C1", FirstTen(date));
+    SetValues("C2", code.AsString());
+    SetValues("C3", description.AsString());
+    SetValues("pObserv", with_text ? text.AsString() : "");
     RepPrintSection(Section(kNoteBlock.detail));
   }
 }
 
 // FuncEscala07's rows are those of the contract's current schedule, and depend on nothing else: thousands of employees
-// share a few schedules, so the statement runs once for each schedule rather than giving each employee's copy.
-TDataSet& RegistrationForm::WeeklyTimetable() {
+// share a few schedules, so the statement runs, and its lines are worked out, once for each schedule rather than for
+// each employee.
+const std::vector<RegistrationForm::TimetableLine>& RegistrationForm::WeeklyTimetable() {
   if (!current_schedules_) {
     // The schedule that FuncEscala07 takes: the contract's latest.
     TDataSet latest = ExecutarSQL(
@@ -299,51 +321,59 @@ TDataSet& RegistrationForm::WeeklyTimetable() {
   const auto found = current_schedules_->find({company_, contract_});
   const ScheduleCode schedule = found == current_schedules_->end() ? ScheduleCode() : found->second;
   const auto [week, first] = weeks_.try_emplace(schedule);
-  if (first) CarregarSQL(week->second, StatementOf(kWeeklyTimetable), shared_);
+  if (first) week->second = TimetableLines(ExecutarSQL(StatementOf(kWeeklyTimetable), shared_));
   return week->second;
 }
 
+// A line for each row of the week. Each employee's timetable names its first day, and a day only where it changes.
+std::vector<RegistrationForm::TimetableLine> RegistrationForm::TimetableLines(TDataSet rows) {
+  std::vector<TimetableLine> lines;
+  const TField day = rows["edData"];
+  const TField kind_of_day = rows["horTipoHorario"];
+  const TField entry = rows["hdHoraEntrada"];
+  const TField exit = rows["hdHoraSaida"];
+  const TField hours = rows["hdNumeroHoras"];
+  int last_weekday = 0;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    TimetableLine& line = lines.emplace_back();
+    const int weekday = DayOfWeek(day.AsDateTime());
+    if (weekday != last_weekday) {
+      line.day = DescricaoDiaSemana(weekday);
+      last_weekday = weekday;
+    }
+    const int kind = kind_of_day.AsInteger();
+    if (kind == kWorkingDay) {
+      line.entry = nFormatStr(kHoursMask, entry.Value());
+      line.exit = nFormatStr(kHoursMask, exit.Value());
+      line.hours = nFormatStr(kHoursMask, hours.Value());
+    } else if (kind >= 2 && kind <= 5) {
+      line.entry = kRestKinds[kind - 2];
+      line.exit = " ";
+      line.hours = " ";
+    }
+  }
+  return lines;
+}
+
 void RegistrationForm::PrintWeeklyTimetable() {
-  TDataSet& rows = WeeklyTimetable();
+  const std::vector<TimetableLine>& lines = WeeklyTimetable();
   RepObjCaption("Etiqueta41", "Carga Horária");
   RepObjCaption("Etiqueta45", "Dia");
   RepObjCaption("Etiqueta43", "Entrada");
   RepObjCaption("Etiqueta42", "Saída");
   RepObjCaption("Etiqueta44", "Horas");
-  if (rows.IsEmpty()) return;
+  if (lines.empty()) return;
   for (const char* label : {"Etiqueta43", "Etiqueta42", "Etiqueta45"})
     LabelByName(label).SetAlignment(TAlignment::kCenter);
   CheckFits(Section(kTimetableBlock.header));
   RepPrintSection(Section(kTimetableBlock.header));
   // The lines' labels are centred for every row; nothing between the rows changes them.
   for (const char* label : {"ECarDia", "ECarEntra", "ECarSai"}) LabelByName(label).SetAlignment(TAlignment::kCenter);
-  const TField day = rows["edData"];
-  const TField kind_of_day = rows["horTipoHorario"];
-  const TField entry = rows["hdHoraEntrada"];
-  const TField exit = rows["hdHoraSaida"];
-  const TField hours = rows["hdNumeroHoras"];
-  for (rows.First(); !rows.Eof(); rows.Next()) {
-    const int weekday = DayOfWeek(day.AsDateTime());
-    if (weekday == last_weekday_) {
-      SetValues("C1", "");
-    } else {
-      SetValues("C1", DescricaoDiaSemana(weekday));
-      last_weekday_ = weekday;
-    }
-    const int kind = kind_of_day.AsInteger();
-    if (kind == kWorkingDay) {
-      SetValues("C2", nFormatStr(kHoursMask, entry.Value()));
-      SetValues("C3", nFormatStr(kHoursMask, exit.Value()));
-      SetValues("C4", nFormatStr(kHoursMask, hours.Value()));
-    } else if (kind >= 2 && kind <= 5) {
-      SetValues("C2", kRestKinds[kind - 2]);
-      SetValues("C3", " ");
-      SetValues("C4", " ");
-    } else {
-      SetValues("C2", "");
-      SetValues("C3", "");
-      SetValues("C4", "");
-    }
+  for (const TimetableLine& line : lines) {
+    SetValues("C1", line.day);
+    SetValues("C2", line.entry);
+    SetValues("C3", line.exit);
+    SetValues("C4", line.hours);
     RepPrintSection(Section(kTimetableBlock.detail));
   }
 }

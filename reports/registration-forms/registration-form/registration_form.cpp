@@ -80,8 +80,6 @@ void RegistrationForm::StartEmployee() {
   shared_.Set("CodigoFuncContr", contract_);
   shared_.Set("pCodigoConselho", Column("CodigoConselho").AsInteger());
   shared_.Set("TipoGRCS", type_list_);
-  // Each employee's timetable names its first day, whatever day the last one ended on.
-  last_weekday_ = 0;
 }
 
 std::string RegistrationForm::SalaryInWords() const {

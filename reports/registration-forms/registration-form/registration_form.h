@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/host.h"
 #include "reports/common/contract_rows.h"
@@ -51,6 +52,9 @@ class RegistrationForm : public TkolBaseDll {
   static constexpr char kPercentageMask[] = "TR(3,2);AR;ED;FJD,SL,SM;MP(99Z,ZZ)";
   static constexpr char kHoursMask[] = "THM;AL;EL;MP(HHH:NN)";
   static constexpr char kMonthMask[] = "TD;FJT,SL,PL;MP(MM/CCYY);CDT=/";
+  // The names of the history lines' columns, by number.
+  static constexpr const char* kColumns[] = {"C0", "C1", "C2", "C3",  "C4",  "C5", "C6",
+                                             "C7", "C8", "C9", "C10", "C11", "C12"};
 
   // Reads the options of the run, before the first employee.
   void SetUp(const Layout& layout);
@@ -114,9 +118,17 @@ class RegistrationForm : public TkolBaseDll {
   void PrintStabilityPeriods();
   void PrintAllowances();
   void PrintNotes();
+  // A line of the weekly timetable, as it prints.
+  struct TimetableLine {
+    std::string day;
+    std::string entry;
+    std::string exit;
+    std::string hours;
+  };
   void PrintWeeklyTimetable();
   // The week of the employee's current schedule (FuncEscala07).
-  TDataSet& WeeklyTimetable();
+  const std::vector<TimetableLine>& WeeklyTimetable();
+  static std::vector<TimetableLine> TimetableLines(TDataSet rows);
   void PrintTermination();
 
   // The union contributions, by month and type.
@@ -132,6 +144,7 @@ class RegistrationForm : public TkolBaseDll {
   std::string type_list_;
   std::string contribution_sql_;
   std::string termination_contribution_sql_;
+  std::vector<const char*> contribution_columns_;  // those that a line of contributions empties
   std::string items_;
   std::string relationships_;
   ContractSelection selection_;
@@ -140,11 +153,10 @@ class RegistrationForm : public TkolBaseDll {
   int company_ = 0;
   int contract_ = 0;
   TDateTime dismissal_;
-  int last_weekday_ = 0;  // of the weekly timetable; 0 before the employee's first row
   // Each contract's current schedule, read with the first weekly timetable; none without one.
   using ScheduleCode = std::optional<std::int64_t>;
   std::optional<std::map<std::pair<int, int>, ScheduleCode>> current_schedules_;
   // The week of each schedule, as FuncEscala07 gave it for the first employee on that schedule.
-  std::map<ScheduleCode, TDataSet> weeks_;
+  std::map<ScheduleCode, std::vector<TimetableLine>> weeks_;
   TDataSet vacations_;
 };

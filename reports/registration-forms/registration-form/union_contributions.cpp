@@ -1,4 +1,6 @@
 // The union contributions of the registration form's history: a line for each month, a column for each type.
+#include <optional>
+
 #include "reports/registration-forms/registration-form/registration_form.h"
 
 namespace {
@@ -109,51 +111,62 @@ void RegistrationForm::MergeTerminationMonth(TDataSet& contributions, TDataSet& 
 }
 
 void RegistrationForm::ClearContributionColumns() {
-  if (!layout_.clears_every_column) {
-    for (int column = 1; column <= kTypes + 1; ++column) SetValues("C" + IntToStr(column), "");
-    return;
+  if (contribution_columns_.empty()) {
+    const int last = layout_.clears_every_column ? kLastColumn : kTypes + 1;
+    for (int column = layout_.clears_every_column ? 0 : 1; column <= last; ++column) {
+      if (!layout_.clears_every_column || ParamUnCheck(kColumns[column]))
+        contribution_columns_.push_back(kColumns[column]);
+    }
   }
-  for (int column = 0; column <= kLastColumn; ++column) {
-    const std::string name = "C" + IntToStr(column);
-    if (ParamUnCheck(name)) SetValues(name, "");
-  }
+  for (const char* column : contribution_columns_) SetValues(column, "");
 }
 
 // A line gathers the rows of one month that follow each other with different types; two rows of a month with the same
 // type, of two unions, make two lines, the second without its month. A line prints when any of its rows had a ticked
 // type.
 void RegistrationForm::PrintContributionLines(TDataSet& rows) {
+  const TField type_field = rows["gcTipoGRCS"];
+  const TField sum = rows["sumValorContrib"];
+  const TField compet = rows["pcCompet"];
+  const TField union_code = rows["sCodigoSind"];
+  const TField union_name = rows["sNomeSind"];
   rows.First();
   std::string last_month;
   bool continuing = false;
   bool has_value = false;
+  // The union's text, worked out again only when the union changes: a code always comes with its own name.
+  bool union_shown = false;
+  std::optional<double> shown_union;
+  std::string union_text;
   while (!rows.Eof()) {
-    const int type = rows["gcTipoGRCS"].AsInteger();
-    const std::string total = FormatFloat(kTotalFormat, rows["sumValorContrib"].AsFloat());
-    const std::string month = rows["pcCompet"].AsString();
+    const int type = type_field.AsInteger();
+    const std::string month = compet.AsString();
     if (!continuing) {
       has_value = false;
       ClearContributionColumns();
       if (month == last_month) {
         SetValues("C1", " ");
       } else {
-        SetValues("C1", nFormatStr(kMonthMask, rows["pcCompet"].Value()));
+        SetValues("C1", nFormatStr(kMonthMask, compet.Value()));
         last_month = month;
       }
     } else {
-      SetValues("C1", nFormatStr(kMonthMask, rows["pcCompet"].Value()));
+      SetValues("C1", nFormatStr(kMonthMask, compet.Value()));
     }
-    for (int n = 1; n <= kTypes; ++n) {
-      if (type == n && BitLigado(type_list_, n)) {
-        SetValues("C" + IntToStr(n + 1), total);
-        has_value = true;
-      }
+    if (type >= 1 && type <= kTypes && BitLigado(type_list_, type)) {
+      SetValues(kColumns[type + 1], FormatFloat(kTotalFormat, sum.AsFloat()));
+      has_value = true;
     }
-    SetValues("C7", rows["sCodigoSind"].IsNull()
-                        ? std::string("(Sindicato não informado)")
-                        : FormatFloat("0000", rows["sCodigoSind"].AsFloat()) + " - " + rows["sNomeSind"].AsString());
+    const std::optional<double> code = union_code.IsNull() ? std::nullopt : std::optional<double>(union_code.AsFloat());
+    if (!union_shown || shown_union != code) {
+      union_shown = true;
+      shown_union = code;
+      union_text =
+          code ? FormatFloat("0000", *code) + " - " + union_name.AsString() : std::string("(Sindicato não informado)");
+    }
+    SetValues("C7", union_text);
     rows.Next();
-    continuing = !rows.Eof() && rows["pcCompet"].AsString() == last_month && rows["gcTipoGRCS"].AsInteger() != type;
+    continuing = !rows.Eof() && compet.AsString() == last_month && type_field.AsInteger() != type;
     if (has_value && !continuing) RepPrintSection(Section(kContributionLine));
   }
 }
