@@ -15,6 +15,8 @@ constexpr int kLastTwoMonths = 1;
 // The types of contribution that the termination's statement numbers the other way round.
 constexpr int kAssistanceFee = 2;
 constexpr int kConfederationFee = 3;
+// The rows of a month follow each other in the order of their grouping, which therefore sorts them at no further cost.
+constexpr char kGrouping[] = "PC.COMPET, GC.TIPOGRCS, GC.CODIGOSIND, S.NOMESIND";
 
 std::string JoinUnion(const char* kind, const std::string& alias) {
   return std::string(kind) + " join SINDICATO " + alias;
@@ -64,7 +66,7 @@ std::string RegistrationForm::ContributionSql() const {
          "GC.CODIGOPERCALCULO " +
          JoinUnion(last_two ? "inner" : "left", "S") + " on S.CODIGOSIND = GC.CODIGOSIND " +
          "where GC.CODIGOEMPRESA = :CODIGOEMPRESA and GC.CODIGOFUNCCONTR = :CODIGOFUNCCONTR" +
-         types("GC.TIPOGRCS", "GC") + months + " group by PC.COMPET, GC.TIPOGRCS, GC.CODIGOSIND, S.NOMESIND order by 1";
+         types("GC.TIPOGRCS", "GC") + months + " group by " + kGrouping + " order by " + kGrouping;
 }
 
 void RegistrationForm::PrintUnionContributions() {
