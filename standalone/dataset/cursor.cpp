@@ -251,10 +251,16 @@ void Cursor::SetRange(const VariantArray& low, const VariantArray& high) {
   RequireActive();
   PrepareToMove();
   const SortKey key = view_.KeyPrefix(std::max(low.size(), high.size()));
-  ViewRules rules = view_.Rules();
-  rules.rangeLow = ToKeys(Rows(), key, low);
-  rules.rangeHigh = ToKeys(Rows(), key, high);
-  Show(std::move(rules));
+  VariantArray lowKeys = ToKeys(Rows(), key, low);
+  VariantArray highKeys = ToKeys(Rows(), key, high);
+  if (view_.CanMoveRange(lowKeys, highKeys)) {
+    view_.MoveRange(std::move(lowKeys), std::move(highKeys));
+  } else {
+    ViewRules rules = view_.Rules();
+    rules.rangeLow = std::move(lowKeys);
+    rules.rangeHigh = std::move(highKeys);
+    Show(std::move(rules));
+  }
   LandOnFirst();
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "host/rtl/errors.h"
 
 namespace {
@@ -89,6 +93,45 @@ TEST(DataSet, AnIndexIsStableKeepsTheRowAndDropsTheRange) {
   EXPECT_EQ(rows.RecNo(), 4);
   EXPECT_THROW(rows.SetIndexFieldNames("Cargo"), EDatabaseError);
   EXPECT_THROW(rows.FindKey({"Ana", 1}), EDatabaseError);
+}
+
+// Ranges taken one after another, as a report takes each employee's rows, in any order and across edits.
+TEST(DataSet, EachRangeOfAWalkHasTheRowsOfItsKeys) {
+  TDataSet rows;
+  rows.CreateDataSet({{"Empresa", FieldType::Integer}, {"Contrato", FieldType::Integer}, {"Nome", FieldType::Text}});
+  std::map<std::pair<int, int>, std::string> expected;
+  for (int company = 1; company <= 2; ++company) {
+    for (int contract = 1; contract <= 60; ++contract) {
+      for (int line = 0; line < contract % 4; ++line) {
+        const std::string name = std::to_string(company) + "." + std::to_string(contract) + "." + std::to_string(line);
+        rows.InsertRecord({company, contract, name});
+        expected[{company, contract}] += (expected[{company, contract}].empty() ? "" : " ") + name;
+      }
+    }
+  }
+  rows.SetIndexFieldNames("Empresa;Contrato");
+  const std::pair<int, int> walk[] = {{1, 1},  {1, 2}, {1, 3}, {1, 4},  {1, 7},  {1, 59}, {2, 1}, {2, 2},
+                                      {1, 30}, {0, 5}, {3, 1}, {2, 59}, {2, 60}, {2, 61}, {1, 1}, {1, 5}};
+  for (const auto& [company, contract] : walk) {
+    rows.SetRange({company, contract});
+    EXPECT_EQ(Names(rows), expected[std::pair(company, contract)]) << company << "." << contract;
+  }
+  rows.SetRange({1, 10});
+  rows.Edit();
+  rows["Contrato"].SetValue(9);
+  rows.Post();
+  expected[{1, 9}] += " 1.10.0";
+  expected[{1, 10}] = "1.10.1";
+  for (const auto& [company, contract] : {std::pair{1, 9}, std::pair{1, 10}, std::pair{1, 11}}) {
+    rows.SetRange({company, contract});
+    EXPECT_EQ(Names(rows), expected[std::pair(company, contract)]) << company << "." << contract;
+  }
+  rows.SetRange({1, 2}, {1, 3});
+  EXPECT_EQ(Names(rows), "1.2.0 1.2.1 1.3.0 1.3.1 1.3.2");
+  rows.SetRange({2});
+  EXPECT_EQ(rows.RecordCount(), 90);
+  rows.SetRange({1, 3});
+  EXPECT_EQ(Names(rows), expected[std::pair(1, 3)]);
 }
 
 TEST(DataSet, ASavePointKeepsEofAndIsUsedOnce) {

@@ -21,6 +21,43 @@ std::size_t Order::UpperBound(const VariantArray& key) const {
   return rows_.PartitionPoint([&](RowId row) { return table_.Compare(row, key_, key) <= 0; });
 }
 
+// Doubles its step from `from` until it passes the answer, then halves it back: about twice the logarithm of the
+// distance, rather than of the size.
+template <typename Predicate>
+std::size_t Order::PartitionPointFrom(std::size_t from, Predicate before) const {
+  std::size_t low = from;  // the answer is at or after it
+  std::size_t step = 1;
+  while (low < rows_.Size() && before(rows_[low])) {
+    const std::size_t next = std::min(low + step, rows_.Size());
+    if (next == rows_.Size() || !before(rows_[next])) {
+      std::size_t high = next;  // the answer is at or before it
+      ++low;
+      while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (before(rows_[middle])) {
+          low = middle + 1;
+        } else {
+          high = middle;
+        }
+      }
+      return low;
+    }
+    low = next + 1;
+    step *= 2;
+  }
+  return low;
+}
+
+std::size_t Order::LowerBoundFrom(std::size_t from, const VariantArray& key) const {
+  if (key.empty()) return 0;
+  return PartitionPointFrom(from, [&](RowId row) { return table_.Compare(row, key_, key) < 0; });
+}
+
+std::size_t Order::UpperBoundFrom(std::size_t from, const VariantArray& key) const {
+  if (key.empty()) return rows_.Size();
+  return PartitionPointFrom(from, [&](RowId row) { return table_.Compare(row, key_, key) <= 0; });
+}
+
 std::vector<RowId> Order::RowsBetween(const VariantArray& low, const VariantArray& high) const {
   std::vector<RowId> rows;
   for (std::size_t at = LowerBound(low), end = UpperBound(high); at < end; ++at) rows.push_back(rows_[at]);

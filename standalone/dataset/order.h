@@ -23,6 +23,9 @@ class Order {
   // The position of the first row at or after, or strictly after, a prefix of the key.
   std::size_t LowerBound(const VariantArray& key) const;
   std::size_t UpperBound(const VariantArray& key) const;
+  // The same, searched forward from `from`, which is at or before the answer; cheaper when the answer is near it.
+  std::size_t LowerBoundFrom(std::size_t from, const VariantArray& key) const;
+  std::size_t UpperBoundFrom(std::size_t from, const VariantArray& key) const;
   std::vector<RowId> RowsBetween(const VariantArray& low, const VariantArray& high) const;
 
   // Where the row is, or would be.
@@ -37,6 +40,8 @@ class Order {
   bool IsAffected(std::span<const Cell> before, std::span<const Cell> after) const;
 
  private:
+  template <typename Predicate>
+  std::size_t PartitionPointFrom(std::size_t from, Predicate before) const;
   bool Accepts(RowId row) const;
   bool Precedes(RowId a, RowId b) const;
 

@@ -46,6 +46,7 @@ void View::CopyToOwnOrder(bool loadOrder) {
   order_ = std::move(own);
   low_.clear();
   high_.clear();
+  ownOrder_ = true;
 }
 
 SortKey View::KeyPrefix(std::size_t count) const {
@@ -60,6 +61,30 @@ void View::Refresh() {
   begin_ = order_->LowerBound(low_);
   end_ = std::max(begin_, order_->UpperBound(high_));
   version_ = table_->Version();
+}
+
+bool View::CanMoveRange(const VariantArray& low, const VariantArray& high) const {
+  if (IsStale() || ownOrder_ || rules_.test || (rules_.index.empty() && low != high)) return false;
+  // SearchOrder takes as many columns.
+  const std::size_t index = rules_.index.size();
+  return std::max({index, low.size(), high.size()}) ==
+         std::max({index, rules_.rangeLow.size(), rules_.rangeHigh.size()});
+}
+
+void View::MoveRange(VariantArray low, VariantArray high) {
+  rules_.rangeLow = std::move(low);
+  rules_.rangeHigh = std::move(high);
+  low_ = Joined(rules_.linkValues, rules_.rangeLow);
+  high_ = Joined(rules_.linkValues, rules_.rangeHigh);
+  // A search may start at a place before which every row is below the new range: the present range's end, else its
+  // start, else the first row.
+  const Order& order = *order_;
+  const auto below = [&](std::size_t place) {
+    return place == 0 || table_->Compare(order[place - 1], order.Key(), low_) < 0;
+  };
+  const std::size_t from = below(end_) ? end_ : below(begin_) ? begin_ : 0;
+  begin_ = order.LowerBoundFrom(from, low_);
+  end_ = std::max(begin_, order.UpperBoundFrom(begin_, high_));
 }
 
 std::size_t View::PlaceOf(RowId row) const { return std::clamp(order_->PlaceOf(row), begin_, end_) - begin_; }

@@ -34,6 +34,12 @@ class View {
   bool IsStale() const { return version_ != table_->Version(); }
   void Refresh();
 
+  // Whether MoveRange can give this view another range of as many values: the same order serves it.
+  bool CanMoveRange(const VariantArray& low, const VariantArray& high) const;
+  // Takes another range, as a new view with it would, searching from the present one: a walk from range to range
+  // finds each next one in a few steps.
+  void MoveRange(VariantArray low, VariantArray high);
+
   std::size_t Size() const { return end_ - begin_; }
   RowId operator[](std::size_t position) const { return (*order_)[begin_ + position]; }
 
@@ -58,6 +64,7 @@ class View {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   std::uint64_t version_ = 0;
+  bool ownOrder_ = false;  // order_ holds only the rows of the range
 };
 
 }  // namespace standalone
