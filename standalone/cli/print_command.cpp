@@ -9,6 +9,8 @@
 #include "standalone/cli/commands.h"
 #include "standalone/cli/terminal.h"
 #include "standalone/database/demo.h"
+#include "standalone/engine/catalog.h"
+#include "standalone/engine/definition.h"
 #include "standalone/engine/print_job.h"
 #include "standalone/files.h"
 #include "standalone/output/output.h"
@@ -104,15 +106,25 @@ std::unique_ptr<Output> MakeOutput(const std::string& format, std::ostream& stre
   return MakeTextOutput(stream);
 }
 
-Connection OpenDatabase(const PrintOptions& options) {
+// Whether the print may read its first query step on a second connection while the first reads the others. A
+// definition that cannot be read fails later, in the print, which says why.
+bool ReadsStepsAtOnce(const ReportEntry& report) {
+  try {
+    return LoadDefinition(DefinitionFile(report))->steps.size() >= 2;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+Connection OpenDatabase(const PrintOptions& options, const ReportEntry& report) {
   if (options.database.empty()) {
     std::cerr << "Usando a folha de demonstração, com dados fictícios. Para outro banco de dados: --db ARQUIVO.\n";
-    return Connection::Open(DefaultDemoFile());
+    return Connection::Open(DefaultDemoFile(), ReadsStepsAtOnce(report));
   }
   if (std::error_code missing; fs::equivalent(options.database, options.output, missing)) {
     throw UsageError("-o " + options.output + ": a saída não pode ser o próprio banco de dados.");
   }
-  return Connection::Open(options.database);
+  return Connection::Open(options.database, ReadsStepsAtOnce(report));
 }
 
 PrintResult PrintWithProgress(const ReportEntry& report, PrintJob job, Output& output, bool to_standard_output) {
@@ -139,7 +151,7 @@ ExitStatus PrintCommand(const PrintOptions& options) {
   const ReportEntry& report = FindReport(options.report);
   const PrintJob job = MakeJob(options);
   const std::string format = ChooseFormat(options);
-  Connection connection = OpenDatabase(options);
+  Connection connection = OpenDatabase(options, report);
   Destination destination(options.output);
   CatchInterrupts();
   connection.InterruptWhen(Interrupted);

@@ -36,10 +36,13 @@ Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
-Connection Connection::Open(const fs::path& file) {
+Connection Connection::Open(const fs::path& file, bool second_reader) {
   std::error_code unreadable;
   if (!fs::is_regular_file(file, unreadable)) throw EDatabaseError("Banco de dados não encontrado: " + file.string());
+  Database::ReaderAhead reader;
+  if (second_reader) reader = Database::OpenReaderAhead(fs::absolute(file).string());
   auto database = OpenFile(file, SQLITE_OPEN_READWRITE);
+  database->AdoptSecondReader(std::move(reader));
   if (database->Prepared("select 1 from sqlite_schema where type = 'table'").Query({}, 1)->RowLimit() == 0) {
     throw EDatabaseError("O banco de dados " + file.string() + " não tem tabelas.");
   }
@@ -80,12 +83,7 @@ void Connection::EndReadSnapshot() {
   if (Database::AnyAlive()) Database::Current().EndSnapshot();
 }
 
-void Connection::InterruptWhen(bool (*interrupted)()) {
-  constexpr int kStepsBetweenChecks = 10'000;
-  const auto check = [](void* ask) -> int { return reinterpret_cast<bool (*)()>(ask)(); };
-  sqlite3_progress_handler(Handle(), kStepsBetweenChecks, check, reinterpret_cast<void*>(interrupted));
-  database_->InterruptWhen(interrupted);
-}
+void Connection::InterruptWhen(bool (*interrupted)()) { database_->InterruptWhen(interrupted); }
 
 void Connection::NoticeWaitsWith(void (*notice)()) { Database::NoticeWaitsWith(notice); }
 

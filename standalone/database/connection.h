@@ -16,8 +16,9 @@ class Database;
 class Connection {
  public:
   // Never creates the file, and refuses one that is not a database, has no tables or holds a schema other than the
-  // one that create-db makes (schema_check.h).
-  static Connection Open(const std::filesystem::path& file);
+  // one that create-db makes (schema_check.h). With `second_reader`, it also opens meanwhile the second connection on
+  // which a print reads its first query step while this one reads the others (concurrent_query.h).
+  static Connection Open(const std::filesystem::path& file, bool second_reader = false);
   // Refuses a file that already has contents.
   static Connection CreateFile(const std::filesystem::path& file);
   static Connection InMemory();

@@ -32,9 +32,15 @@ std::vector<Database*>& LiveDatabases() {
   return *databases;
 }
 
+// Counting SQLite's memory takes a lock at every allocation, on which two connections that read at once would wait. It
+// can only be turned off before SQLite starts, at the first connection.
+void CountNoMemory() { static const int configured [[maybe_unused]] = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); }
+
 }  // namespace
 
-Database::Database(const std::string& file, int flags) : handle_(nullptr, sqlite3_close_v2) {
+Database::Database(const std::string& file, int flags, bool unlisted)
+    : handle_(nullptr, sqlite3_close_v2), listed_(!unlisted) {
+  CountNoMemory();
   sqlite3* handle = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   handle_.reset(handle);
@@ -42,10 +48,12 @@ Database::Database(const std::string& file, int flags) : handle_(nullptr, sqlite
   sqlite3_busy_timeout(handle, kBusyMilliseconds);
   RegisterSqlFunctions(handle);
   ExecuteScript(kPragmas);
-  LiveDatabases().push_back(this);
+  if (listed_) LiveDatabases().push_back(this);
 }
 
-Database::~Database() { std::erase(LiveDatabases(), this); }
+Database::~Database() {
+  if (listed_) std::erase(LiveDatabases(), this);
+}
 
 Database& Database::Current() {
   if (LiveDatabases().empty()) throw EDatabaseError("Não há conexão com o banco de dados.");
@@ -104,6 +112,13 @@ void Database::EndAllLevels(Outcome outcome) {
 }
 
 void Database::NoticeWaitsWith(void (*notice)()) { wait_notice = notice; }
+
+void Database::InterruptWhen(InterruptCheck interrupted) {
+  interrupted_ = interrupted;
+  int (*check)(void*) = [](void* ask) -> int { return reinterpret_cast<InterruptCheck>(ask)(); };
+  sqlite3_progress_handler(Handle(), interrupted ? kStepsBetweenChecks : 0, interrupted ? check : nullptr,
+                           reinterpret_cast<void*>(interrupted));
+}
 
 std::string Database::FileName() const {
   const char* file = sqlite3_db_filename(Handle(), "main");
@@ -175,6 +190,33 @@ std::uint64_t Database::StartSimulation() {
   levelsBeganTransaction_ = begins;
   simulations_.push_back(0);
   return level;
+}
+
+namespace {
+
+std::unique_ptr<Database> OpenReader(const std::string& file) {
+  auto reader = std::make_unique<Database>(file, SQLITE_OPEN_READONLY, /*unlisted=*/true);
+  // It never waits for the file: a writer that holds it back is waiting for the connection beside it to end.
+  sqlite3_busy_timeout(reader->Handle(), 0);
+  // Most of the time of opening goes into reading the schema, which happens on the first statement.
+  sqlite3_exec(reader->Handle(), "select 1 from sqlite_schema limit 1", nullptr, nullptr, nullptr);
+  return reader;
+}
+
+}  // namespace
+
+Database::ReaderAhead Database::OpenReaderAhead(const std::string& file) {
+  return std::async(std::launch::async, OpenReader, file);
+}
+
+Database* Database::SecondReader() {
+  try {
+    if (second_reader_ahead_.valid()) second_reader_ = second_reader_ahead_.get();
+    if (!second_reader_) second_reader_ = OpenReader(FileName());
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  return second_reader_.get();
 }
 
 void Database::BeginSnapshot() {

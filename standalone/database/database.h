@@ -1,7 +1,9 @@
 // What a Connection owns: the SQLite handle, its prepared statements and its transaction levels.
 #pragma once
 
+#include <future>
 #include <list>
+#include <memory>
 #include <unordered_map>
 
 #include "standalone/database/statement.h"
@@ -10,8 +12,9 @@ namespace standalone {
 
 class Database {
  public:
-  // `flags` are those of sqlite3_open_v2.
-  Database(const std::string& file, int flags);
+  // `flags` are those of sqlite3_open_v2. The new database is the current one while it lives, unless it is `unlisted`:
+  // such a one serves only whoever opened it, as a second reader does another thread.
+  Database(const std::string& file, int flags, bool unlisted = false);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();
@@ -45,9 +48,24 @@ class Database {
   void EndSnapshot();
   // Ends the snapshot of the database whose handle this is, if it has one.
   static void EndSnapshotOf(sqlite3* handle);
+  // Whether it reads in that snapshot, outside any level or simulation, so that the file shows all that it sees.
+  bool ReadsSnapshot() const { return snapshot_ && levels_.empty() && simulations_.empty(); }
+  // A second connection to the same file, which only reads, for a query of another thread (concurrent_query.h). Null
+  // when it cannot be opened. It is opened the first time, unless it was opened ahead, and lives as long as this one.
+  Database* SecondReader();
+  // Begins opening a second reader of `file` in a thread of its own, since that takes as long as reading the schema, to
+  // be adopted by the connection to the same file that opens meanwhile.
+  using ReaderAhead = std::future<std::unique_ptr<Database>>;
+  static ReaderAhead OpenReaderAhead(const std::string& file);
+  void AdoptSecondReader(ReaderAhead reader) { second_reader_ahead_ = std::move(reader); }
 
-  // What a wait for another connection's writing consults: whether to give up, and whom to tell that it waits.
-  void InterruptWhen(bool (*interrupted)()) { interrupted_ = interrupted; }
+  // What a statement that takes a while, and a wait for another connection's writing, consult: whether to give up.
+  using InterruptCheck = bool (*)();
+  void InterruptWhen(InterruptCheck interrupted);
+  InterruptCheck Interruption() const { return interrupted_; }
+  // How many steps of SQLite's machine a statement takes between two checks.
+  static constexpr int kStepsBetweenChecks = 10'000;
+  // Whom to tell that a simulation waits for another connection's writing.
   static void NoticeWaitsWith(void (*notice)());
 
   struct Settings {
@@ -75,8 +93,11 @@ class Database {
   bool levelsBeganTransaction_ = false;
   std::vector<std::size_t> simulations_;  // the depths of the simulations' levels, the outermost first
   bool snapshot_ = false;                 // a read transaction of BeginSnapshot is open
-  bool (*interrupted_)() = nullptr;
+  InterruptCheck interrupted_ = nullptr;
   Settings settings_;
+  bool listed_;
+  std::unique_ptr<Database> second_reader_;
+  ReaderAhead second_reader_ahead_;  // destroyed first, once its thread has ended
 };
 
 }  // namespace standalone

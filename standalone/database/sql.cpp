@@ -7,6 +7,7 @@
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/text.h"
+#include "standalone/database/concurrent_query.h"
 #include "standalone/database/database.h"
 #include "standalone/database/sql_syntax.h"
 #include "standalone/database/statement_catalog.h"
@@ -178,6 +179,14 @@ void RefreshSQL(TDataSet& rows, const TParams& params) { Refresh(rows, params); 
 void CarregarSQL(TDataSet& rows, std::string_view sql, const VariantArray& values) { Load(rows, sql, values); }
 void CarregarSQL(TDataSet& rows, std::string_view sql, const TParams& params) { Load(rows, sql, params); }
 std::string PegarSQL(std::string_view name) { return standalone::NamedStatement(name); }
+
+void standalone::LoadQueriedRows(TDataSet& rows, std::string_view sql, const TParams& bound,
+                                 std::shared_ptr<Table> table) {
+  if (rows.Active() && rows.CommandText() != sql) Cursor::Of(rows).Reset();
+  rows.SetCommandText(sql);
+  Bind(rows, bound);
+  Cursor::Of(rows).Load(std::move(table));
+}
 
 TDataSet ExecutarSQLContratos(std::string_view sql, std::string_view companies, std::string_view contracts,
                               const TParams& params) {

@@ -195,6 +195,8 @@ int Statement::Execute(const Bindings& bindings) {
   return sqlite3_changes(database_);
 }
 
+bool Statement::ReadsOnly() const { return sqlite3_stmt_readonly(prepared_.get()) != 0; }
+
 Statement::Handle Statement::Start(const Bindings& bindings) {
   if (!sqlite3_stmt_readonly(prepared_.get())) Database::EndSnapshotOf(database_);
   for (std::size_t i = 0; i < placeholders_.size(); ++i) {

@@ -32,6 +32,8 @@ class Statement {
   std::shared_ptr<Table> Query(const Bindings& bindings, RowId rowLimit = kNoRow);
   // Answers how many rows it changed.
   int Execute(const Bindings& bindings);
+  // Whether running it leaves the file as it was.
+  bool ReadsOnly() const;
 
  private:
   using Handle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

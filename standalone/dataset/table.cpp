@@ -1,6 +1,7 @@
 #include "standalone/dataset/table.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "host/rtl/errors.h"
 #include "host/rtl/text.h"
@@ -12,8 +13,9 @@ namespace {
 
 constexpr std::size_t kRecentOrders = 24;
 
+// Tables are also made by a query that runs in a thread of its own.
 std::uint64_t NewIdentity() {
-  static std::uint64_t last = 0;
+  static std::atomic<std::uint64_t> last = 0;
   return ++last;
 }
 

@@ -187,6 +187,7 @@ PrintResult Print(std::shared_ptr<const Definition> definition, const Plugin& pl
   Attempt(result, Connection::BeginReadSnapshot);
   Attempt(result, [&] {
     Report report(definition, run);
+    report.ReadStepsAtOnce();
     Attempt(result, [&] { ScreenAndPrint(report, plugin, run, result); });
     report.NoteUnshownFields();
   });

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "host/baselib/sql.h"
+#include "standalone/database/concurrent_query.h"
+#include "standalone/database/database.h"
 #include "standalone/database/statement.h"
 #include "standalone/dataset/cursor.h"
 #include "standalone/engine/label_row.h"
@@ -16,6 +18,19 @@ constexpr int kEmptyPage = 0;
 std::string StepName(int step) { return "Step_" + std::to_string(step + 1); }
 
 }  // namespace
+
+// Names the step in a failure of its statement.
+template <typename Work>
+void Report::AsStep(std::size_t step, Work work) const {
+  try {
+    work();
+  } catch (const standalone::EDatabaseFileError&) {
+    throw;
+  } catch (const EDatabaseError& error) {
+    throw EDatabaseError(
+        DefinitionError(definition_->file, StepName(static_cast<int>(step)) + ": " + error.what()).what());
+  }
+}
 
 Report::Report(std::shared_ptr<const Definition> definition, PrintRun& run)
     : definition_(std::move(definition)), run_(run), data_(*definition_, run.pager), queries_(definition_->steps) {
@@ -60,33 +75,71 @@ std::string Report::StepSql(int step) const { return data_.params.Expand(queries
 
 void Report::BeginPrint(std::vector<int> striped_sections) {
   striped_sections_ = std::move(striped_sections);
-  for (std::size_t step = 0; step < queries_.size(); ++step) {
-    if (!queries_[step].sql.empty()) OpenStep(step);
-  }
+  OpenSteps();
   for (auto& [number, section] : sections_) {
     section.content.CheckColumns();
     section.open_group.reset();
   }
 }
 
-void Report::OpenStep(std::size_t index) {
-  const int step = static_cast<int>(index);
-  // The values are bound, so that a report printed once per termination or employee prepares its query once.
-  TParams bound;
-  std::string sql = data_.params.ExpandBound(queries_.at(index).sql, bound);
-  if (step == 0) OnBeforeOpen.Fire(sql);
-  TDataSet& rows = data_.steps[index].rows;
-  try {
-    // The same cursor each time: an instance that prints once per separator value may keep its fields.
-    Cursor::Of(rows).Reset();
-    CarregarSQL(rows, sql, bound);
-    if (!queries_[index].index.empty()) rows.SetIndexFieldNames(queries_[index].index);
-    rows.First();
-  } catch (const standalone::EDatabaseFileError&) {
-    throw;
-  } catch (const EDatabaseError& error) {
-    throw EDatabaseError(DefinitionError(definition_->file, StepName(step) + ": " + error.what()).what());
+// Each step is loaded in its order, whichever connection read it.
+void Report::OpenSteps() {
+  std::vector<std::size_t> steps;
+  for (std::size_t step = 0; step < queries_.size(); ++step) {
+    if (!queries_[step].sql.empty()) steps.push_back(step);
   }
+  if (!CanReadStepsAtOnce(steps)) {
+    for (const std::size_t step : steps) LoadStep(BindStep(step), nullptr);
+    return;
+  }
+  std::vector<BoundStep> bound;
+  for (const std::size_t step : steps) bound.push_back(BindStep(step));
+  std::vector<std::shared_ptr<Table>> rows(bound.size());
+  // The first step on a connection of its own, the others on this one meanwhile.
+  if (const auto first = ConcurrentQuery::Start(bound[0].sql, bound[0].bound)) {
+    try {
+      for (std::size_t i = 1; i < bound.size(); ++i) {
+        AsStep(bound[i].index, [&] { rows[i] = Database::Current().Prepared(bound[i].sql).Query(bound[i].bound); });
+      }
+    } catch (const std::exception&) {
+      // Run one after the other, the first step's failure would have come first: its own, or one of preparing it,
+      // which it may not have reached.
+      if (first->Cancel()) AsStep(bound[0].index, [&] { first->Rows(); });
+      AsStep(bound[0].index, [&] { Database::Current().Prepared(bound[0].sql); });
+      throw;
+    }
+    AsStep(bound[0].index, [&] { rows[0] = first->Rows(); });
+  }
+  for (std::size_t i = 0; i < bound.size(); ++i) LoadStep(bound[i], std::move(rows[i]));
+}
+
+// Not where a step's rows would run a handler of the plug-in as they open, which might change what the others read.
+bool Report::CanReadStepsAtOnce(const std::vector<std::size_t>& steps) const {
+  return reads_steps_at_once_ && steps.size() >= 2 &&
+         std::ranges::none_of(steps, [this](std::size_t step) { return bool(data_.steps[step].rows.BeforeOpen()); });
+}
+
+// The values are bound, so that a report printed once per termination or employee prepares its query once.
+Report::BoundStep Report::BindStep(std::size_t index) {
+  BoundStep step{.index = index};
+  step.sql = data_.params.ExpandBound(queries_.at(index).sql, step.bound);
+  if (index == 0) OnBeforeOpen.Fire(step.sql);
+  return step;
+}
+
+void Report::LoadStep(const BoundStep& step, std::shared_ptr<Table> rows) {
+  TDataSet& dataset = data_.steps[step.index].rows;
+  AsStep(step.index, [&] {
+    // The same cursor each time: an instance that prints once per separator value may keep its fields.
+    Cursor::Of(dataset).Reset();
+    if (rows) {
+      LoadQueriedRows(dataset, step.sql, step.bound, std::move(rows));
+    } else {
+      CarregarSQL(dataset, step.sql, step.bound);
+    }
+    if (!queries_[step.index].index.empty()) dataset.SetIndexFieldNames(queries_[step.index].index);
+    dataset.First();
+  });
 }
 
 // --- Sections

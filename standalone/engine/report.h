@@ -16,6 +16,8 @@
 
 namespace standalone {
 
+class Table;
+
 class Report final : public TkolReport {
  public:
   // The run must outlive it.
@@ -51,6 +53,9 @@ class Report final : public TkolReport {
 
   const Definition& GetDefinition() const { return *definition_; }
   void SetSeparatorPrint(bool separator_print) { separator_print_ = separator_print; }
+  // Lets its first query step run on a connection of its own while this one runs the others. A report that another
+  // creates does without, since it prints so little at a time that starting a thread would cost more than it saves.
+  void ReadStepsAtOnce() { reads_steps_at_once_ = true; }
   // From now on the step runs that SQL, or gets that index, in place of the definition's.
   void ReplaceStepSql(int step, const std::string& sql);
   void ReplaceMainIndex(std::string_view index);
@@ -103,7 +108,19 @@ class Report final : public TkolReport {
   Section& FindSection(int number);
   Section* PageHeader();
   void ListLabels(int number, const Template& content);
-  void OpenStep(std::size_t index);
+  // A step's SQL with its values bound.
+  struct BoundStep {
+    std::size_t index;
+    std::string sql;
+    TParams bound;
+  };
+  void OpenSteps();
+  bool CanReadStepsAtOnce(const std::vector<std::size_t>& steps) const;
+  BoundStep BindStep(std::size_t index);
+  // Loads the rows already read, or else queries them.
+  void LoadStep(const BoundStep& step, std::shared_ptr<Table> rows);
+  template <typename Work>
+  void AsStep(std::size_t step, Work work) const;
 
   static int Height(Section& section) { return section.state.enabled ? section.content.Height() : 0; }
   void Print(Section& section, bool test_fit);
@@ -124,6 +141,7 @@ class Report final : public TkolReport {
   std::vector<int> striped_sections_;
   bool last_striped_ = true;
   bool separator_print_ = false;
+  bool reads_steps_at_once_ = false;
   RenderedSection rendered_;
   std::vector<RenderedSection> row_labels_;  // of the sheet's row being filled
   std::vector<SectionRecord> row_records_;

@@ -1,0 +1,132 @@
+#include "standalone/database/concurrent_query.h"
+
+#include <sqlite3.h>
+
+#include "host/rtl/text.h"
+#include "standalone/database/database.h"
+#include "standalone/dataset/table.h"
+
+// The snapshot calls are missing from builds of SQLite without them, and the query then keeps to one connection in
+// WAL mode.
+#pragma weak sqlite3_snapshot_get
+#pragma weak sqlite3_snapshot_open
+#pragma weak sqlite3_snapshot_free
+
+namespace standalone {
+namespace {
+
+constexpr char kFirstRead[] = "select 1 from sqlite_schema limit 1";
+
+bool Succeeds(sqlite3* handle, const char* sql) {
+  return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool InWalMode(sqlite3* handle) {
+  bool wal = false;
+  const auto read = [](void* wal, int, char** values, char**) {
+    *static_cast<bool*>(wal) = values[0] && SameText(values[0], "wal");
+    return 0;
+  };
+  sqlite3_exec(handle, "pragma main.journal_mode", read, &wal, nullptr);
+  return wal;
+}
+
+bool CanShareSnapshots() { return sqlite3_snapshot_get && sqlite3_snapshot_open && sqlite3_snapshot_free; }
+
+}  // namespace
+
+std::unique_ptr<ConcurrentQuery> ConcurrentQuery::Start(std::string sql, TParams bound) {
+  if (!Database::AnyAlive()) return nullptr;
+  Database& current = Database::Current();
+  sqlite3* handle = current.Handle();
+  const char* file = sqlite3_db_filename(handle, "main");
+  if (!current.ReadsSnapshot() || !file || !*file) return nullptr;
+  // The read transaction holds the file's state from its first read on: without a journal, no writer can commit while
+  // it lasts, so that a second reader that shares the file's lock sees that same state.
+  if (sqlite3_txn_state(handle, "main") == SQLITE_TXN_NONE && !Succeeds(handle, kFirstRead)) return nullptr;
+  if (sqlite3_txn_state(handle, "main") != SQLITE_TXN_READ) return nullptr;
+  // With a write-ahead log writers go on committing, and only the snapshot says which of their pages to read.
+  sqlite3_snapshot* snapshot = nullptr;
+  if (InWalMode(handle) &&
+      (!CanShareSnapshots() || sqlite3_snapshot_get(handle, "main", &snapshot) != SQLITE_OK || !snapshot)) {
+    return nullptr;
+  }
+  return std::unique_ptr<ConcurrentQuery>(new ConcurrentQuery(current, std::move(sql), std::move(bound), snapshot));
+}
+
+ConcurrentQuery::ConcurrentQuery(Database& current, std::string sql, TParams bound, sqlite3_snapshot* snapshot)
+    : current_(current),
+      sql_(std::move(sql)),
+      bound_(std::move(bound)),
+      snapshot_(snapshot),
+      interrupted_(current.Interruption()),
+      thread_([this] { Run(); }) {
+  // Whatever the current connection runs meanwhile stops once this query has failed.
+  sqlite3_progress_handler(current.Handle(), Database::kStepsBetweenChecks, CurrentStopsNow, this);
+}
+
+ConcurrentQuery::~ConcurrentQuery() {
+  Cancel();
+  current_.InterruptWhen(interrupted_);
+  if (snapshot_) sqlite3_snapshot_free(snapshot_);
+}
+
+std::shared_ptr<Table> ConcurrentQuery::Rows() {
+  if (thread_.joinable()) thread_.join();
+  if (error_) std::rethrow_exception(error_);
+  return ran_ ? rows_ : nullptr;
+}
+
+bool ConcurrentQuery::Cancel() {
+  cancelled_ = true;
+  if (thread_.joinable()) thread_.join();
+  return error_ && failed_by_itself_;
+}
+
+// A snapshot opens only on a connection that has read the file before.
+bool ConcurrentQuery::BeginReading(Database& reader) {
+  sqlite3* handle = reader.Handle();
+  if (snapshot_ && !Succeeds(handle, kFirstRead)) return false;
+  if (!Succeeds(handle, "begin deferred")) return false;
+  if ((!snapshot_ || sqlite3_snapshot_open(handle, "main", snapshot_) == SQLITE_OK) && Succeeds(handle, kFirstRead) &&
+      sqlite3_txn_state(handle, "main") == SQLITE_TXN_READ) {
+    return true;
+  }
+  Succeeds(handle, "rollback");
+  return false;
+}
+
+void ConcurrentQuery::Run() {
+  Database* reader = current_.SecondReader();
+  if (!reader) return;
+  sqlite3* handle = reader->Handle();
+  sqlite3_progress_handler(handle, Database::kStepsBetweenChecks, StopsNow, this);
+  if (!cancelled_ && BeginReading(*reader)) {
+    try {
+      Statement& statement = reader->Prepared(sql_);
+      if (statement.ReadsOnly()) {
+        rows_ = statement.Query(bound_);
+        ran_ = true;
+      }
+    } catch (...) {
+      error_ = std::current_exception();
+      failed_by_itself_ = !cancelled_;
+      failed_ = true;
+    }
+    // It has only read, so this ends its transaction without touching the file.
+    Succeeds(handle, "rollback");
+  }
+  sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+}
+
+int ConcurrentQuery::StopsNow(void* query) {
+  const auto& self = *static_cast<const ConcurrentQuery*>(query);
+  return self.cancelled_ || (self.interrupted_ && self.interrupted_());
+}
+
+int ConcurrentQuery::CurrentStopsNow(void* query) {
+  const auto& self = *static_cast<const ConcurrentQuery*>(query);
+  return self.failed_ || (self.interrupted_ && self.interrupted_());
+}
+
+}  // namespace standalone
