@@ -1,19 +1,20 @@
-// What the calculation listing by event and the one with the vacation apart do alike as they walk their employees:
-// the first steps of a print, each employee's situation, dependants and cost, the levels' event totals and employees
-// by situation, and the rules that end a page around the closing levels. A listing derives from it:
+// What the calculation listings by event do alike as they walk their employees: the first steps of a print, each
+// employee's situation, dependants and cost, the levels' event totals and employees by situation, and the rules that
+// end a page around the closing levels. A listing derives from it and takes what it shares:
 //
 //   struct Totals {
-//     std::map<int, EventTotal> events;
-//     std::map<int, int> situations;  // Employees by situation.
-//     std::array<double, N> slots{};  // The employee's figures, numbered as below and in side_figures.h.
+//     std::map<int, EventTotal> events;  // For AddToEventTotals and EventsInOrder.
+//     std::map<int, int> situations;     // Employees by situation.
+//     std::array<double, N> slots{};     // The employee's figures, numbered as below and in side_figures.h.
 //   };
 //   class TrptExample final : public EventListing<Totals> { ... };
 //
-// Both definitions give section 12 a rule across the page and section 16 a line of the employees by situation.
+// Their definitions give section 12 a rule across the page and section 16 a line of the employees by situation.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -79,15 +80,17 @@ class EventListing : public TkolBaseDll, protected LevelWalk<Totals> {
 
   using LevelWalk<Totals>::OpenTotals;
 
-  // Checks the period chosen, reads the options and plans the walk, with the dataset left on the first row; false
-  // when the payroll has no rows. `company_number` is the number of the company's level.
-  bool Prepare(BreakNumbering numbering, int company_number) {
+  // Checks the period chosen, reads the options, which `adjust` may change, and plans the walk, with the dataset left
+  // on the first row; false when the payroll has no rows. `company_number` is the number of the company's level.
+  bool Prepare(BreakNumbering numbering, int company_number,
+               const std::function<void(ListingOptions&)>& adjust = nullptr) {
     TDataSet& rows = DataSet();
     const std::string period = Trim(RepParam("pCodigoPerCalculo"));
     if (StrToIntDef(period, -1) != StrToIntDef(period, -2)) throw Exception("Período de cálculo inválido: " + period);
     rows.First();
     if (rows.IsEmpty()) return false;
     options_ = ReadListingOptions(Params(), numbering);
+    if (adjust) adjust(options_);
     events_.emplace(Params());
     references_.emplace();
     plan_ = PlanListing(rows, options_, situations_, company_number);
@@ -109,7 +112,8 @@ class EventListing : public TkolBaseDll, protected LevelWalk<Totals> {
 
   // Pages that break by establishment or by unit name the establishment of their rows, others the head office.
   bool OwnRegistration() const {
-    return options_.page_break == Innermost::kEstablishment || options_.page_break == Innermost::kUnit;
+    return options_.page_breaks &&
+           (options_.page_break == Innermost::kEstablishment || options_.page_break == Innermost::kUnit);
   }
 
   std::string Amount(double value) const { return Money(value, rate_); }
@@ -128,12 +132,18 @@ class EventListing : public TkolBaseDll, protected LevelWalk<Totals> {
   bool StartEmployee() {
     TDataSet& row = DataSet();
     SetPageHeader(*this, row);
-    --rows_left_;
-    const int situation = situations_.CodeOf(row);
-    for (Totals& totals : OpenTotals()) ++totals.situations[situation];
+    const int situation = CountEmployee();
     SetValues("R0", situations_.Description(situation));
     SetValues("R1", Amount(row["ValorSal"].AsFloat()));
     return events_->Select(row);
+  }
+
+  // Counts the employee of the row in its situation in every open level, and answers the situation.
+  int CountEmployee() {
+    --rows_left_;
+    const int situation = situations_.CodeOf(DataSet());
+    for (Totals& totals : OpenTotals()) ++totals.situations[situation];
+    return situation;
   }
 
   // pDepIR and pDepSF of the employee's events, whose dependants also fill their slots. Answers them.
@@ -198,17 +208,17 @@ class EventListing : public TkolBaseDll, protected LevelWalk<Totals> {
     return events;
   }
 
-  // "Por situação:", then each situation's code, description and employees, where the listing prints totals.
-  void PrintSituations(const Totals& totals) {
+  // "Por situação:", then each situation's code, description and employees; `print` false only writes them.
+  void PrintSituations(const Totals& totals, bool print) {
     SetValues("R1", "");
     SetValues("R2", "Por situação:");
     SetValues("R3", "");
-    if (options_.PrintsTotals()) RepPrintSection(kSituationLine);
+    if (print) RepPrintSection(kSituationLine);
     for (const auto& [code, count] : totals.situations) {
       SetValues("R1", std::to_string(code));
       SetValues("R2", situations_.Description(code));
       SetValues("R3", std::to_string(count));
-      if (options_.PrintsTotals()) RepPrintSection(kSituationLine);
+      if (print) RepPrintSection(kSituationLine);
     }
   }
 

@@ -309,7 +309,7 @@ void TrptEventCalculation::PrintTotal(const Group& group, const Totals& closing)
     RepPrintSection(kColumnTitles);
     PrintEventTotals(totals);
   }
-  PrintSituations(totals);
+  PrintSituations(totals, /*print=*/options_.PrintsTotals());
 
   // The surcharge on financial institutions of the self-employed payments listed at this close.
   const double financial =

@@ -2,16 +2,7 @@
 // deductions side by side, with the employee's bases, net pay, provisions, termination cause and income-tax
 // dependants; and for each company, establishment and unit (and on request the employees' situation) the employees by
 // situation and the totals of all their figures with the net of the social-security guide.
-#include "host/host.h"
-#include "host/payrollbaselib/event_reference.h"
-#include "host/payrollbaselib/income_tax.h"
-#include "reports/common/currency.h"
-#include "reports/common/level_walk.h"
-#include "reports/event-listings/event-calculation/employee_events.h"
-#include "reports/event-listings/event-calculation/listing_levels.h"
-#include "reports/event-listings/event-calculation/options.h"
-#include "reports/event-listings/event-calculation/side_figures.h"
-#include "reports/event-listings/event-calculation/structures.h"
+#include "reports/event-listings/event-calculation/event_listing.h"
 #include "reports/event-listings/two-column/two_column_events.h"
 
 namespace {
@@ -20,11 +11,9 @@ constexpr int kEmployeeHeader = 8;
 constexpr int kColumnTitles = 9;
 constexpr int kEventLine = 10;
 constexpr int kEmployeeSummary = 11;
-constexpr int kSeparator = 12;
 constexpr int kHalfLine = 13;
 constexpr int kTitle = 14;
 constexpr int kLevelTotals = 15;
-constexpr int kSituationLine = 16;
 
 // The figures of an employee that the levels add up, printed as R0 to R48. The stored INSS sums also fill two numbers
 // beyond them, which this listing does not show.
@@ -73,65 +62,35 @@ struct Totals {
   Slots slots{};
 };
 
-class TrptEventCalculationModelOne final : public TkolBaseDll, LevelWalk<Totals> {
+class TrptEventCalculationModelOne final : public EventListing<Totals> {
  public:
-  using TkolBaseDll::TkolBaseDll;
+  using EventListing::EventListing;
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
-
-  void DepoisConfigurar() override { AvisosArredondamento(Params()); }
   void ImprimirInterno() override;
 
  private:
   void PrintHeader(const Group& group) override;
   void PrintRow() override;
-  void BeforeTotals(const Group& outermost) override { outermost_closing_ = outermost.number; }
   void PrintTotal(const Group& group, const Totals& totals) override;
 
   void AddEvents(Slots& slots, const TDataSet& row);
-  void PrintSituations(const Totals& totals);
-  const ListingLevel& KindOf(const Group& group) const { return plan_.kinds[group.number - 1]; }
   std::string Name(const Group& group) const;
   std::string TerminationCause(const TDataSet& row);
-  bool OwnRegistration() const;
 
-  ListingOptions options_;
-  ListingPlan plan_;
-  Situations situations_;
-  std::optional<EmployeeEvents> events_;
-  SideFigures side_;
-  std::optional<TpyxOMascEvento> references_;
   TwoColumnEvents columns_;
   TDataSet causes_;
-  double rate_ = 1;
-  int rows_left_ = 0;
-  int outermost_closing_ = 0;
 };
 
 void TrptEventCalculationModelOne::ImprimirInterno() {
-  TDataSet& rows = DataSet();
   // The main query holds the chosen payroll only: the period named, and the other companies' of its month and type.
-  const std::string period = Trim(RepParam("pCodigoPerCalculo"));
-  if (StrToIntDef(period, -1) != StrToIntDef(period, -2)) throw Exception("Período de cálculo inválido: " + period);
-  rows.First();
-  if (rows.IsEmpty()) return;
-  options_ = ReadListingOptions(Params(), {.company = 1, .accounting_place = false, .page_break_none = true});
-  // Employees go by name or by code; no other order.
-  if (options_.employee_order != EmployeeSort::kByName) options_.employee_order = EmployeeSort::kByCode;
-  events_.emplace(Params());
-  references_.emplace();
-  plan_ = PlanListing(rows, options_, situations_, /*company_number=*/3);
-  rows_left_ = rows.RecordCount();
-  rows.First();
-  rate_ = PayrollCurrencyRate(options_.currency, options_.rate_day, rows);
-  SetPageHeader(*this, rows);
-  SetValues("pInscricaoFederal", RegistrationLine(rows, OwnRegistration()));
-  Walk(Report(), rows, plan_.walk);
-}
-
-// Pages that break by establishment or by unit name the establishment of their rows, others the head office.
-bool TrptEventCalculationModelOne::OwnRegistration() const {
-  return options_.page_breaks &&
-         (options_.page_break == Innermost::kEstablishment || options_.page_break == Innermost::kUnit);
+  const bool rows = Prepare({.company = 1, .accounting_place = false, .page_break_none = true}, /*company_number=*/3,
+                            [](ListingOptions& options) {
+                              // Employees go by name or by code; no other order.
+                              if (options.employee_order != EmployeeSort::kByName) {
+                                options.employee_order = EmployeeSort::kByCode;
+                              }
+                            });
+  if (rows) WalkEmployees();
 }
 
 std::string TrptEventCalculationModelOne::Name(const Group& group) const {
@@ -172,10 +131,8 @@ std::string TrptEventCalculationModelOne::TerminationCause(const TDataSet& row) 
 
 void TrptEventCalculationModelOne::PrintRow() {
   TDataSet& row = DataSet();
-  --rows_left_;
-  const int situation = situations_.CodeOf(row);
+  const int situation = CountEmployee();
   SetValues("R45", TerminationCause(row));
-  for (Totals& totals : OpenTotals()) ++totals.situations[situation];
   SetValues("R0", situations_.Description(situation));
 
   const bool has_events = events_->Select(row);
@@ -286,19 +243,6 @@ void TrptEventCalculationModelOne::AddEvents(Slots& slots, const TDataSet& row) 
   }
 }
 
-void TrptEventCalculationModelOne::PrintSituations(const Totals& totals) {
-  SetValues("R1", "");
-  SetValues("R2", "Por situação:");
-  SetValues("R3", "");
-  RepPrintSection(kSituationLine);
-  for (const auto& [code, count] : totals.situations) {
-    SetValues("R1", std::to_string(code));
-    SetValues("R2", situations_.Description(code));
-    SetValues("R3", std::to_string(count));
-    RepPrintSection(kSituationLine);
-  }
-}
-
 void TrptEventCalculationModelOne::PrintTotal(const Group& group, const Totals& totals) {
   // The dataset stands on the group's last employee, whose columns the totals band may show. A totals block that
   // would not fit starts a page, so that its caption stays with its figures.
@@ -311,7 +255,7 @@ void TrptEventCalculationModelOne::PrintTotal(const Group& group, const Totals& 
   SetValues("pTotais", "1");
   RepPrintSection(kColumnTitles);
   RepPrintSection(kColumnTitles);
-  PrintSituations(totals);
+  PrintSituations(totals, /*print=*/true);
 
   const Slots& slots = totals.slots;
   for (int slot = 0; slot < kPrintedSlots; ++slot) {
@@ -322,10 +266,7 @@ void TrptEventCalculationModelOne::PrintTotal(const Group& group, const Totals& 
                        slots[kAccidentExtra] + slots[kOtherEntities] - slots[kGuideDeductions];
   SetValues("RLiquido", Money(guide, rate_));
   RepPrintSection(kLevelTotals);
-  // Only the outermost group that closes ends the page, and only when more rows follow.
-  if (group.number == outermost_closing_ && rows_left_ > 0 && group.number <= plan_.walk.page_level) {
-    RepPrintSection(kSeparator);
-  }
+  CloseClosing(group);
 }
 
 }  // namespace

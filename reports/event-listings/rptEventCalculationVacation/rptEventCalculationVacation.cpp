@@ -453,7 +453,7 @@ void TrptEventCalculationVacation::PrintTotal(const Group& group, const Totals& 
     PrintEventTotals(totals);
   }
   PrintVacationTotals(totals.vacation);
-  PrintSituations(totals);
+  PrintSituations(totals, /*print=*/options_.PrintsTotals());
   PrintSummary(totals.slots);
   PrintTaxTables(totals.slots);
   CloseClosing(group);
