@@ -233,6 +233,36 @@ TEST(PdfOutput, DrawsTheSmallFaceNarrowerAndLowerFromItsColumn) {
   EXPECT_NEAR(matrices[2][2], left + 18 * column, 1e-3);
 }
 
+// As on a disk that fills up: the print stops soon after, and does not go on to its end.
+TEST(TextOutput, RaisesSoonAfterAWriteFails) {
+  class FullAfter final : public std::streambuf {
+   public:
+    explicit FullAfter(std::streamsize room) : room_(room) {}
+
+   private:
+    int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+      const std::streamsize taken = std::min(count, room_);
+      room_ -= taken;
+      return taken;
+    }
+    std::streamsize room_;
+  } full_after(100'000);
+  std::ostream stream(&full_after);
+  const auto output = MakeTextOutput(stream);
+  const RenderedSection page = Lines({std::string(1000, 'x')});
+  int pages = 0;
+  const auto print = [&] {
+    for (; pages < 100'000; ++pages) {
+      output->BeginPage(Paper::Portrait());
+      output->AddSection(page);
+      output->EndPage();
+    }
+  };
+  EXPECT_THROW(print(), Exception);
+  EXPECT_LT(pages, 10'000);
+}
+
 TEST(PdfOutput, ADocumentThatPrintedNothingIsOneBlankPage) {
   std::ostringstream stream;
   MakePdfOutput(stream)->Finish();
