@@ -79,7 +79,10 @@ constexpr CalculatedStep kCalculatedSteps[] = {
 class StepTimer {
  public:
   explicit StepTimer(Connection& connection)
-      : enabled_(std::getenv("DEMO_TIMES") != nullptr), database_(connection.Handle()), start_(Clock::now()) {
+      : enabled_(std::getenv("DEMO_TIMES") != nullptr),
+        database_(connection.Handle()),
+        start_(Clock::now()),
+        changes_(sqlite3_total_changes64(database_)) {
     if (enabled_) sqlite3_trace_v2(database_, SQLITE_TRACE_PROFILE, &PrintSlowStatement, nullptr);
   }
   ~StepTimer() {
@@ -87,11 +90,15 @@ class StepTimer {
   }
   StepTimer(const StepTimer&) = delete;
   StepTimer& operator=(const StepTimer&) = delete;
+  // With the rows that the step wrote: inserted, updated or deleted, triggers' and temporary tables' too.
   void Lap(const std::string& step) {
     if (!enabled_) return;
     const Clock::time_point now = Clock::now();
-    std::fprintf(stderr, "%8.3f s  %s\n", std::chrono::duration<double>(now - start_).count(), step.c_str());
+    const sqlite3_int64 changes = sqlite3_total_changes64(database_);
+    std::fprintf(stderr, "%8.3f s %9lld rows  %s\n", std::chrono::duration<double>(now - start_).count(),
+                 static_cast<long long>(changes - changes_), step.c_str());
     start_ = now;
+    changes_ = changes;
   }
 
  private:
@@ -103,13 +110,14 @@ class StepTimer {
     if (seconds < kSlowSeconds) return 0;
     std::string text = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
     for (char& character : text) character = character == '\n' ? ' ' : character;
-    std::fprintf(stderr, "%8.3f s    %s\n", seconds, text.substr(0, kShownCharacters).c_str());
+    std::fprintf(stderr, "%8.3f s %14s%s\n", seconds, "", text.substr(0, kShownCharacters).c_str());
     return 0;
   }
   using Clock = std::chrono::steady_clock;
   bool enabled_;
   sqlite3* database_;
   Clock::time_point start_;
+  sqlite3_int64 changes_;
 };
 
 void RunCalculatedSteps(const std::filesystem::path& script, StepTimer& timer) {
