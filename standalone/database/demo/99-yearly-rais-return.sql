@@ -20,6 +20,18 @@ FROM Estab E
 WHERE E.TipoInscr IN (2, 3)
   AND (E.DataEncerAtiv IS NULL OR E.DataEncerAtiv >= (SELECT Inicio FROM DemoRaisYear));
 
+-- What the sums below read of each event, worked out once rather than on every line: the 13th salary of a dismissal,
+-- what a dismissal paid that the return declares apart, the hours worked, union dues and meal vouchers.
+CREATE TEMP TABLE DemoRaisEvent (CodigoEvento INTEGER PRIMARY KEY, Termination13, Apart, Hours, Dues, Meal, Read);
+INSERT INTO DemoRaisEvent
+SELECT *, CodigoEvento IN (5015, 5021, 5022) OR Apart OR Hours OR Dues OR Meal
+FROM (SELECT CodigoEvento, TipoEvento IN (1, 2) AND CodigoEstrut GLOB '05.12.*' AS Termination13,
+             TipoEvento IN (1, 2) AND (CodigoEstrut GLOB '05.12.*' OR CodigoEstrut GLOB '05.02.*'
+                                       OR CodigoEstrut GLOB '05.10.*' OR CodigoEstrut GLOB '05.13.*') AS Apart,
+             TipoEvento = 1 AND ReferEvento = 1 AND CodigoEstrut GLOB '01.01.*' AS Hours,
+             CodigoEstrut = '97.01.01' AS Dues, CodigoEstrut = '97.04.02' AS Meal
+      FROM Evento);
+
 -- The monthly payroll's lines of the year that the return declares, and those of the 13th salary, with their month. A
 -- month's remuneration is what its payroll paid, less what a dismissal paid that the return declares apart: the 13th
 -- salary, which it gives as the final instalment of the month, and the notice and vacations in lieu (Remun).
@@ -28,27 +40,27 @@ SELECT * FROM (
   SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc,
          -- A supplement of the dismissal belongs to the dismissal's month.
          CAST(strftime('%m', iif(R.Complementar > 1, R.DataResc, P.Compet)) AS INTEGER) AS Mes,
-         C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.TipoEvento, V.ReferEvento AS TipoRefer, V.CodigoEstrut,
-         R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2) AND V.CodigoEstrut GLOB '05.12.*' AS Termination13,
+         C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.Hours, V.Dues, V.Meal,
+         R.DataResc IS NOT NULL AND V.Termination13 AS Termination13,
          CASE WHEN C.CodigoEvento IN (5021, 5022) THEN C.ValorEvento
-              WHEN R.DataResc IS NOT NULL AND V.TipoEvento IN (1, 2)
-                   AND (V.CodigoEstrut GLOB '05.12.*' OR V.CodigoEstrut GLOB '05.02.*'
-                        OR V.CodigoEstrut GLOB '05.10.*' OR V.CodigoEstrut GLOB '05.13.*') THEN -C.ValorEvento
+              WHEN R.DataResc IS NOT NULL AND V.Apart THEN -C.ValorEvento
               ELSE 0 END AS Remun
   FROM PeriodoCalculo P
-  JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
-  JOIN Evento V USING (CodigoEvento)
+  CROSS JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
+  CROSS JOIN DemoRaisEvent V USING (CodigoEvento)
   -- The dismissal paid in this payroll's month, or the supplement of a dismissal that this payroll pays: an
   -- intermittent worker's monthly 13th and vacations are pay of the month.
   LEFT JOIN Rescisao R ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
     AND (R.Complementar = 1 AND strftime('%Y-%m', R.DataResc) = strftime('%Y-%m', P.Compet)
          OR R.Complementar > 1 AND R.CodigoPerCalculo = P.CodigoPerCalculo)
   WHERE P.Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
-    AND P.CodigoTipoCalc IN (1, 5, 7, 20, 21))
+    AND P.CodigoTipoCalc IN (1, 5, 7, 20, 21)
+    -- Decided before the dismissal is looked up: the lines that no sum below may read.
+    AND (P.CodigoTipoCalc IN (20, 21) OR V.Read))
 -- The 13th salary's lines, and of the months' those that the sums below or the meal programme read: the totals of
 -- earnings, hours worked, union dues, the minimum wage and meal vouchers.
-WHERE CodigoTipoCalc IN (20, 21) OR CodigoEvento IN (5015, 5021, 5022) OR Remun <> 0 OR Termination13
-   OR (TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*') OR CodigoEstrut IN ('97.01.01', '97.04.02');
+WHERE CodigoTipoCalc IN (20, 21) OR CodigoEvento IN (5015, 5021, 5022) OR Remun <> 0 OR Termination13 OR Hours
+   OR Dues OR Meal;
 
 -- What a collective agreement's raise from its base date added to the months before a dismissal of the year, which the
 -- dismissal's supplement paid: the earnings and advantages of the months' stored differences, and how many months they
@@ -76,7 +88,7 @@ CREATE TEMP TABLE DemoRaisMonth AS
 SELECT CodigoEmpresa, CodigoFuncContr, Mes,
        total(CASE WHEN CodigoTipoCalc IN (1, 5, 7) THEN Remun END) AS Remun,
        -- The hours worked: the lines of the month's work that are counted in minutes.
-       total(CASE WHEN TipoEvento = 1 AND TipoRefer = 1 AND CodigoEstrut GLOB '01.01.*' THEN ReferEvento END) AS Horas
+       total(CASE WHEN Hours THEN ReferEvento END) AS Horas
 FROM DemoRaisLine
 GROUP BY CodigoEmpresa, CodigoFuncContr, Mes;
 
@@ -89,7 +101,7 @@ FROM (SELECT CodigoEmpresa, CodigoFuncContr,
                         WHEN CodigoTipoCalc IN (1, 5, 7) AND Termination13 THEN ValorEvento END) AS Final13,
              max(CASE WHEN CodigoTipoCalc = 21 OR (CodigoTipoCalc IN (1, 5, 7) AND Termination13) THEN Mes END)
                AS MesFinal13,
-             total(CASE WHEN CodigoEstrut = '97.01.01' THEN ValorEvento END) AS Mensalidade,
+             total(CASE WHEN Dues THEN ValorEvento END) AS Mensalidade,
              max(CASE WHEN CodigoEvento = 5015 AND CodigoTipoCalc = 1 THEN Mes * 1e9 + ValorEvento END) AS MinimoDoMes
       FROM DemoRaisLine
       GROUP BY CodigoEmpresa, CodigoFuncContr)
@@ -233,10 +245,10 @@ SELECT (SELECT Ano FROM DemoRaisYear), E.CodigoEmpresa, RE.InscrEstab, '00', E.C
          THEN 1 ELSE 2 END,
        -- The meal programme: an establishment whose staff get meal vouchers, all of them bought.
        CASE WHEN EXISTS (SELECT 1 FROM DemoRaisLine D JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr)
-                         WHERE D.CodigoEstrut = '97.04.02' AND R2.CodigoEmpresa = E.CodigoEmpresa
+                         WHERE D.Meal AND R2.CodigoEmpresa = E.CodigoEmpresa
                            AND R2.InscrEstab = RE.InscrEstab) THEN 1 ELSE 2 END,
        CASE WHEN EXISTS (SELECT 1 FROM DemoRaisLine D JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr)
-                         WHERE D.CodigoEstrut = '97.04.02' AND R2.CodigoEmpresa = E.CodigoEmpresa
+                         WHERE D.Meal AND R2.CodigoEmpresa = E.CodigoEmpresa
                            AND R2.InscrEstab = RE.InscrEstab) THEN 100 ELSE 0 END,
        E.DataEncerAtiv IS NOT NULL, E.DataEncerAtiv,
        NULL, 0, NULL, 0, NULL, 0, NULL, 0, '0', 0
@@ -253,6 +265,7 @@ DROP TABLE DemoRaisPay;
 DROP TABLE DemoRaisMonth;
 DROP TABLE DemoRaisAgreement;
 DROP TABLE DemoRaisLine;
+DROP TABLE DemoRaisEvent;
 DROP TABLE DemoRaisEstab;
 DROP TABLE DemoRaisMunic;
 DROP TABLE DemoRaisYear;
