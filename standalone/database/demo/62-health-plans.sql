@@ -52,19 +52,23 @@ WITH Dated AS MATERIALIZED (
          strftime('%Y', M.Compet) - strftime('%Y', B.DataNasc)
            - (strftime('%m-%d', M.Compet) < strftime('%m-%d', B.DataNasc)) AS Age,
          date(coalesce(B.DataDem, '9999-12-31'), 'start of month') AS LastMonth
-  FROM DemoPlanBeneficiary B, DemoMonth M)
+  FROM DemoPlanBeneficiary B, DemoMonth M),
+     -- The bands in force at each competence, found once for each plan and month rather than for each beneficiary.
+     Band AS MATERIALIZED (
+  SELECT M.Compet, T.CodigoOutEmp, T.CodigoTipoPlanoSaude, T.IdadeInicial, coalesce(T.IdadeFinal, 999) AS IdadeFinal,
+         T.ValorTitular, T.ValorDependente
+  FROM DemoMonth M
+  JOIN FaixaPlanoSaude T
+    ON T.DataInicial = (SELECT max(L.DataInicial) FROM FaixaPlanoSaude L
+                        WHERE L.CodigoOutEmp = T.CodigoOutEmp AND L.CodigoTipoPlanoSaude = T.CodigoTipoPlanoSaude
+                          AND L.DataInicial <= M.Compet))
 SELECT D.CodigoEmpresa, D.CodigoFuncContr, D.CodigoOutEmp, D.DataInicial, D.CodigoDepend, D.Month, D.Compet,
-       coalesce((SELECT iif(D.CodigoDepend IS NULL, T.ValorTitular, T.ValorDependente)
-                 FROM FaixaPlanoSaude T
-                 WHERE T.CodigoOutEmp = D.CodigoOutEmp AND T.CodigoTipoPlanoSaude = D.CodigoTipoPlanoSaude
-                   AND T.DataInicial = (SELECT max(L.DataInicial) FROM FaixaPlanoSaude L
-                                        WHERE L.CodigoOutEmp = D.CodigoOutEmp
-                                          AND L.CodigoTipoPlanoSaude = D.CodigoTipoPlanoSaude
-                                          AND L.DataInicial <= D.Compet)
-                   AND D.Age BETWEEN T.IdadeInicial AND coalesce(T.IdadeFinal, 999)), D.Valor) AS Valor,
-       D.ValorBenfEmp,
+       coalesce(iif(D.CodigoDepend IS NULL, T.ValorTitular, T.ValorDependente), D.Valor) AS Valor, D.ValorBenfEmp,
        D.Compet = (SELECT max(Compet) FROM DemoMonth WHERE Compet <= D.LastMonth) AS Latest
-FROM Dated D;
+FROM Dated D
+-- The bands of a plan do not overlap: a beneficiary falls in one at most.
+LEFT JOIN Band T ON T.Compet = D.Compet AND T.CodigoOutEmp = D.CodigoOutEmp
+  AND T.CodigoTipoPlanoSaude = D.CodigoTipoPlanoSaude AND D.Age BETWEEN T.IdadeInicial AND T.IdadeFinal;
 
 UPDATE FuncPlanoSaude AS P SET Valor = R.Valor
 FROM DemoPlanPrice R
@@ -84,7 +88,7 @@ SELECT R.CodigoEmpresa, R.CodigoFuncContr, P.CodigoPerCalculo, R.CodigoOutEmp, R
        M.PayDay, iif(P.Kind = 'intermittent', P.Month, NULL)
 FROM DemoPlanPrice R
 JOIN DemoPayslip P ON P.CodigoEmpresa = R.CodigoEmpresa AND P.CodigoFuncContr = R.CodigoFuncContr
-  AND P.Month = R.Month
+  AND P.Compet = R.Compet
 JOIN DemoMonth M ON M.Month = P.Month
 WHERE NOT EXISTS (SELECT 1 FROM Rescisao X
                   WHERE X.CodigoEmpresa = P.CodigoEmpresa AND X.CodigoFuncContr = P.CodigoFuncContr
