@@ -40,7 +40,8 @@ WHERE Kind IN ('monthly', 'hourly', 'commission', 'daily', 'apprentice', 'green-
 -- Each day on the clock and at work, with the timetable of the schedule's day.
 CREATE TEMP TABLE DemoClockDay AS
 WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1 day') FROM Day WHERE Data < '2026-11-30'),
-     Schedule AS (SELECT CodigoEmpresa, CodigoFuncContr, CodigoEscala FROM FuncEscala S
+     -- Each contract's schedule, found once rather than for each day.
+     Schedule AS MATERIALIZED (SELECT CodigoEmpresa, CodigoFuncContr, CodigoEscala FROM FuncEscala S
                   WHERE DataInicial = (SELECT max(DataInicial) FROM FuncEscala
                                        WHERE CodigoEmpresa = S.CodigoEmpresa AND CodigoFuncContr = S.CodigoFuncContr
                                          AND DataInicial <= '2026-11-30')),
