@@ -86,6 +86,8 @@ TDataSet& RegistrationForm::History(int item) {
   return last_two_ && item != kWeeklyTimetable ? Slot(item, statement) : ContractRows(item, statement);
 }
 
+TDataSet* RegistrationForm::WholeHistory(int item) { return last_two_ ? nullptr : &History(item); }
+
 void RegistrationForm::ImprimirHistoricos() {
   const bool teacher = IsTeacher();
   if (ItemSelecionado(kSalaries)) teacher ? PrintTeacherSalary() : PrintSalaries();

@@ -79,6 +79,8 @@ class RegistrationForm : public TkolBaseDll {
 
   // The history of one employee, after their header.
   void ImprimirHistoricos();
+  // The employee's rows of a history block, all of them; none where the form reads only the last two.
+  TDataSet* WholeHistory(int item);
 
   // A teacher's salary and workload take the place of the ordinary blocks; the landscape form has no teachers.
   virtual bool IsTeacher() { return false; }

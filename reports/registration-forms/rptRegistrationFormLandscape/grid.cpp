@@ -1,6 +1,7 @@
 #include "reports/registration-forms/rptRegistrationFormLandscape/grid.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +25,59 @@ struct Change {
   std::string reason;
 };
 
+// The columns of a list of jobs or salaries: those of the form's history, from the oldest, or those of the grid's own
+// statement, from the latest.
+struct JobColumns {
+  const char* date;
+  const char* job;
+  const char* cbo;
+  const char* reason;
+};
+constexpr JobColumns kJobHistory{"fcDataInicial", "carDescrCargo", "carCBO", "motDescrMotivo"};
+constexpr JobColumns kLatestJobs{"DataInicial", "DescrCargo", "Cbo", "DescrMotivo"};
+struct SalaryColumns {
+  const char* date;
+  const char* value;
+  const char* type;
+  const char* reason;
+};
+constexpr SalaryColumns kSalaryHistory{"fsDataInicial", "fsValorSal", "fsTipoSalario", "motDescrMotivo"};
+constexpr SalaryColumns kLatestSalaries{"DataInicial", "ValorSal", "TipoSalario", "DescrMotivo"};
+
+// The jobs of the contract's rows, the latest first.
+std::vector<RegistrationGrid::Job> JobsOf(TDataSet& rows, const JobColumns& columns, bool oldest_first) {
+  std::vector<RegistrationGrid::Job> jobs;
+  const TField date = rows[columns.date];
+  const TField job = rows[columns.job];
+  const TField cbo = rows[columns.cbo];
+  const TField reason = rows[columns.reason];
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    jobs.push_back({date.AsDateTime(), job.AsString(), cbo.AsString(), reason.AsString()});
+  }
+  if (oldest_first) std::ranges::reverse(jobs);
+  return jobs;
+}
+
+// The salaries of the contract's rows, one for each date, the latest first. Of the history's rows of one date, which
+// come in the order of their sequence, the last holds.
+std::vector<RegistrationGrid::Salary> SalariesOf(TDataSet& rows, const SalaryColumns& columns, bool oldest_first) {
+  std::vector<RegistrationGrid::Salary> salaries;
+  const TField date = rows[columns.date];
+  const TField value = rows[columns.value];
+  const TField type = rows[columns.type];
+  const TField reason = rows[columns.reason];
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    RegistrationGrid::Salary salary{date.AsDateTime(), value.AsFloat(), type.AsInteger(), reason.AsString()};
+    if (oldest_first && !salaries.empty() && salaries.back().date == salary.date) {
+      salaries.back() = std::move(salary);
+    } else {
+      salaries.push_back(std::move(salary));
+    }
+  }
+  if (oldest_first) std::ranges::reverse(salaries);
+  return salaries;
+}
+
 }  // namespace
 
 void RegistrationGrid::Clear() {
@@ -38,7 +92,7 @@ void RegistrationGrid::Clear() {
 
 void RegistrationGrid::PreencherCelula(const std::string& text) {
   written_.insert(reg_);
-  report_.RepParam("R" + IntToStr(reg_++), text);
+  report_.SetValues("R" + IntToStr(reg_++), text);
 }
 
 void RegistrationGrid::Start(List list) {
@@ -51,12 +105,11 @@ void RegistrationGrid::LimitarLinhas(TDataSet& rows) const {
   if (rows.RecordCount() > linhas_) rows.SetRecNo(rows.RecordCount() - linhas_ + 1);
 }
 
-void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract) {
+void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract,
+                            const Histories& histories) {
   const bool mte = model == TnModeloRelat::kMTEHist;
   ContractRange(vacations_, "ReciboFerias08", selection, company, contract);
   ContractRange(contributions_, "ContribSind", selection, company, contract, {}, "Compet");
-  ContractRange(jobs_, "FuncCargo11", selection, company, contract);
-  ContractRange(salaries_, "FuncSalario10", selection, company, contract);
   Start(mte ? List{0, 12} : List{0, 10});
   FillVacations();
   Start(mte ? List{72, 13} : List{60, 11});
@@ -66,8 +119,15 @@ void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& select
     Start({111, 8});
     FillLeaves();
   }
+  const std::vector<Job> jobs =
+      histories.jobs ? JobsOf(*histories.jobs, kJobHistory, true)
+                     : JobsOf(ContractRange(jobs_, "FuncCargo11", selection, company, contract), kLatestJobs, false);
+  const std::vector<Salary> salaries =
+      histories.salaries
+          ? SalariesOf(*histories.salaries, kSalaryHistory, true)
+          : SalariesOf(ContractRange(salaries_, "FuncSalario10", selection, company, contract), kLatestSalaries, false);
   Start(mte ? List{151, 13} : List{151, 16});
-  FillJobsAndSalaries(model);
+  FillJobsAndSalaries(model, jobs, salaries);
 }
 
 void RegistrationGrid::FillVacations() {
@@ -119,48 +179,46 @@ void RegistrationGrid::FillLeaves() {
 
 // Both lists come the latest first. Each step takes the later of the two current rows; a list at its end still lends
 // its last row's job or salary, but no longer its date or its reason.
-void RegistrationGrid::FillJobsAndSalaries(TnModeloRelat model) {
+void RegistrationGrid::FillJobsAndSalaries(TnModeloRelat model, const std::vector<Job>& jobs,
+                                           const std::vector<Salary>& salaries) {
   std::vector<Change> changes;
-  jobs_.First();
-  salaries_.First();
-  const bool has_jobs = !jobs_.IsEmpty();
-  const bool has_salaries = !salaries_.IsEmpty();
-  bool jobs_ended = !has_jobs;
-  bool salaries_ended = !has_salaries;
+  std::size_t next_job = 0;
+  std::size_t next_salary = 0;
+  bool jobs_ended = jobs.empty();
+  bool salaries_ended = salaries.empty();
+  const Job no_job;
+  const Salary no_salary;
   while ((!jobs_ended || !salaries_ended) && std::cmp_less(changes.size(), linhas_)) {
-    const TDateTime job_date = jobs_["DataInicial"].AsDateTime();
-    const TDateTime salary_date = salaries_["DataInicial"].AsDateTime();
-    Change change{.job = jobs_["DescrCargo"].AsString(),
-                  .cbo = jobs_["Cbo"].AsString(),
-                  .salary = salaries_["ValorSal"].AsFloat(),
-                  .salary_type = salaries_["TipoSalario"].AsInteger()};
+    const Job& job = jobs.empty() ? no_job : jobs[next_job];
+    const Salary& salary = salaries.empty() ? no_salary : salaries[next_salary];
+    Change change{.job = job.job, .cbo = job.cbo, .salary = salary.value, .salary_type = salary.type};
     bool advance_jobs = false;
     bool advance_salaries = false;
     if (jobs_ended) {
-      change.date = salary_date;
-      change.reason = salaries_["DescrMotivo"].AsString();
+      change.date = salary.date;
+      change.reason = salary.reason;
       advance_salaries = true;
     } else if (salaries_ended) {
-      change.date = job_date;
-      change.reason = jobs_["DescrMotivo"].AsString();
+      change.date = job.date;
+      change.reason = job.reason;
       advance_jobs = true;
-    } else if (job_date <= salary_date) {
-      change.date = salary_date;
-      if (salary_date <= job_date) {
-        change.reason = jobs_["DescrMotivo"].AsString() + "/" + salaries_["DescrMotivo"].AsString();
+    } else if (job.date <= salary.date) {
+      change.date = salary.date;
+      if (salary.date <= job.date) {
+        change.reason = job.reason + "/" + salary.reason;
         advance_jobs = advance_salaries = true;
       } else {
-        change.reason = salaries_["DescrMotivo"].AsString();
+        change.reason = salary.reason;
         advance_salaries = true;
       }
     } else {
-      change.date = job_date;
-      change.reason = jobs_["DescrMotivo"].AsString();
+      change.date = job.date;
+      change.reason = job.reason;
       advance_jobs = true;
     }
     changes.push_back(change);
-    if (advance_jobs) jobs_ended = jobs_.IsLastRow() || (jobs_.Next(), false);
-    if (advance_salaries) salaries_ended = salaries_.IsLastRow() || (salaries_.Next(), false);
+    if (advance_jobs) jobs_ended = next_job + 1 == jobs.size() || (++next_job, false);
+    if (advance_salaries) salaries_ended = next_salary + 1 == salaries.size() || (++next_salary, false);
   }
   std::ranges::stable_sort(changes, {}, &Change::date);
   for (const Change& change : changes) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "reports/registration-forms/registration-form/registration_form.h"
@@ -16,11 +18,32 @@ class RegistrationGrid {
 
   explicit RegistrationGrid(TkolBaseDll& report) : report_(report) {}
 
+  // The form's histories of the employee's jobs and salaries, all of them, from the oldest: they spare the grid its own
+  // reads. None where the form has only the last two.
+  struct Histories {
+    TDataSet* jobs = nullptr;
+    TDataSet* salaries = nullptr;
+  };
+  // A job of the contract, and a salary of one date.
+  struct Job {
+    TDateTime date;
+    std::string job;
+    std::string cbo;
+    std::string reason;
+  };
+  struct Salary {
+    TDateTime date;
+    double value = 0;
+    int type = 0;
+    std::string reason;
+  };
+
   // Empties every cell that the layout has: all of them the first time, and afterwards those written since.
   void Clear();
   // Fills the cells of a model with history, 3 or 4, for the employee. The lists are read for the whole selection with
   // the first employee.
-  void Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract);
+  void Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract,
+            const Histories& histories);
 
  private:
   struct List {
@@ -36,7 +59,7 @@ class RegistrationGrid {
   void FillVacations();
   void FillContributions();
   void FillLeaves();
-  void FillJobsAndSalaries(TnModeloRelat model);
+  void FillJobsAndSalaries(TnModeloRelat model, const std::vector<Job>& jobs, const std::vector<Salary>& salaries);
 
   TkolBaseDll& report_;
   int reg_ = 0;     // the next cell

@@ -79,7 +79,8 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     RepPrintSection(kEmployeeHeader);
     grid_.Clear();
     if (model_ == TnModeloRelat::kNormalHist || model_ == TnModeloRelat::kMTEHist) {
-      grid_.Fill(model_, Selection(), Company(), Contract());
+      grid_.Fill(model_, Selection(), Company(), Contract(),
+                 {.jobs = WholeHistory(kJobs), .salaries = WholeHistory(kSalaries)});
     }
     if (model_ == TnModeloRelat::kNormal || model_ == TnModeloRelat::kNormalHist) RepPrintSection(kNormalFooter);
     if (model_ == TnModeloRelat::kMTE || model_ == TnModeloRelat::kMTEHist) RepPrintSection(kMinistryFooter);

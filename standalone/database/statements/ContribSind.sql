@@ -5,4 +5,4 @@ join PeriodoCalculo PC on PC.CodigoEmpresa = GC.CodigoEmpresa and PC.CodigoPerCa
 left join Sindicato S on S.CodigoSind = GC.CodigoSind
 where GC.CodigoEmpresa = :pCodigoEmpresa and GC.CodigoFuncContr = :pCodigoFuncContr
 group by PC.Compet, GC.CodigoSind, S.NomeSind
-order by PC.Compet, GC.CodigoSind
+order by PC.Compet, GC.CodigoSind, S.NomeSind
