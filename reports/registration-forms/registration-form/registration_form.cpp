@@ -38,6 +38,21 @@ constexpr const char* kKinships[] = {
     "Ex-cônjuge que Receba Pensão de Alimentos",
 };
 
+// The fields of the dependants' heading, then of their nine lines.
+struct DependantLine {
+  const char* code;
+  const char* name;
+  const char* birth;
+  const char* kinship;
+};
+constexpr DependantLine kDependantFields[kDependantLines + 1] = {
+    {"pCodDep", "pNomeDep", "pNascDep", "pParentDep"},     {"pCodDep1", "pNomeDep1", "pNascDep1", "pParentDep1"},
+    {"pCodDep2", "pNomeDep2", "pNascDep2", "pParentDep2"}, {"pCodDep3", "pNomeDep3", "pNascDep3", "pParentDep3"},
+    {"pCodDep4", "pNomeDep4", "pNascDep4", "pParentDep4"}, {"pCodDep5", "pNomeDep5", "pNascDep5", "pParentDep5"},
+    {"pCodDep6", "pNomeDep6", "pNascDep6", "pParentDep6"}, {"pCodDep7", "pNomeDep7", "pNascDep7", "pParentDep7"},
+    {"pCodDep8", "pNomeDep8", "pNascDep8", "pParentDep8"}, {"pCodDep9", "pNomeDep9", "pNascDep9", "pParentDep9"},
+};
+
 std::string DescricaoParentesco(int kinship) {
   const int count = static_cast<int>(std::size(kKinships));
   return kinship >= 1 && kinship <= count ? kKinships[kinship - 1] : "";
@@ -62,6 +77,9 @@ void RegistrationForm::SetUp(const Layout& layout) {
   if (Trim(type_list_).empty()) type_list_ = kAllContributionTypes;
   contribution_sql_ = ContributionSql();
   items_ = ";" + RepParam("pTipoCons") + ";";
+  for (int item = 0; item <= kTermination; ++item) {
+    ticked_[item] = items_.find(";" + IntToStr(item) + ";") != std::string::npos;
+  }
   relationships_ = ";" + RepParam(layout.relationship_parameter) + ";";
   selection_ = {
       .companies = EmpresasGrupoCalculo(StrToIntDef(RepParam("pCodigoGrupoProc"), 0), Trim(RepParam("pCodigoEmpresa"))),
@@ -69,7 +87,8 @@ void RegistrationForm::SetUp(const Layout& layout) {
 }
 
 bool RegistrationForm::ItemSelecionado(int item) const {
-  return items_.find(";" + IntToStr(item) + ";") != std::string::npos;
+  return item >= 0 && item <= kTermination ? ticked_[item]
+                                           : items_.find(";" + IntToStr(item) + ";") != std::string::npos;
 }
 
 void RegistrationForm::StartEmployee() {
@@ -87,17 +106,12 @@ std::string RegistrationForm::SalaryInWords() const {
 }
 
 void RegistrationForm::ClearDependants() {
-  for (int i = 1; i <= kDependantLines; ++i) {
-    const std::string n = IntToStr(i);
-    SetValues("pCodDep" + n, "");
-    SetValues("pNomeDep" + n, "");
-    SetValues("pNascDep" + n, "");
-    SetValues("pParentDep" + n, "");
+  for (const DependantLine& line : kDependantFields) {
+    SetValues(line.code, "");
+    SetValues(line.name, "");
+    SetValues(line.birth, "");
+    SetValues(line.kinship, "");
   }
-  SetValues("pCodDep", "");
-  SetValues("pNomeDep", "");
-  SetValues("pNascDep", "");
-  SetValues("pParentDep", "");
 }
 
 void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
@@ -111,11 +125,11 @@ void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
     SetValues("pNomeDep", "Nome");
     SetValues("pNascDep", "Nascimento");
     SetValues("pParentDep", "Parentesco");
-    const std::string n = IntToStr(listed);
-    SetValues("pCodDep" + n, row["CodigoDepend"].AsString());
-    SetValues("pNomeDep" + n, row["NomeDepend"].AsString());
-    if (kinship != kParent) SetValues("pNascDep" + n, row["DataNasc"].AsString());
-    SetValues("pParentDep" + n, DescricaoParentesco(StrToIntDef(kinship, 0)));
+    const DependantLine& line = kDependantFields[listed];
+    SetValues(line.code, row["CodigoDepend"].AsString());
+    SetValues(line.name, row["NomeDepend"].AsString());
+    if (kinship != kParent) SetValues(line.birth, row["DataNasc"].AsString());
+    SetValues(line.kinship, DescricaoParentesco(StrToIntDef(kinship, 0)));
   }
   ++listed;
 }

@@ -148,6 +148,7 @@ class RegistrationForm : public TkolBaseDll {
   std::string termination_contribution_sql_;
   std::vector<const char*> contribution_columns_;  // those that a line of contributions empties
   std::string items_;
+  std::array<bool, kTermination + 1> ticked_{};  // items_, by number
   std::string relationships_;
   ContractSelection selection_;
   TParams shared_;
