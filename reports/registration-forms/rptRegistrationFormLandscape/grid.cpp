@@ -81,18 +81,30 @@ std::vector<RegistrationGrid::Salary> SalariesOf(TDataSet& rows, const SalaryCol
 }  // namespace
 
 void RegistrationGrid::Clear() {
-  for (int cell = 0; cell <= kLastCell; ++cell) {
-    if (cleared_ && !written_.contains(cell)) continue;
-    const std::string name = "R" + IntToStr(cell);
-    if (report_.ParamUnCheck(name)) report_.RepParam(name, "");
+  if (names_.empty()) {
+    for (int cell = 0; cell <= kLastCell; ++cell) {
+      names_.push_back("R" + IntToStr(cell));
+      if (report_.ParamUnCheck(names_.back())) declared_.set(cell);
+    }
+    for (int cell = 0; cell <= kLastCell; ++cell) {
+      if (declared_.test(cell)) report_.SetValues(names_[cell], "");
+    }
+  } else {
+    for (const int cell : written_) {
+      if (cell <= kLastCell && declared_.test(cell)) report_.SetValues(names_[cell], "");
+    }
   }
-  cleared_ = true;
   written_.clear();
 }
 
 void RegistrationGrid::PreencherCelula(const std::string& text) {
-  written_.insert(reg_);
-  report_.SetValues("R" + IntToStr(reg_++), text);
+  written_.push_back(reg_);
+  if (std::cmp_less(reg_, names_.size())) {
+    report_.SetValues(names_[reg_], text);
+  } else {
+    report_.SetValues("R" + IntToStr(reg_), text);
+  }
+  ++reg_;
 }
 
 void RegistrationGrid::Start(List list) {
