@@ -75,6 +75,9 @@ void RegistrationForm::SetUp(const Layout& layout) {
   union_mode_ = union_mode ? StrToIntDef(union_mode->GetAsString(), 2) : 2;
   type_list_ = RepParam("pTipoGRCSCHeck");
   if (Trim(type_list_).empty()) type_list_ = kAllContributionTypes;
+  for (std::size_t type = 0; type < ticked_types_.size(); ++type) {
+    ticked_types_[type] = BitLigado(type_list_, static_cast<int>(type));
+  }
   contribution_sql_ = ContributionSql();
   items_ = ";" + RepParam("pTipoCons") + ";";
   for (int item = 0; item <= kTermination; ++item) {

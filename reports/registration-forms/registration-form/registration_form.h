@@ -144,6 +144,7 @@ class RegistrationForm : public TkolBaseDll {
   bool last_two_ = false;
   int union_mode_ = 2;
   std::string type_list_;
+  std::array<bool, 6> ticked_types_{};  // of union contribution, by number: type_list_
   std::string contribution_sql_;
   std::string termination_contribution_sql_;
   std::vector<const char*> contribution_columns_;  // those that a line of contributions empties

@@ -155,7 +155,7 @@ void RegistrationForm::PrintContributionLines(TDataSet& rows) {
     } else {
       SetValues("C1", nFormatStr(kMonthMask, compet.Value()));
     }
-    if (type >= 1 && type <= kTypes && BitLigado(type_list_, type)) {
+    if (type >= 1 && type <= kTypes && ticked_types_[type]) {
       SetValues(kColumns[type + 1], FormatFloat(kTotalFormat, sum.AsFloat()));
       has_value = true;
     }

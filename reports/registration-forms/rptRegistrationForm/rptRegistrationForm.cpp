@@ -38,12 +38,13 @@ class TrptRegistrationForm final : public RegistrationForm {
   }
 
  private:
-  bool IsTeacher() override { return teacher_part_ && teachers_.IsTeacher(Company(), Contract()); }
+  bool IsTeacher() override { return teacher_; }
   void PrintTeacherSalary() override { teachers_.PrintSalary(Company(), Contract()); }
   void PrintTeacherWorkload() override { teachers_.PrintWorkload(Company(), Contract()); }
 
   void PrintEmployee() {
     StartEmployee();
+    teacher_ = teacher_part_ && teachers_.IsTeacher(Company(), Contract());
     WriteAddress();
     WriteCouncil();
     SetValues("pInscrLegenda", "");
@@ -96,6 +97,7 @@ class TrptRegistrationForm final : public RegistrationForm {
   }
 
   bool teacher_part_ = false;
+  bool teacher_ = false;  // the employee's contract is a teacher's, paid by lesson
   TeacherPart teachers_{*this};
 };
 
