@@ -127,16 +127,16 @@ void RegistrationForm::PrintSalaries() {
     const double salary = value.AsFloat();
     const double change = previous > 0 ? (salary - previous) * 100 / previous : 0;
     previous = salary;
-    SetValues("C1", FirstTen(start));
-    SetValues("C2", nFormatStr(kMoneyMask, salary));
-    SetValues("C3", nFormatStr(kPercentageMask, change));
-    SetValues("C4", TipoSalario(type.AsInteger()));
-    SetValues("C5", reason_code.AsString());
-    SetValues("C6", reason.AsString());
-    SetValues("C7", structure.AsString());
-    SetValues("C8", table.AsString());
-    SetValues("C9", FirstTen(effect));
-    SetValues("C10", seq.AsString());
+    SetColumn(1, FirstTen(start));
+    SetColumn(2, nFormatStr(kMoneyMask, salary));
+    SetColumn(3, nFormatStr(kPercentageMask, change));
+    SetColumn(4, TipoSalario(type.AsInteger()));
+    SetColumn(5, reason_code.AsString());
+    SetColumn(6, reason.AsString());
+    SetColumn(7, structure.AsString());
+    SetColumn(8, table.AsString());
+    SetColumn(9, FirstTen(effect));
+    SetColumn(10, seq.AsString());
     RepPrintSection(Section(kSalaryBlock.detail));
   }
 }
@@ -144,11 +144,11 @@ void RegistrationForm::PrintSalaries() {
 void RegistrationForm::PrintLeaves() {
   TDataSet& rows = History(kLeaves);
   if (rows.IsEmpty()) return;
-  SetValues("C1", "Afastamentos");
-  SetValues("C2", "Data Afastamento");
-  SetValues("C3", "Data Término");
-  SetValues("C4", "Situação");
-  SetValues("C5", "Descrição");
+  SetColumn(1, "Afastamentos");
+  SetColumn(2, "Data Afastamento");
+  SetColumn(3, "Data Término");
+  SetColumn(4, "Situação");
+  SetColumn(5, "Descrição");
   CheckFits(Section(kLeaveBlock.header));
   RepPrintSection(Section(kLeaveBlock.header));
   const TField start = rows["afDataAfast"];
@@ -156,10 +156,10 @@ void RegistrationForm::PrintLeaves() {
   const TField situation = rows["afCodigoSit"];
   const TField description = rows["sitDescrSit"];
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetValues("C1", FirstTen(start));
-    SetValues("C2", FirstTen(end));
-    SetValues("C3", situation.AsString());
-    SetValues("C4", description.AsString());
+    SetColumn(1, FirstTen(start));
+    SetColumn(2, FirstTen(end));
+    SetColumn(3, situation.AsString());
+    SetColumn(4, description.AsString());
     RepPrintSection(Section(kLeaveBlock.detail));
   }
 }
@@ -182,8 +182,8 @@ void RegistrationForm::PrintVacations() {
                            rows["DiasAfast"],  rows["DiasLicRem"], rows["DiasLicMatern"], rows["DiasServMilit"]};
   for (rows.First(); !rows.Eof(); rows.Next()) {
     int column = 1;
-    for (const TField& date : dates) SetValues(kColumns[column++], DateText(date));
-    for (const TField& other : others) SetValues(kColumns[column++], other.AsString());
+    for (const TField& date : dates) SetColumn(column++, DateText(date));
+    for (const TField& other : others) SetColumn(column++, other.AsString());
     RepPrintSection(Section(kVacationBlock.detail));
   }
 }
@@ -197,9 +197,9 @@ void RegistrationForm::PrintJobs() {
   const TField texts[] = {rows["fcCodigoCargo"], rows["carDescrCargo"], rows["fcCodigoMotivo"], rows["motDescrMotivo"],
                           rows["carCBO"]};
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetValues("C1", FirstTen(start));
+    SetColumn(1, FirstTen(start));
     int column = 2;
-    for (const TField& text : texts) SetValues(kColumns[column++], text.AsString());
+    for (const TField& text : texts) SetColumn(column++, text.AsString());
     RepPrintSection(Section(kJobBlock.detail));
   }
 }
@@ -215,11 +215,11 @@ void RegistrationForm::PrintSchedules() {
   const TField monthly = rows["esCargaHorMensal"];
   const TField daily = rows["esCargaHorDiaria"];
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetValues("C1", FirstTen(start));
-    SetValues("C2", code.AsString());
-    SetValues("C3", description.AsString());
-    SetValues("C4", nFormatStr(kHoursMask, monthly.Value()));
-    SetValues("C5", nFormatStr(kHoursMask, daily.Value()));
+    SetColumn(1, FirstTen(start));
+    SetColumn(2, code.AsString());
+    SetColumn(3, description.AsString());
+    SetColumn(4, nFormatStr(kHoursMask, monthly.Value()));
+    SetColumn(5, nFormatStr(kHoursMask, daily.Value()));
     RepPrintSection(Section(kScheduleBlock.detail));
   }
 }
@@ -233,9 +233,9 @@ void RegistrationForm::PrintWorkplaces() {
   const TField texts[] = {rows["flCodigoEstab"], rows["esNomeFantasia"], rows["flClassifOrgan"],
                           rows["organDescrOrgan"], rows["esInscrFederal"]};
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetValues("C1", FirstTen(start));
+    SetColumn(1, FirstTen(start));
     int column = 2;
-    for (const TField& text : texts) SetValues(kColumns[column++], text.AsString());
+    for (const TField& text : texts) SetColumn(column++, text.AsString());
     RepPrintSection(Section(kWorkplaceBlock.detail));
   }
 }
@@ -243,19 +243,19 @@ void RegistrationForm::PrintWorkplaces() {
 void RegistrationForm::PrintStabilityPeriods() {
   TDataSet& rows = History(kStabilityPeriods);
   if (rows.IsEmpty()) return;
-  SetValues("C1", "Estabilidades");
-  SetValues("C2", "Data Inicial");
-  SetValues("C3", "Data Final");
-  SetValues("C4", "Estabilidade");
-  SetValues("C5", "Descrição");
+  SetColumn(1, "Estabilidades");
+  SetColumn(2, "Data Inicial");
+  SetColumn(3, "Data Final");
+  SetColumn(4, "Estabilidade");
+  SetColumn(5, "Descrição");
   CheckFits(Section(kLeaveBlock.header));
   RepPrintSection(Section(kLeaveBlock.header));
   const TField start = rows["feDataInicial"];
   const TField texts[] = {rows["feDataFinal"], rows["feCodigoEstabil"], rows["estDescrEstabil"]};
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetValues("C1", FirstTen(start));
+    SetColumn(1, FirstTen(start));
     int column = 2;
-    for (const TField& text : texts) SetValues(kColumns[column++], text.AsString());
+    for (const TField& text : texts) SetColumn(column++, text.AsString());
     RepPrintSection(Section(kLeaveBlock.detail));
   }
 }
@@ -272,13 +272,13 @@ void RegistrationForm::PrintAllowances() {
   const TField exposed = rows["JaExposto"];
   const TField agent = rows["AgenteNocivo"];
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetValues("C1", start.AsString());
+    SetColumn(1, start.AsString());
     int column = 2;
     for (const TField& percentage : percentages) {
-      SetValues(kColumns[column++], FormatFloat(kAllowanceFormat, percentage.AsFloat()));
+      SetColumn(column++, FormatFloat(kAllowanceFormat, percentage.AsFloat()));
     }
-    SetValues("C7", exposed.AsInteger() == 1 ? "Sim" : "Não");
-    SetValues("C8", AgenteNocivo(agent.AsInteger()));
+    SetColumn(7, exposed.AsInteger() == 1 ? "Sim" : "Não");
+    SetColumn(8, AgenteNocivo(agent.AsInteger()));
     RepPrintSection(Section(kAllowanceBlock.detail));
   }
 }
@@ -295,9 +295,9 @@ void RegistrationForm::PrintNotes() {
   const TField description = rows["anotDescrAnot"];
   const TField text = rows["Observ"];
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetValues("C1", FirstTen(date));
-    SetValues("C2", code.AsString());
-    SetValues("C3", description.AsString());
+    SetColumn(1, FirstTen(date));
+    SetColumn(2, code.AsString());
+    SetColumn(3, description.AsString());
     SetValues("pObserv", with_text ? text.AsString() : "");
     RepPrintSection(Section(kNoteBlock.detail));
   }
@@ -372,10 +372,10 @@ void RegistrationForm::PrintWeeklyTimetable() {
   // The lines' labels are centred for every row; nothing between the rows changes them.
   for (const char* label : {"ECarDia", "ECarEntra", "ECarSai"}) LabelByName(label).SetAlignment(TAlignment::kCenter);
   for (const TimetableLine& line : lines) {
-    SetValues("C1", line.day);
-    SetValues("C2", line.entry);
-    SetValues("C3", line.exit);
-    SetValues("C4", line.hours);
+    SetColumn(1, line.day);
+    SetColumn(2, line.entry);
+    SetColumn(3, line.exit);
+    SetColumn(4, line.hours);
     RepPrintSection(Section(kTimetableBlock.detail));
   }
 }
@@ -388,19 +388,19 @@ void RegistrationForm::PrintTermination() {
   for (auto& row : rows.Rows()) {
     const std::string cause = row["CODIGOCAUSA"].AsString();
     const bool just_cause = SameText(Trim(row["TIPOAFASTCAGED"].AsString()), "32");
-    SetValues("C1", cause + (just_cause ? " - Dispensa" : " - " + row["DESCRCAUSA"].AsString()));
-    SetValues("C2", DescricaoAvisoPrevio(row["AVISOPREVIO"].AsInteger()));
-    SetValues("C3", row["DATAAVPREVIO"].AsString());
-    SetValues("C4", row["DIASAVISOTRAB"].AsString());
+    SetColumn(1, cause + (just_cause ? " - Dispensa" : " - " + row["DESCRCAUSA"].AsString()));
+    SetColumn(2, DescricaoAvisoPrevio(row["AVISOPREVIO"].AsInteger()));
+    SetColumn(3, row["DATAAVPREVIO"].AsString());
+    SetColumn(4, row["DIASAVISOTRAB"].AsString());
     const int paid_back = row["DIASAVREAV"].AsInteger();
-    SetValues("C5", paid_back > 0 ? row["DIASAVREAV"].AsString() : row["DIASAVINDEN"].AsString());
+    SetColumn(5, paid_back > 0 ? row["DIASAVREAV"].AsString() : row["DIASAVINDEN"].AsString());
     const int days = row["DIASAVINDEN"].AsInteger() + paid_back + row["DIASAVISOTRAB"].AsInteger();
     // Without its date a notice has no end to show, whatever its days.
     if (days > 0 && !row["DATAAVPREVIO"].IsNull()) {
       const int last = days - (row["INICIOCONTAGEM"].AsString() == "1" ? 1 : 0);
-      SetValues("C6", DateToStr(row["DATAAVPREVIO"].AsDateTime() + last));
+      SetColumn(6, DateToStr(row["DATAAVPREVIO"].AsDateTime() + last));
     } else {
-      SetValues("C6", "");
+      SetColumn(6, "");
     }
     RepPrintSection(Section(kTerminationBlock.detail));
   }

@@ -151,6 +151,19 @@ void RegistrationForm::CheckFits(int section) {
   if (!EngineCanPrintSection({{section, 1}})) SetCSLIsPageEnd(true);
 }
 
+void RegistrationForm::SetColumn(int column, std::string_view text) {
+  const auto at = static_cast<std::size_t>(column);
+  if (!column_found_.at(at)) {
+    column_fields_[at] = ParamUnCheck(kColumns[at]);
+    column_found_[at] = true;
+  }
+  if (column_fields_[at]) {
+    column_fields_[at]->SetAsString(text);
+  } else {
+    SetValues(kColumns[at], text);
+  }
+}
+
 std::string RegistrationForm::DateText(const TField& field) {
   return field.IsNull() ? "" : FormatDateTime("dd/mm/yyyy", field.AsDateTime());
 }

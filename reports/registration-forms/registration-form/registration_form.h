@@ -91,6 +91,9 @@ class RegistrationForm : public TkolBaseDll {
   // Asks whether the section fits once, and starts a page when it does not.
   void CheckFits(int section);
 
+  // Writes a history line's column "C0" to "C12".
+  void SetColumn(int column, std::string_view text);
+
   // The text of a date column, or "" when it is null.
   static std::string DateText(const TField& field);
 
@@ -147,7 +150,10 @@ class RegistrationForm : public TkolBaseDll {
   std::array<bool, 6> ticked_types_{};  // of union contribution, by number: type_list_
   std::string contribution_sql_;
   std::string termination_contribution_sql_;
-  std::vector<const char*> contribution_columns_;  // those that a line of contributions empties
+  std::vector<int> contribution_columns_;  // those that a line of contributions empties
+  // The fields of the columns, found with their first value; none for a column that the layout lacks.
+  std::array<TkevParamItem*, std::size(kColumns)> column_fields_{};
+  std::array<bool, std::size(kColumns)> column_found_{};
   std::string items_;
   std::array<bool, kTermination + 1> ticked_{};  // items_, by number
   std::string relationships_;

@@ -116,11 +116,10 @@ void RegistrationForm::ClearContributionColumns() {
   if (contribution_columns_.empty()) {
     const int last = layout_.clears_every_column ? kLastColumn : kTypes + 1;
     for (int column = layout_.clears_every_column ? 0 : 1; column <= last; ++column) {
-      if (!layout_.clears_every_column || ParamUnCheck(kColumns[column]))
-        contribution_columns_.push_back(kColumns[column]);
+      if (!layout_.clears_every_column || ParamUnCheck(kColumns[column])) contribution_columns_.push_back(column);
     }
   }
-  for (const char* column : contribution_columns_) SetValues(column, "");
+  for (const int column : contribution_columns_) SetColumn(column, "");
 }
 
 // A line gathers the rows of one month that follow each other with different types; two rows of a month with the same
@@ -147,16 +146,16 @@ void RegistrationForm::PrintContributionLines(TDataSet& rows) {
       has_value = false;
       ClearContributionColumns();
       if (month == last_month) {
-        SetValues("C1", " ");
+        SetColumn(1, " ");
       } else {
-        SetValues("C1", nFormatStr(kMonthMask, compet.Value()));
+        SetColumn(1, nFormatStr(kMonthMask, compet.Value()));
         last_month = month;
       }
     } else {
-      SetValues("C1", nFormatStr(kMonthMask, compet.Value()));
+      SetColumn(1, nFormatStr(kMonthMask, compet.Value()));
     }
     if (type >= 1 && type <= kTypes && ticked_types_[type]) {
-      SetValues(kColumns[type + 1], FormatFloat(kTotalFormat, sum.AsFloat()));
+      SetColumn(type + 1, FormatFloat(kTotalFormat, sum.AsFloat()));
       has_value = true;
     }
     const std::optional<double> code = union_code.IsNull() ? std::nullopt : std::optional<double>(union_code.AsFloat());
@@ -166,7 +165,7 @@ void RegistrationForm::PrintContributionLines(TDataSet& rows) {
       union_text =
           code ? FormatFloat("0000", *code) + " - " + union_name.AsString() : std::string("(Sindicato não informado)");
     }
-    SetValues("C7", union_text);
+    SetColumn(7, union_text);
     rows.Next();
     continuing = !rows.Eof() && compet.AsString() == last_month && type_field.AsInteger() != type;
     if (has_value && !continuing) RepPrintSection(Section(kContributionLine));
