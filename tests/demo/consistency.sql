@@ -1007,7 +1007,8 @@ SELECT 'a union''s entity code has no digits', CodigoSind, NomeSind, CodigoEntid
 FROM Sindicato WHERE CodigoEntid NOT GLOB '*[0-9]*';
 
 -- A termination with a notice has its notice record, as the termination gives it; one without has none. A notice of a
--- contract that still runs ends after the latest payroll, which paid the whole month.
+-- contract that still runs ends after the latest payroll, which paid the whole month. No notice runs in a leave or a
+-- vacation, nor in the five months after a birth, in which a mother's post is hers.
 SELECT 'a notice record differs from its termination', A.CodigoEmpresa, A.CodigoFuncContr, A.DataAvPrevio
 FROM FuncAvisoPrevio A
 JOIN Rescisao R ON R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr AND R.Complementar = 1
@@ -1026,7 +1027,20 @@ FROM FuncAvisoPrevio A
 JOIN FuncContrato C ON C.CodigoEmpresa = A.CodigoEmpresa AND C.CodigoFuncContr = A.CodigoFuncContr
 WHERE C.DataDem IS NULL
   AND A.DataResc <= (SELECT max(DataFinalFolha) FROM PeriodoCalculo P
-                     WHERE P.CodigoEmpresa = A.CodigoEmpresa AND P.CodigoTipoCalc = 1);
+                     WHERE P.CodigoEmpresa = A.CodigoEmpresa AND P.CodigoTipoCalc = 1)
+UNION ALL
+SELECT 'a notice runs in a leave or a vacation', N.CodigoEmpresa, N.CodigoFuncContr, N.DataAvPrevio
+FROM FuncAvisoPrevio N
+JOIN (SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataAfast AS First,
+             iif(S.TipoSit = 6, max(coalesce(A.DataTermino, '9999-12-31'), date(A.DataAfast, '+5 months')),
+                 coalesce(A.DataTermino, '9999-12-31')) AS Last
+      FROM Afastamento A JOIN Situacao S ON S.CodigoSit = A.CodigoSit
+      WHERE S.TipoSit <> 99
+      UNION ALL
+      SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataFinalFerias FROM ReciboFerias
+      WHERE SeqReciboFerias = 1) X
+  ON X.CodigoEmpresa = N.CodigoEmpresa AND X.CodigoFuncContr = N.CodigoFuncContr AND X.First <= N.DataResc
+ AND X.Last >= N.DataAvPrevio;
 
 -- What the clerk registered for a contract falls within it: its fixed events end with it, and its benefits are given
 -- from its first day.

@@ -51,7 +51,8 @@ SELECT CodigoEmpresa, CodigoFuncContr, N,
        CASE Kind WHEN 'director' THEN 4 WHEN 'intern' THEN 5 WHEN 'apprentice' THEN 7 WHEN 'director-fgts' THEN 8
                  WHEN 'intermittent' THEN 9 ELSE 1 END,
        CASE Kind WHEN 'director' THEN 722 WHEN 'intern' THEN 901 WHEN 'apprentice' THEN 103
-                 WHEN 'director-fgts' THEN 721 WHEN 'intermittent' THEN 111 WHEN 'green-yellow' THEN 107 ELSE 101 END,
+                 WHEN 'director-fgts' THEN 721 WHEN 'intermittent' THEN 111 WHEN 'green-yellow' THEN 107
+                 ELSE iif(instr(Traits, 'domestic'), 104, 101) END,
        iif(Kind = 'teacher', 2, 1), 1000 + N, DataAdm, DataDem, Probation, Probation,
        iif(Kind IN ('apprentice', 'intern', 'green-yellow'), date(DataAdm, '+18 months', '-1 day'), NULL),
        CASE N % 7 WHEN 0 THEN 1 WHEN 4 THEN 2 ELSE 3 END, iif(N % 6 = 0, 2, 1)

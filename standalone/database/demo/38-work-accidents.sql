@@ -5,7 +5,8 @@ INSERT INTO CBO (CBO, DescrCBO) VALUES
   ('724315', 'Soldador'), ('721215', 'Operador de máquinas-ferramenta convencionais'),
   ('720210', 'Supervisor da fabricação de máquinas'), ('414105', 'Almoxarife'), ('521110', 'Vendedor de comércio varejista'),
   ('123105', 'Diretor administrativo'), ('239405', 'Coordenador pedagógico'), ('514320', 'Faxineiro'),
-  ('517410', 'Porteiro de edifícios'), ('142105', 'Gerente administrativo'), ('411010', 'Assistente administrativo');
+  ('517410', 'Porteiro de edifícios'), ('142105', 'Gerente administrativo'), ('411010', 'Assistente administrativo'),
+  ('715615', 'Eletricista de instalações'), ('512105', 'Empregado doméstico nos serviços gerais');
 
 INSERT INTO AcidTrab (CodigoEmpresa, CodigoFuncContr, DataAcid, TipoCat, TipoAcid, HoraAfast, HoraAteAcidTrab,
                       HouveAfast, UltimoDiaTrab, LocalAcid, SiglaEstado, CodigoMunic, ParteCorpo, AgenteCausador,

@@ -5,13 +5,14 @@
 -- first 30 worked and the rest paid; none is paid in lieu whole, which would have ended the contract on its day, within
 -- the month's payroll. Each ends on its last worked day, counted from the day after the notice or, in one shape, from
 -- the notice's own day. Each is paid at the establishment, nine days after it ends. Some of the worked ones are
--- resignations, whose notice is 30 days whatever the service.
+-- resignations, whose notice is 30 days whatever the service. Their profiles have no leave nor vacation in the notice,
+-- and none is a mother on leave, whose post is hers until five months after the birth.
 WITH Notice AS (
   SELECT E.*, '2026-11-16' AS Given, N % 3 AS Shape, N % 3 = 0 AND N % 20 = 7 AS Resigns,
          iif(N % 3 = 0 AND N % 20 = 7, 0, 1) * min(60, 3 * ((strftime('%Y', '2026-11-16') - strftime('%Y', DataAdm))
                       - (strftime('%m-%d', '2026-11-16') < strftime('%m-%d', DataAdm)))) AS Extra
   FROM DemoEmployee E
-  WHERE DataDem IS NULL AND Kind IN ('monthly', 'hourly') AND N % 40 IN (7, 12, 22, 27, 32) AND DataAdm < '2026-10-01'
+  WHERE DataDem IS NULL AND Kind IN ('monthly', 'hourly') AND N % 40 IN (7, 20, 22, 27, 32) AND DataAdm < '2026-10-01'
 ),
 Shaped AS (
   SELECT *, iif(Shape = 2 AND Extra > 0, 4, 1) AS NoticeKind, iif(Shape = 2, 30, 30 + Extra) AS Worked,
