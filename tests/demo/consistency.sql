@@ -1042,6 +1042,13 @@ JOIN (SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataAfast AS First,
   ON X.CodigoEmpresa = N.CodigoEmpresa AND X.CodigoFuncContr = N.CodigoFuncContr AND X.First <= N.DataResc
  AND X.Last >= N.DataAvPrevio;
 
+-- A parent was at least 16 when a child was born.
+SELECT 'a child was born to a parent under 16', D.CodigoEmpresa, D.CodigoFuncContr, D.CodigoDepend, D.DataNasc
+FROM Dependente D
+JOIN FuncContrato C ON C.CodigoEmpresa = D.CodigoEmpresa AND C.CodigoFuncContr = D.CodigoFuncContr
+JOIN FuncPessoa P ON P.CodigoFuncPessoa = C.CodigoFuncPessoa
+WHERE D.Parentesco = '01' AND D.DataNasc < date(P.DataNasc, '+16 years');
+
 -- What the clerk registered for a contract falls within it: its fixed events end with it, and its benefits are given
 -- from its first day.
 SELECT 'a fixed event outlasts its contract', X.CodigoEmpresa, X.CodigoFuncContr, X.CodigoEvento, X.CompetFinal

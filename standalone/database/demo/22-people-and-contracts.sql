@@ -11,6 +11,14 @@ UPDATE DemoDocument SET
   PIS = PIS || (SELECT sum(substr(PIS, Place, 1) * PisWeight) * 10 % 11 % 10 FROM DemoDigit);
 UPDATE DemoDocument SET CPF = CPF || (SELECT sum(substr(CPF, Place, 1) * (12 - Place)) * 10 % 11 % 10 FROM DemoDigit);
 
+-- The children of those who have them: every other parent has an elder one too.
+CREATE TEMP TABLE DemoChild (N INTEGER, CodigoDepend INTEGER, Born DATE, PRIMARY KEY (N, CodigoDepend));
+INSERT INTO DemoChild
+SELECT N, 1, date('2021-02-01', (N * 89 % 1400) || ' days') FROM DemoEmployee WHERE instr(Traits, 'children')
+UNION ALL
+SELECT N, 2, date('2015-01-15', (N * 61 % 1000) || ' days') FROM DemoEmployee WHERE instr(Traits, 'children') AND N % 2 = 1;
+
+-- A parent was 18 at least when the elder child was born.
 INSERT INTO FuncPessoa (CodigoFuncPessoa, NomeFunc, NomeSocial, Sexo, DataNasc, EstadoCivil, GrauInstr, RacaCor,
                         NomeMae, NomePai, CPFFunc, PISFunc, NumeroRG, OrgaoEmissorRG, SiglaEstadoRG, NumeroInscrINSS,
                         CodigoTipoLograd, EnderFunc, NumEnderFunc, ComplEnderFunc, BairroFunc, CepFunc, SiglaEstado,
@@ -19,7 +27,9 @@ SELECT N, Given.Word || ' ' || Middle.Word || ' ' || Family.Word,
        iif(instr(Traits, 'social-name'), Other.Word || ' ' || Middle.Word || ' ' || Family.Word, NULL),
        Sexo,
        CASE WHEN Kind IN ('apprentice', 'intern') THEN date('2009-01-10', (N * 53 % 330) || ' days')
-            ELSE date(DataAdm, 'start of year', -(20 + N * 7 % 19) || ' years', (N * 151 % 365) || ' days') END,
+            ELSE min(date(DataAdm, 'start of year', -(20 + N * 7 % 19) || ' years', (N * 151 % 365) || ' days'),
+                     coalesce((SELECT date(min(Born), '-18 years') FROM DemoChild C WHERE C.N = DemoEmployee.N),
+                              '9999-12-31')) END,
        iif(instr(Traits, 'spouse'), 2, iif(instr(Traits, 'pension'), 3, 1)),
        CASE WHEN Kind IN ('apprentice', 'intern') THEN 6 WHEN Kind = 'teacher' OR Salary > 4500 THEN 9 + N % 3
             ELSE 5 + N % 3 END,
@@ -68,7 +78,7 @@ UPDATE FuncContrato SET
   DigitoConta = CodigoFuncPessoa % 10
 WHERE ModoPgto = 3;
 
--- Dependants 1 and 2 are children, and 3 the spouse. Only every other parent has the second child.
+-- Dependants 1 and 2 are the children, and 3 the spouse.
 WITH Relative(CodigoDepend, Trait, Parentesco) AS (VALUES
   (1, 'children', '01'), (2, 'children', '01'), (3, 'spouse', '02'))
 INSERT INTO Dependente (CodigoEmpresa, CodigoFuncContr, CodigoDepend, NomeDepend, DataNasc, Sexo, Parentesco,
@@ -76,13 +86,13 @@ INSERT INTO Dependente (CodigoEmpresa, CodigoFuncContr, CodigoDepend, NomeDepend
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoDepend,
        (SELECT Word FROM DemoWord WHERE List = 'given ' || Sex AND Number = (N * 3 + CodigoDepend * 5) % 19)
          || substr(NomeFunc, instr(NomeFunc, ' ')),
-       CASE CodigoDepend WHEN 1 THEN date('2021-02-01', (N * 89 % 1400) || ' days')
-                         WHEN 2 THEN date('2015-01-15', (N * 61 % 1000) || ' days')
-                         ELSE date(DataNasc, '+500 days') END,
+       coalesce(Born, date(DataNasc, '+500 days')),
        Sex, Parentesco, iif(CodigoDepend = 3, 0, 14), iif(CodigoDepend = 3, 99, 21)
 FROM (SELECT *, iif(CodigoDepend = 3, 3 - Sexo, 1 + (N / 2 + CodigoDepend) % 2) AS Sex
       FROM DemoEmployee
-      JOIN Relative ON instr(Traits, Trait) AND (CodigoDepend <> 2 OR N % 2 = 1))
+      JOIN Relative ON instr(Traits, Trait)
+      LEFT JOIN DemoChild USING (N, CodigoDepend)
+      WHERE CodigoDepend = 3 OR Born IS NOT NULL)
 JOIN FuncPessoa ON CodigoFuncPessoa = N;
 
 INSERT INTO DependPerIR (CodigoEmpresa, CodigoFuncContr, CodigoDepend, DataInicial)

@@ -94,7 +94,7 @@ SELECT E.CodigoEmpresa, E.CodigoFuncContr, '2025-11-10',
              * iif(E.Kind = 'apprentice', 2, 8) / 100 * 1.04, 2)
 FROM DemoEmployee E
 JOIN DemoPayslip P ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr AND P.Month = 1
-WHERE E.DataAdm < '2025-10-01' AND E.Kind NOT IN ('director', 'intern');
+WHERE E.DataAdm < '2025-11-01' AND E.Kind NOT IN ('director', 'intern');
 
 -- The first employee drew 5.000,00 to buy a home.
 INSERT INTO SaqueFGTS (CodigoEmpresa, CodigoFuncContr, DataSaque, CodigoSaque, ValorSaque)
