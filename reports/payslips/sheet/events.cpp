@@ -1,5 +1,6 @@
 #include "reports/payslips/sheet/events.h"
 
+#include "host/baselib/sql.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
 
@@ -67,16 +68,28 @@ void AddBase(Totals& totals, RepeatedBases& repeated, const Event& event) {
 
 }  // namespace
 
+EventReader::EventReader(TDataSet& rows) : rows_(rows) {
+  TDataSet table = ExecutarSQL("select CodigoEvento, TipoEvento, ReferEvento, DescrEvento, CodigoEstrut from Evento");
+  for (auto& event : table.Rows()) {
+    kinds_.emplace(event["CodigoEvento"].AsInteger(),
+                   Kind{event["TipoEvento"].AsInteger(), event["ReferEvento"].AsInteger(),
+                        event["DescrEvento"].AsString(), event["CodigoEstrut"].AsString()});
+  }
+}
+
 Events EventReader::Read() const {
   Events events;
   events.reserve(rows_.RecordCount());
   for (rows_.First(); !rows_.Eof(); rows_.Next()) {
+    const int code = code_.AsInteger();
+    const auto kind = kinds_.find(code);
+    if (kind == kinds_.end()) continue;
     const double base = base_.AsFloat();
-    events.push_back({.code = code_.AsInteger(),
-                      .type = type_.AsInteger(),
-                      .reference_kind = reference_kind_.AsInteger(),
-                      .description = description_.AsString(),
-                      .structure = structure_.AsString(),
+    events.push_back({.code = code,
+                      .type = kind->second.type,
+                      .reference_kind = kind->second.reference_kind,
+                      .description = kind->second.description,
+                      .structure = kind->second.structure,
                       .value = value_.AsFloat(),
                       .base = base,
                       .reference = reference_.AsFloat(),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/corelib/dataset.h"
@@ -33,19 +34,25 @@ struct Event {
 
 using Events = std::vector<Event>;
 
-// Reads the rows of the definition's event query that lie in its current range.
+// Reads the rows of the definition's event query that lie in its current range: each calculated row of an event,
+// with what the table of events says of that event. A row of an event that the table lacks is left out.
 class EventReader {
  public:
-  explicit EventReader(TDataSet& rows) : rows_(rows) {}
+  // Reads the table of events.
+  explicit EventReader(TDataSet& rows);
   Events Read() const;
 
  private:
+  struct Kind {
+    int type = 0;
+    int reference_kind = 0;
+    std::string description;
+    std::string structure;
+  };
+
   TDataSet& rows_;
+  std::unordered_map<int, Kind> kinds_;
   TField code_ = rows_["CodigoEvento"];
-  TField type_ = rows_["TipoEvento"];
-  TField reference_kind_ = rows_["ReferEvento_1"];
-  TField description_ = rows_["DescrEvento"];
-  TField structure_ = rows_["CodigoEstrut"];
   TField value_ = rows_["ValorEvento"];
   TField base_ = rows_["BaseEvento"];
   TField reference_ = rows_["ReferEvento"];
