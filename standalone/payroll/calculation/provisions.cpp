@@ -73,9 +73,14 @@ class Row {
     names_.push_back(column);
     values_.push_back(value);
   }
-  double Get(std::string_view column) const {
+  // A name is most often the very constant that set the column.
+  double Get(const char* column) const {
     for (std::size_t at = 0; at < names_.size(); ++at) {
-      if (names_[at] == column.data() || names_[at] == column) return values_[at].AsFloat();
+      if (names_[at] == column) return values_[at].AsFloat();
+    }
+    const std::string_view name(column);
+    for (std::size_t at = 0; at < names_.size(); ++at) {
+      if (names_[at] == name) return values_[at].AsFloat();
     }
     return 0;
   }
@@ -454,7 +459,7 @@ const Row* Find(const auto& rows, const auto& key) {
   return found == rows.end() ? nullptr : &found->second;
 }
 
-double Stored(const Row* row, std::string_view column) { return row == nullptr ? 0 : row->Get(column); }
+double Stored(const Row* row, const char* column) { return row == nullptr ? 0 : row->Get(column); }
 
 void StoreParts(const Row& whole, const VariantArray& keys, const char* const* key_names, std::size_t key_count,
                 const char* const* columns, std::size_t count, const std::vector<Share>& shares,
