@@ -133,40 +133,49 @@ FROM DemoAllocated A
 JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE A.Way = 3;
 
+-- The kind of pay of each event that bears INSS, worked out once.
+CREATE TEMP TABLE DemoInssKind (
+  CodigoEvento INTEGER PRIMARY KEY, IncideINSS, Overtime, Additional, Commission, Third
+);
+INSERT INTO DemoInssKind
+SELECT CodigoEvento, IncideINSS, CodigoEstrut GLOB '01.01.0[89].*',
+       CodigoEstrut GLOB '01.01.1[014].*' OR CodigoEstrut GLOB '03.0[23].0[7].*' OR CodigoEstrut GLOB '03.0[23].11.*',
+       CodigoEstrut GLOB '01.01.13.*', CodigoEstrut GLOB '??.??.50.*'
+FROM Evento
+WHERE IncideINSS <> 0 AND CodigoEvento < 5000;
+
 -- The INSS base of each tax row by the kind of pay, from the lines that it bears: those of its service taker, or the
--- contract's own.
-WITH Line AS (
-  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento
-  FROM CalculoRateio
-  WHERE CodigoOutEmp IS NOT NULL
-  UNION ALL
-  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, NULL, C.CodigoEvento, C.ValorEvento
-  FROM CalculoEvento C
-  WHERE (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr) IN (
-    SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr FROM ImpostoCalculo WHERE CodigoOutEmp IS NULL)),
-     -- The kind of pay of each event that bears INSS, worked out once.
-     EventKind AS MATERIALIZED (
-  SELECT CodigoEvento, IncideINSS, CodigoEstrut GLOB '01.01.0[89].*' AS Overtime,
-         CodigoEstrut GLOB '01.01.1[014].*' OR CodigoEstrut GLOB '03.0[23].0[7].*' OR CodigoEstrut GLOB '03.0[23].11.*'
-           AS Additional,
-         CodigoEstrut GLOB '01.01.13.*' AS Commission, CodigoEstrut GLOB '??.??.50.*' AS Third
-  FROM Evento
-  WHERE IncideINSS <> 0 AND CodigoEvento < 5000),
-     Kind AS (
-  SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, L.CodigoOutEmp,
-         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Overtime), 2) AS Overtime,
-         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Additional), 2) AS Additional,
-         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Commission), 2) AS Commission,
-         round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Third), 2) AS Third,
-         round(total(L.ValorEvento * E.IncideINSS), 2) AS Base
-  FROM Line L
-  CROSS JOIN EventKind E ON E.CodigoEvento = L.CodigoEvento
-  GROUP BY 1, 2, 3, 4)
+-- contract's own. Each is read apart, and the contract's own in the order of their key, which spares a sort.
+CREATE TEMP TABLE DemoInssBase AS
+SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, L.CodigoOutEmp,
+       round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Overtime), 2) AS Overtime,
+       round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Additional), 2) AS Additional,
+       round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Commission), 2) AS Commission,
+       round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Third), 2) AS Third,
+       round(total(L.ValorEvento * E.IncideINSS), 2) AS Base
+FROM CalculoRateio L
+CROSS JOIN DemoInssKind E ON E.CodigoEvento = L.CodigoEvento
+WHERE L.CodigoOutEmp IS NOT NULL
+GROUP BY 1, 2, 3, 4;
+
+INSERT INTO DemoInssBase
+SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, NULL,
+       round(total(C.ValorEvento * E.IncideINSS) FILTER (WHERE E.Overtime), 2),
+       round(total(C.ValorEvento * E.IncideINSS) FILTER (WHERE E.Additional), 2),
+       round(total(C.ValorEvento * E.IncideINSS) FILTER (WHERE E.Commission), 2),
+       round(total(C.ValorEvento * E.IncideINSS) FILTER (WHERE E.Third), 2),
+       round(total(C.ValorEvento * E.IncideINSS), 2)
+FROM CalculoEvento C
+CROSS JOIN DemoInssKind E ON E.CodigoEvento = C.CodigoEvento
+WHERE (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr) IN (
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr FROM ImpostoCalculo WHERE CodigoOutEmp IS NULL)
+GROUP BY 1, 2, 3;
+
 UPDATE ImpostoCalculo AS I
 SET SalINSSHoraExtra = K.Overtime, SalINSSAdic = K.Additional, SalINSSComis = K.Commission,
     SalINSS1TercFerias = K.Third,
     SalINSSFixo = round(K.Base - K.Overtime - K.Additional - K.Commission - K.Third, 2)
-FROM Kind K
+FROM DemoInssBase K
 WHERE I.CodigoEmpresa = K.CodigoEmpresa AND I.CodigoPerCalculo = K.CodigoPerCalculo
   AND I.CodigoFuncContr = K.CodigoFuncContr AND I.CodigoOutEmp IS K.CodigoOutEmp;
 
