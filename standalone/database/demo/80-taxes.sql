@@ -5,17 +5,26 @@ CREATE TEMP TABLE DemoBase (
   Payslip INTEGER PRIMARY KEY, Inss REAL, Irrf REAL, Alimony REAL, Fgts REAL, Vacation REAL, VacationIrrf REAL,
   VacationAlimony REAL, Thirteenth REAL
 );
+-- What each event adds to the bases, worked out once rather than on every line.
+CREATE TEMP TABLE DemoBaseEvent (
+  CodigoEvento INTEGER PRIMARY KEY, IncideINSS, IncideIRRF, IncideFGTS, Taxable, Alimony, VacationInss, VacationIrrf,
+  VacationAlimony, Thirteenth
+);
+INSERT INTO DemoBaseEvent
+SELECT CodigoEvento, IncideINSS, IncideIRRF, IncideFGTS, NOT CodigoEstrut GLOB '97.02.*', CodigoEstrut = '97.02.01',
+       CodigoEstrut GLOB '03.*' AND IncideINSS = 1, CodigoEstrut GLOB '03.*' AND NOT CodigoEstrut GLOB '03.03.*',
+       CodigoEstrut = '97.02.02', CodigoEstrut GLOB '05.12.*'
+FROM Evento;
+
 INSERT INTO DemoBase
-SELECT Payslip, round(sum(Valor * IncideINSS), 2),
-       round(total(Valor * IncideIRRF) FILTER (WHERE NOT CodigoEstrut GLOB '97.02.*'), 2),
-       round(total(Valor) FILTER (WHERE CodigoEstrut = '97.02.01'), 2), round(sum(Valor * IncideFGTS), 2),
-       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*' AND IncideINSS = 1), 2),
-       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '03.*' AND NOT CodigoEstrut GLOB '03.03.*'), 2),
-       round(total(Valor) FILTER (WHERE CodigoEstrut = '97.02.02'), 2),
-       round(total(Valor) FILTER (WHERE CodigoEstrut GLOB '05.12.*'), 2)
+SELECT Payslip, round(sum(Valor * IncideINSS), 2), round(total(Valor * IncideIRRF) FILTER (WHERE Taxable), 2),
+       round(total(Valor) FILTER (WHERE Alimony), 2), round(sum(Valor * IncideFGTS), 2),
+       round(total(Valor) FILTER (WHERE VacationInss), 2), round(total(Valor) FILTER (WHERE VacationIrrf), 2),
+       round(total(Valor) FILTER (WHERE VacationAlimony), 2), round(total(Valor) FILTER (WHERE Thirteenth), 2)
 FROM DemoLine
-CROSS JOIN Evento USING (CodigoEvento)
+CROSS JOIN DemoBaseEvent USING (CodigoEvento)
 GROUP BY Payslip;
+DROP TABLE DemoBaseEvent;
 
 -- The month, a vacation and the 13th salary are taxed apart, each with its INSS event and its income-tax event. The
 -- 13th is taxed on its whole amount with the legal deductions only.
