@@ -160,17 +160,33 @@ void Collector::CollectSexesAndAges() {
   }
 }
 
-// The minimum wage of the first company's first month measures every salary of the print.
+// Each contract's salary of a month counts once in the group's sum, average and brackets. The minimum wage of the first
+// company's first month measures every salary of the print.
 void Collector::CollectSalaries() {
   TDataSet salaries = Run(indicator_sql::kSalaryOfEach);
   if (salaries.IsEmpty()) return;
   const double minimum_wage =
       ExecutarSQL(indicator_sql::kMinimumWage, {DateOfRow(salaries), salaries["CodigoEmpresa"]})["ValorEvento"]
           .AsFloat();
+  struct MonthSalaries {
+    double sum = 0;
+    int contracts = 0;
+  };
+  std::map<std::pair<GroupFigures*, TDateTime>, MonthSalaries> months;
   for (auto& row : salaries.Rows()) {
-    const double multiple = RoundValor(Dividir(row["Valor"].AsFloat(), minimum_wage), kMultipleDecimals);
+    const double salary = row["Valor"].AsFloat();
+    const double multiple = RoundValor(Dividir(salary, minimum_wage), kMultipleDecimals);
     const auto bracket = minimum_wage == 0 ? std::nullopt : FindBracket(scope_.salary_brackets, multiple);
-    GroupOf(row).by_salary[bracket].Add(DateOfRow(row), 1);
+    GroupFigures& group = GroupOf(row);
+    group.by_salary[bracket].Add(DateOfRow(row), 1);
+    MonthSalaries& month = months[{&group, DateOfRow(row)}];
+    month.sum += salary;
+    ++month.contracts;
+  }
+  for (const auto& [key, month] : months) {
+    const auto& [group, date] = key;
+    group->lines[kNominalSalary].Add(date, month.sum);
+    group->lines[kAverageSalary].Add(date, Dividir(month.sum, month.contracts));
   }
 }
 
@@ -210,10 +226,6 @@ void Collector::CollectEventsByPeriod() {
 }
 
 void Collector::AddEvent(GroupFigures& group, TDateTime month, const EventSums& sums) {
-  if (sums.event == kNominalSalaryEvent) {
-    group.lines[kNominalSalary].Add(month, sums.amount);
-    group.lines[kAverageSalary].Add(month, Dividir(sums.amount, sums.lines));
-  }
   if (IsAbsence(sums.structure)) {
     group.lines[kAbsenceHours].Add(month, sums.hours);
     group.lines[kAbsenceAmount].Add(month, sums.amount);

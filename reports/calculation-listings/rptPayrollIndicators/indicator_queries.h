@@ -71,9 +71,10 @@ inline constexpr char kByBirthDate[] = R"(
   from $calculated and (f.DataDem >= :pFim or f.DataDem is null)
   group by $keys, f.DataNasc, pc.Compet)";
 
-// Event 5002 is the nominal salary.
+// Event 5002 is the nominal salary. A contract's 13th-salary payrolls store the month's salary as its monthly payroll
+// does, so a contract calculated twice in a month has one salary: the greatest that its payrolls of the month store.
 inline constexpr char kSalaryOfEach[] = R"(
-  select $keys, pc.Compet Data, sum(ce.ValorEvento) Valor
+  select $keys, pc.Compet Data, max(ce.ValorEvento) Valor
   from $payroll and ce.CodigoEvento = 5002
   group by $keys, pc.Compet, ce.CodigoFuncContr
   order by $keys, pc.Compet)";
