@@ -1,5 +1,7 @@
 #include "reports/registration-forms/registration-form/registration_form.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kAllContributionTypes[] = "1;2;3;4;5";
@@ -104,17 +106,25 @@ void RegistrationForm::StartEmployee() {
   shared_.Set("TipoGRCS", type_list_);
 }
 
-std::string RegistrationForm::SalaryInWords() const {
-  return ValorPorExtenso(Column("ValorSal").AsFloat(), "real", "reais");
+std::string RegistrationForm::SalaryInWords() {
+  // Many employees earn the same: each amount is spelled out once.
+  const double salary = Column("ValorSal").AsFloat();
+  const auto [words, added] = salaries_in_words_.try_emplace(salary);
+  if (added) words->second = ValorPorExtenso(salary, "real", "reais");
+  return words->second;
 }
 
+// After the first employee only the heading and the lines written since need it.
 void RegistrationForm::ClearDependants() {
-  for (const DependantLine& line : kDependantFields) {
+  const int last = dependant_lines_ ? *dependant_lines_ : kDependantLines;
+  for (int n = 0; n <= last; ++n) {
+    const DependantLine& line = kDependantFields[n];
     SetValues(line.code, "");
     SetValues(line.name, "");
     SetValues(line.birth, "");
     SetValues(line.kinship, "");
   }
+  dependant_lines_ = 0;
 }
 
 void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
@@ -129,6 +139,7 @@ void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
     SetValues("pNascDep", "Nascimento");
     SetValues("pParentDep", "Parentesco");
     const DependantLine& line = kDependantFields[listed];
+    dependant_lines_ = std::max(dependant_lines_.value_or(0), listed);
     SetValues(line.code, row["CodigoDepend"].AsString());
     SetValues(line.name, row["NomeDepend"].AsString());
     if (kinship != kParent) SetValues(line.birth, row["DataNasc"].AsString());

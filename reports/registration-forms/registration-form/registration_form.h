@@ -69,7 +69,7 @@ class RegistrationForm : public TkolBaseDll {
   int Company() const { return company_; }
   int Contract() const { return contract_; }
   // The salary in words.
-  std::string SalaryInWords() const;
+  std::string SalaryInWords();
 
   // The nine dependant slots, empty, and the father and mother blank.
   void ClearDependants();
@@ -169,4 +169,7 @@ class RegistrationForm : public TkolBaseDll {
   // The week of each schedule, as FuncEscala07 gave it for the first employee on that schedule.
   std::map<ScheduleCode, std::vector<TimetableLine>> weeks_;
   TDataSet vacations_;
+  std::map<double, std::string> salaries_in_words_;
+  // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
+  std::optional<int> dependant_lines_;
 };
