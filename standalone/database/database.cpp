@@ -51,8 +51,19 @@ Database::Database(const std::string& file, int flags, bool unlisted)
   if (listed_) LiveDatabases().push_back(this);
 }
 
+// Closing frees the whole schema, so a second reader is closed in a thread of its own beside this connection.
 Database::~Database() {
   if (listed_) std::erase(LiveDatabases(), this);
+  try {
+    if (second_reader_ahead_.valid()) second_reader_ = second_reader_ahead_.get();
+  } catch (const std::exception&) {
+  }
+  std::thread closing;
+  if (second_reader_) closing = std::thread([reader = std::move(second_reader_)] {});
+  statementsByText_.clear();
+  statements_.clear();
+  handle_.reset();
+  if (closing.joinable()) closing.join();
 }
 
 Database& Database::Current() {

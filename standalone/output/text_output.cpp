@@ -49,7 +49,7 @@ class PageWriter {
   }
 
  private:
-  static constexpr std::size_t kBatch = std::size_t{64} << 10;
+  static constexpr std::size_t kBatch = std::size_t{256} << 10;
   static constexpr std::size_t kMostWaiting = std::size_t{4} << 20;
   static constexpr auto kLongestWait = std::chrono::milliseconds(100);
 
