@@ -62,9 +62,11 @@ class TnMediaCalculo {
   std::string DescrEventoMedia;
   std::string DescrFatores;
   bool Utilizada = true;  // false: the average over a union exception's months, which the calculation does not apply
-  double ValorProfessor = 0;    // the value for its lesson type, CodigoProfTipoAula; the whole value when that is 0
-  double ValorEventoMedia = 0;  // the average's value in a month
-  double ValorHora = 0;         // the hour's value, with its extra, for an average of hours
+  double ValorProfessor = 0;  // the value for its lesson type, CodigoProfTipoAula; the whole value when that is 0
+  // The averages event's value in a month: that of all the options that the calculation used in the window, which
+  // the event pays; a discarded option's own value.
+  double ValorEventoMedia = 0;
+  double ValorHora = 0;  // the hour's value, with its extra, for an average of hours
   std::vector<std::string> Formula;
   int CodigoProfTipoAula = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <mutex>
 
 #include "host/baselib/sql.h"
@@ -202,6 +203,33 @@ void AddDiscardedOptions(standalone::payroll::Rule rule, bool hours, TDateTime f
   }
 }
 
+// An averages event may pay the averages of several events, as the 13th salary's pays those of hours and of amounts:
+// each option that the calculation used in a window carries the value of the whole event, which is what it pays.
+void GiveEventValues(std::map<int, std::shared_ptr<TListaMediaCalculo>>& results,
+                     const std::map<int, std::size_t>& sizes_before) {
+  for (auto& [event, list] : results) {
+    const auto before = sizes_before.find(event);
+    const std::size_t first = before == sizes_before.end() ? 0 : before->second;
+    double total = 0;
+    for (std::size_t i = first; i < list->size(); ++i) {
+      if ((*list)[i]->Utilizada) total += (*list)[i]->ValorEventoMedia;
+    }
+    total = RoundValor(total);
+    for (std::size_t i = first; i < list->size(); ++i) {
+      TnMediaCalculo& option = *(*list)[i];
+      if (!option.Utilizada) continue;
+      option.ValorEventoMedia = total;
+      option.ValorProfessor = total;
+    }
+  }
+}
+
+std::map<int, std::size_t> SizesOf(const std::map<int, std::shared_ptr<TListaMediaCalculo>>& results) {
+  std::map<int, std::size_t> sizes;
+  for (const auto& [event, list] : results) sizes[event] = list->size();
+  return sizes;
+}
+
 std::mutex hashes_mutex;
 
 }  // namespace
@@ -251,8 +279,10 @@ void TpyxOConsultaMedia::Executar() {
     std::map<int, std::shared_ptr<TListaMediaCalculo>> mine;
     for (const AveragesWindow& window : WindowsOf(company, code, *this)) {
       const Contract contract = LoadContract(company, code, window.salary_date, window.raise);
+      const std::map<int, std::size_t> sizes_before = SizesOf(mine);
       AddOptions(window.hours_rule, window.Hours(contract), contract, window.accrual_start, events, mine);
       AddOptions(window.values_rule, window.Values(contract), contract, window.accrual_start, events, mine);
+      GiveEventValues(mine, sizes_before);
       AddDiscardedOptions(window.hours_rule, true, window.hours_first, window.hours_last, contract,
                           window.accrual_start, events, mine);
       AddDiscardedOptions(window.values_rule, false, window.values_first, window.values_last, contract,
