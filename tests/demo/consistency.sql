@@ -1042,6 +1042,16 @@ JOIN (SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataAfast AS First,
   ON X.CodigoEmpresa = N.CodigoEmpresa AND X.CodigoFuncContr = N.CodigoFuncContr AND X.First <= N.DataResc
  AND X.Last >= N.DataAvPrevio;
 
+-- A termination pays each complete year of vacation that was not taken: a year counted as taken without a receipt was
+-- taken before the stored payrolls, which leaves no room for one that ended less than thirty days before them.
+SELECT 'a leaver''s year of vacation counts as taken without its receipt', P.CodigoEmpresa, P.CodigoFuncContr,
+       P.DataInicial
+FROM PeriodoAquis P
+WHERE P.SitPeriodo = 2 AND P.DataFinal >= date((SELECT min(Compet) FROM PeriodoCalculo), '-30 days')
+  AND EXISTS (SELECT 1 FROM Rescisao R WHERE R.CodigoEmpresa = P.CodigoEmpresa AND R.CodigoFuncContr = P.CodigoFuncContr)
+  AND NOT EXISTS (SELECT 1 FROM ReciboFerias R WHERE R.CodigoEmpresa = P.CodigoEmpresa
+                    AND R.CodigoFuncContr = P.CodigoFuncContr AND R.DataInicial = P.DataInicial);
+
 -- A parent was at least 16 when a child was born.
 SELECT 'a child was born to a parent under 16', D.CodigoEmpresa, D.CodigoFuncContr, D.CodigoDepend, D.DataNasc
 FROM Dependente D

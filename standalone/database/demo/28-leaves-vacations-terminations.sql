@@ -45,10 +45,11 @@ UPDATE PeriodoAquis SET SitPeriodo = 2, DiasJaPagos = 30 WHERE DataFinal < '2025
 UPDATE PeriodoAquis SET SitPeriodo = 1, DiasJaPagos = 20
 WHERE (CodigoEmpresa, CodigoFuncContr, DataInicial) IN
       (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial FROM ReciboFerias);
--- A leaver has taken every complete year; the termination pays the running one. One with overdue vacations took none
--- of the years stored, so the termination pays them too, the older past its concession.
-UPDATE PeriodoAquis AS A SET SitPeriodo = iif(A.DataFinal < E.DataDem, 2, 3),
-                             DiasJaPagos = iif(A.DataFinal < E.DataDem, 30, 0)
+-- A leaver has taken every complete year whose thirty days fit before the stored payrolls, which pay no vacation of
+-- theirs; the termination pays the later ones, and the running one. One with overdue vacations took none of the years
+-- stored, so the termination pays them too, the older past its concession.
+UPDATE PeriodoAquis AS A SET SitPeriodo = iif(A.DataFinal < E.DataDem, iif(A.DataFinal < '2025-10-02', 2, 1), 3),
+                             DiasJaPagos = iif(A.DataFinal < E.DataDem AND A.DataFinal < '2025-10-02', 30, 0)
 FROM DemoEmployee E
 WHERE E.CodigoEmpresa = A.CodigoEmpresa AND E.CodigoFuncContr = A.CodigoFuncContr AND E.DataDem IS NOT NULL;
 UPDATE PeriodoAquis AS A SET SitPeriodo = 1, DiasJaPagos = 0
