@@ -75,7 +75,9 @@ class TrptContributionSalaryListing final : public TkolBaseDll {
   }
 
  private:
-  // The 20th after the competence, moved on past weekends and holidays; a day with any holiday moves one day.
+  // The 20th after the competence, or 20 December for the 13th salary. A day without banking brings the payment
+  // forward to the working day before it, as the law has it for contributions that an employer collects: a holiday
+  // moves it back one day, a Saturday to the Friday, a Sunday to the Friday.
   void DataDeRecolhimento(int company, int establishment, TDateTime competence, bool normal) {
     TDateTime due;
     if (normal) {
@@ -87,21 +89,21 @@ class TrptContributionSalaryListing final : public TkolBaseDll {
       due = EncodeDate(YearOf(competence), kDecember, kDueDay);
       RepParam("pCompet", "13/" + std::to_string(YearOf(competence)));
     }
-    due = PegarDiaUtil(due, 0, true, 1);
+    due = PegarDiaUtil(due, 0, /*forward=*/false, 1);
     bool moved = true;
     while (moved) {
       moved = false;
       CarregarSQL(holidays_, "Feriado04", {company, establishment, due, due});
       if (!holidays_.IsEmpty()) {
-        due = TimeStampAdd(kIntervalDay, 1, due);
+        due = TimeStampAdd(kIntervalDay, -1, due);
         moved = true;
       }
       const int weekday = DayOfWeek(due);
       if (weekday == kSunday) {
-        due = TimeStampAdd(kIntervalDay, 1, due);
+        due = TimeStampAdd(kIntervalDay, -2, due);
         moved = true;
       } else if (weekday == kSaturday) {
-        due = TimeStampAdd(kIntervalDay, 2, due);
+        due = TimeStampAdd(kIntervalDay, -1, due);
         moved = true;
       }
       RepParam("pDataRecol", DateToStr(due).substr(0, 10));
