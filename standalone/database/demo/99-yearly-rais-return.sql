@@ -144,6 +144,7 @@ JOIN Situacao S USING (CodigoSit)
 WHERE S.TipoSit IN (3, 4, 5, 6, 8)
   AND A.DataAfast <= (SELECT Fim FROM DemoRaisYear)
   AND coalesce(A.DataTermino, (SELECT Fim FROM DemoRaisYear)) >= (SELECT Inicio FROM DemoRaisYear);
+CREATE INDEX temp.DemoRaisLeaveByContract ON DemoRaisLeave (CodigoEmpresa, CodigoFuncContr, N);
 
 -- What a dismissal of the year paid besides the month: notice and vacations in lieu, the FGTS fine and the base-date
 -- increase.
@@ -216,6 +217,15 @@ LEFT JOIN DemoRaisLeave A1 ON A1.CodigoEmpresa = L.CodigoEmpresa AND A1.CodigoFu
 LEFT JOIN DemoRaisLeave A2 ON A2.CodigoEmpresa = L.CodigoEmpresa AND A2.CodigoFuncContr = L.CodigoFuncContr AND A2.N = 2
 LEFT JOIN DemoRaisLeave A3 ON A3.CodigoEmpresa = L.CodigoEmpresa AND A3.CodigoFuncContr = L.CodigoFuncContr AND A3.N = 3;
 
+-- How many of each establishment's links each union has at the end of the year, counted once for all establishments.
+CREATE TEMP TABLE DemoRaisUnion AS
+SELECT R2.CodigoEmpresa, R2.InscrEstab, S.CodigoSind, S.MesDataBase, count(*) AS Links
+FROM RaisReg2 R2
+JOIN VFuncionarioNaData V ON V.CodigoEmpresa = R2.CodigoEmpresa AND V.CodigoFuncContr = R2.CodigoFuncContr
+  AND V.DataRef = (SELECT Fim FROM DemoRaisYear)
+JOIN Sindicato S ON S.CodigoSind = V.CodigoSind
+GROUP BY R2.CodigoEmpresa, R2.InscrEstab, S.CodigoSind;
+
 -- The establishments, with their links' union and meal-programme data. Size goes by the year's links, as the demo
 -- keeps no revenue: up to 9 micro, up to 49 small.
 INSERT INTO RaisReg1 (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab, CodigoEstab, NomeEstab, EnderEstab,
@@ -229,12 +239,9 @@ SELECT (SELECT Ano FROM DemoRaisYear), E.CodigoEmpresa, RE.InscrEstab, '00', E.C
        (SELECT Codigo FROM DemoRaisMunic WHERE SiglaEstado = E.SiglaEstado AND CodigoMunic = E.CodigoMunic),
        M.NomeMunic, E.SiglaEstado, E.DDDFone, E.NumeroFone, NULL,
        CAST(replace(replace(replace(E.CodigoAtivFederal, '.', ''), '/', ''), '-', '') AS INTEGER), 2062, '1',
-       (SELECT printf('%02d', S.MesDataBase) FROM RaisReg2 R2
-        JOIN VFuncionarioNaData V ON V.CodigoEmpresa = R2.CodigoEmpresa AND V.CodigoFuncContr = R2.CodigoFuncContr
-          AND V.DataRef = (SELECT Fim FROM DemoRaisYear)
-        JOIN Sindicato S ON S.CodigoSind = V.CodigoSind
-        WHERE R2.CodigoEmpresa = E.CodigoEmpresa AND R2.InscrEstab = RE.InscrEstab
-        GROUP BY S.CodigoSind ORDER BY count(*) DESC LIMIT 1),
+       (SELECT printf('%02d', MesDataBase) FROM DemoRaisUnion U
+        WHERE U.CodigoEmpresa = E.CodigoEmpresa AND U.InscrEstab = RE.InscrEstab
+        ORDER BY Links DESC, CodigoSind LIMIT 1),
        RE.TipoInscr, '0',
        CASE WHEN Links.N <= 9 THEN 1 WHEN Links.N <= 49 THEN 2 ELSE 3 END,
        -- In the simplified regime when an option of the regime held on some day of the year.
@@ -244,20 +251,20 @@ SELECT (SELECT Ano FROM DemoRaisYear), E.CodigoEmpresa, RE.InscrEstab, '00', E.C
                            AND coalesce(O.DataFimOpcao, '9999-12-31') >= (SELECT Inicio FROM DemoRaisYear))
          THEN 1 ELSE 2 END,
        -- The meal programme: an establishment whose staff get meal vouchers, all of them bought.
-       CASE WHEN EXISTS (SELECT 1 FROM DemoRaisLine D JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr)
-                         WHERE D.Meal AND R2.CodigoEmpresa = E.CodigoEmpresa
-                           AND R2.InscrEstab = RE.InscrEstab) THEN 1 ELSE 2 END,
-       CASE WHEN EXISTS (SELECT 1 FROM DemoRaisLine D JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr)
-                         WHERE D.Meal AND R2.CodigoEmpresa = E.CodigoEmpresa
-                           AND R2.InscrEstab = RE.InscrEstab) THEN 100 ELSE 0 END,
+       CASE WHEN Meal.InscrEstab IS NOT NULL THEN 1 ELSE 2 END, CASE WHEN Meal.InscrEstab IS NOT NULL THEN 100 ELSE 0 END,
        E.DataEncerAtiv IS NOT NULL, E.DataEncerAtiv,
        NULL, 0, NULL, 0, NULL, 0, NULL, 0, '0', 0
 FROM Estab E
 JOIN DemoRaisEstab RE USING (CodigoEmpresa, CodigoEstab)
 LEFT JOIN Municipio M ON M.SiglaEstado = E.SiglaEstado AND M.CodigoMunic = E.CodigoMunic
 LEFT JOIN (SELECT CodigoEmpresa, InscrEstab, count(*) AS N FROM RaisReg2 GROUP BY 1, 2) Links
-  ON Links.CodigoEmpresa = E.CodigoEmpresa AND Links.InscrEstab = RE.InscrEstab;
+  ON Links.CodigoEmpresa = E.CodigoEmpresa AND Links.InscrEstab = RE.InscrEstab
+-- The establishments whose links had meal vouchers, found once for all of them.
+LEFT JOIN (SELECT DISTINCT R2.CodigoEmpresa, R2.InscrEstab FROM DemoRaisLine D
+           JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr) WHERE D.Meal) Meal
+  ON Meal.CodigoEmpresa = E.CodigoEmpresa AND Meal.InscrEstab = RE.InscrEstab;
 
+DROP TABLE DemoRaisUnion;
 DROP TABLE DemoRaisLink;
 DROP TABLE DemoRaisLeave;
 DROP TABLE DemoRaisTermination;
