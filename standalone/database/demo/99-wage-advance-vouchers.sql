@@ -8,9 +8,11 @@ SELECT P.CodigoEmpresa, P.CodigoFuncContr, date(P.Compet, '+19 days'),
               AND V.DataVale = date(P.Compet, '+19 days')),
        E.ValorEvento, E.ValorEvento, 1, printf('AD-%s-%05d', strftime('%Y%m', P.Compet), P.N), 1
 FROM CalculoEvento E INDEXED BY CalculoEventoPorEvento
+-- The payslip is found by its competence, which its key holds.
+CROSS JOIN PeriodoCalculo Q ON Q.CodigoEmpresa = E.CodigoEmpresa AND Q.CodigoPerCalculo = E.CodigoPerCalculo
 CROSS JOIN DemoPayslip P
-  ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoPerCalculo = E.CodigoPerCalculo
-    AND P.CodigoFuncContr = E.CodigoFuncContr
+  ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr AND P.Compet = Q.Compet
+    AND P.CodigoPerCalculo = E.CodigoPerCalculo
 WHERE E.CodigoEvento = 210
   -- Looked up by period, in the index's order, where a scan of every line would find the same.
   AND (E.CodigoEmpresa, E.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
