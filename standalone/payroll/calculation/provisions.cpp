@@ -420,10 +420,10 @@ void ReadAllocation(Month& month) {
     shares.back().upper = 1;
     month.shares[contract] = std::move(shares);
   }
+  // SQLite takes the bare column from the row of the maximum: the latest workplace by the month's end.
   TDataSet places = ExecutarSQL(
-      "select L.CodigoFuncContr, L.CodigoCentroCusto from FuncLocal L where L.CodigoEmpresa = :pEmpresa "
-      "and L.DataTransf = (select max(DataTransf) from FuncLocal B where B.CodigoEmpresa = L.CodigoEmpresa "
-      "and B.CodigoFuncContr = L.CodigoFuncContr and B.DataTransf <= :pFim)",
+      "select CodigoFuncContr, CodigoCentroCusto, max(DataTransf) from FuncLocal where CodigoEmpresa = :pEmpresa "
+      "and DataTransf <= :pFim group by CodigoFuncContr",
       {month.company, month.last});
   for (auto& row : places.Rows()) month.cost_centres[row["CodigoFuncContr"].AsInteger()] = row["CodigoCentroCusto"];
 }
