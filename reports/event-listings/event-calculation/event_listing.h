@@ -243,9 +243,11 @@ class EventListing : public TkolBaseDll, protected LevelWalk<Totals> {
     if (options_.PrintsTotals()) RepPrintSection(kSeparator);
   }
 
-  // After a level's totals: only the outermost group that closes ends the page, and only when more rows follow.
+  // After a level's totals: only the outermost group that closes ends the page, and only when more rows follow. Its
+  // rule closes the page where it fits; one that would go over alone would leave a page with nothing else on it.
   void CloseClosing(const Group& group) {
-    if (group.number == outermost_closing_ && rows_left_ > 0 && group.number <= plan_.walk.page_level) {
+    if (group.number == outermost_closing_ && rows_left_ > 0 && group.number <= plan_.walk.page_level &&
+        EngineCanPrintSection({{kSeparator, 1}})) {
       RepPrintSection(kSeparator);
     }
   }

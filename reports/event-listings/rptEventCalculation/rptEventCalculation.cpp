@@ -288,7 +288,9 @@ void TrptEventCalculation::PrintTotal(const Group& group, const Totals& closing)
   double self_employed_base = 0;
   if (payments) {
     const bool listed = options_.PrintsEmployees() && group.innermost;
-    if (listed) {
+    // The rule and the blank line that open the payments close the page's employees; where they do not fit, the
+    // payments start the next page without them, and no page holds them alone.
+    if (listed && EngineCanPrintSection({{kSeparator, 1}, {kBlankLine, 1}})) {
       RepPrintSection(kSeparator);
       RepPrintSection(kBlankLine);
     }
