@@ -176,5 +176,5 @@ void RegistrationForm::SetColumn(int column, std::string_view text) {
 }
 
 std::string RegistrationForm::DateText(const TField& field) {
-  return field.IsNull() ? "" : FormatDateTime("dd/mm/yyyy", field.AsDateTime());
+  return field.IsNull() ? "" : DateToStr(field.AsDateTime());
 }

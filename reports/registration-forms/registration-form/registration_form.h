@@ -141,6 +141,7 @@ class RegistrationForm : public TkolBaseDll {
   void PrintUnionContributions();
   void PrintContributionLines(TDataSet& rows);
   void ClearContributionColumns();
+  const std::string& MonthText(const TField& month, const std::string& date);
   void MergeTerminationMonth(TDataSet& contributions, TDataSet& termination);
 
   Layout layout_{};
@@ -170,6 +171,7 @@ class RegistrationForm : public TkolBaseDll {
   std::map<ScheduleCode, std::vector<TimetableLine>> weeks_;
   TDataSet vacations_;
   std::map<double, std::string> salaries_in_words_;
+  std::map<std::string, std::string> month_texts_;  // of the contributions, by the month's date
   // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
   std::optional<int> dependant_lines_;
 };

@@ -112,6 +112,13 @@ void RegistrationForm::MergeTerminationMonth(TDataSet& contributions, TDataSet& 
   }
 }
 
+// The months repeat from employee to employee: each is written out once, found by the text of its date.
+const std::string& RegistrationForm::MonthText(const TField& month, const std::string& date) {
+  const auto [text, added] = month_texts_.try_emplace(date);
+  if (added) text->second = nFormatStr(kMonthMask, month.Value());
+  return text->second;
+}
+
 void RegistrationForm::ClearContributionColumns() {
   if (contribution_columns_.empty()) {
     const int last = layout_.clears_every_column ? kLastColumn : kTypes + 1;
@@ -148,11 +155,11 @@ void RegistrationForm::PrintContributionLines(TDataSet& rows) {
       if (month == last_month) {
         SetColumn(1, " ");
       } else {
-        SetColumn(1, nFormatStr(kMonthMask, compet.Value()));
+        SetColumn(1, MonthText(compet, month));
         last_month = month;
       }
     } else {
-      SetColumn(1, nFormatStr(kMonthMask, compet.Value()));
+      SetColumn(1, MonthText(compet, month));
     }
     if (type >= 1 && type <= kTypes && ticked_types_[type]) {
       SetColumn(type + 1, FormatFloat(kTotalFormat, sum.AsFloat()));
