@@ -118,7 +118,9 @@ enum class KeyMatch {
 //
 // Its *key* is the index. Without one the rows keep their load order and the key is that of the statement: the one it
 // declares, else its ORDER BY, else its leading columns. Key values may be a prefix of the key and are converted to
-// the column's type; null matches only null. Searches and ranges take O(log n) after one sort, which clones share.
+// the column's type; null matches only null. Searches and ranges take O(log n) after one sort, which clones share; a
+// range of as many values as the last one is searched from it, in a few steps when it is near, as when a report takes
+// each contract's rows in turn.
 class TDataSet {
  public:
   // A dataset that is not Active; it has no columns and no rows.
