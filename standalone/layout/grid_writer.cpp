@@ -444,4 +444,26 @@ void GridWriter::EndLine() {
   column_ = cell_start_ = overflow_ = 0;
 }
 
+std::shared_ptr<const RenderedLine> GridWriter::LastLine() const {
+  if (out_.lines.empty() || !out_.images.empty()) return nullptr;
+  const RenderedSection::Range& range = out_.lines.back();
+  if (!out_.small.empty() && out_.small.back().end > range.begin) return nullptr;
+  auto line = std::make_shared<RenderedLine>();
+  line->text = out_.text.substr(range.begin, range.end - range.begin);
+  for (auto bold = out_.bold.rbegin(); bold != out_.bold.rend() && bold->begin >= range.begin; ++bold) {
+    line->bold.insert(line->bold.begin(), {bold->begin - range.begin, bold->end - range.begin});
+  }
+  return line;
+}
+
+void GridWriter::RepeatLine(const RenderedLine& line) {
+  const std::size_t start = out_.text.size();
+  out_.text += line.text;
+  out_.lines.push_back({start, out_.text.size()});
+  out_.text += '\n';
+  for (const auto& [begin, end] : line.bold) out_.bold.push_back({start + begin, start + end});
+  line_start_ = out_.text.size();
+  first_line_ = out_.lines.size();
+}
+
 }  // namespace standalone

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "standalone/layout/parser.h"
 #include "standalone/layout/section_layout.h"
 
 namespace standalone {
@@ -36,6 +37,11 @@ class GridWriter {
   void EndCellWithRule(int column);
   void BeginParagraph(int indent, std::string_view frame_side);
   void EndLine();
+
+  // The line that EndLine ended last, as long as it holds neither the small face nor a picture; else null.
+  std::shared_ptr<const RenderedLine> LastLine() const;
+  // Puts a whole line again as LastLine gave it, in place of its content and EndLine.
+  void RepeatLine(const RenderedLine& line);
 
  private:
   struct OpenGap {

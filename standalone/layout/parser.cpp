@@ -291,6 +291,15 @@ class LineParser {
   bool in_frame_side_ = false;
 };
 
+void MarkFixed(ParsedLine& line) {
+  constexpr Instruction::Kind kFixed[] = {
+      Instruction::Kind::kLiteral, Instruction::Kind::kBold,   Instruction::Kind::kPlain, Instruction::Kind::kFill,
+      Instruction::Kind::kCenter,  Instruction::Kind::kColumn, Instruction::Kind::kRule};
+  line.is_fixed =
+      std::all_of(line.instructions.begin() + static_cast<std::ptrdiff_t>(line.guards), line.instructions.end(),
+                  [&](const Instruction& instruction) { return std::ranges::count(kFixed, instruction.kind) > 0; });
+}
+
 }  // namespace
 
 ParsedSection ParseSection(std::string_view text, int columns) {
@@ -303,6 +312,7 @@ ParsedSection ParseSection(std::string_view text, int columns) {
       throw Exception("line " + std::to_string(i + 1) + ", " + error.what());
     }
     section.wraps |= section.lines.back().wraps;
+    MarkFixed(section.lines.back());
   }
   for (const Source& source : section.sources) section.record_names.push_back(RecordName(source, section.sources));
   return section;

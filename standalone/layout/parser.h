@@ -1,6 +1,7 @@
 // A section's text as the steps that print it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,11 +56,21 @@ struct Instruction {
   Condition condition;
 };
 
+// A line rendered once, to be rendered again as it stands: its text and its bold bytes, counted from its start.
+struct RenderedLine {
+  std::string text;
+  std::vector<std::pair<std::size_t, std::size_t>> bold;
+};
+
 struct ParsedLine {
   std::vector<Instruction> instructions;
   std::size_t guards = 0;  // how many of the first instructions are conditions on the whole line
   bool wraps = false;
   std::string frame_side;  // what closes each line of its paragraph
+  // Whether, but for its guards, it shows nothing that changes: text of the definition, bold, fills, columns and rules.
+  // Such a line is kept as it first rendered, since a section repeated down the pages renders it again and again.
+  bool is_fixed = false;
+  mutable std::shared_ptr<const RenderedLine> rendered;
 };
 
 struct ParsedSection {

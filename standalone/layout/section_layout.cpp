@@ -25,6 +25,13 @@ class Renderer {
 
   // Renders the line whatever its guards say.
   void RenderLine(const ParsedLine& line) {
+    if (line.rendered) return grid_.RepeatLine(*line.rendered);
+    RenderContent(line);
+    if (line.is_fixed) line.rendered = grid_.LastLine();
+  }
+
+ private:
+  void RenderContent(const ParsedLine& line) {
     using Kind = Instruction::Kind;
     for (std::size_t next = line.guards; next < line.instructions.size();) {
       const Instruction& instruction = line.instructions[next++];
@@ -47,7 +54,6 @@ class Renderer {
     grid_.EndLine();
   }
 
- private:
   Variant TestedValue(int source) {
     if (section_.sources[source].kind != Source::Kind::kLabel) return resolver_.Value(source);
     const LabelState label = resolver_.Label(source);

@@ -33,6 +33,13 @@ class Section : public Resolver {
     return text.empty() ? "(no line)" : Replace(text.substr(0, text.size() - 1), "\n", "/");
   }
 
+  // Renders again, with other values, as a section printed once more does.
+  void RenderAgain(Values values) {
+    values_ = std::move(values);
+    record = {};
+    layout.Render(*this, rendered, &record);
+  }
+
   std::string_view Text(int source) override { return text_ = Value(source).AsString(); }
   Variant Value(int source) override { return values_[layout.Sources()[source].name]; }
   std::string_view ChoiceLabel(int source) override { return text_ = "choice " + Value(source).AsString(); }
@@ -183,6 +190,25 @@ TEST(SectionLayout, Conditions) {
       {"{.if a has 2}x\n{.if a has 12}y", {{"a", "1; 12"}}, "y"},
       {"{.if @hidden}x\n{.if @a}y", {{"a", "a"}}, "y"},
   });
+}
+
+// A line of fixed text is laid out once and then repeated, in whatever place the section's other lines leave it. Its
+// condition still decides whether it prints.
+TEST(SectionLayout, RepeatsALineOfFixedTextAsItFirstPrinted) {
+  const std::string text =
+      "{pName}\n{.if pShow}│{.bold}Cód.{.plain}{.col 8}│{.center}{.bold}Total{.right}│\n├{.fill ─}┤";
+  const std::vector<Values> prints = {
+      {{"pName", "Ana"}, {"pShow", 1}},
+      {{"pName", "Beatriz\nde Souza"}, {"pShow", 1}},
+      {{"pName", "Caio"}, {"pShow", 0}},
+      {{"pName", ""}, {"pShow", 1}},
+  };
+  Section repeated(text, prints.front());
+  for (const Values& values : prints) {
+    repeated.RenderAgain(values);
+    EXPECT_EQ(repeated.Marked(), Section(text, values).Marked()) << values.at("pName").AsString();
+  }
+  EXPECT_EQ(repeated.Marked(), "/│[Cód.]  │   [Total   │]/├──────────────────┤");
 }
 
 TEST(SectionLayout, Paragraphs) {
