@@ -126,6 +126,23 @@ std::string DecimalToText(Decimal number, bool grouped, size_t wholeDigits) {
   return text;
 }
 
+std::string AmountText(double value) {
+  constexpr int kDecimals = 2;
+  const auto units = FastUnits(value, kDecimals, Rounding::HalfAway);
+  if (!units) return DecimalToText(ToDecimal(value, kDecimals), true);
+  const std::int64_t cents = *units % 100;
+  char whole[24];
+  const char* end = std::to_chars(whole, std::end(whole), *units / 100).ptr;
+  const std::string_view digits(whole, static_cast<std::size_t>(end - whole));
+  std::string text;
+  if (value < 0 && *units != 0) text += '-';
+  AppendDigits(text, digits, 0, digits.size(), true);
+  text += ',';
+  text += static_cast<char>('0' + cents / 10);
+  text += static_cast<char>('0' + cents % 10);
+  return text;
+}
+
 void ZeroFill(std::string& digits, size_t width) {
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
 }

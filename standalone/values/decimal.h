@@ -22,6 +22,10 @@ Decimal ToDecimal(const Variant& number, int decimals);
 // The number with a decimal comma and at least `wholeDigits` digits before it.
 std::string DecimalToText(Decimal number, bool grouped, size_t wholeDigits = 1);
 
+// An amount as DecimalToText(ToDecimal(value, 2), true) writes it, built straight from the integer of its cents where
+// plain arithmetic gives them, since reports write many.
+std::string AmountText(double value);
+
 // Puts zeros before the digits until there are `width` of them.
 void ZeroFill(std::string& digits, size_t width);
 

@@ -85,7 +85,7 @@ std::string IntToStr(std::int64_t value) {
   return {text, std::to_chars(text, std::end(text), value).ptr};
 }
 
-std::string FormatAmount(double value) { return DecimalToText(ToDecimal(value, 2), true); }
+std::string FormatAmount(double value) { return AmountText(value); }
 
 std::string FormatFloat(std::string_view pattern, const Variant& number) {
   if (pattern.empty()) return FloatToStr(number.AsFloat());

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
+#include "standalone/values/decimal.h"
 
 namespace {
 
@@ -94,6 +97,22 @@ TEST(Numbers, PlainTextAndAmounts) {
   EXPECT_EQ(FormatAmount(0.05), "0,05");
   EXPECT_THROW(FormatAmount(HUGE_VAL), EConvertError);
   EXPECT_THROW(FloatToStr(NAN), EConvertError);
+}
+
+// Amounts are written straight from their cents where that is sure to agree with their decimal value.
+TEST(Numbers, AmountsAgreeWithTheirDecimalValue) {
+  std::mt19937_64 random(7);
+  std::vector<double> values = {
+      0,   -0.0, 0.004, -0.004,           0.005, -0.005, 2.675, -2.675, 999.995, 1000.30 - 1000.20, 999999999.99,
+      1e9, -1e9, 1e11,  123456789012.345, 5e-324};
+  for (int i = 0; i < 100'000; ++i) {
+    const double magnitude = std::pow(10.0, static_cast<double>(random() % 13) - 3);
+    values.push_back((static_cast<double>(random() % 2'000'001) - 1e6) / 1e6 * magnitude);
+    values.push_back(std::round(values.back() * 1000) / 1000);
+  }
+  for (const double value : values) {
+    EXPECT_EQ(FormatAmount(value), standalone::DecimalToText(standalone::ToDecimal(value, 2), true)) << value;
+  }
 }
 
 TEST(Numbers, ReadBrazilianTextOnly) {
