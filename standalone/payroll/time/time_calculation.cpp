@@ -123,6 +123,8 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
       const TDateTime from = std::max(DateOf(first_), DateOf(row["DataInicial"].AsDateTime()));
       const TDateTime to =
           row["DataFinal"].IsNull() ? DateOf(last_) : std::min(DateOf(last_), DateOf(row["DataFinal"].AsDateTime()));
+      // A period that ends before it begins holds no day.
+      if (to < from) continue;
       std::set<TDateTime>& dates = controlled_[row["CodigoFuncContr"].AsInteger()];
       for (TDateTime date = from; date <= to; date += 1) dates.insert(date);
     }

@@ -32,12 +32,13 @@ class TimeCalculation : public testing::Test {
  protected:
   TimeCalculation() { database_.ExecuteScript(kClockRows); }
 
-  TnDMPrismParam& Run(const std::string& contracts = "") {
+  TnDMPrismParam& Run(const std::string& contracts = "", const std::string& first = "01/03/2024",
+                      const std::string& last = "31/03/2024") {
     module_ = CriarDM<TnDMPrismParam>("TnPyxDPPontoApuracao");
     module_->Params().SetValues("CodigoEmpresa", "1");
     module_->Params().SetValues("CodigoFuncContr", contracts);
-    module_->Params().SetValues("DataInicial", "01/03/2024");
-    module_->Params().SetValues("DataFinal", "31/03/2024");
+    module_->Params().SetValues("DataInicial", first);
+    module_->Params().SetValues("DataFinal", last);
     module_->Params().SetValues("Lancar", "0");
     module_->Executar();
     return *module_;
@@ -119,6 +120,14 @@ TEST_F(TimeCalculation, AContractOffTheClockHasNoDaysAndAKindWithoutEventRaises)
   EXPECT_FALSE(Run("2").FindComponent(TnPyxDPPontoApuracao::kPunches)->Active());
   database_.ExecuteScript("delete from PontoEvento where TipoApuracao = 3");
   EXPECT_THROW(Run(), Exception);
+}
+
+// Ana is on the clock from 01/03 to 10/03, which both ends of the reversed period touch.
+TEST_F(TimeCalculation, APeriodThatEndsBeforeItBeginsHasNoDays) {
+  TnDMPrismParam& module = Run("", "10/03/2024", "01/03/2024");
+  EXPECT_FALSE(module.FindComponent(TnPyxDPPontoApuracao::kPunches)->Active());
+  EXPECT_TRUE(module.FindComponent(TnPyxDPPontoApuracao::kDays)->IsEmpty());
+  EXPECT_TRUE(module.FindComponent(TnPyxDPPontoApuracao::kEvents)->IsEmpty());
 }
 
 TEST_F(TimeCalculation, TheDaysToleranceIsTenMinutesAndBeyondItEveryMinuteCounts) {
