@@ -69,6 +69,11 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
   first = StartOfTheMonth(first);
   last = StartOfTheMonth(last);
   if (last < first) return averages;
+  // The window's months, the same for every event.
+  std::vector<MonthOfAverage> months;
+  for (TDateTime month = first; month <= last; month = IncMonth(month)) {
+    months.push_back({.competence = month, .counted = CountsAsTwelfth(month, from, to)});
+  }
   for (const AverageResults::Line& line : results.Of(contract.contract)) {
     if (line.competence < first || line.competence > last) continue;
     if (averages.empty() || averages.back().event != line.event) {
@@ -79,9 +84,7 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
       average.factor = HourFactor(line.structure, line.percent);
       average.first = first;
       average.last = last;
-      for (TDateTime month = first; month <= last; month = IncMonth(month)) {
-        average.months.push_back({.competence = month, .counted = CountsAsTwelfth(month, from, to)});
-      }
+      average.months = months;
     }
     Average& average = averages.back();
     for (MonthOfAverage& figure : average.months) {
