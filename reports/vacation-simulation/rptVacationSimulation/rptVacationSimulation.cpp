@@ -37,7 +37,7 @@ class TrptVacationSimulation final : public TkolBaseDll {
   TDateTime CalcularDataFinalFerias();
   void AjustarDataInicioAbono();
   void PreencherDiasDobro();
-  void CalcularFerias();
+  bool CalcularFerias();
   void ImprimirReciboFerias();
   void Liberar();
 
@@ -179,8 +179,9 @@ void TrptVacationSimulation::PreencherDiasDobro() {
   receipt.SetField("DiasDobroAbono", doubled.DiasDobroAbono());
 }
 
-// A calculation that fails is told to the user, and the receipt prints with what the calculation wrote.
-void TrptVacationSimulation::CalcularFerias() {
+// A calculation that fails is told to the user, naming the employee and what is missing, and answers false: it
+// stored nothing, so its receipt would print without lines and zero totals, as if nothing were due.
+bool TrptVacationSimulation::CalcularFerias() {
   TCalculoFolha calculation;
   calculation.SetTipoCalculo(kCalculoFerias);
   calculation.SetOpcao(1, true);
@@ -199,14 +200,17 @@ void TrptVacationSimulation::CalcularFerias() {
   calculation.SetTipoSimulacao(kSimulatedVacation);
   calculation.SetSeqReciboFerias(1);
   calculation.SetOpcao(6, true);
+  bool calculated = true;
   try {
     calculation.ExecutarCalculo();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& error) {
     nMessageDlg(std::string("Erro decorrente a simulação de férias. ") + error.what(), {"Ok"});
+    calculated = false;
   }
   if (!EhWebOrHttp()) calculation.Avisos().Listar();
+  return calculated;
 }
 
 void TrptVacationSimulation::ImprimirReciboFerias() {
@@ -255,8 +259,7 @@ void TrptVacationSimulation::ImprimirInterno() {
   for (auto& row : DataSet().Rows()) {
     (void)row;
     PreencherReciboFerias();
-    CalcularFerias();
-    ImprimirReciboFerias();
+    if (CalcularFerias()) ImprimirReciboFerias();
     RepShowProgress(++done, total);
   }
 }
