@@ -349,6 +349,22 @@ TEST_F(TerminationOf3000, TheFineTakesTheStoredDepositsAndTheRowKeepsWhatWasUsed
   EXPECT_EQ(PegarValorCampo("Rescisao", "DiasAvInden", "1 = 1").AsInteger(), 0);
 }
 
+// The balance before the termination starts from the balance taken over, 5.000,00 on 25/03/2025,
+// which holds the deposits of January and February (due on 20/02 and 20/03): the stored deposits add March to May,
+// 720,00. Fine: 40 % x (5.720,00 + 392,00 + 140,00).
+TEST_F(TerminationOf3000, TheFineTakesTheBalanceTakenOverAndTheDepositsAfterIt) {
+  database_.ExecuteScript(R"(
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet between '2025-01-01' and '2025-06-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 920, iif(Compet = '2025-06-01', 999, 240) from PeriodoCalculo
+    where Compet between '2025-01-01' and '2025-06-01';
+    insert into SaldoInicialFGTS (CodigoEmpresa, CodigoFuncContr, DataSaldo, ValorSaldo) values (1, 7, '2025-03-25', 5000))");
+  Terminate(1, 2, "2025-06-10", 0);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 926"), (std::map<int, std::string>{{926, "2.500,80/40"}}));
+  EXPECT_DOUBLE_EQ(PegarValorCampo("Rescisao", "SaldoFGTS", "1 = 1").AsFloat(), 5720);
+}
+
 // The worked dismissal, paid in the month that also pays May's salary (as in the case above), with two court orders,
 // 20 % of the pay and 300,00 a month, and a health plan of 100,00 for the holder and 60,00 for a dependant.
 // Alimony: 20 % x 12.316,67 = 2.463,33, and 300,00. Income tax deducts what falls on taxable pay: in June's,
@@ -1327,6 +1343,31 @@ TEST_F(Calculation, ThirteenthAfterItsAdvance) {
   EXPECT_EQ(calculation_.CurFunc().RecordCount(), 1);
   EXPECT_EQ(calculation_.CurFunc()["Avos13"].AsFloat(), 12);
   EXPECT_EQ(calculation_.CurEvMed().RecordCount(), 11);  // January to November
+}
+
+// The advance of one hired in the year is half of the twelfths earned by November at the salary in force: hired on
+// 09/11 at 2.900,00, one twelfth, 241,67 / 2; hired on 02/03 at 2.400,00 and raised to 3.000,00 from November, nine
+// twelfths, 2.250,00 / 2. One hired in an earlier year gets half of October's 2.000,00.
+TEST_F(Calculation, TheAdvanceOfAHireOfTheYearIsHalfOfTheTwelfthsEarned) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 2900, '2026-11-09'), (8, 2400, '2026-03-02'),
+      (9, 2000, '2025-07-01');
+    insert into FuncSalario (CodigoEmpresa, CodigoFuncContr, DataInicial, ValorSal, TipoSalario)
+    values (1, 8, '2026-11-01', 3000, 1);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2020, 20, '2026-11-01', '2026-11-01', '2026-11-30', '2026-11-30'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 11, 1));
+  calculation_.SetTipoCalculo(kCalculoAdiantamento13);
+  calculation_.SetEmpresas("1");
+  calculation_.SetFuncionarios("7..9");
+  calculation_.ExecutarCalculo();
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento = 100 and CodigoFuncContr = 7"),
+            (std::map<int, std::string>{{100, "120,84/1"}}));
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento = 100 and CodigoFuncContr = 8"),
+            (std::map<int, std::string>{{100, "1.125,00/9"}}));
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento = 100 and CodigoFuncContr = 9"),
+            (std::map<int, std::string>{{100, "1.000,00/11"}}));
 }
 
 // 2.000,00 a month; the advance of the 13th is asked with a vacation paid in February, so November pays none and

@@ -120,19 +120,29 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
           .irrf = row["Irrf"].AsFloat()};
 }
 
-// The FGTS that the contract's stored calculations deposited in the months before `termination`'s: the monthly
-// payrolls, and the 13th salary's own periods.
+// The FGTS balance before `termination`, as the worker's account holds it: the balance taken over
+// (SaldoInicialFGTS), when it is dated by the termination, and the FGTS that the contract's stored calculations (the
+// monthly payrolls, and the 13th salary's own periods) deposited in the months before the termination's and after that
+// balance. A month's deposit reaches the account on the 20th of the next month, so the balance already holds the
+// months whose deposit fell due by its day. Interest is left out.
 double StoredFgtsDeposits(const Contract& contract, TDateTime termination) {
-  return ExecutarSQL(
-             "select total(C.ValorEvento) as Deposits "
-             "from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
-             "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) "
-             "join Evento E on E.CodigoEvento = C.CodigoEvento "
-             "where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.Compet < :pMes "
-             "and E.CodigoEstrut in ('98.01.01', '98.01.04')",
-             {{"pEmpresa", contract.company},
-              {"pContrato", contract.contract},
-              {"pMes", StartOfTheMonth(termination)}})["Deposits"]
+  constexpr char kBalanceSql[] = R"(
+with TakenOver as (
+  select DataSaldo, ValorSaldo from SaldoInicialFGTS
+  where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataSaldo <= :pDia)
+select coalesce((select ValorSaldo from TakenOver), 0) + (
+  select total(C.ValorEvento)
+  from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)
+  cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  join Evento E on E.CodigoEvento = C.CodigoEvento
+  where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.Compet < :pMes
+    and E.CodigoEstrut in ('98.01.01', '98.01.04')
+    and date(P.Compet, '+1 month', '+19 days') > coalesce((select DataSaldo from TakenOver), '0000-00-00'))
+  as Balance)";
+  return ExecutarSQL(kBalanceSql, {{"pEmpresa", contract.company},
+                                   {"pContrato", contract.contract},
+                                   {"pDia", DateOf(termination)},
+                                   {"pMes", StartOfTheMonth(termination)}})["Balance"]
       .AsFloat();
 }
 

@@ -30,6 +30,10 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     if (period.advance) {
       // Half of the previous month's fixed salary, whatever the twelfths.
       result.contract = Load(period, code, StartOfTheMonth(payment) - 1);
+      // One hired in the year may have had no salary in the previous month, and half a month's would pay more than the
+      // 13th due: half of the twelfths earned by the advance's month, at the salary in force on its payment.
+      const bool hired_in_the_year = YearOf(result.contract.admission) == YearOf(payment);
+      if (hired_in_the_year) result.contract = Load(period, code, payment);
       // One who was paid the advance with a vacation is paid none now.
       const double paid = ThirteenthAdvancesPaid(result.contract, StartOfTheYear(payment), payment, events);
       if (paid > 0) {
@@ -39,8 +43,10 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
         return result.contract.FgtsRate();
       }
       result.twelfths = TwelfthsOfYear(result.contract, std::min(DateOf(EndOfTheYear(payment)), period.last_day));
-      result.Add(Rule::kThirteenthAdvance, RoundValor(result.contract.monthly_salary / 2), result.twelfths,
-                 result.contract.monthly_salary);
+      const double salary = result.contract.monthly_salary;
+      const double advance =
+          hired_in_the_year ? RoundValor(RoundValor(salary / 12 * result.twelfths) / 2) : RoundValor(salary / 2);
+      result.Add(Rule::kThirteenthAdvance, advance, result.twelfths, salary);
     } else {
       result.contract = Load(period, code, period.last_day);
       const Contract& contract = result.contract;
