@@ -94,9 +94,12 @@ TEST(Payslips, BasesAreThoseOfTheStoredTaxes) {
       EXPECT_EQ(print.error, "");
       for (const auto& [field, stored_sum] : figures) {
         SCOPED_TRACE(std::string(field) + " of company " + company + ", period " + period);
+        // A payslip that goes on to a second sheet prints its bases on each: they count once, on its last.
         std::int64_t printed = 0;
+        bool continued = false;
         for (const standalone::SectionRecord& section : print.sections) {
-          if (section.section == kBases) printed += Cents(section, field);
+          if (section.section == kTotals) continued = tests::Shown(section, "RLiq") == " ";
+          if (section.section == kBases && !continued) printed += Cents(section, field);
         }
         const double stored = PegarValorCampo("ImpostoCalculo", "total(" + std::string(stored_sum) + ")",
                                               "CodigoEmpresa = " + company + " and CodigoPerCalculo = " + period)

@@ -193,6 +193,22 @@ WHERE G.TipoGPS = 6
   AND (C.ValorEvento IS NULL OR abs(G.ValorSegurado - C.ValorEvento) > 0.001
        OR abs(G.ValorSalContribFunc - C.BaseEvento) > 0.001);
 
+-- The 13th salary's advance and final payment have tax rows with their FGTS, as the monthly payrolls have, but a
+-- domestic worker's, whose own guide (TipoGPS 6) holds her 13th salary.
+SELECT 'a 13th salary''s FGTS is not that of its tax rows', C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr,
+       C.BaseEvento, C.ValorEvento
+FROM CalculoEvento C
+JOIN Evento E USING (CodigoEvento)
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+WHERE P.CodigoTipoCalc IN (20, 21) AND E.CodigoEstrut = '98.01.04'
+  AND NOT EXISTS (SELECT 1 FROM DebitoGPS G WHERE G.CodigoEmpresa = C.CodigoEmpresa AND G.TipoGPS = 6)
+  AND NOT EXISTS (SELECT 1 FROM ImpostoCalculo I
+                  WHERE (I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr)
+                      = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr)
+                  GROUP BY I.CodigoEmpresa
+                  HAVING abs(total(I.ValorFGTS13) - C.ValorEvento) < 0.001
+                     AND abs(total(I.BaseFGTS13) - C.BaseEvento) < 0.001);
+
 WITH Owed(CodigoEmpresa, CodigoEstab, Compet, Guide, Amount) AS (
   SELECT CodigoEmpresa, CodigoEstab, Compet, CodigoOutEmp, INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton
   FROM ImpostoCalculo JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
@@ -359,7 +375,7 @@ HAVING total(CodigoEvento BETWEEN 5020 AND 5023) <> 4
 -- whose payslip pays the lessons given and the termination the days, the month's INSS and FGTS are the same too.
 WITH Copied AS (
   SELECT CodigoEvento, 1 AS ForEveryone FROM Evento
-  WHERE CodigoEstrut GLOB '05.1[0-3].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
+  WHERE CodigoEstrut GLOB '05.1[0-35].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
      OR CodigoEstrut GLOB '97.05.*'
      OR CodigoEstrut IN ('97.02.01', '97.03.02', '97.09.02', '98.02.04', '98.03.01', '98.03.03')
   UNION ALL
@@ -386,6 +402,23 @@ FROM Termination T
 FULL JOIN Payslip P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
 WHERE T.ValorEvento IS NULL OR P.ValorEvento IS NULL OR abs(T.ValorEvento - P.ValorEvento) > 0.001
    OR abs(T.ReferEvento - P.ReferEvento) > 0.001 OR abs(T.BaseEvento - P.BaseEvento) > 0.001;
+
+-- A leaver is paid once, by the termination: the payslip of its month takes the termination's net off again (97.07.05)
+-- and nets nothing, but a teacher's, whose payslip pays the lessons given where the termination pays the days.
+SELECT 'a leaver''s last payslip pays again what the termination paid', R.CodigoEmpresa, R.CodigoFuncContr,
+       T.ValorEvento, N.ValorEvento, P.ValorEvento
+FROM Rescisao R
+JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+JOIN RescisaoEvento T ON T.CodigoEmpresa = R.CodigoEmpresa AND T.CodigoFuncContr = R.CodigoFuncContr
+                     AND T.Complementar = R.Complementar AND T.CodigoEvento = 5020
+JOIN CalculoEvento P ON P.CodigoEmpresa = R.CodigoEmpresa AND P.CodigoPerCalculo = R.CodigoPerCalculo
+                    AND P.CodigoFuncContr = R.CodigoFuncContr AND P.CodigoEvento = 5020
+LEFT JOIN CalculoEvento N ON N.CodigoEmpresa = R.CodigoEmpresa AND N.CodigoPerCalculo = R.CodigoPerCalculo
+                         AND N.CodigoFuncContr = R.CodigoFuncContr
+                         AND N.CodigoEvento IN (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut = '97.07.05')
+WHERE R.Complementar = 1 AND T.ValorEvento > 0
+  AND (N.ValorEvento IS NULL OR abs(N.ValorEvento - T.ValorEvento) > 0.001
+       OR (F.FormaCalculo <> 2 AND abs(P.ValorEvento) > 0.001));
 
 -- A supplement that pays an agreement's back pay is paid by the agreement's complementary payroll, which carries its
 -- lines and the differences of the earlier months, event by event, all but the FGTS fine.
@@ -797,12 +830,19 @@ FROM Provisao13 P
 WHERE NOT EXISTS (SELECT 1 FROM Provisao13Rateio R WHERE R.CodigoEmpresa = P.CodigoEmpresa
                     AND R.CodigoFuncContr = P.CodigoFuncContr AND R.Compet = P.Compet);
 
-SELECT 'a cheque does not pay the net of the payslip it names, or pays one not paid by cheque', C.*
+-- A cheque pays the net of the payslip that it names, or, issued on a termination's day of payment, the net of the
+-- termination that paid that payslip.
+SELECT 'a cheque does not pay the net of the payslip or termination it names, or pays one not paid by cheque', C.*
 FROM Cheque C
+LEFT JOIN Rescisao R ON R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoPerCalculo = C.CodigoPerCalculo
+  AND R.CodigoFuncContr = C.CodigoFuncContr AND R.Complementar = 1 AND R.DataPgtoResc = C.DataEmissao
+LEFT JOIN RescisaoEvento T ON T.CodigoEmpresa = R.CodigoEmpresa AND T.CodigoFuncContr = R.CodigoFuncContr
+  AND T.Complementar = R.Complementar AND T.CodigoEvento = 5020
 LEFT JOIN CalculoEvento E ON E.CodigoEmpresa = C.CodigoEmpresa AND E.CodigoPerCalculo = C.CodigoPerCalculo
   AND E.CodigoFuncContr = C.CodigoFuncContr AND E.CodigoEvento = 5020
 JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr = C.CodigoFuncContr
-WHERE E.ValorEvento IS NULL OR abs(E.ValorEvento - C.ValorCheque) > 0.001 OR F.ModoPgto <> 2;
+WHERE coalesce(T.ValorEvento, E.ValorEvento) IS NULL OR abs(coalesce(T.ValorEvento, E.ValorEvento) - C.ValorCheque) > 0.001
+   OR F.ModoPgto <> 2;
 
 SELECT 'a payslip paid by cheque has no cheque', P.CodigoEmpresa, P.CodigoPerCalculo, P.CodigoFuncContr
 FROM FuncPerCalculo P

@@ -22,5 +22,5 @@ JOIN Evento USING (CodigoEvento)
 JOIN Rescisao R USING (CodigoEmpresa, CodigoFuncContr, Complementar)
 JOIN DemoPayslip P ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr
                   AND P.CodigoPerCalculo = R.CodigoPerCalculo
-WHERE CodigoEstrut GLOB '05.1[0-3].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
+WHERE CodigoEstrut GLOB '05.1[0-35].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
    OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.03.02', '97.02.01');

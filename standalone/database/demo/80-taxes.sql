@@ -13,7 +13,7 @@ CREATE TEMP TABLE DemoBaseEvent (
 INSERT INTO DemoBaseEvent
 SELECT CodigoEvento, IncideINSS, IncideIRRF, IncideFGTS, NOT CodigoEstrut GLOB '97.02.*', CodigoEstrut = '97.02.01',
        CodigoEstrut GLOB '03.*' AND IncideINSS = 1, CodigoEstrut GLOB '03.*' AND NOT CodigoEstrut GLOB '03.03.*',
-       CodigoEstrut = '97.02.02', CodigoEstrut GLOB '05.12.*'
+       CodigoEstrut = '97.02.02', CodigoEstrut GLOB '05.1[25].*'
 FROM Evento;
 
 INSERT INTO DemoBase

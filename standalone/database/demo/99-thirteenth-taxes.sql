@@ -62,3 +62,19 @@ FROM ImpostoCalculo I
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 WHERE P.CodigoTipoCalc = 21
 GROUP BY I.CodigoEmpresa, P.Compet, I.CodigoEstab;
+
+-- The advance of November bears no INSS or income tax: its tax rows hold its FGTS, which the month that paid it
+-- deposits, with the workplace of the period as the other calculations' rows have it.
+INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan,
+                            CodigoCentroCusto, BaseFGTS13, ValorFGTS13)
+SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, FL.CodigoEstab, FL.ClassifOrgan, FL.CodigoCentroCusto,
+       C.BaseEvento, C.ValorEvento
+FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
+JOIN FuncPerCalculo FP USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
+                 AND FL.DataTransf = FP.DataLocal
+JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
+WHERE C.CodigoEvento = 924 AND NOT instr(W.Traits, 'domestic')
+  -- Looked up by period, in the index's order, where a scan of every line would find the same.
+  AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                WHERE CodigoTipoCalc = 20);

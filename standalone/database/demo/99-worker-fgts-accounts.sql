@@ -1,5 +1,6 @@
 -- The FGTS of the stored payrolls: what each establishment owes for each month and what it collected, the guides of
--- the terminations, and what the workers' accounts hold besides: a balance taken over, the JAM rates and a withdrawal.
+-- the terminations, and what the workers' accounts hold besides: the JAM rates and a withdrawal (the balances taken
+-- over are 84-fgts-balances-taken-over.sql's).
 -- It runs after the host has calculated the 13th salary, whose deposits it takes too. The deposits are those that the
 -- payroll stored: nothing here is calculated again.
 
@@ -85,16 +86,6 @@ UPDATE CfgEstabPyx
 SET CentralFGTS = iif(CodigoEstab = 1, 1, 2), CodigoEstCentrFGTS = iif(CodigoEstab = 1, NULL, 1),
     CodigoBancoFGTS = iif(CodigoEstab = 1, iif(CodigoEmpresa = 2, 902, 901), NULL),
     NumeroAgenciaFGTS = iif(CodigoEstab = 1, iif(CodigoEmpresa = 3, 1202, 1201), NULL);
-
--- Those hired before the stored payrolls have the balance that the bank stated on 10/11/2025: of their months until
--- then, at the month's pay of their first payslip, a figure of the demo's own.
-INSERT INTO SaldoInicialFGTS (CodigoEmpresa, CodigoFuncContr, DataSaldo, ValorSaldo)
-SELECT E.CodigoEmpresa, E.CodigoFuncContr, '2025-11-10',
-       round((julianday('2025-11-01') - julianday(E.DataAdm)) / 30.4375 * P.Salary
-             * iif(E.Kind = 'apprentice', 2, 8) / 100 * 1.04, 2)
-FROM DemoEmployee E
-JOIN DemoPayslip P ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr AND P.Month = 1
-WHERE E.DataAdm < '2025-11-01' AND E.Kind NOT IN ('director', 'intern');
 
 -- The first employee drew 5.000,00 to buy a home.
 INSERT INTO SaqueFGTS (CodigoEmpresa, CodigoFuncContr, DataSaque, CodigoSaque, ValorSaque)
