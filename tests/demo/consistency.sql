@@ -1092,6 +1092,25 @@ WHERE P.SitPeriodo = 2 AND P.DataFinal >= date((SELECT min(Compet) FROM PeriodoC
   AND NOT EXISTS (SELECT 1 FROM ReciboFerias R WHERE R.CodigoEmpresa = P.CodigoEmpresa
                     AND R.CodigoFuncContr = P.CodigoFuncContr AND R.DataInicial = P.DataInicial);
 
+-- A month spent on leave from its first day to its last pays no hours worked, and gives no vouchers for the days at work;
+-- one of maternity leave pays no salary, but the maternity pay of the whole month.
+SELECT 'a month away on leave pays hours worked or vouchers', C.CodigoEmpresa, C.CodigoFuncContr, P.Compet, C.CodigoEvento
+FROM CalculoEvento C
+JOIN PeriodoCalculo P ON P.CodigoEmpresa = C.CodigoEmpresa AND P.CodigoPerCalculo = C.CodigoPerCalculo
+WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento IN (30, 31, 32, 34, 220, 222)
+  AND EXISTS (SELECT 1 FROM Afastamento A
+              WHERE A.CodigoEmpresa = C.CodigoEmpresa AND A.CodigoFuncContr = C.CodigoFuncContr AND A.CodigoSit <> 99
+                AND A.DataAfast <= P.Compet AND coalesce(A.DataTermino, '9999-12-31') >= date(P.Compet, '+1 month', '-1 day'))
+UNION ALL
+SELECT 'a month of maternity leave pays salary, or less than its maternity pay', C.CodigoEmpresa, C.CodigoFuncContr,
+       P.Compet, C.CodigoEvento
+FROM CalculoEvento C
+JOIN PeriodoCalculo P ON P.CodigoEmpresa = C.CodigoEmpresa AND P.CodigoPerCalculo = C.CodigoPerCalculo
+WHERE P.CodigoTipoCalc = 1 AND (C.CodigoEvento IN (1, 2, 10) OR (C.CodigoEvento = 60 AND C.ReferEvento <> 30))
+  AND EXISTS (SELECT 1 FROM Afastamento A
+              WHERE A.CodigoEmpresa = C.CodigoEmpresa AND A.CodigoFuncContr = C.CodigoFuncContr AND A.CodigoSit = 6
+                AND A.DataAfast <= P.Compet AND A.DataTermino >= date(P.Compet, '+1 month', '-1 day'));
+
 -- A parent was at least 16 when a child was born.
 SELECT 'a child was born to a parent under 16', D.CodigoEmpresa, D.CodigoFuncContr, D.CodigoDepend, D.DataNasc
 FROM Dependente D

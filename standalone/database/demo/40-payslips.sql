@@ -63,9 +63,11 @@ CROSS JOIN Escala USING (CodigoEscala)
 WHERE L.DataTransf = DataLocal AND S.DataInicial = DataSalario;
 
 -- Days of a payslip's month that are not paid as salary: vacation (situation 2) but the days sold, and leave after the
--- employer's days.
+-- employer's days. A month away from its first day to its last is a whole month of 30 days, as a month at work is.
 CREATE TEMP TABLE DemoAway AS
-SELECT Payslip, CodigoSit, julianday(min(Until, LastDay)) - julianday(max(Since, Compet)) + 1 AS Days
+SELECT Payslip, CodigoSit,
+       iif(Since <= Compet AND Until >= LastDay, 30, julianday(min(Until, LastDay)) - julianday(max(Since, Compet)) + 1)
+         AS Days
 FROM (SELECT CodigoEmpresa, CodigoFuncContr, CodigoSit, date(DataAfast, DiasLicMedica || ' days') AS Since,
              coalesce(DataTermino, '2099-12-31') AS Until
       FROM Afastamento WHERE CodigoSit IN (3, 4, 5, 6, 8)

@@ -1,5 +1,14 @@
 -- Salary, overtime and allowances. References in hours are minutes.
 
+-- The months in which a contract was away on leave from the first day to the last: one whose employer pays its first
+-- days of sick leave pays them as salary, but no hours worked, nor what is given for the days at work.
+CREATE TEMP TABLE DemoIdle (Payslip INTEGER PRIMARY KEY);
+INSERT INTO DemoIdle
+SELECT P.Payslip FROM DemoPayslip P
+WHERE EXISTS (SELECT 1 FROM Afastamento A
+              WHERE A.CodigoEmpresa = P.CodigoEmpresa AND A.CodigoFuncContr = P.CodigoFuncContr AND A.CodigoSit <> 99
+                AND A.DataAfast <= P.Compet AND coalesce(A.DataTermino, '9999-12-31') >= P.LastDay);
+
 -- Hourly pay shows the weekly rest, a sixth of the month, on a line of its own; a call earns it on top.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 1, round(Salary * Paid / Minutes, 2), Paid, ValorSal
@@ -23,7 +32,7 @@ SELECT Payslip, 22, round(sum(Valor) * 0.05, 2), 5, round(sum(Valor), 2) FROM De
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 30, round(Salary * Extra / Minutes * 1.5, 2), Extra, Salary
 FROM (SELECT *, 120 + (N * 7 + Month * 5) % 24 * 30 AS Extra FROM DemoPayslip)
-WHERE Days > 0 AND instr(Traits, 'overtime');
+WHERE Days > 0 AND instr(Traits, 'overtime') AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
 SELECT Payslip, 32, round(Valor / 5, 2), Valor FROM DemoLine WHERE CodigoEvento = 30;
 
@@ -31,7 +40,7 @@ SELECT Payslip, 32, round(Valor / 5, 2), Valor FROM DemoLine WHERE CodigoEvento 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 34, round(Salary * Night / Minutes * 0.2, 2), Night, Salary
 FROM (SELECT *, (20 + (N * 3 + Month) % 4 * 5) * 60 AS Night FROM DemoPayslip)
-WHERE Days > 0 AND instr(Traits, 'night') AND Month % 3 <> 0;
+WHERE Days > 0 AND instr(Traits, 'night') AND Month % 3 <> 0 AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
 
 -- Unhealthy work is paid on the minimum wage, hazardous work on the salary.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)

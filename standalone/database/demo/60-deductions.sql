@@ -14,11 +14,13 @@ FROM DemoPayslip WHERE Days = 30 AND Kind NOT IN ('intermittent', 'intern', 'dir
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 220, round(Salary * Days / 30 * 0.06, 2), 6, round(Salary * Days / 30, 2)
-FROM DemoPayslip WHERE Days > 0 AND instr(Traits, 'transport');
+FROM DemoPayslip WHERE Days > 0 AND instr(Traits, 'transport') AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
 SELECT Payslip, 222, round(Days * 2.2, 2)
-FROM DemoPayslip WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts');
+FROM DemoPayslip
+WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts')
+  AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
 SELECT Payslip, 224, 12.5 FROM DemoPayslip WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern');
