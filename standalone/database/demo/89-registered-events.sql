@@ -7,9 +7,12 @@
 WITH Monthly AS (
   SELECT C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEvento, C.ReferEvento, C.ValorEvento, P.Compet,
          CAST(strftime('%Y', P.Compet) AS INTEGER) * 12 + CAST(strftime('%m', P.Compet) AS INTEGER) AS MonthNumber
-  FROM CalculoEvento C
+  FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
   JOIN PeriodoCalculo P ON P.CodigoEmpresa = C.CodigoEmpresa AND P.CodigoPerCalculo = C.CodigoPerCalculo
-  WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento IN (224, 226, 240)),
+  WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento IN (224, 226, 240)
+    -- Looked up by period and event, where a scan of every line would find the same.
+    AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                  WHERE CodigoTipoCalc = 1)),
 Runs AS (
   SELECT *, MonthNumber - row_number() OVER (PARTITION BY CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento,
                                              ReferEvento ORDER BY MonthNumber) AS Run
