@@ -45,14 +45,19 @@ JOIN Dependente DP USING (CodigoEmpresa, CodigoFuncContr, CodigoDepend);
 
 -- A beneficiary's price on the first day of each competence: the band of its age, else the plan's own charge.
 CREATE TEMP TABLE DemoPlanPrice AS
-WITH Dated AS MATERIALIZED (
-  -- The age in whole years on that day and the month of the dismissal, worked out once rather than for every band
-  -- and month.
-  SELECT B.*, M.Month, M.Compet,
-         strftime('%Y', M.Compet) - strftime('%Y', B.DataNasc)
-           - (strftime('%m-%d', M.Compet) < strftime('%m-%d', B.DataNasc)) AS Age,
-         date(coalesce(B.DataDem, '9999-12-31'), 'start of month') AS LastMonth
-  FROM DemoPlanBeneficiary B, DemoMonth M),
+WITH Born AS MATERIALIZED (
+  -- What the age and the month of the dismissal need of each beneficiary and of each month, worked out once rather
+  -- than for every beneficiary's month.
+  SELECT B.*, strftime('%Y', B.DataNasc) AS BirthYear, strftime('%m-%d', B.DataNasc) AS Birthday,
+         (SELECT max(Compet) FROM DemoMonth
+          WHERE Compet <= date(coalesce(B.DataDem, '9999-12-31'), 'start of month')) AS LatestCompet
+  FROM DemoPlanBeneficiary B),
+     Month AS MATERIALIZED (
+  SELECT Month, Compet, strftime('%Y', Compet) AS Year, strftime('%m-%d', Compet) AS Day FROM DemoMonth),
+     Dated AS MATERIALIZED (
+  -- The age in whole years on the first day of the month.
+  SELECT B.*, M.Month, M.Compet, M.Year - B.BirthYear - (M.Day < B.Birthday) AS Age
+  FROM Born B, Month M),
      -- The bands in force at each competence, found once for each plan and month rather than for each beneficiary.
      Band AS MATERIALIZED (
   SELECT M.Compet, T.CodigoOutEmp, T.CodigoTipoPlanoSaude, T.IdadeInicial, coalesce(T.IdadeFinal, 999) AS IdadeFinal,
@@ -64,7 +69,7 @@ WITH Dated AS MATERIALIZED (
                           AND L.DataInicial <= M.Compet))
 SELECT D.CodigoEmpresa, D.CodigoFuncContr, D.CodigoOutEmp, D.DataInicial, D.CodigoDepend, D.Month, D.Compet,
        coalesce(iif(D.CodigoDepend IS NULL, T.ValorTitular, T.ValorDependente), D.Valor) AS Valor, D.ValorBenfEmp,
-       D.Compet = (SELECT max(Compet) FROM DemoMonth WHERE Compet <= D.LastMonth) AS Latest
+       D.Compet = D.LatestCompet AS Latest
 FROM Dated D
 -- The bands of a plan do not overlap: a beneficiary falls in one at most.
 LEFT JOIN Band T ON T.Compet = D.Compet AND T.CodigoOutEmp = D.CodigoOutEmp
