@@ -38,8 +38,8 @@ FROM (SELECT CodigoEvento, TipoEvento IN (1, 2) AND CodigoEstrut GLOB '05.12.*' 
 CREATE TEMP TABLE DemoRaisLine AS
 SELECT * FROM (
   SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.CodigoTipoCalc,
-         -- A supplement of the dismissal belongs to the dismissal's month.
-         CAST(strftime('%m', iif(R.Complementar > 1, R.DataResc, P.Compet)) AS INTEGER) AS Mes,
+         -- A supplement of the dismissal belongs to the dismissal's month: the month of a yyyy-mm-dd date.
+         CAST(substr(iif(R.Complementar > 1, R.DataResc, P.Compet), 6, 2) AS INTEGER) AS Mes,
          C.CodigoEvento, C.ValorEvento, C.ReferEvento, V.Hours, V.Dues, V.Meal,
          R.DataResc IS NOT NULL AND V.Termination13 AS Termination13,
          CASE WHEN C.CodigoEvento IN (5021, 5022) THEN C.ValorEvento
