@@ -40,6 +40,11 @@ WHERE Kind IN ('monthly', 'hourly', 'commission', 'daily', 'apprentice', 'green-
 -- Each day on the clock and at work, with the timetable of the schedule's day.
 CREATE TEMP TABLE DemoClockDay AS
 WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1 day') FROM Day WHERE Data < '2026-11-30'),
+     -- Each day's number, weekday and whether it is a holiday, worked out once rather than for each contract.
+     Dated AS MATERIALIZED (SELECT Data, CAST(strftime('%d', Data) AS INTEGER) AS Dia,
+                                   (strftime('%w', Data) + 6) % 7 + 1 AS Weekday,
+                                   Data IN (SELECT Data FROM Feriado) AS Feriado
+                            FROM Day),
      -- Each contract's schedule, found once rather than for each day.
      Schedule AS MATERIALIZED (SELECT CodigoEmpresa, CodigoFuncContr, CodigoEscala FROM FuncEscala S
                   WHERE DataInicial = (SELECT max(DataInicial) FROM FuncEscala
@@ -47,13 +52,12 @@ WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1
                                          AND DataInicial <= '2026-11-30')),
      -- The days of rest, worked out once for each receipt rather than for each day.
      Rest AS MATERIALIZED (SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso)
-SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.Traits, Data, CAST(strftime('%d', Data) AS INTEGER) AS Dia,
-       D.CodigoHorario, Data IN (SELECT Data FROM Feriado) AS Feriado
+SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.Traits, Data, Dia, D.CodigoHorario, Feriado
 FROM DemoEmployee E
 JOIN ControlePontoDet C USING (CodigoEmpresa, CodigoFuncContr)
-JOIN Day ON Data BETWEEN C.DataInicial AND C.DataFinal AND Data >= E.DataAdm AND (E.DataDem IS NULL OR Data <= E.DataDem)
+JOIN Dated ON Data BETWEEN C.DataInicial AND C.DataFinal AND Data >= E.DataAdm AND (E.DataDem IS NULL OR Data <= E.DataDem)
 JOIN Schedule S USING (CodigoEmpresa, CodigoFuncContr)
-JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = (strftime('%w', Data) + 6) % 7 + 1
+JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = Weekday
 WHERE NOT EXISTS (SELECT 1 FROM Afastamento A
                   WHERE A.CodigoEmpresa = E.CodigoEmpresa AND A.CodigoFuncContr = E.CodigoFuncContr
                     AND Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, '2099-12-31'))
