@@ -48,6 +48,8 @@ Database::Database(const std::string& file, int flags, bool unlisted)
   sqlite3_busy_timeout(handle, kBusyMilliseconds);
   RegisterSqlFunctions(handle);
   ExecuteScript(kPragmas);
+  const char* name = sqlite3_db_filename(handle, "main");
+  file_name_ = name && *name ? name : ":memory:";
   if (listed_) LiveDatabases().push_back(this);
 }
 
@@ -131,10 +133,7 @@ void Database::InterruptWhen(InterruptCheck interrupted) {
                            reinterpret_cast<void*>(interrupted));
 }
 
-std::string Database::FileName() const {
-  const char* file = sqlite3_db_filename(Handle(), "main");
-  return file && *file ? file : ":memory:";
-}
+std::string Database::FileName() const { return file_name_; }
 
 // Taking the write lock first, rather than upgrading a read, lets SQLite wait for the lock instead of failing at once.
 void Database::BeginWriting() {

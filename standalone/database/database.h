@@ -96,6 +96,7 @@ class Database {
   InterruptCheck interrupted_ = nullptr;
   Settings settings_;
   bool listed_;
+  std::string file_name_;  // ":memory:" for a database in memory; a thread that reads beside this one may ask it
   std::unique_ptr<Database> second_reader_;
   ReaderAhead second_reader_ahead_;  // destroyed first, once its thread has ended
 };
