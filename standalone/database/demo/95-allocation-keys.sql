@@ -110,8 +110,9 @@ WITH Total(Code) AS (VALUES (5020), (5021), (5022), (5023)),
               A.DependIR, total(R.ValorEvento * (E.TipoEvento = 1)) AS Earnings,
               total(R.ValorEvento * (E.TipoEvento = 2)) AS Advantages,
               total(R.ValorEvento * (E.TipoEvento = 3)) AS Deductions
+       -- The shares of these contracts alone, read in the order of their key.
        FROM DemoAllocated A
-       JOIN CalculoRateio R USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+       CROSS JOIN CalculoRateio R USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
        JOIN Evento E ON E.CodigoEvento = R.CodigoEvento AND R.CodigoEvento < 5000
        WHERE A.Way IN (1, 2)
        GROUP BY 1, 2, 3, 4, 5)
