@@ -12,7 +12,8 @@
 //   1 the net pay (total 5020) of the chosen calculation period, of the employees paid by bank deposit;
 //   2 the net pay of their vacation receipts paid between `data_inicial` and `data_final`: each vacation's first
 //     receipt, and its third when that is paid apart (instalments are shares of the first receipt);
-//   3 the net pay of their terminations and supplements paid between those days;
+//   3 the net pay of their terminations and supplements paid between those days, but for a supplement that a
+//     complementary payroll (type 7) of its period carries with the employee's net: that payroll pays it, as kind 1;
 //   4 the net of the payments to self-employed workers paid between those days: the gross less the income tax, the
 //     worker's contribution, the ISS, alimony, other deductions and the INSS withheld (none of a payment whose guide
 //     origin is 1 or 5), credited to the worker's account.

@@ -14,9 +14,11 @@
 namespace {
 
 constexpr int kNetPay = 5020;
+constexpr int kComplementaryPayroll = 7;  // PeriodoCalculo.CodigoTipoCalc
 
 // The net pay of the employees' calculations, by kind, with the day on which their workplace is read. A vacation's
-// instalments after the first receipt are shares of it; a third paid apart is pay of its own.
+// instalments after the first receipt are shares of it; a third paid apart is pay of its own. A termination's
+// supplement that a complementary payroll of its period carries is paid by that payroll, and credited with it.
 constexpr char kEmployeePay[] = R"(
 with Pay(Kind, CodigoEmpresa, CodigoFuncContr, Dia, Valor) as (
   select 'F', C.CodigoEmpresa, C.CodigoFuncContr, P.DataFinalFolha, C.ValorEvento
@@ -40,7 +42,13 @@ with Pay(Kind, CodigoEmpresa, CodigoFuncContr, Dia, Valor) as (
   from Rescisao R join RescisaoEvento E on E.CodigoEmpresa = R.CodigoEmpresa
     and E.CodigoFuncContr = R.CodigoFuncContr and E.Complementar = R.Complementar
   where :pRescisao = 1 and R.CodigoEmpresa = :pEmpresa and R.DataPgtoResc between :pInicio and :pFim
-    and E.CodigoEvento = :pLiquido)
+    and E.CodigoEvento = :pLiquido
+    and not (R.Complementar > 1 and exists (
+      select 1 from PeriodoCalculo Folha join CalculoEvento Liquido on Liquido.CodigoEmpresa = Folha.CodigoEmpresa
+        and Liquido.CodigoPerCalculo = Folha.CodigoPerCalculo
+      where Folha.CodigoEmpresa = R.CodigoEmpresa and Folha.CodigoPerCalculo = R.CodigoPerCalculo
+        and Folha.CodigoTipoCalc = :pComplementar and Liquido.CodigoFuncContr = R.CodigoFuncContr
+        and Liquido.CodigoEvento = :pLiquido)))
 select Pay.Kind, Pay.CodigoEmpresa, Pay.CodigoFuncContr as Codigo, Pay.Valor, K.NomeFunc as Nome, K.CPFFunc as CPF,
   K.CodigoBanco, K.NumeroAgencia, A.DigitoAgencia, K.NumeroConta, K.DigitoConta, L.CodigoEstab, L.ClassifOrgan
 from Pay
@@ -266,6 +274,7 @@ std::unique_ptr<TArqSal> TpyxOGerarSalario::GerarDados() const {
                        {"pInicio", in.data_inicial},
                        {"pFim", in.data_final},
                        {"pLiquido", kNetPay},
+                       {"pComplementar", kComplementaryPayroll},
                        {"pFolha", Chosen(in.gerar_valor, 1) ? 1 : 0},
                        {"pFerias", Chosen(in.gerar_valor, 2) ? 1 : 0},
                        {"pRescisao", Chosen(in.gerar_valor, 3) ? 1 : 0}};
