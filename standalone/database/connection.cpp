@@ -39,6 +39,7 @@ Connection::~Connection() = default;
 Connection Connection::Open(const fs::path& file, bool second_reader) {
   std::error_code unreadable;
   if (!fs::is_regular_file(file, unreadable)) throw EDatabaseError("Banco de dados não encontrado: " + file.string());
+  ReadTrustedSchemaAhead();
   Database::ReaderAhead reader;
   if (second_reader) reader = Database::OpenReaderAhead(fs::absolute(file).string());
   auto database = OpenFile(file, SQLITE_OPEN_READWRITE);

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
@@ -110,12 +112,21 @@ void Keep(const fs::path& file, const std::vector<SchemaObject>& objects) {
   }
 }
 
+fs::path KeptFile() { return BuildFolder() / "schema" / (Fingerprint() + ".bin"); }
+
+using KeptObjects = std::optional<std::vector<SchemaObject>>;
+
+// Reads only files, so that it may run beside a connection of this thread; making the schema again may not.
+std::future<KeptObjects>& KeptAhead() {
+  static std::future<KeptObjects> kept;
+  return kept;
+}
+
 const std::vector<SchemaObject>& Expected() {
   static const std::vector<SchemaObject> expected = [] {
-    const fs::path file = BuildFolder() / "schema" / (Fingerprint() + ".bin");
-    if (auto kept = ReadKept(file)) return *std::move(kept);
+    if (KeptObjects kept = KeptAhead().valid() ? KeptAhead().get() : ReadKept(KeptFile())) return *std::move(kept);
     std::vector<SchemaObject> made = MakeExpected();
-    Keep(file, made);
+    Keep(KeptFile(), made);
     return made;
   }();
   return expected;
@@ -221,6 +232,19 @@ std::string NormalizedSql(std::string_view sql) {
     }
   }
   return text.Text();
+}
+
+void ReadTrustedSchemaAhead() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    KeptAhead() = std::async(std::launch::async, []() -> KeptObjects {
+      try {
+        return ReadKept(KeptFile());
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    });
+  });
 }
 
 void RequireTrustedSchema(sqlite3* database, const std::string& file) {

@@ -16,6 +16,9 @@ namespace standalone {
 // worked out once for each version of them and kept in the build folder; the check itself reads only the database's
 // own catalogue.
 void RequireTrustedSchema(sqlite3* database, const std::string& file);
+// Begins reading what is kept of the expected schema in a thread of its own, so that the first check finds it read
+// while the database opened meanwhile. Only the first call does anything.
+void ReadTrustedSchemaAhead();
 
 // The text of a statement without comments, case or the layout of its blanks, which do not change what it makes.
 std::string NormalizedSql(std::string_view sql);
