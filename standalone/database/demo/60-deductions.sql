@@ -22,8 +22,10 @@ FROM DemoPayslip
 WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts')
   AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
 
+-- The life insurance runs on through a maternity leave, whose pay bears it.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
-SELECT Payslip, 224, 12.5 FROM DemoPayslip WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern');
+SELECT Payslip, 224, 12.5 FROM DemoPayslip
+WHERE (Days > 0 OR Payslip IN (SELECT Payslip FROM DemoAway WHERE CodigoSit = 6)) AND Kind NOT IN ('intermittent', 'intern');
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 230, round(Salary * 0.01, 2), 1, Salary FROM DemoPayslip WHERE Days > 0 AND instr(Traits, 'member');
