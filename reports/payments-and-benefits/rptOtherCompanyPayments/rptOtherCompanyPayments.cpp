@@ -21,6 +21,8 @@ constexpr std::array<std::string_view, 12> kAmounts{
     "ValorBruto1",   "GPSValor",       "BaseIRRF",      "IRRetido",       "BaseSat15Anos", "ValorSat15Anos",
     "BaseSat20Anos", "ValorSat20Anos", "BaseSat25Anos", "ValorSat25Anos", "PercIRRF",      "BaseGPS"};
 using Totals = std::array<double, kAmounts.size()>;
+// A total of the rates would be no rate at all: the totals leave the rate's column empty.
+constexpr std::size_t kRate = 10;
 
 constexpr std::string_view kAmountMask = "TR(11,2);AR;ED;FSM,JD;MP(99.999.999.99Z,ZZ)";
 
@@ -78,7 +80,8 @@ class TrptOtherCompanyPayments final : public TkolBaseDll, PaymentBreakListing<T
 
   void PrintTotal(const Group& group, const Totals& totals) override {
     for (std::size_t amount = 0; amount < kAmounts.size(); ++amount) {
-      SetValues("C" + IntToStr(static_cast<int>(amount) + 1), nFormatStr(kAmountMask, totals[amount]));
+      const std::string text = amount == kRate ? std::string() : nFormatStr(kAmountMask, totals[amount]);
+      SetValues("C" + IntToStr(static_cast<int>(amount) + 1), text);
     }
     SetValues("R0", group.TotalLine());
     RepPrintSection(kPaymentTotal);
