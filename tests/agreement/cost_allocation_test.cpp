@@ -220,6 +220,71 @@ TEST(CostAllocation, TheAllocatedCalculationsTotalEachCompanyAsItsSharesAddUp) {
   }
 }
 
+// Each company's provisions of the month of its latest monthly payroll, with their charges, in cents: the 13th
+// salary's and the vacations' with their third, as they are stored whole for each contract.
+std::map<int, std::pair<std::int64_t, std::int64_t>> StoredCompanyProvisions() {
+  TDataSet rows = ExecutarSQL(R"(
+    with Latest as (select max(Compet) as Compet from PeriodoCalculo where CodigoTipoCalc = 1),
+    Provision as (
+      select CodigoEmpresa, ProvisaoMes + INSS + FGTS + PIS as Thirteenth, 0 as Vacation
+      from Provisao13 where Compet = (select Compet from Latest)
+      union all
+      select CodigoEmpresa, 0, ProvisaoMes + Mes1Terc + INSS + FGTS + PIS
+      from ProvisaoFerias where Compet = (select Compet from Latest))
+    select CodigoEmpresa, total(Thirteenth) as Thirteenth, total(Vacation) as Vacation from Provision group by 1)");
+  std::map<int, std::pair<std::int64_t, std::int64_t>> provisions;
+  for (auto& row : rows.Rows()) {
+    provisions[row["CodigoEmpresa"].AsInteger()] = {Round(row["Thirteenth"].AsFloat() * 100),
+                                                    Round(row["Vacation"].AsFloat() * 100)};
+  }
+  return provisions;
+}
+
+// Where an allocated listing shows a company's provisions of the month with their INSS, FGTS and PIS.
+struct CompanyProvisionsOf {
+  CompanyTotalsOf totals;
+  std::vector<const char*> thirteenth;
+  std::vector<const char*> vacation;
+};
+
+// Each key of a contract shows its part of the contract's provisions, those of a company that allocates nothing
+// included, so that each company's allocated provisions are those that the provision reports show.
+TEST(CostAllocation, TheAllocatedCalculationsShowEachCompanysWholeProvisions) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const std::map<int, std::pair<std::int64_t, std::int64_t>> stored = StoredCompanyProvisions();
+  ASSERT_GT(stored.size(), 2U);
+  const CompanyProvisionsOf listings[] = {
+      {kAllocatedListings[0], {"R32", "R33", "R34", "R35"}, {"R36", "R37", "R38", "R39"}},
+      {kAllocatedListings[1], {"R11", "R13", "R15", "R17"}, {"R12", "R14", "R16", "R18"}},
+  };
+  for (const CompanyProvisionsOf& listing : listings) {
+    for (const auto& [company, provisions] : stored) {
+      SCOPED_TRACE(listing.totals.report + (", company " + std::to_string(company)));
+      ASSERT_NE(provisions.first, 0);
+      const tests::RecordedPrint print =
+          tests::RecordPrint(demo, listing.totals.report, {.values = {{"pCodigoEmpresa", std::to_string(company)}}});
+      EXPECT_EQ(print.error, "");
+      bool company_total = listing.totals.heading == nullptr;
+      int totals = 0;
+      for (const standalone::SectionRecord& section : print.sections) {
+        if (listing.totals.heading && section.section == 14) {
+          company_total = tests::Shown(section, "R0").value_or("").starts_with(listing.totals.heading);
+        }
+        if (section.section != listing.totals.section || !company_total) continue;
+        ++totals;
+        const auto sum = [&section](const std::vector<const char*>& fields) {
+          std::int64_t cents = 0;
+          for (const char* field : fields) cents += Cents(section, field);
+          return cents;
+        };
+        EXPECT_EQ(sum(listing.thirteenth), provisions.first);
+        EXPECT_EQ(sum(listing.vacation), provisions.second);
+      }
+      EXPECT_EQ(totals, 1);
+    }
+  }
+}
+
 // The latest monthly payroll of each company that allocates it.
 std::vector<std::pair<int, std::set<Contract>>> AllocatingCompaniesAndUnevenContracts() {
   std::vector<std::pair<int, std::set<Contract>>> companies;

@@ -149,6 +149,11 @@ TaxSums Taxes::Of(const TDataSet& row, const Key& key) {
 }
 
 Provisions ProvisionReader::Of(const TDataSet& row, const Key& key) {
+  const bool first_read = read_
+                              .emplace(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
+                                       row["Compet"].AsDateTime().Days(), key.taker.AsInteger(), key.centre.AsInteger())
+                              .second;
+  if (!first_read) return {};
   const TParams params{{"pCodigoempresa", row["CodigoEmpresa"].AsInteger()},
                        {"pCodigofuncContr", row["CodigoFuncContr"].AsInteger()},
                        {"pCompet", row["Compet"].AsDateTime()},

@@ -6,7 +6,9 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "host/corelib/dataset.h"
 #include "host/payrollbaselib/event_reference.h"
@@ -104,6 +106,9 @@ class Taxes {
 };
 
 // The month's 13th-salary and vacation provisions of a key, with their INSS, FGTS and PIS; none when none was made.
+// Provisions are kept by service taker and cost centre, not by lesson type: of the keys of one contract and month
+// that differ in their lesson type alone, the first read gets the provisions and the others none, so that each is
+// counted once. One reader serves one print.
 struct Provision {
   double month = 0;
   double inss = 0;
@@ -121,6 +126,7 @@ class ProvisionReader {
  private:
   std::optional<TDataSet> thirteenth_;
   std::optional<TDataSet> vacation_;
+  std::set<std::tuple<int, int, double, int, int>> read_;  // company, contract, month, taker, cost centre
 };
 
 // The rate of pMoeda on the day that pDiaConver names, of the row; 1 without a currency.

@@ -189,6 +189,7 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
     rows.First();
     if (rows.IsEmpty()) return;
     ReadOptions();
+    provisions_ = {};
     FilterTheActivePeriod(rows);
     rows.First();
     if (rows.IsEmpty()) return;

@@ -199,6 +199,7 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
 
   void ImprimirInterno() override {
     ReadOptions();
+    provisions_ = {};
     employees_.CreateDataSet(EmployeeColumns());
     Load();
     PrintAll();
