@@ -30,9 +30,8 @@ JOIN CfgEmpresaPyx G ON G.CodigoEmpresa = F.CodigoEmpresa AND (G.UtilRateio = 1 
 JOIN PeriodoCalculo P ON P.CodigoEmpresa = F.CodigoEmpresa AND P.CodigoPerCalculo = F.CodigoPerCalculo
 LEFT JOIN FuncLocal L
   ON L.CodigoEmpresa = F.CodigoEmpresa AND L.CodigoFuncContr = F.CodigoFuncContr AND L.DataTransf = F.DataLocal
--- Looked up once the company is known to allocate.
 WHERE EXISTS (SELECT 1 FROM CalculoEvento C
-              WHERE C.CodigoEmpresa = G.CodigoEmpresa AND C.CodigoPerCalculo = F.CodigoPerCalculo
+              WHERE C.CodigoEmpresa = F.CodigoEmpresa AND C.CodigoPerCalculo = F.CodigoPerCalculo
                 AND C.CodigoFuncContr = F.CodigoFuncContr);
 CREATE UNIQUE INDEX temp.DemoAllocatedKey ON DemoAllocated (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
 
