@@ -844,6 +844,12 @@ JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr =
 WHERE coalesce(T.ValorEvento, E.ValorEvento) IS NULL OR abs(coalesce(T.ValorEvento, E.ValorEvento) - C.ValorCheque) > 0.001
    OR F.ModoPgto <> 2;
 
+SELECT 'a cheque is not payable to the civil name of its employee', C.*
+FROM Cheque C
+JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr = C.CodigoFuncContr
+JOIN FuncPessoa P ON P.CodigoFuncPessoa = F.CodigoFuncPessoa
+WHERE C.Nominal IS NOT P.NomeFunc;
+
 SELECT 'a payslip paid by cheque has no cheque', P.CodigoEmpresa, P.CodigoPerCalculo, P.CodigoFuncContr
 FROM FuncPerCalculo P
 JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)

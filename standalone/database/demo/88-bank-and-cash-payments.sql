@@ -1,6 +1,7 @@
 -- How the net pay of the finished payslips reaches the employees: each company's paying account, the accounts of the
 -- self-employed workers, the notes and coins of cash pay, and a cheque of the company's account for each payslip of an
--- employee paid by cheque, of its net pay, issued on the day of payment.
+-- employee paid by cheque, of its net pay, issued on the day of payment and payable to the employee's civil name, which
+-- a social name does not replace.
 
 INSERT INTO Cedula (ValorCedula) VALUES
   (100), (50), (20), (10), (5), (2), (1), (0.5), (0.25), (0.1), (0.05), (0.01);
@@ -18,7 +19,7 @@ INSERT INTO Cheque (CodigoEmpresa, CodigoBanco, NumeroAgencia, NumeroConta, Nume
 SELECT C.CodigoEmpresa, A.CodigoBanco, A.NumeroAgencia, A.NumeroConta,
        850000 + row_number() OVER (PARTITION BY C.CodigoEmpresa ORDER BY P.Compet, C.CodigoFuncContr),
        L.CodigoEstab, L.ClassifOrgan, C.CodigoFuncContr, C.CodigoPerCalculo, coalesce(FP.DataPgtoFolha, P.DataPgto), C.ValorEvento,
-       (SELECT coalesce(nullif(trim(NomeSocial), ''), NomeFunc) FROM FuncPessoa WHERE CodigoFuncPessoa = F.CodigoFuncPessoa)
+       (SELECT NomeFunc FROM FuncPessoa WHERE CodigoFuncPessoa = F.CodigoFuncPessoa)
 FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)

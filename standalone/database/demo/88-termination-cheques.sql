@@ -6,7 +6,7 @@ INSERT INTO Cheque (CodigoEmpresa, CodigoBanco, NumeroAgencia, NumeroConta, Nume
 SELECT R.CodigoEmpresa, A.CodigoBanco, A.NumeroAgencia, A.NumeroConta,
        860000 + row_number() OVER (PARTITION BY R.CodigoEmpresa ORDER BY R.DataPgtoResc, R.CodigoFuncContr),
        L.CodigoEstab, L.ClassifOrgan, R.CodigoFuncContr, R.CodigoPerCalculo, R.DataPgtoResc, E.ValorEvento,
-       (SELECT coalesce(nullif(trim(NomeSocial), ''), NomeFunc) FROM FuncPessoa WHERE CodigoFuncPessoa = F.CodigoFuncPessoa)
+       (SELECT NomeFunc FROM FuncPessoa WHERE CodigoFuncPessoa = F.CodigoFuncPessoa)
 FROM Rescisao R
 JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar)
 JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
