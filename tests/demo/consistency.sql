@@ -844,6 +844,13 @@ JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr =
 WHERE coalesce(T.ValorEvento, E.ValorEvento) IS NULL OR abs(coalesce(T.ValorEvento, E.ValorEvento) - C.ValorCheque) > 0.001
    OR F.ModoPgto <> 2;
 
+-- Every hire since 05/10/1988 with FGTS opted for it at its hire; directors without FGTS and interns have no option.
+SELECT 'a contract with FGTS has no option date, or one that is not its hire', C.CodigoEmpresa, C.CodigoFuncContr
+FROM FuncContrato C
+WHERE C.CategESocial NOT IN (722, 901) AND (C.DataOpcaoFGTS IS NULL OR C.DataOpcaoFGTS < C.DataAdm
+                                             OR C.DataAdm >= '1988-10-05' AND C.DataOpcaoFGTS <> C.DataAdm)
+   OR C.CategESocial IN (722, 901) AND C.DataOpcaoFGTS IS NOT NULL;
+
 SELECT 'a cheque is not payable to the civil name of its employee', C.*
 FROM Cheque C
 JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr = C.CodigoFuncContr

@@ -53,10 +53,11 @@ JOIN DemoWord Family ON Family.List = 'family' AND Family.Number = N * 5 % 23
 JOIN DemoWord Middle ON Middle.List = 'family' AND Middle.Number = (N * 5 + 1 + N % 22) % 23;
 
 -- Employees serve 45 days of probation and 45 of extension. One in seven is paid in cash and another in seven by
--- cheque; the rest have their pay credited to their accounts.
+-- cheque; the rest have their pay credited to their accounts. Every contract with FGTS, all of them hired since
+-- 05/10/1988, opted for it at its hire; directors without FGTS and interns have no option.
 INSERT INTO FuncContrato (CodigoEmpresa, CodigoFuncContr, CodigoFuncPessoa, CodigoTipoContr, CategESocial, FormaCalculo,
                           Chapeira, DataAdm, DataDem, DiaContrExp, DiaProrrogContrExp, DataFimContr, ModoPgto,
-                          TipoConta)
+                          TipoConta, DataOpcaoFGTS)
 SELECT CodigoEmpresa, CodigoFuncContr, N,
        CASE Kind WHEN 'director' THEN 4 WHEN 'intern' THEN 5 WHEN 'apprentice' THEN 7 WHEN 'director-fgts' THEN 8
                  WHEN 'intermittent' THEN 9 ELSE 1 END,
@@ -65,7 +66,8 @@ SELECT CodigoEmpresa, CodigoFuncContr, N,
                  ELSE iif(instr(Traits, 'domestic'), 104, 101) END,
        iif(Kind = 'teacher', 2, 1), 1000 + N, DataAdm, DataDem, Probation, Probation,
        iif(Kind IN ('apprentice', 'intern', 'green-yellow'), date(DataAdm, '+18 months', '-1 day'), NULL),
-       CASE N % 7 WHEN 0 THEN 1 WHEN 4 THEN 2 ELSE 3 END, iif(N % 6 = 0, 2, 1)
+       CASE N % 7 WHEN 0 THEN 1 WHEN 4 THEN 2 ELSE 3 END, iif(N % 6 = 0, 2, 1),
+       iif(Kind IN ('director', 'intern'), NULL, DataAdm)
 FROM (SELECT *, iif(Kind IN ('director', 'director-fgts', 'intern', 'apprentice', 'intermittent'), 0, 45) AS Probation
       FROM DemoEmployee);
 -- A green-and-yellow contract runs for a year, and its extension to the agreed end.
