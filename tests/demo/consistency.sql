@@ -851,6 +851,12 @@ WHERE C.CategESocial NOT IN (722, 901) AND (C.DataOpcaoFGTS IS NULL OR C.DataOpc
                                              OR C.DataAdm >= '1988-10-05' AND C.DataOpcaoFGTS <> C.DataAdm)
    OR C.CategESocial IN (722, 901) AND C.DataOpcaoFGTS IS NOT NULL;
 
+SELECT 'a pension''s beneficiary bears the name of its payer', P.CodigoEmpresa, P.CodigoFuncContr, P.CodigoBenef
+FROM PensaoJud P
+JOIN FuncContrato C ON C.CodigoEmpresa = P.CodigoEmpresa AND C.CodigoFuncContr = P.CodigoFuncContr
+JOIN FuncPessoa F ON F.CodigoFuncPessoa = C.CodigoFuncPessoa
+WHERE P.NomeBenef = F.NomeFunc;
+
 SELECT 'a cheque is not payable to the civil name of its employee', C.*
 FROM Cheque C
 JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr = C.CodigoFuncContr
