@@ -774,6 +774,23 @@ LEFT JOIN (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, total(DiasFerias)
   USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
 WHERE A.DiasJaPagos + A.DiasAbono > 30 OR A.DiasJaPagos < coalesce(R.Rest, 0) OR A.DiasAbono < coalesce(R.Sold, 0);
 
+-- An accrual year is lost only by what it holds of its leaves by the latest payroll: more than six months of sick or
+-- accident benefit, from the day after those that the employer pays, or more than thirty days of paid leave.
+SELECT 'an accrual year is lost without the leave that loses it', CodigoEmpresa, CodigoFuncContr, DataInicial,
+       total(iif(TipoSit IN (3, 4), Days, 0)) AS Benefit, total(iif(TipoSit = 9, Days, 0)) AS PaidLeave
+FROM (SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataInicial, S.TipoSit,
+             max(0, julianday(min(coalesce(L.DataTermino, M.LastDay), A.DataFinal, M.LastDay))
+                      - julianday(max(date(L.DataAfast, '+' || iif(S.TipoSit IN (3, 4), coalesce(L.DiasLicMedica, 0), 0)
+                                                        || ' days'), A.DataInicial)) + 1) AS Days
+      FROM PeriodoAquis A
+      CROSS JOIN (SELECT date(max(Compet), '+1 month', '-1 day') AS LastDay FROM PeriodoCalculo
+                  WHERE CodigoTipoCalc = 1) M
+      LEFT JOIN Afastamento L ON L.CodigoEmpresa = A.CodigoEmpresa AND L.CodigoFuncContr = A.CodigoFuncContr
+      LEFT JOIN Situacao S ON S.CodigoSit = L.CodigoSit
+      WHERE A.SitPeriodo = 5)
+GROUP BY 1, 2, 3, 4
+HAVING Benefit <= 180 AND PaidLeave <= 30;
+
 -- A month's provision balance is the month before's plus the adjustment, the month's provision and the difference on
 -- payment, less what was paid; and so for each charge. The 13th salary's year starts afresh in January.
 SELECT 'a 13th-salary provision does not carry its balance', P.CodigoEmpresa, P.CodigoFuncContr, P.Compet

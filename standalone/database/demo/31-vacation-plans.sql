@@ -35,11 +35,9 @@ FROM (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial,
       GROUP BY 1, 2, 3) AS X
 WHERE X.CodigoEmpresa = P.CodigoEmpresa AND X.CodigoFuncContr = P.CodigoFuncContr AND X.DataInicial = P.DataInicial;
 
--- The year in which a sick leave began is at risk: it is lost if the leave outlasts six months of benefit.
-UPDATE PeriodoAquis AS P SET SitPeriodo = 5
-FROM Afastamento L JOIN Situacao S ON S.CodigoSit = L.CodigoSit AND S.PerdeFerias = 1
-WHERE L.CodigoEmpresa = P.CodigoEmpresa AND L.CodigoFuncContr = P.CodigoFuncContr AND L.DataTermino IS NULL
-  AND L.DataAfast BETWEEN P.DataInicial AND P.DataFinal AND P.SitPeriodo = 1;
+-- An open year is lost once it holds more than six months of sick or accident benefit, or more than thirty days of
+-- paid leave, by the latest payroll; a leave that has run for less loses nothing yet.
+UPDATE PeriodoAquis SET SitPeriodo = 5 WHERE SitPeriodo = 1 AND (DiasAfast > 180 OR DiasLicRem > 30);
 
 -- The factory's second plant stops at the year's end, and so does the school's administration in January.
 INSERT INTO FeriasColetivas (CodigoEmpresa, CodigoFeriasColetivas, CodigoEstab, ClassifOrgan, DataInicialFerias,
@@ -55,7 +53,11 @@ SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.CodigoEstab, E.ClassifOrgan, A
 FROM DemoEmployee E
 JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
 WHERE E.DataDem IS NULL AND A.SitPeriodo = 1 AND A.DataFinal <= '2027-06-30'
-  AND NOT instr(E.Traits, 'relocated') AND NOT instr(E.Traits, 'reassigned');
+  AND NOT instr(E.Traits, 'relocated') AND NOT instr(E.Traits, 'reassigned')
+  -- nor the year in which a sick leave that runs on began, which waits for the return
+  AND NOT EXISTS (SELECT 1 FROM Afastamento L JOIN Situacao S ON S.CodigoSit = L.CodigoSit AND S.PerdeFerias = 1
+                  WHERE L.CodigoEmpresa = E.CodigoEmpresa AND L.CodigoFuncContr = E.CodigoFuncContr
+                    AND L.DataTermino IS NULL AND L.DataAfast BETWEEN A.DataInicial AND A.DataFinal);
 
 -- The collective vacations take the first open year of everyone in their place.
 INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, FimProgFerias, DiasFerias,
