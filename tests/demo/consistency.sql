@@ -791,6 +791,27 @@ FROM (SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataInicial, S.TipoSit,
 GROUP BY 1, 2, 3, 4
 HAVING Benefit <= 180 AND PaidLeave <= 30;
 
+-- Days of rest are calendar days: a booked vacation spans its days, the days that its union leaves out of it and the
+-- days sold that lie within it, and a collective vacation is booked on its own days.
+SELECT 'a booked vacation does not span its days', P.CodigoEmpresa, P.CodigoFuncContr, P.InicProgFerias,
+       P.FimProgFerias, P.DiasFerias, count(D.Data)
+FROM ProgFerias P
+LEFT JOIN ProgFeriasDiasDescon D USING (CodigoEmpresa, CodigoFuncContr, DataInicial, SeqReciboFerias, InicProgFerias)
+GROUP BY P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, P.SeqReciboFerias, P.InicProgFerias
+HAVING julianday(P.FimProgFerias) - julianday(P.InicProgFerias) + 1
+       <> P.DiasFerias + count(D.Data) + iif(P.DataAbono BETWEEN P.InicProgFerias AND P.FimProgFerias, P.DiasAbono, 0);
+
+SELECT 'a collective vacation is booked on other days than its own', P.CodigoEmpresa, P.CodigoFuncContr,
+       C.CodigoFeriasColetivas
+FROM ProgFerias P
+JOIN FeriasColetivas C USING (CodigoEmpresa, CodigoFeriasColetivas)
+WHERE P.InicProgFerias <> C.DataInicialFerias OR P.FimProgFerias <> C.DataFinalFerias OR P.DiasFerias <> C.DiasFerias;
+
+-- Each version of an INSS table holds the bands that its contributions are worked out by.
+SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial
+FROM TabelaINSSPer P
+WHERE NOT EXISTS (SELECT 1 FROM FaixaINSS F WHERE F.CodigoTabINSS = P.CodigoTabINSS AND F.DataInicial = P.DataInicial);
+
 -- A month's provision balance is the month before's plus the adjustment, the month's provision and the difference on
 -- payment, less what was paid; and so for each charge. The 13th salary's year starts afresh in January.
 SELECT 'a 13th-salary provision does not carry its balance', P.CodigoEmpresa, P.CodigoFuncContr, P.Compet
