@@ -39,7 +39,8 @@ WHERE X.CodigoEmpresa = P.CodigoEmpresa AND X.CodigoFuncContr = P.CodigoFuncCont
 -- paid leave, by the latest payroll; a leave that has run for less loses nothing yet.
 UPDATE PeriodoAquis SET SitPeriodo = 5 WHERE SitPeriodo = 1 AND (DiasAfast > 180 OR DiasLicRem > 30);
 
--- The factory's second plant stops at the year's end, and so does the school's administration in January.
+-- The factory's second plant stops at the year's end, and so does the school's administration in January. The plant's
+-- ten days of rest end on 1 January: the metalworkers' Christmas and New Year's Eves, left out, push them two days on.
 INSERT INTO FeriasColetivas (CodigoEmpresa, CodigoFeriasColetivas, CodigoEstab, ClassifOrgan, DataInicialFerias,
                              DataFinalFerias, DiasFerias, DataComunicacao) VALUES
   (1, 1, 2, NULL, '2026-12-21', '2027-01-01', 10, '2026-12-04'),
