@@ -220,6 +220,19 @@ TEST(CostAllocation, TheAllocatedCalculationsTotalEachCompanyAsItsSharesAddUp) {
   }
 }
 
+// Each company's INSS of its insured in its latest monthly payroll, in cents.
+std::map<int, std::int64_t> StoredCompanyInsuredInss() {
+  TDataSet rows = ExecutarSQL(R"(
+    select I.CodigoEmpresa, total(I.ValorINSS + I.ValorINSS13) as Inss from ImpostoCalculo I
+    join PeriodoCalculo P on P.CodigoEmpresa = I.CodigoEmpresa and P.CodigoPerCalculo = I.CodigoPerCalculo
+    where P.CodigoTipoCalc = 1 and P.Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+      and I.ComProcesso = 1
+    group by 1)");
+  std::map<int, std::int64_t> inss;
+  for (auto& row : rows.Rows()) inss[row["CodigoEmpresa"].AsInteger()] = Round(row["Inss"].AsFloat() * 100);
+  return inss;
+}
+
 // Each company's provisions of the month of its latest monthly payroll, with their charges, in cents: the 13th
 // salary's and the vacations' with their third, as they are stored whole for each contract.
 std::map<int, std::pair<std::int64_t, std::int64_t>> StoredCompanyProvisions() {
@@ -241,21 +254,25 @@ std::map<int, std::pair<std::int64_t, std::int64_t>> StoredCompanyProvisions() {
 }
 
 // Where an allocated listing shows a company's provisions of the month with their INSS, FGTS and PIS.
+// and, in its company total, the INSS of the insured; null where the total does not show it.
 struct CompanyProvisionsOf {
   CompanyTotalsOf totals;
   std::vector<const char*> thirteenth;
   std::vector<const char*> vacation;
+  const char* insured_inss;
 };
 
 // Each key of a contract shows its part of the contract's provisions, those of a company that allocates nothing
-// included, so that each company's allocated provisions are those that the provision reports show.
-TEST(CostAllocation, TheAllocatedCalculationsShowEachCompanysWholeProvisions) {
+// included, so that each company's allocated provisions are those that the provision reports show. Keys that differ
+// in their lesson type alone share one part of the provisions and of the INSS, which count once.
+TEST(CostAllocation, TheAllocatedCalculationsShowEachCompanysWholeProvisionsAndInss) {
   const standalone::Connection demo = tests::DemoDatabase();
   const std::map<int, std::pair<std::int64_t, std::int64_t>> stored = StoredCompanyProvisions();
+  std::map<int, std::int64_t> inss = StoredCompanyInsuredInss();
   ASSERT_GT(stored.size(), 2U);
   const CompanyProvisionsOf listings[] = {
-      {kAllocatedListings[0], {"R32", "R33", "R34", "R35"}, {"R36", "R37", "R38", "R39"}},
-      {kAllocatedListings[1], {"R11", "R13", "R15", "R17"}, {"R12", "R14", "R16", "R18"}},
+      {kAllocatedListings[0], {"R32", "R33", "R34", "R35"}, {"R36", "R37", "R38", "R39"}, "R22"},
+      {kAllocatedListings[1], {"R11", "R13", "R15", "R17"}, {"R12", "R14", "R16", "R18"}, nullptr},
   };
   for (const CompanyProvisionsOf& listing : listings) {
     for (const auto& [company, provisions] : stored) {
@@ -279,6 +296,9 @@ TEST(CostAllocation, TheAllocatedCalculationsShowEachCompanysWholeProvisions) {
         };
         EXPECT_EQ(sum(listing.thirteenth), provisions.first);
         EXPECT_EQ(sum(listing.vacation), provisions.second);
+        if (listing.insured_inss) {
+          EXPECT_EQ(Cents(section, listing.insured_inss), inss[company]);
+        }
       }
       EXPECT_EQ(totals, 1);
     }

@@ -117,6 +117,12 @@ const char* TaxStatement(const Key& key) {
 }
 
 TaxSums Taxes::Of(const TDataSet& row, const Key& key) {
+  const bool first_read =
+      read_
+          .emplace(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
+                   row["CodigoPerCalculo"].AsInteger(), key.taker.AsInteger(), key.centre.AsInteger())
+          .second;
+  if (!first_read) return {};
   const char* statement = TaxStatement(key);
   const TParams params{{"pCodigoPerCalculo", row["CodigoPerCalculo"].AsInteger()},
                        {"pCodigoEmpresa", row["CodigoEmpresa"].AsInteger()},

@@ -97,12 +97,16 @@ struct TaxSums {
 };
 // The statement by the parts of the key that are there: a service taker, a cost centre, both or neither.
 const char* TaxStatement(const Key& key);
+// The tax rows are kept by service taker and cost centre, not by lesson type: of the keys of one contract and period
+// that differ in their lesson type alone, the first read gets the sums and the others none, so that each is counted
+// once. One reader serves one print.
 class Taxes {
  public:
   TaxSums Of(const TDataSet& row, const Key& key);
 
  private:
-  std::map<std::string, TDataSet> results_;  // by statement, run again for each row
+  std::map<std::string, TDataSet> results_;             // by statement, run again for each row
+  std::set<std::tuple<int, int, int, int, int>> read_;  // company, contract, period, taker, cost centre
 };
 
 // The month's 13th-salary and vacation provisions of a key, with their INSS, FGTS and PIS; none when none was made.

@@ -190,6 +190,7 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
     if (rows.IsEmpty()) return;
     ReadOptions();
     provisions_ = {};
+    taxes_ = {};
     FilterTheActivePeriod(rows);
     rows.First();
     if (rows.IsEmpty()) return;

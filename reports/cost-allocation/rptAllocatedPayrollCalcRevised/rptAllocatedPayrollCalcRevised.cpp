@@ -200,6 +200,7 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   void ImprimirInterno() override {
     ReadOptions();
     provisions_ = {};
+    taxes_ = {};
     employees_.CreateDataSet(EmployeeColumns());
     Load();
     PrintAll();
