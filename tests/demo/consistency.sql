@@ -807,6 +807,19 @@ FROM ProgFerias P
 JOIN FeriasColetivas C USING (CodigoEmpresa, CodigoFeriasColetivas)
 WHERE P.InicProgFerias <> C.DataInicialFerias OR P.FimProgFerias <> C.DataFinalFerias OR P.DiasFerias <> C.DiasFerias;
 
+-- A rest does not begin on a Sunday or a holiday, nor in the two days before one; days sold that open a vacation are
+-- worked, and its rest begins after them. A vacation that fills its month from the first day, as the demo keeps its
+-- thirty days within one month, is the exception.
+SELECT 'a rest begins on a Sunday or a holiday, or in the two days before one', CodigoEmpresa, CodigoFuncContr,
+       SeqReciboFerias, Rest
+FROM (SELECT *, iif(DataAbono = DataInicialFerias, date(DataAbono, '+' || CAST(DiasAbono AS INTEGER) || ' days'),
+                    DataInicialFerias) AS Rest
+      FROM ReciboFerias)
+WHERE (strftime('%w', Rest) IN ('0', '5', '6')
+       OR EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN Rest AND date(Rest, '+2 days')))
+  AND NOT (DataInicialFerias = date(DataInicialFerias, 'start of month')
+           AND julianday(DataFinalFerias) - julianday(DataInicialFerias) + 1 >= 30);
+
 -- Each version of an INSS table holds the bands that its contributions are worked out by.
 SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial
 FROM TabelaINSSPer P

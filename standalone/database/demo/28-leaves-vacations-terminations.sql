@@ -27,14 +27,25 @@ FROM (SELECT *, date(DataAdm, (Number - substr(DataAdm, 1, 4)) || ' years') AS S
 WHERE Since BETWEEN DataAdm AND coalesce(DataDem, '2026-11-30')
   AND Kind NOT IN ('director', 'director-fgts', 'intermittent');
 
--- Twenty days from the third of a month: November for the trait, else a month that follows from the row number.
--- They are taken from the latest accrual year that is complete by then.
+-- A vacation may not begin on a Sunday or a holiday, nor in the two days before either: the first day from the third
+-- of each month on which one may.
+CREATE TEMP TABLE DemoRestStart (Compet DATE PRIMARY KEY, Start DATE);
+INSERT INTO DemoRestStart
+SELECT Compet, (SELECT min(C.Data) FROM Calendario C
+                WHERE C.Data BETWEEN date(Compet, '+2 days') AND date(Compet, '+9 days')
+                  AND strftime('%w', C.Data) NOT IN ('0', '5', '6')
+                  AND NOT EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN C.Data AND date(C.Data, '+2 days')))
+FROM DemoMonth;
+
+-- Twenty days from that day of a month: November for the trait, else a month that follows from the row number, paid on
+-- the last day of the month before. They are taken from the latest accrual year that is complete by then.
 INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias,
                           DataAviso, DataPgto, DataRetornoFerias)
-SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), date(Compet, '+2 days'), date(Compet, '+21 days'), 20,
-       date(Compet, '-28 days'), date(Compet, '-1 day'), date(Compet, '+22 days')
+SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), Start, date(Start, '+19 days'), 20, date(Start, '-30 days'),
+       date(Compet, '-1 day'), date(Start, '+20 days')
 FROM DemoEmployee E
 JOIN DemoMonth ON Month = iif(instr(Traits, 'vacation'), 13, 3 + N % 10)
+JOIN DemoRestStart USING (Compet)
 JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
 WHERE A.DataFinal < Compet AND Kind IN ('monthly', 'hourly') AND DataDem IS NULL
   AND NOT EXISTS (SELECT 1 FROM Afastamento

@@ -1,5 +1,5 @@
 -- The shapes of vacation that the receipts print, and the vacations of teachers. The file before gave every vacation
--- twenty days from the third of a month; this one reshapes those of some profiles of 20-employees.sql.
+-- twenty days from early in a month; this one reshapes those of some profiles of 20-employees.sql.
 
 -- The events of a vacation receipt. The payslip of the vacation's month repeats them and takes their net off again.
 CREATE TEMP TABLE DemoVacationEvent (CodigoEvento INTEGER PRIMARY KEY);
@@ -24,10 +24,11 @@ WHERE E.N <= (SELECT Employees FROM DemoSize);  -- the leavers that follow the p
 -- Teachers with more than one lesson type take their twenty days as the others do.
 INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias,
                           DataAviso, DataPgto, DataRetornoFerias)
-SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), date(Compet, '+2 days'), date(Compet, '+21 days'), 20,
-       date(Compet, '-28 days'), date(Compet, '-1 day'), date(Compet, '+22 days')
+SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), Start, date(Start, '+19 days'), 20, date(Start, '-30 days'),
+       date(Compet, '-1 day'), date(Start, '+20 days')
 FROM DemoEmployee E
 JOIN DemoMonth ON Month = 3 + N % 10
+JOIN DemoRestStart USING (Compet)
 JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
 WHERE A.DataFinal < Compet AND Kind = 'teacher' AND instr(Traits, 'two-types') AND DataDem IS NULL
   AND NOT EXISTS (SELECT 1 FROM Afastamento
