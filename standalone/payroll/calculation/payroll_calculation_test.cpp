@@ -173,6 +173,28 @@ TEST_F(TerminationOf3000, AnAdvanceOfThe13thBearsNoSecondFgts) {
   EXPECT_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "CodigoEvento = 924").AsFloat(), 750);
 }
 
+// An advance of 1.000,00 paid on 05/06, in the month of the dismissal, with its FGTS of 80,00, and deposits of 240,00 a
+// month from January to May stored: the termination deducts the advance and bears FGTS on the rest of its 13th,
+// 8 % x 750,00, so its fine takes the advance's deposit from the balance. Fine: 40 % x (1.280,00 + 392,00 + 60,00).
+TEST_F(TerminationOf3000, TheFineTakesTheDepositOfAnAdvancePaidInTheMonthOfTheTermination) {
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2020, 20, '2025-06-01', '2025-06-01', '2025-06-30', '2025-06-05');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo
+    where CodigoPerCalculo = 2020 or CodigoTipoCalc = 1 and Compet between '2025-01-01' and '2025-05-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 920, 240 from PeriodoCalculo
+    where CodigoTipoCalc = 1 and Compet between '2025-01-01' and '2025-05-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento) values
+      (1, 2020, 7, 100, 1000), (1, 2020, 7, 924, 80))");
+  Terminate(1, 2, "2025-06-10", 0);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (212, 924, 926)"),
+            (std::map<int, std::string>{{212, "1.000,00"}, {924, "60,00/8"}, {926, "692,80/40"}}));
+  EXPECT_DOUBLE_EQ(PegarValorCampo("Rescisao", "SaldoFGTS", "1 = 1").AsFloat(), 1280);
+}
+
 // The same dismissal with two lines typed into it: commissions of 500,00, and 10 overtime hours at 50 % of
 // 3.000,00 / 220 an hour = 204,55. Both bear INSS, income tax and FGTS with the balance.
 TEST_F(TerminationOf3000, LinesTypedIntoItJoinTheBalanceAndItsTaxes) {

@@ -30,6 +30,9 @@ enum class Cause {
   kAgreement = 7,           // art. 484-A
 };
 
+// PeriodoCalculo.CodigoTipoCalc of the 13th salary's advance.
+constexpr int kThirteenthAdvancePeriod = 20;
+
 // Rescisao.AvisoPrevio
 constexpr int kNoticeIndemnified = 2;
 constexpr int kNoticePartlyWorked = 4;
@@ -123,8 +126,9 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
 // The FGTS balance before `termination`, as the worker's account holds it: the balance taken over
 // (SaldoInicialFGTS), when it is dated by the termination, and the FGTS that the contract's stored calculations (the
 // monthly payrolls, and the 13th salary's own periods) deposited in the months before the termination's and after that
-// balance. A month's deposit reaches the account on the 20th of the next month, so the balance already holds the
-// months whose deposit fell due by its day. Interest is left out.
+// balance, with that of an advance of the 13th paid in the termination's month, which the termination deducts and
+// bears no FGTS on again. A month's deposit reaches the account on the 20th of the next month, so the balance already
+// holds the months whose deposit fell due by its day. Interest is left out.
 double StoredFgtsDeposits(const Contract& contract, TDateTime termination) {
   constexpr char kBalanceSql[] = R"(
 with TakenOver as (
@@ -135,14 +139,16 @@ select coalesce((select ValorSaldo from TakenOver), 0) + (
   from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)
   cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
   join Evento E on E.CodigoEvento = C.CodigoEvento
-  where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.Compet < :pMes
+  where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato
+    and (P.Compet < :pMes or P.CodigoTipoCalc = :pAdiantamento13 and P.Compet <= :pDia)
     and E.CodigoEstrut in ('98.01.01', '98.01.04')
     and date(P.Compet, '+1 month', '+19 days') > coalesce((select DataSaldo from TakenOver), '0000-00-00'))
   as Balance)";
   return ExecutarSQL(kBalanceSql, {{"pEmpresa", contract.company},
                                    {"pContrato", contract.contract},
                                    {"pDia", DateOf(termination)},
-                                   {"pMes", StartOfTheMonth(termination)}})["Balance"]
+                                   {"pMes", StartOfTheMonth(termination)},
+                                   {"pAdiantamento13", kThirteenthAdvancePeriod}})["Balance"]
       .AsFloat();
 }
 
