@@ -20,20 +20,22 @@ CREATE TEMP TABLE DemoDeposit (
   CodigoEmpresa INTEGER, CodigoFuncContr INTEGER, CodigoEstab INTEGER, Compet DATE, TipoFGTS INTEGER, Base REAL,
   Deposit REAL
 );
+WITH Monthly AS MATERIALIZED (
+  -- The month's deposits and those of the 13th salary, summed in one pass over the monthly payroll's taxes.
+  SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, sum(BaseFGTSNorm) AS Base,
+         sum(ValorFGTSNorm) AS Deposit, sum(BaseFGTS13) AS Base13, sum(ValorFGTS13) AS Deposit13
+  FROM ImpostoCalculo
+  JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE CodigoTipoCalc = 1
+  GROUP BY 1, 2, 3, 4)
 INSERT INTO DemoDeposit
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 1, round(sum(BaseFGTSNorm), 2), round(sum(ValorFGTSNorm), 2)
-FROM ImpostoCalculo
-JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-WHERE CodigoTipoCalc = 1
-GROUP BY 1, 2, 3, 4
-HAVING sum(ValorFGTSNorm) > 0
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 1, round(Base, 2), round(Deposit, 2)
+FROM Monthly
+WHERE Deposit > 0
 UNION ALL
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 2, round(sum(BaseFGTS13), 2), round(sum(ValorFGTS13), 2)
-FROM ImpostoCalculo
-JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-WHERE CodigoTipoCalc = 1
-GROUP BY 1, 2, 3, 4
-HAVING sum(ValorFGTS13) > 0
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 2, round(Base13, 2), round(Deposit13, 2)
+FROM Monthly
+WHERE Deposit13 > 0
 UNION ALL
 SELECT C.CodigoEmpresa, C.CodigoFuncContr,
        (SELECT L.CodigoEstab FROM FuncLocal L
