@@ -1200,3 +1200,46 @@ SELECT 'a benefit is given outside its contract', B.CodigoEmpresa, B.CodigoFuncC
 FROM BeneficioQtdeDet B
 JOIN FuncContrato C ON C.CodigoEmpresa = B.CodigoEmpresa AND C.CodigoFuncContr = B.CodigoFuncContr
 WHERE B.DataBeneficio < C.DataAdm OR B.DataBeneficio > coalesce(C.DataDem, '9999-12-31');
+
+-- A notice is worked for 30 days at most; the days that a longer service adds are paid.
+SELECT 'a notice is worked for more than 30 days', CodigoEmpresa, CodigoFuncContr, DataAvPrevio, DiasAvisoTrab
+FROM FuncAvisoPrevio
+WHERE DiasAvisoTrab > 30;
+
+-- A year's plans book no more days than its right by the unjustified absences, of which a third at most is sold. The
+-- bookings of vacations already received follow their receipts.
+WITH Booked AS (
+  SELECT P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, A.DiasFaltas, total(P.DiasFerias) AS Rest,
+         total(P.DiasAbono) AS Sold
+  FROM ProgFerias P
+  JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
+  WHERE NOT EXISTS (SELECT 1 FROM ReciboFerias R WHERE R.CodigoEmpresa = P.CodigoEmpresa
+                      AND R.CodigoFuncContr = P.CodigoFuncContr AND R.DataInicial = P.DataInicial)
+  GROUP BY 1, 2, 3),
+Rights AS (
+  SELECT *, CASE WHEN DiasFaltas <= 5 THEN 30 WHEN DiasFaltas <= 14 THEN 24 WHEN DiasFaltas <= 23 THEN 18
+                 WHEN DiasFaltas <= 32 THEN 12 ELSE 0 END AS DiasDireito
+  FROM Booked)
+SELECT 'a vacation plan books more than its right', CodigoEmpresa, CodigoFuncContr, DataInicial, DiasDireito, Rest, Sold
+FROM Rights
+WHERE Rest + Sold > DiasDireito OR Sold > DiasDireito / 3;
+
+-- A termination is paid within ten days of its end, counting it: on the last of them that is neither a Sunday nor a
+-- holiday. So is a notice's termination. An agreement's supplement is paid when the ruling says.
+WITH RECURSIVE Offset(Days) AS (SELECT 0 UNION ALL SELECT Days + 1 FROM Offset WHERE Days < 9),
+Paid AS (
+  SELECT 'Rescisao' AS Source, CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc AS PayDay
+  FROM Rescisao WHERE CodigoSindDissidioEmp IS NULL
+  UNION ALL
+  SELECT 'FuncAvisoPrevio', CodigoEmpresa, CodigoFuncContr, DataResc, DataHomologResc FROM FuncAvisoPrevio),
+Working AS (
+  SELECT P.*, date(P.DataResc, '+' || O.Days || ' days') AS Day
+  FROM Paid P CROSS JOIN Offset O
+  WHERE strftime('%w', date(P.DataResc, '+' || O.Days || ' days')) <> '0'
+    AND date(P.DataResc, '+' || O.Days || ' days') NOT IN (SELECT Data FROM Feriado))
+SELECT 'a termination is not paid on the last working day of its ten', Source, CodigoEmpresa, CodigoFuncContr, DataResc,
+       PayDay
+FROM Paid
+WHERE PayDay IS NOT (SELECT max(Day) FROM Working W
+                     WHERE W.Source = Paid.Source AND W.CodigoEmpresa = Paid.CodigoEmpresa
+                       AND W.CodigoFuncContr = Paid.CodigoFuncContr AND W.DataResc = Paid.DataResc);

@@ -50,6 +50,9 @@ INSERT INTO FeriasColetivas (CodigoEmpresa, CodigoFeriasColetivas, CodigoEstab, 
 CREATE TEMP TABLE DemoOpenYear AS
 SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.CodigoEstab, E.ClassifOrgan, A.DataInicial, A.DataFinal,
        E.CodigoEmpresa AS CodigoSind,
+       -- the right by the unjustified absences so far: up to 5 30 days, 6 to 14 24, 15 to 23 18, 24 to 32 12
+       CASE WHEN A.DiasFaltas <= 5 THEN 30 WHEN A.DiasFaltas <= 14 THEN 24 WHEN A.DiasFaltas <= 23 THEN 18
+            WHEN A.DiasFaltas <= 32 THEN 12 ELSE 0 END AS DiasDireito,
        row_number() OVER (PARTITION BY E.N ORDER BY A.DataInicial) AS YearNumber
 FROM DemoEmployee E
 JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
@@ -73,20 +76,22 @@ WHERE Y.YearNumber = 1 AND NOT EXISTS (SELECT 1 FROM ReciboFerias R
                                        WHERE R.CodigoEmpresa = Y.CodigoEmpresa AND R.CodigoFuncContr = Y.CodigoFuncContr
                                          AND R.DataInicial = Y.DataInicial);
 
--- Every other open year is booked on a Monday some months after it ends: the rest of the right, with ten days sold for every fourth employee. Payment is due two days before the rest, and is
--- not yet dated for some.
+-- Every other open year is booked on a Monday some months after it ends: the rest of the right, with a third of the
+-- right sold for every fourth employee. Payment is due two days before the rest, and is not yet dated for some.
 INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, FimProgFerias, DiasFerias,
                         DiasAbono, DataAbono, PagaAdto13, DescAdto, DataPgto)
 SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, Start, date(Start, (Days - 1) || ' days'), Days, Sold,
        iif(Sold > 0, date(Start, Days || ' days'), NULL), N % 6 = 1, N % 8 = 3,
        iif(N % 11 = 5, NULL, date(Start, '-2 days'))
 FROM (SELECT Y.*, date(Y.DataFinal, '+' || (1 + Y.N % 9) || ' months', 'start of month', 'weekday 1') AS Start,
-             30 - coalesce(P.DiasFerias, 0) - iif(Y.N % 4 = 0, 10, 0) AS Days, iif(Y.N % 4 = 0, 10, 0) AS Sold
+             Y.DiasDireito - coalesce(P.DiasFerias, 0) - iif(Y.N % 4 = 0, Y.DiasDireito / 3, 0) AS Days,
+             iif(Y.N % 4 = 0, Y.DiasDireito / 3, 0) AS Sold
       FROM DemoOpenYear Y
       LEFT JOIN ProgFerias P USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
       WHERE NOT EXISTS (SELECT 1 FROM ReciboFerias R
                         WHERE R.CodigoEmpresa = Y.CodigoEmpresa AND R.CodigoFuncContr = Y.CodigoFuncContr
-                          AND R.DataInicial = Y.DataInicial));
+                          AND R.DataInicial = Y.DataInicial))
+WHERE Days > 0;
 
 -- A vacation already received was booked as it came out, except for every fifth, booked a day longer.
 INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, SeqReciboFerias, InicProgFerias, FimProgFerias,

@@ -1,10 +1,10 @@
 -- Notices of dismissal: the employer's notices of the latest month whose contracts are still running. Those of the
 -- terminations follow them in 86-notice-records.sql, once the terminations have their final shape.
 
--- Given on 16 November: 30 days and 3 more for each full year of service, 90 at most. They are all worked, or the
--- first 30 worked and the rest paid; none is paid in lieu whole, which would have ended the contract on its day, within
--- the month's payroll. Each ends on its last worked day, counted from the day after the notice or, in one shape, from
--- the notice's own day. Each is paid at the establishment, nine days after it ends. Some of the worked ones are
+-- Given on 16 November: 30 days and 3 more for each full year of service, 90 at most. At most 30 are worked, and the
+-- rest paid; none is paid in lieu whole, which would have ended the contract on its day, within the month's payroll.
+-- Each ends on its last worked day, counted from the day after the notice or, in one shape, from the notice's own day.
+-- Each is paid at the establishment by the ninth day after it ends (35-termination-payment-days.sql). Some are
 -- resignations, whose notice is 30 days whatever the service. Their profiles have no leave nor vacation in the notice,
 -- and none is a mother on leave, whose post is hers until five months after the birth.
 WITH Notice AS (
@@ -15,8 +15,7 @@ WITH Notice AS (
   WHERE DataDem IS NULL AND Kind IN ('monthly', 'hourly') AND N % 40 IN (7, 20, 22, 27, 32) AND DataAdm < '2026-10-01'
 ),
 Shaped AS (
-  SELECT *, iif(Shape = 2 AND Extra > 0, 4, 1) AS NoticeKind, iif(Shape = 2, 30, 30 + Extra) AS Worked,
-         iif(Shape = 2, Extra, 0) AS Paid, iif(Shape = 1, 1, 2) AS Counting
+  SELECT *, iif(Extra > 0, 4, 1) AS NoticeKind, 30 AS Worked, Extra AS Paid, iif(Shape = 1, 1, 2) AS Counting
   FROM Notice
 ),
 Ending AS (
@@ -25,7 +24,8 @@ Ending AS (
 INSERT INTO FuncAvisoPrevio (CodigoEmpresa, CodigoFuncContr, DataAvPrevio, AvisoPrevio, InicioContagem, DiasAvisoTrab,
                              DiasAvInden, DataResc, CodigoCausa, DataHomologResc, LocalHomologResc)
 SELECT D.CodigoEmpresa, D.CodigoFuncContr, Given, D.NoticeKind, Counting, Worked, Paid, LastDay, iif(Resigns, 4, 2),
-       date(LastDay, '+9 days'), 'Departamento Pessoal, ' || T.DescrTipoLograd || ' ' || S.EnderecoEstab || ', ' || S.NumEnderEstab
+       (SELECT PayDay FROM DemoPayDay WHERE Data = date(LastDay, '+9 days')),
+       'Departamento Pessoal, ' || T.DescrTipoLograd || ' ' || S.EnderecoEstab || ', ' || S.NumEnderEstab
 FROM Ending D
 JOIN Estab S ON S.CodigoEmpresa = D.CodigoEmpresa AND S.CodigoEstab = D.CodigoEstab
 JOIN TipoLogradouro T USING (CodigoTipoLograd);
