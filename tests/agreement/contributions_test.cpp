@@ -211,4 +211,29 @@ TEST(Contributions, ACourtRulingsPayrollIsCollectedInItsOwnGuide) {
   }
 }
 
+// The charges by company give each company the FGTS that the calculations of a month deposited: its monthly payroll
+// and, in November and December, the 13th salary's advance and final payment, a household's as any company's.
+TEST(Contributions, TheChargesByCompanyGiveTheFgtsOfEveryCalculationOfTheMonth) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet months = ExecutarSQL(R"(
+    select P.CodigoEmpresa, P.Compet, total(C.ValorEvento) as FGTS
+    from PeriodoCalculo P
+    join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo)
+    join Evento E using (CodigoEvento)
+    where E.CodigoEstrut in ('98.01.01', '98.01.04')
+      and P.Compet in (select Compet from PeriodoCalculo where CodigoTipoCalc in (20, 21))
+    group by 1, 2)");
+  ASSERT_GT(months.RecordCount(), 1);
+  for (auto& row : months.Rows()) {
+    const Month month{.company = row["CodigoEmpresa"].AsInteger(), .competence = row["Compet"].AsDateTime()};
+    SCOPED_TRACE("company " + IntToStr(month.company) + ", " + DateToStr(month.competence));
+    const tests::RecordedPrint print = tests::RecordPrint(demo, "rptTaxesByCompany",
+                                                          {.values = {{"pCodigoEmpresa", IntToStr(month.company)},
+                                                                      {"pCompet", DateToStr(month.competence)},
+                                                                      {"pConsiderarFGTS_GRRF", "0"}}});
+    EXPECT_EQ(print.error, "");
+    EXPECT_EQ(PrintedCents(print, {"", TaxesByCompany, 8, {"pFGTS"}}), Round(row["FGTS"].AsFloat() * 100));
+  }
+}
+
 }  // namespace

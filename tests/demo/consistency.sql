@@ -193,15 +193,14 @@ WHERE G.TipoGPS = 6
   AND (C.ValorEvento IS NULL OR abs(G.ValorSegurado - C.ValorEvento) > 0.001
        OR abs(G.ValorSalContribFunc - C.BaseEvento) > 0.001);
 
--- The 13th salary's advance and final payment have tax rows with their FGTS, as the monthly payrolls have, but a
--- domestic worker's, whose own guide (TipoGPS 6) holds her 13th salary.
+-- The 13th salary's advance and final payment have tax rows with their FGTS, as the monthly payrolls have, a domestic
+-- worker's too, although her 13th salary's INSS has a guide of its own (TipoGPS 6).
 SELECT 'a 13th salary''s FGTS is not that of its tax rows', C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr,
        C.BaseEvento, C.ValorEvento
 FROM CalculoEvento C
 JOIN Evento E USING (CodigoEvento)
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 WHERE P.CodigoTipoCalc IN (20, 21) AND E.CodigoEstrut = '98.01.04'
-  AND NOT EXISTS (SELECT 1 FROM DebitoGPS G WHERE G.CodigoEmpresa = C.CodigoEmpresa AND G.TipoGPS = 6)
   AND NOT EXISTS (SELECT 1 FROM ImpostoCalculo I
                   WHERE (I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr)
                       = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr)
@@ -223,7 +222,7 @@ WITH Owed(CodigoEmpresa, CodigoEstab, Compet, Guide, Amount) AS (
   UNION ALL
   SELECT CodigoEmpresa, CodigoEstab, Compet, TomadorDaGuia, GPSValor FROM VGuiaOutraEmpresa
   UNION ALL
-  SELECT CodigoEmpresa, CodigoEstab, DataLctoCtr, CodigoOutEmp, -ValorEmpresa FROM DebitoGPS WHERE TipoGPS <> 6)
+  SELECT CodigoEmpresa, CodigoEstab, DataLctoCtr, CodigoOutEmp, -ValorEmpresa FROM DebitoGPS)
 SELECT 'the employer''s part of a guide is not what falls in it', CodigoEmpresa, CodigoEstab, Compet, Guide, sum(Amount)
 FROM Owed
 GROUP BY 2, 3, 4, 5

@@ -1,8 +1,8 @@
 -- The taxes of the 13th salary of December and its guide (TipoGPS 2), one per establishment, from what the host's
 -- calculation of it stored. The employer's parts fall on its whole base, as on a monthly payroll's; a company that
 -- pays on revenue bears its rate on the share of the year's revenue that its option leaves, the months of 2026 in which
--- it paid on revenue taken together. The household's 13th salary has its domestic worker's guide instead
--- (99-year-income-statements).
+-- it paid on revenue taken together. The household's 13th salary has its tax rows as any other, but its domestic
+-- worker's guide instead (99-year-income-statements).
 
 CREATE TEMP VIEW DemoThirteenthShare AS
 SELECT E.CodigoEmpresa, coalesce((
@@ -32,7 +32,7 @@ WITH Slip AS (
   JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
                    AND FL.DataTransf = FP.DataLocal
   JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
-  WHERE P.CodigoTipoCalc = 21 AND C.CodigoEvento = 904 AND NOT instr(W.Traits, 'domestic')
+  WHERE P.CodigoTipoCalc = 21 AND C.CodigoEvento = 904
     -- Looked up by period, in the index's order, where a scan of every line would find the same.
     AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
                                                   WHERE CodigoTipoCalc = 21))
@@ -61,6 +61,9 @@ SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 2, date(P.Compet, '+1 month', '
 FROM ImpostoCalculo I
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 WHERE P.CodigoTipoCalc = 21
+  AND NOT EXISTS (SELECT 1 FROM DemoEmployee W
+                  WHERE W.CodigoEmpresa = I.CodigoEmpresa AND W.CodigoFuncContr = I.CodigoFuncContr
+                    AND instr(W.Traits, 'domestic'))
 GROUP BY I.CodigoEmpresa, P.Compet, I.CodigoEstab;
 
 -- The advance of November bears no INSS or income tax: its tax rows hold its FGTS, which the month that paid it
@@ -74,7 +77,7 @@ JOIN FuncPerCalculo FP USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
                  AND FL.DataTransf = FP.DataLocal
 JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
-WHERE C.CodigoEvento = 924 AND NOT instr(W.Traits, 'domestic')
+WHERE C.CodigoEvento = 924
   -- Looked up by period, in the index's order, where a scan of every line would find the same.
   AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
                                                 WHERE CodigoTipoCalc = 20);
