@@ -17,7 +17,6 @@ constexpr int kNoticeWaived = 3;
 constexpr int kNoticePartlyWorked = 4;
 constexpr int kLastNoticeKind = 4;
 constexpr int kWorkedNoticeDays = 30;  // the days of a worked notice; those that years of service add are indemnified
-constexpr int kDaysToPay = 10;         // art. 477 § 6 of the CLT
 constexpr double kDaysOfMonth = 30;
 
 bool IsBlank(const TField& field) { return field.IsNull() || field.AsString().empty(); }
@@ -105,11 +104,13 @@ class TnPyxDMRescisao final : public TnDMClientDataSet {
     DerivarPagamento();
   }
 
-  // Payment within ten days, and the days worked in the month of the termination, a whole month being 30.
+  // Payment within ten days (VDataPgtoRescisao), and the days worked in the month of the termination, a whole month
+  // being 30.
   void DerivarPagamento() {
     if (IsBlank(Campo("DataResc"))) return;
     const TDateTime termination = DateOf(Campo("DataResc").AsDateTime());
-    nClientDataSet.SetField("DataPgtoResc", termination + kDaysToPay);
+    nClientDataSet.SetField("DataPgtoResc",
+                            PegarValorCampo("VDataPgtoRescisao", "DataPgtoResc", "DataResc = :pData", {termination}));
     const Variant admission =
         PegarValorCampo("FuncContrato", "DataAdm", "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato",
                         {Campo("CodigoEmpresa").AsInteger(), Campo("CodigoFuncContr").AsInteger()});

@@ -4,7 +4,7 @@
 -- Given on 16 November: 30 days and 3 more for each full year of service, 90 at most. At most 30 are worked, and the
 -- rest paid; none is paid in lieu whole, which would have ended the contract on its day, within the month's payroll.
 -- Each ends on its last worked day, counted from the day after the notice or, in one shape, from the notice's own day.
--- Each is paid at the establishment by the ninth day after it ends (35-termination-payment-days.sql). Some are
+-- Each is paid at the establishment within ten days of its end (VDataPgtoRescisao). Some are
 -- resignations, whose notice is 30 days whatever the service. Their profiles have no leave nor vacation in the notice,
 -- and none is a mother on leave, whose post is hers until five months after the birth.
 WITH Notice AS (
@@ -24,7 +24,7 @@ Ending AS (
 INSERT INTO FuncAvisoPrevio (CodigoEmpresa, CodigoFuncContr, DataAvPrevio, AvisoPrevio, InicioContagem, DiasAvisoTrab,
                              DiasAvInden, DataResc, CodigoCausa, DataHomologResc, LocalHomologResc)
 SELECT D.CodigoEmpresa, D.CodigoFuncContr, Given, D.NoticeKind, Counting, Worked, Paid, LastDay, iif(Resigns, 4, 2),
-       (SELECT PayDay FROM DemoPayDay WHERE Data = date(LastDay, '+9 days')),
+       (SELECT DataPgtoResc FROM VDataPgtoRescisao WHERE DataResc = LastDay),
        'Departamento Pessoal, ' || T.DescrTipoLograd || ' ' || S.EnderecoEstab || ', ' || S.NumEnderEstab
 FROM Ending D
 JOIN Estab S ON S.CodigoEmpresa = D.CodigoEmpresa AND S.CodigoEstab = D.CodigoEstab

@@ -294,3 +294,13 @@ LEFT JOIN Cargo CA ON CA.CodigoCargo = FC.CodigoCargo
 LEFT JOIN Funcao FU ON FU.CodigoFuncao = FC.CodigoFuncao
 LEFT JOIN Escala ES ON ES.CodigoEscala = FE.CodigoEscala
 LEFT JOIN Sindicato S ON S.CodigoSind = FP.CodigoSind;
+
+-- The day on which a termination ending on `DataResc` is paid: within ten days of its end, counting the end itself, on
+-- the last of them that is neither a Sunday nor a holiday of Feriado, never later. The termination's screen derives it
+-- so, and the demo's terminations and notices are paid on it. Fix `DataResc` with `=`.
+CREATE VIEW VDataPgtoRescisao AS
+WITH DaysAfter(Days) AS (VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9))
+SELECT K.Data AS DataResc,
+       (SELECT max(Day) FROM (SELECT date(K.Data, '+' || Days || ' days') AS Day FROM DaysAfter)
+        WHERE strftime('%w', Day) <> '0' AND Day NOT IN (SELECT Data FROM Feriado)) AS DataPgtoResc
+FROM Calendario K;
