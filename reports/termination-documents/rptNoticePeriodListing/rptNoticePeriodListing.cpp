@@ -25,6 +25,10 @@ constexpr int kByTermination = 3;
 constexpr int kByPayment = 4;
 
 constexpr int kDefaultNoticeDays = 30;
+// CausaRescisao.TipoCausa of a resignation, whose notice the employee gives: 30 days whatever the service, since the
+// days that years of service add are the employee's right alone.
+constexpr int kResignation = 2;
+constexpr int kResignationNoticeDays = 30;
 constexpr int kFromNextDay = 2;
 
 constexpr char kUnionNoticeSql[] =
@@ -179,16 +183,21 @@ class TrptNoticePeriodListing final : public TkolBaseDll, LevelWalk<> {
     RepPrintSection(kGroupLine);
   }
 
-  // The notice's last day: the union's days for the full years of service, counted from the notice or the next day.
+  // The notice's last day: the union's days for the full years of service, or a resignation's 30, counted from the
+  // notice or the next day.
   std::string NoticeEnd() {
     const TDataSet& row = DataSet();
     const TDateTime notice = row["DataAvPrevio"].AsDateTime();
     if (notice.IsZero()) return "";
+    if (row["TipoCausa"].AsInteger() == kResignation) return NoticeEndAfter(notice, kResignationNoticeDays);
     const int years = CalcularTempoServico(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
                                            row["DataAdm"].AsDateTime(), row["DataResc"].AsDateTime()) /
                       12;
-    const int days = UnionNoticeDays(row["CodigoSind"].AsInteger(), years);
-    return DateToStr(IncDay(notice, row["InicioContagem"].AsInteger() == kFromNextDay ? days : days - 1));
+    return NoticeEndAfter(notice, UnionNoticeDays(row["CodigoSind"].AsInteger(), years));
+  }
+
+  std::string NoticeEndAfter(TDateTime notice, int days) const {
+    return DateToStr(IncDay(notice, DataSet()["InicioContagem"].AsInteger() == kFromNextDay ? days : days - 1));
   }
 
   // The days of the union's row with the most years that the service reaches; 30 without one.
