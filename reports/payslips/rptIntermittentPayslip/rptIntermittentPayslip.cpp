@@ -176,7 +176,7 @@ Payslip TrptIntermittentPayslip::Assemble(const Events& events, LineWriter& line
   // This footer shows the month's bases only.
   Totals& totals = payslip.totals = AddUp(events, /*with_vacation=*/true);
   totals.KeepBasesOf(row["CodigoTipoContr"].AsInteger());
-  totals.inss_base_13th = totals.fgts_base_13th = totals.irrf_base_13th = 0;
+  totals.KeepMonthBasesOnly();
 
   const VariantArray receipt{payee.company, payee.contract, row["CodigoConvocacao"], row["Compet"]};
   payslip.fgts = ExecutarSQL(kFgtsSql, receipt)["ValorEvento"].AsFloat();

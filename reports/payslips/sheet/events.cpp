@@ -41,6 +41,8 @@ void AddIncomeTaxBase(Totals& totals, RepeatedBases& repeated, const Event& even
     KeepGreatest(repeated.irrf_vacation, event.whole_base);
   } else if (structure == "98.03.03") {
     KeepGreatest(totals.irrf_base_13th, event.whole_base);
+    KeepGreatest(totals.irrf_rate_13th, event.reference);
+    return;
   } else {
     if (InStrArray(structure, {"98.03.06", "98.03.08"})) totals.profit_sharing_base += event.whole_base;
     return;
@@ -110,7 +112,15 @@ bool Totals::HasBothBases() const {
 void Totals::KeepBasesOf(int calculation_type) {
   const bool pays_13th = calculation_type >= kThirteenthAdvance && calculation_type <= kThirteenthFirstAdjustment;
   if (inss_base != 0 && inss_base_13th != 0) (pays_13th ? inss_base : inss_base_13th) = 0;
-  if (irrf_base != 0 && irrf_base_13th != 0) (pays_13th ? irrf_base : irrf_base_13th) = 0;
+  if (irrf_base != 0 && irrf_base_13th != 0) {
+    (pays_13th ? irrf_base : irrf_base_13th) = 0;
+    (pays_13th ? irrf_rate : irrf_rate_13th) = 0;
+  }
+}
+
+void Totals::KeepMonthBasesOnly() {
+  inss_base_13th = fgts_base_13th = irrf_base_13th = 0;
+  irrf_rate_13th = 0;
 }
 
 Totals AddUp(const Events& events, bool with_vacation) {

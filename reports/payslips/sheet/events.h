@@ -1,6 +1,7 @@
 // The calculated events of one payslip, and what they add up to.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,13 +75,19 @@ struct Totals {
   double fgts_base_13th = 0;
   double irrf_base = 0;
   double irrf_base_13th = 0;
+  // The greatest rates of the income taxes of the month (its vacation's too) and of the 13th salary.
   double irrf_rate = 0;
+  double irrf_rate_13th = 0;
   double profit_sharing_base = 0;
 
   // Whether a tax has both a base of the month and one of the 13th salary.
   bool HasBothBases() const;
-  // Where it has, keeps only the one that a calculation of this type pays.
+  // Where it has, keeps only the one that a calculation of this type pays, with its income-tax rate.
   void KeepBasesOf(int calculation_type);
+  // Leaves out the bases of the 13th salary and its income-tax rate.
+  void KeepMonthBasesOnly();
+  // The income-tax rate of the bases that are kept: the greatest of them.
+  double IncomeTaxRate() const { return std::max(irrf_rate, irrf_rate_13th); }
 };
 
 // `with_vacation` false leaves out the income-tax base of vacation pay.

@@ -168,7 +168,7 @@ void SheetPrinter::WriteBases() {
   write("R2", "R12", Money(totals.fgts_base + totals.fgts_base_13th, rate_));
   write("R3", "R13", Money(payslip_->fgts, rate_));
   write("R4", "R14", Money(totals.irrf_base + totals.irrf_base_13th, rate_));
-  write("R5", "R15", FormatAmount(totals.irrf_rate));
+  write("R5", "R15", FormatAmount(totals.IncomeTaxRate()));
   Set("R7", PreencherEsquerda(IntToStr(totals.dependants), 2, '0'));
 }
 
