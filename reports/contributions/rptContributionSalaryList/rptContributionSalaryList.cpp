@@ -12,8 +12,11 @@ constexpr int kSpacer = 13;
 
 constexpr char kPercentMask[] = "TR(6,2);AR;ED;FSM,JD;MP(99Z,ZZ)";
 constexpr char kMonthMask[] = "TD;FJT,SL,PL;MP(MM/CCYY);CDT=/";
-// The INSS of a month is due on the 20th of the next; that of the 13th salary on 20 December.
+// The INSS of a month is due on the 20th of the next, a household employer's on the 7th; that of the 13th salary on
+// 20 December.
 constexpr int kDueDay = 20;
+constexpr int kHouseholdDueDay = 7;
+constexpr int kRegisteredByCpf = 1;  // Estab.TipoInscr of a household employer
 constexpr int kDecember = 12;
 constexpr int kSunday = 1;
 constexpr int kSaturday = 7;
@@ -39,12 +42,14 @@ class TrptContributionSalaryListing final : public TkolBaseDll {
     const TField normal = rows["Normal"];
     const TField collected = rows["VlrContribRec"];
     const TField salary = rows["SalINSSContrib"];
+    const TField registration = rows["TipoInscr"];
 
     int last_company = 0;
     int last_contract = 0;
     int lines = 0;
     while (!rows.Eof()) {
-      DataDeRecolhimento(company.AsInteger(), establishment.AsInteger(), competence.AsDateTime(), normal.AsBoolean());
+      DataDeRecolhimento(company.AsInteger(), establishment.AsInteger(), competence.AsDateTime(), normal.AsBoolean(),
+                         registration.AsInteger() == kRegisteredByCpf);
       if (company.AsInteger() != last_company || contract.AsInteger() != last_contract)
         RepPrintSection(kEmployeeHeader);
       last_company = company.AsInteger();
@@ -75,14 +80,14 @@ class TrptContributionSalaryListing final : public TkolBaseDll {
   }
 
  private:
-  // The 20th after the competence, or 20 December for the 13th salary. A day without banking brings the payment
-  // forward to the working day before it, as the law has it for contributions that an employer collects: a holiday
-  // moves it back one day, a Saturday to the Friday, a Sunday to the Friday.
-  void DataDeRecolhimento(int company, int establishment, TDateTime competence, bool normal) {
+  // The 20th after the competence, or the 7th for a household employer, or 20 December for the 13th salary. A day
+  // without banking brings the payment forward to the working day before it, as the law has it for contributions that
+  // an employer collects: a holiday moves it back one day, a Saturday to the Friday, a Sunday to the Friday.
+  void DataDeRecolhimento(int company, int establishment, TDateTime competence, bool normal, bool household) {
     TDateTime due;
     if (normal) {
       const TDateTime next = IncMonth(competence, 1);
-      due = EncodeDate(YearOf(next), MonthOf(next), kDueDay);
+      due = EncodeDate(YearOf(next), MonthOf(next), household ? kHouseholdDueDay : kDueDay);
       RepParam("pCompet", PreencherEsquerda(std::to_string(MonthOf(competence)), 2, '0') + "/" +
                               std::to_string(YearOf(competence)));
     } else {
