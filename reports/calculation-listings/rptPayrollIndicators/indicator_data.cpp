@@ -148,15 +148,15 @@ void Collector::CollectStaff() {
 }
 
 void Collector::CollectSexesAndAges() {
-  TDataSet sexes = Run(indicator_sql::kBySex);
-  for (auto& row : sexes.Rows())
-    GroupOf(row).by_sex[row["Sexo"].AsInteger()].Add(DateOfRow(row), row["Valor"].AsFloat());
-
-  TDataSet births = Run(indicator_sql::kByBirthDate);
-  for (auto& row : births.Rows()) {
+  TDataSet people = Run(indicator_sql::kBySexAndBirthDate);
+  for (auto& row : people.Rows()) {
+    GroupFigures& group = GroupOf(row);
+    group.by_sex[row["Sexo"].AsInteger()].Add(DateOfRow(row), row["Valor"].AsFloat());
+    const double still_employed = row["Ages"].AsFloat();
+    if (still_employed == 0) continue;
     const int age = TimeStampDiff(kIntervalYear, row["DataNasc"].AsDateTime(), scope_.age_date);
     const auto bracket = age > kOldestAge ? std::nullopt : FindBracket(scope_.age_brackets, age);
-    GroupOf(row).by_age[bracket].Add(DateOfRow(row), row["Valor"].AsFloat());
+    group.by_age[bracket].Add(DateOfRow(row), still_employed);
   }
 }
 

@@ -59,17 +59,13 @@ inline constexpr char kLeavers[] = R"(
   where f.DataDem between :pInicio and :pFim $selection
   group by $keys, f.DataDem)";
 
-// A contract may be calculated several times in a month.
-inline constexpr char kBySex[] = R"(
-  select $keys, f.Sexo, pc.Compet Data, count(distinct f.CodigoFuncContr) Valor
+// A contract may be calculated several times in a month. Ages are taken on one date, so `Ages` counts only those who
+// are still employed at the end. One pass gives both: a contract has one sex and one birth date.
+inline constexpr char kBySexAndBirthDate[] = R"(
+  select $keys, f.Sexo, f.DataNasc, pc.Compet Data, count(distinct f.CodigoFuncContr) Valor,
+    count(distinct case when f.DataDem >= :pFim or f.DataDem is null then f.CodigoFuncContr end) Ages
   from $calculated and (f.DataDem >= :pInicio or f.DataDem is null)
-  group by $keys, f.Sexo, pc.Compet)";
-
-// Ages are taken on one date, so only of those who are still employed at the end.
-inline constexpr char kByBirthDate[] = R"(
-  select $keys, f.DataNasc, pc.Compet Data, count(distinct f.CodigoFuncContr) Valor
-  from $calculated and (f.DataDem >= :pFim or f.DataDem is null)
-  group by $keys, f.DataNasc, pc.Compet)";
+  group by $keys, f.Sexo, f.DataNasc, pc.Compet)";
 
 // Event 5002 is the nominal salary. A contract's 13th-salary payrolls store the month's salary as its monthly payroll
 // does, so a contract calculated twice in a month has one salary: the greatest that its payrolls of the month store.
