@@ -149,7 +149,8 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
       RepParam("pPercent", nFormatStr(kFgtsPercentMask, PercentCollected(company_)));
       company_ = CollectionTotals{};
       RepPrintSection(kCompanyTotal);
-      if (mode_ == kAll) RepPrintSection(kGap);
+      // The page ends here: a gap that no longer fits would only open a page of its own.
+      if (mode_ == kAll && EngineCanPrintSection(kGap)) RepPrintSection(kGap);
       RepEndOfPage(true);
     }
   }
