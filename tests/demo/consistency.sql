@@ -721,6 +721,23 @@ WHERE ChaveOrigem LIKE 'PYX-IRRF(%'
                   WHERE Data > DataVencimento AND Data <= date(DataLctoCtr, '+1 month', '+19 days')
                     AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado)));
 
+-- A social-security guide is due on the 20th of the month after its competence, a household employer's month on the
+-- 7th, and the 13th salary's on 20 December; a day without banking brings it forward to the last working day before.
+WITH Guide AS (
+  SELECT G.*, CASE WHEN G.TipoGPS IN (2, 6) THEN date(G.DataLctoCtr, 'start of year', '+11 months', '+19 days')
+                   WHEN E.TipoInscr = 1 THEN date(G.DataLctoCtr, '+1 month', '+6 days')
+                   ELSE date(G.DataLctoCtr, '+1 month', '+19 days') END AS Nominal
+  FROM DebitoGPS G
+  LEFT JOIN Estab E USING (CodigoEmpresa, CodigoEstab))
+SELECT 'a GPS is not due on its day, or on the working day before it', ChaveDebitoGPS, CodigoEmpresa, TipoGPS,
+       DataLctoCtr, DataVencimento
+FROM Guide
+WHERE DataVencimento IS NULL OR DataVencimento > Nominal
+   OR strftime('%w', DataVencimento) IN ('0', '6') OR DataVencimento IN (SELECT Data FROM Feriado)
+   OR EXISTS (SELECT 1 FROM Calendario
+              WHERE Data > DataVencimento AND Data <= Nominal
+                AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado));
+
 WITH Payroll AS (
   SELECT C.CodigoEmpresa, 561 AS Code, coalesce((SELECT min(DataPgtoResc) FROM Rescisao R
                                                  WHERE R.CodigoEmpresa = C.CodigoEmpresa

@@ -49,6 +49,16 @@ FROM Employer
 CROSS JOIN GPS USING (CodigoEmpresa)
 LEFT JOIN DemoPayrollShare USING (CodigoEmpresa, Compet);
 
+-- A guide is due on the 20th of the month after its competence, a household employer's month on the 7th, and the 13th
+-- salary on 20 December. A day without banking brings the payment forward to the last working day before it.
+CREATE TEMP TABLE DemoGpsDueDay (Nominal DATE PRIMARY KEY, Due DATE);
+INSERT INTO DemoGpsDueDay
+SELECT Nominal, (SELECT max(C.Data) FROM Calendario C
+                 WHERE C.Data BETWEEN date(Nominal, '-10 days') AND Nominal AND strftime('%w', C.Data) NOT IN ('0', '6')
+                   AND C.Data NOT IN (SELECT Data FROM Feriado))
+FROM (SELECT date(Compet, '+1 month', '+19 days') AS Nominal FROM DemoMonth
+      UNION SELECT date(Compet, '+1 month', '+6 days') FROM DemoMonth);
+
 -- One guide per establishment and month, and one more for each of its service takers.
 WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, Entities, Recovered, EmployeePay,
            DirectorPay, SelfEmployedPay) AS (
@@ -71,7 +81,11 @@ INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, CodigoOutEmp, Da
                        ValorEmpresa, ValorTerceiro, ValorDeducao, ValorDebito, ValorSalContribFunc, ValorSalContribDir,
                        ValorSalContribTerc, Terceiros)
 SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, date(Compet, '+1 month', '-1 day'),
-       date(Compet, '+1 month', '+19 days'), round(sum(Insured), 2), round(sum(Employer), 2), round(sum(Entities), 2),
+       (SELECT Due FROM DemoGpsDueDay
+        WHERE Nominal = iif((SELECT TipoInscr FROM Estab E
+                             WHERE E.CodigoEmpresa = Debit.CodigoEmpresa AND E.CodigoEstab = Debit.CodigoEstab)
+                            = 1, date(Compet, '+1 month', '+6 days'), date(Compet, '+1 month', '+19 days'))),
+       round(sum(Insured), 2), round(sum(Employer), 2), round(sum(Entities), 2),
        round(sum(Recovered), 2), round(sum(Insured + Employer + Entities - Recovered), 2), round(sum(EmployeePay), 2),
        round(sum(DirectorPay), 2), round(sum(SelfEmployedPay), 2),
        (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = Debit.CodigoEmpresa)
@@ -82,7 +96,8 @@ GROUP BY 1, 2, 3, 4;
 INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, CodigoOutEmp, TipoGPS, CodigoImposto, DataFinal,
                        DataVencimento, ValorEmpresa, ValorDebito)
 SELECT CodigoEmpresa, Compet, CodigoEstab, TomadorDaGuia, 11, 2631, date(Compet, '+1 month', '-1 day'),
-       date(Compet, '+1 month', '+19 days'), round(sum(GPSValor), 2), round(sum(GPSValor), 2)
+       (SELECT Due FROM DemoGpsDueDay WHERE Nominal = date(Compet, '+1 month', '+19 days')), round(sum(GPSValor), 2),
+       round(sum(GPSValor), 2)
 FROM VGuiaOutraEmpresa
 WHERE GPSOrigem = 3
 GROUP BY 1, 2, 3, 4;

@@ -61,7 +61,8 @@ INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, TipoGPS, DataFin
                        ValorEmpresa, ValorTerceiro, ValorDebito, ValorSalContribFunc, ValorSalContribDir, Terceiros,
                        ObservDebito)
 SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 9, date(P.Compet, '+1 month', '-1 day'),
-       date(P.Compet, '+1 month', '+19 days'), round(sum(ValorINSS + ValorINSS13), 2),
+       (SELECT Due FROM DemoGpsDueDay WHERE Nominal = date(P.Compet, '+1 month', '+19 days')),
+       round(sum(ValorINSS + ValorINSS13), 2),
        round(sum(INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton), 2), round(sum(INSSParteTerc), 2),
        round(sum(ValorINSS + ValorINSS13 + INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton + INSSParteTerc), 2),
        round(sum(iif(INSSDirAuton > 0, 0, BaseINSSEmp + BaseINSS13Emp)), 2),

@@ -52,7 +52,8 @@ JOIN DemoThirteenthShare USING (CodigoEmpresa);
 
 INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, TipoGPS, DataFinal, DataVencimento, ValorSegurado,
                        ValorEmpresa, ValorTerceiro, ValorDebito, ValorSalContribFunc, ValorSalContribDir, Terceiros)
-SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 2, date(P.Compet, '+1 month', '-1 day'), date(P.Compet, '+19 days'),
+SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 2, date(P.Compet, '+1 month', '-1 day'),
+       (SELECT Due FROM DemoGpsDueDay WHERE Nominal = date(P.Compet, '+19 days')),
        round(sum(ValorINSS13), 2), round(sum(INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton), 2),
        round(sum(INSSParteTerc), 2),
        round(sum(ValorINSS13 + INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton + INSSParteTerc), 2),
