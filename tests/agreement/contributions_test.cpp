@@ -1,8 +1,9 @@
 // For the demo's latest month, the social-security reports give each company the INSS of its payroll's guides: the INSS
 // statement and its summary, the GPS summary, the INSS by employee and month, the calculation listing's GPS summary,
-// the charges by company and the INSS summary. They agree on what the guides owe, on what they collect once compensations are taken off, and
-// on the part withheld from the insured, which is that of the employees and directors with what the self-employed
-// workers paid. A figure is one entry of kChecks, with the reports whose printed amounts add up to it.
+// the charges by company and the INSS summary. They agree on what the guides owe, on what they collect once
+// compensations are taken off, and on the part withheld from the insured, which is that of the employees and directors
+// with what the self-employed workers paid. A figure is one entry of kChecks, with the reports whose printed amounts
+// add up to it.
 #include <gtest/gtest.h>
 
 #include <functional>
