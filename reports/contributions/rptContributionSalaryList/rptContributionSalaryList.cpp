@@ -13,7 +13,7 @@ constexpr int kSpacer = 13;
 constexpr char kPercentMask[] = "TR(6,2);AR;ED;FSM,JD;MP(99Z,ZZ)";
 constexpr char kMonthMask[] = "TD;FJT,SL,PL;MP(MM/CCYY);CDT=/";
 // The INSS of a month is due on the 20th of the next, a household employer's on the 7th; that of the 13th salary on
-// 20 December.
+// 20 December, unless a calculation of the month paid it, as a termination does, whose INSS is due with the month's.
 constexpr int kDueDay = 20;
 constexpr int kHouseholdDueDay = 7;
 constexpr int kRegisteredByCpf = 1;  // Estab.TipoInscr of a household employer
@@ -40,6 +40,7 @@ class TrptContributionSalaryListing final : public TkolBaseDll {
     const TField establishment = rows["CodigoEstab"];
     const TField competence = rows["Compet"];
     const TField normal = rows["Normal"];
+    const TField thirteenth = rows["Decimo"];
     const TField collected = rows["VlrContribRec"];
     const TField salary = rows["SalINSSContrib"];
     const TField registration = rows["TipoInscr"];
@@ -49,18 +50,20 @@ class TrptContributionSalaryListing final : public TkolBaseDll {
     int lines = 0;
     while (!rows.Eof()) {
       DataDeRecolhimento(company.AsInteger(), establishment.AsInteger(), competence.AsDateTime(), normal.AsBoolean(),
-                         registration.AsInteger() == kRegisteredByCpf);
+                         thirteenth.AsBoolean(), registration.AsInteger() == kRegisteredByCpf);
       if (company.AsInteger() != last_company || contract.AsInteger() != last_contract)
         RepPrintSection(kEmployeeHeader);
       last_company = company.AsInteger();
       last_contract = contract.AsInteger();
       const TDateTime group_competence = competence.AsDateTime();
       const int group_normal = normal.AsInteger();
+      const int group_thirteenth = thirteenth.AsInteger();
       double sum = collected.AsFloat();
       double largest = salary.AsFloat();
       rows.Next();
       while (!rows.Eof() && company.AsInteger() == last_company && contract.AsInteger() == last_contract &&
-             competence.AsDateTime() == group_competence && normal.AsInteger() == group_normal) {
+             competence.AsDateTime() == group_competence && normal.AsInteger() == group_normal &&
+             thirteenth.AsInteger() == group_thirteenth) {
         sum += collected.AsFloat();
         if (salary.AsFloat() > largest) largest = salary.AsFloat();
         rows.Next();
@@ -80,18 +83,23 @@ class TrptContributionSalaryListing final : public TkolBaseDll {
   }
 
  private:
-  // The 20th after the competence, or the 7th for a household employer, or 20 December for the 13th salary. A day
+  // The 20th after the competence, or the 7th for a household employer, or 20 December for the 13th salary of a 13th
+  // salary's calculation. A 13th salary is shown as month 13 of its year. A day
   // without banking brings the payment forward to the working day before it, as the law has it for contributions that
   // an employer collects: a holiday moves it back one day, a Saturday to the Friday, a Sunday to the Friday.
-  void DataDeRecolhimento(int company, int establishment, TDateTime competence, bool normal, bool household) {
+  void DataDeRecolhimento(int company, int establishment, TDateTime competence, bool normal, bool thirteenth,
+                          bool household) {
     TDateTime due;
     if (normal) {
       const TDateTime next = IncMonth(competence, 1);
       due = EncodeDate(YearOf(next), MonthOf(next), household ? kHouseholdDueDay : kDueDay);
+    } else {
+      due = EncodeDate(YearOf(competence), kDecember, kDueDay);
+    }
+    if (normal && !thirteenth) {
       RepParam("pCompet", PreencherEsquerda(std::to_string(MonthOf(competence)), 2, '0') + "/" +
                               std::to_string(YearOf(competence)));
     } else {
-      due = EncodeDate(YearOf(competence), kDecember, kDueDay);
       RepParam("pCompet", "13/" + std::to_string(YearOf(competence)));
     }
     due = PegarDiaUtil(due, 0, /*forward=*/false, 1);
