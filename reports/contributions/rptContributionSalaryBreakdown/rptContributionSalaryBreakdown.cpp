@@ -45,6 +45,7 @@ class TrptContributionSalaryBreakdown final : public TkolBaseDll {
     const TField commission = rows["SalINSSComis"];
     const TField overtime = rows["SalINSSHoraExtra"];
     const TField vacation_third = rows["SalINSS1TercFerias"];
+    const TField thirteenth = rows["SalINSS13"];
 
     int last_company = 0;
     int last_contract = 0;
@@ -62,7 +63,9 @@ class TrptContributionSalaryBreakdown final : public TkolBaseDll {
       }
       const double row_total =
           fixed.AsFloat() + additional.AsFloat() + commission.AsFloat() + overtime.AsFloat() + vacation_third.AsFloat();
-      parts.total += row_total;
+      // The 13th salary's own contribution salary, which a calculation of the month stores beside its parts.
+      parts.total += row_total + thirteenth.AsFloat();
+      parts.thirteenth += thirteenth.AsFloat();
       if (PagaMes(effective)) {
         parts.fixed += fixed.AsFloat();
         parts.additional += additional.AsFloat();
