@@ -19,8 +19,9 @@
 //     origin is 1 or 5), credited to the worker's account.
 // With `pensao_jud`, the alimony that the chosen period discounted goes to each beneficiary paid by deposit too, when
 // the employee who pays it is among those chosen.
-// Only a positive net is credited. An employee's establishment, unit and union are those in force on the last day of
-// the period or on the day of payment.
+// A vacation, a termination or a self-employed worker's payment is credited on the day on which it is paid; the
+// period's net pay and the alimony on `data_pgto`. Only a positive net is credited. An employee's establishment, unit
+// and union are those in force on the last day of the period or on the day of payment.
 #pragma once
 
 #include <cstdint>
@@ -112,7 +113,7 @@ struct TParametrosGerarSalario {
   int agencia_func = 0;      // only payees of that branch, or 0
   int tipo_operacao = kTodasOperacoes;
   bool pensao_jud = false;
-  TDateTime data_pgto;     // the day of every credit
+  TDateTime data_pgto;     // the day of the payroll's credits and the alimony's
   TDateTime data_inicial;  // when the pay of kinds 2 to 4 was paid
   TDateTime data_final;
   double liquido_de = -1;  // net limits; negative for none

@@ -16,17 +16,19 @@ namespace {
 constexpr int kNetPay = 5020;
 constexpr int kComplementaryPayroll = 7;  // PeriodoCalculo.CodigoTipoCalc
 
-// The net pay of the employees' calculations, by kind, with the day on which their workplace is read. A vacation's
-// instalments after the first receipt are shares of it; a third paid apart is pay of its own. A termination's
-// supplement that a complementary payroll of its period carries is paid by that payroll, and credited with it.
+// The net pay of the employees' calculations, by kind, with the day on which their workplace is read and the day on
+// which a vacation or a termination is paid, which its credit takes (a payroll's credit is on the day asked for). A
+// vacation's instalments after the first receipt are shares of it; a third paid apart is pay of its own. A
+// termination's supplement that a complementary payroll of its period carries is paid by that payroll, and credited
+// with it.
 constexpr char kEmployeePay[] = R"(
-with Pay(Kind, CodigoEmpresa, CodigoFuncContr, Dia, Valor) as (
-  select 'F', C.CodigoEmpresa, C.CodigoFuncContr, P.DataFinalFolha, C.ValorEvento
+with Pay(Kind, CodigoEmpresa, CodigoFuncContr, Dia, Credito, Valor) as (
+  select 'F', C.CodigoEmpresa, C.CodigoFuncContr, P.DataFinalFolha, null, C.ValorEvento
   from CalculoEvento C join PeriodoCalculo P on P.CodigoEmpresa = C.CodigoEmpresa
     and P.CodigoPerCalculo = C.CodigoPerCalculo
   where :pFolha = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo and C.CodigoEvento = :pLiquido
   union all
-  select 'V', R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgto, E.ValorEvento
+  select 'V', R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgto, R.DataPgto, E.ValorEvento
   from ReciboFerias R join FeriasEvento E on E.CodigoEmpresa = R.CodigoEmpresa
     and E.CodigoFuncContr = R.CodigoFuncContr and E.DataInicial = R.DataInicial
     and E.DataInicialFerias = R.DataInicialFerias and E.SeqReciboFerias = R.SeqReciboFerias
@@ -38,7 +40,7 @@ with Pay(Kind, CodigoEmpresa, CodigoFuncContr, Dia, Valor) as (
         and Primeiro.DataInicialFerias = R.DataInicialFerias and Primeiro.SeqReciboFerias = 1
         and Primeiro.PagaUmTerco = 0))
   union all
-  select 'R', R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgtoResc, E.ValorEvento
+  select 'R', R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgtoResc, R.DataPgtoResc, E.ValorEvento
   from Rescisao R join RescisaoEvento E on E.CodigoEmpresa = R.CodigoEmpresa
     and E.CodigoFuncContr = R.CodigoFuncContr and E.Complementar = R.Complementar
   where :pRescisao = 1 and R.CodigoEmpresa = :pEmpresa and R.DataPgtoResc between :pInicio and :pFim
@@ -49,7 +51,8 @@ with Pay(Kind, CodigoEmpresa, CodigoFuncContr, Dia, Valor) as (
       where Folha.CodigoEmpresa = R.CodigoEmpresa and Folha.CodigoPerCalculo = R.CodigoPerCalculo
         and Folha.CodigoTipoCalc = :pComplementar and Liquido.CodigoFuncContr = R.CodigoFuncContr
         and Liquido.CodigoEvento = :pLiquido)))
-select Pay.Kind, Pay.CodigoEmpresa, Pay.CodigoFuncContr as Codigo, Pay.Valor, K.NomeFunc as Nome, K.CPFFunc as CPF,
+select Pay.Kind, Pay.CodigoEmpresa, Pay.CodigoFuncContr as Codigo, Pay.Credito, Pay.Valor, K.NomeFunc as Nome,
+  K.CPFFunc as CPF,
   K.CodigoBanco, K.NumeroAgencia, A.DigitoAgencia, K.NumeroConta, K.DigitoConta, L.CodigoEstab, L.ClassifOrgan
 from Pay
 join VContrato K on K.CodigoEmpresa = Pay.CodigoEmpresa and K.CodigoFuncContr = Pay.CodigoFuncContr
@@ -71,10 +74,10 @@ exists (select 1 from FuncOutraEmp O where O.CodigoEmpresa = %s.CodigoEmpresa
           and O.CodigoFuncContr = %s.CodigoFuncContr and O.DataInicial <= %s
           and (O.DataFinal is null or O.DataFinal >= %s) %s))";
 
-// The alimony that the period discounted, to each beneficiary paid by deposit.
+// The alimony that the period discounted, to each beneficiary paid by deposit, on the day of the payroll's credits.
 constexpr char kAlimony[] = R"(
-select 'P' as Kind, C.CodigoEmpresa, B.CodigoBenef as Codigo, C.ValorPensao as Valor, B.NomeBenef as Nome,
-  B.CPFBenef as CPF, B.CodigoBanco, B.NumeroAgencia, A.DigitoAgencia, B.NumeroConta, B.DigitoConta,
+select 'P' as Kind, C.CodigoEmpresa, B.CodigoBenef as Codigo, null as Credito, C.ValorPensao as Valor,
+  B.NomeBenef as Nome, B.CPFBenef as CPF, B.CodigoBanco, B.NumeroAgencia, A.DigitoAgencia, B.NumeroConta, B.DigitoConta,
   L.CodigoEstab, L.ClassifOrgan, C.CodigoFuncContr
 from CalculoPensao C
 join PeriodoCalculo P on P.CodigoEmpresa = C.CodigoEmpresa and P.CodigoPerCalculo = C.CodigoPerCalculo
@@ -90,9 +93,9 @@ where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo and C.DataI
   and B.ModoPgto = 3 and C.ValorPensao > 0 %s
 order by C.CodigoFuncContr, B.CodigoBenef)";
 
-// What a self-employed worker is paid: the gross less what was withheld.
+// What a self-employed worker is paid: the gross less what was withheld, credited on the day of the payment.
 constexpr char kSelfEmployed[] = R"(
-select 'A' as Kind, P.CodigoEmpresa, P.CodigoTerc as Codigo,
+select 'A' as Kind, P.CodigoEmpresa, P.CodigoTerc as Codigo, P.DataPgto as Credito,
   P.ValorBruto - P.IRRetido - P.ContribTerc - P.ValorISS - P.PensaoJud - P.OutrosDesc
     - iif(P.GPSOrigem in (1, 5), 0, coalesce((
         select total(S.Valor) - total(S.ValorRetido) from TerceiroPgtoServico S
@@ -160,7 +163,7 @@ void AddCredits(TArqSal& file, TDataSet rows, const TParametrosGerarSalario& in)
     credit.numero_conta = row["NumeroConta"].AsString();
     credit.digito_conta = row["DigitoConta"].AsString();
     credit.nome = row["Nome"].AsString();
-    credit.data_credito = in.data_pgto;
+    credit.data_credito = row["Credito"].IsNull() ? in.data_pgto : row["Credito"].AsDateTime();
     credit.valor = net;
     credit.codigo_banco = row["CodigoBanco"].AsInteger();
     credit.cpf = Digits(row["CPF"].AsString());
