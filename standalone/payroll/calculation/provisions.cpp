@@ -22,6 +22,7 @@ namespace {
 constexpr double kDaysOfMonth = 30;
 constexpr int kDaysOfTwelfth = 15;
 constexpr int kMonthsOfYear = 12;
+constexpr int kMonthsOfConcession = 12;  // after the accrual year, to take its rest
 // PIS on the payroll, of the employers that pay it so (non-profit entities): 1 % of it.
 constexpr double kPisOnPayroll = 0.01;
 // Directors, interns, intermittent workers and the self-employed earn neither a 13th salary nor a vacation of their
@@ -650,8 +651,9 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
     year_figures.third = {before_third, after_third, Stored(stored, "Saldo1Terc"), month_third, paid.second};
     figures.push_back(year_figures);
   }
-  // A termination pays the years due apart from the running one: each of a kind is paid its balance, and the last
-  // one of the kind what the payment left. A kind that has no year goes to the other's.
+  // A termination pays the years due apart from the running one: each of a kind is paid its balance, in double when
+  // its concession period ended before the termination (as the termination pays it), and the last one of the kind
+  // what the payment left. A kind that has no year goes to the other's.
   if (settles) {
     const Settlement paid = terminated == month.terminated_vacation.end() ? Settlement{} : terminated->second;
     std::vector<Figures*> due;
@@ -660,12 +662,20 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
       (DateOf(year.year.period.end) <= DateOf(at.until) ? due : running).push_back(&year);
       year.pay.paid = year.third.paid = 0;
     }
-    const auto settle = [](const std::vector<Figures*>& years, std::pair<double, double> left) {
+    const TDateTime ends = DateOf(at.until);
+    const auto doubled = [ends](const Figures* year) {
+      return IncMonth(DateOf(year->year.period.end) + 1, kMonthsOfConcession) - 1 < ends;
+    };
+    // The years paid once first, so that what is left, with its rounding, falls on a doubled one.
+    std::stable_partition(due.begin(), due.end(), [&](const Figures* year) { return !doubled(year); });
+    const auto settle = [&](const std::vector<Figures*>& years, std::pair<double, double> left) {
       for (std::size_t index = 0; index < years.size(); ++index) {
         Figures& year = *years[index];
         const bool last = index + 1 == years.size();
-        const double pay = last ? RoundValor(left.first) : std::min(left.first, year.pay.before);
-        const double third = last ? RoundValor(left.second) : std::min(left.second, year.third.before);
+        const double times = doubled(&year) ? 2 : 1;
+        const double pay = last ? RoundValor(left.first) : std::min(left.first, RoundValor(year.pay.before * times));
+        const double third =
+            last ? RoundValor(left.second) : std::min(left.second, RoundValor(year.third.before * times));
         year.pay.paid = RoundValor(year.pay.paid + pay);
         year.third.paid = RoundValor(year.third.paid + third);
         left = {RoundValor(left.first - pay), RoundValor(left.second - third)};

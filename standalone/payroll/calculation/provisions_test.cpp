@@ -170,6 +170,33 @@ TEST_F(Provisions, TerminationPaysEachAccrualYearItsOwnVacation) {
   EXPECT_EQ(Of("ProvisaoFerias", "Saldo + Saldo1Terc + SaldoINSS + SaldoFGTS", "Compet = '2024-03-01'"), 0.00);
 }
 
+// Two years due at the dismissal on 31/03/2024: the older one, whose concession ended on 05/01/2024, is paid doubled,
+// and the newer one once. Each takes its own share of the lines: 4.800,00 and 1.600,00 the older, 2.400,00 and 800,00
+// the newer, whatever their order.
+TEST_F(Provisions, TerminationPaysTheDoublingToTheYearPastItsConcession) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (80, 'Férias vencidas', 1, '05.10.01.01', 0, 2), (81, 'Férias vencidas em dobro', 1, '05.10.02.01', 0, 2),
+      (82, '1/3 de férias vencidas', 1, '05.10.50.01', 0, 0),
+      (83, '1/3 de férias vencidas em dobro', 1, '05.10.50.02', 0, 0),
+      (84, 'Férias proporcionais', 1, '05.13.01.01', 0, 0), (85, '1/3 de férias proporcionais', 1, '05.13.50.01', 0, 0);
+    insert into PeriodoAquis (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values
+      (1, 7, '2022-01-06', '2023-01-05');
+    update FuncContrato set DataDem = '2024-03-31' where CodigoFuncContr = 7;
+    insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc) values
+      (1, 7, '2024-03-31', '2024-04-10');
+    insert into RescisaoEvento (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento) values
+      (1, 7, 80, 4800), (1, 7, 81, 2400), (1, 7, 82, 1600), (1, 7, 83, 800), (1, 7, 84, 700), (1, 7, 85, 233.33);
+  )");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 3, 1));
+  EXPECT_EQ(Vacation("FeriasPagas", "2022-01-06", "2024-03-01"), 4800.00);
+  EXPECT_EQ(Vacation("FeriasPagas1Terc", "2022-01-06", "2024-03-01"), 1600.00);
+  EXPECT_EQ(Vacation("FeriasPagas", "2023-01-06", "2024-03-01"), 2400.00);
+  EXPECT_EQ(Vacation("FeriasPagas1Terc", "2023-01-06", "2024-03-01"), 800.00);
+  EXPECT_EQ(Vacation("DiferPgto", "2023-01-06", "2024-03-01"), 0.00);
+  EXPECT_EQ(Vacation("FeriasPagas", "2024-01-06", "2024-03-01"), 700.00);
+}
+
 // A service taker's 60 % and another's 40 %: each part is rounded at its ends, so the parts add up.
 TEST_F(Provisions, AllocatedPartsFollowTheServiceTakersShares) {
   database_.ExecuteScript(R"(
