@@ -26,10 +26,11 @@ constexpr char kInssStepsSql[] = R"(
   where C.CodigoConvocacao = :pCodigoConvocacao and C.Compet = :pCompet %s
   order by 1, 2, 3, 4)";
 
+// The receipt's FGTS: the month's and that of its 13th salary, which is deposited with it.
 constexpr char kFgtsSql[] = R"(
-  select IE.ValorEvento from IntermitenteEvento IE join Evento E on E.CodigoEvento = IE.CodigoEvento
+  select total(IE.ValorEvento) as ValorEvento from IntermitenteEvento IE join Evento E on E.CodigoEvento = IE.CodigoEvento
   where IE.CodigoEmpresa = :pCodigoEmpresa and IE.CodigoFuncContr = :pCodigoFuncContr
-    and IE.CodigoConvocacao = :pCodigoConvocacao and IE.Compet = :pCompet and E.CodigoEstrut = '98.01.01')";
+    and IE.CodigoConvocacao = :pCodigoConvocacao and IE.Compet = :pCompet and E.CodigoEstrut in ('98.01.01', '98.01.04'))";
 
 // The call that the user chose, and the days for which its receipt of that competence pays.
 struct Call {
@@ -173,10 +174,10 @@ Payslip TrptIntermittentPayslip::Assemble(const Events& events, LineWriter& line
   lines.Write(payslip, payee, events);
   AddNotes(payslip);
 
-  // This footer shows the month's bases only.
+  // This footer shows the month's INSS and income-tax bases only, and the FGTS of the whole receipt.
   Totals& totals = payslip.totals = AddUp(events, /*with_vacation=*/true);
   totals.KeepBasesOf(row["CodigoTipoContr"].AsInteger());
-  totals.KeepMonthBasesOnly();
+  totals.KeepMonthTaxBasesOnly();
 
   const VariantArray receipt{payee.company, payee.contract, row["CodigoConvocacao"], row["Compet"]};
   payslip.fgts = ExecutarSQL(kFgtsSql, receipt)["ValorEvento"].AsFloat();

@@ -118,8 +118,8 @@ void Totals::KeepBasesOf(int calculation_type) {
   }
 }
 
-void Totals::KeepMonthBasesOnly() {
-  inss_base_13th = fgts_base_13th = irrf_base_13th = 0;
+void Totals::KeepMonthTaxBasesOnly() {
+  inss_base_13th = irrf_base_13th = 0;
   irrf_rate_13th = 0;
 }
 

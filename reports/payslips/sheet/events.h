@@ -84,8 +84,9 @@ struct Totals {
   bool HasBothBases() const;
   // Where it has, keeps only the one that a calculation of this type pays, with its income-tax rate.
   void KeepBasesOf(int calculation_type);
-  // Leaves out the bases of the 13th salary and its income-tax rate.
-  void KeepMonthBasesOnly();
+  // Leaves out the INSS and income-tax bases of the 13th salary, and its income-tax rate. Its FGTS base stays, since
+  // its FGTS is deposited with the month's.
+  void KeepMonthTaxBasesOnly();
   // The income-tax rate of the bases that are kept: the greatest of them.
   double IncomeTaxRate() const { return std::max(irrf_rate, irrf_rate_13th); }
 };
