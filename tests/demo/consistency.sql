@@ -836,6 +836,30 @@ WHERE (strftime('%w', Rest) IN ('0', '5', '6')
   AND NOT (DataInicialFerias = date(DataInicialFerias, 'start of month')
            AND julianday(DataFinalFerias) - julianday(DataInicialFerias) + 1 >= 30);
 
+-- A booked rest may not begin where a received one may not, and none is booked while a leave that loses the year runs.
+SELECT 'a booked rest begins on a Sunday or a holiday, or in the two days before one', CodigoEmpresa, CodigoFuncContr,
+       InicProgFerias
+FROM ProgFerias
+WHERE (strftime('%w', InicProgFerias) IN ('0', '5', '6')
+       OR EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN InicProgFerias AND date(InicProgFerias, '+2 days')))
+  AND NOT (InicProgFerias = date(InicProgFerias, 'start of month')
+           AND julianday(FimProgFerias) - julianday(InicProgFerias) + 1 >= 30);
+
+SELECT 'a rest is booked while a leave that loses the year runs', P.CodigoEmpresa, P.CodigoFuncContr, P.InicProgFerias
+FROM ProgFerias P
+JOIN Afastamento L USING (CodigoEmpresa, CodigoFuncContr)
+JOIN Situacao S ON S.CodigoSit = L.CodigoSit AND S.PerdeFerias = 1
+WHERE P.InicProgFerias BETWEEN L.DataAfast AND coalesce(L.DataTermino, '2099-12-31');
+
+-- A vacation is paid, and its notice given, on a working day.
+SELECT 'a vacation is paid or noticed on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr, DataInicialFerias, Day
+FROM (SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataPgto AS Day FROM ReciboFerias
+      UNION ALL
+      SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataAviso FROM ReciboFerias
+      UNION ALL
+      SELECT CodigoEmpresa, CodigoFuncContr, InicProgFerias, DataPgto FROM ProgFerias)
+WHERE strftime('%w', Day) IN ('0', '6') OR Day IN (SELECT Data FROM Feriado);
+
 -- Each version of an INSS table holds the bands that its contributions are worked out by.
 SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial
 FROM TabelaINSSPer P

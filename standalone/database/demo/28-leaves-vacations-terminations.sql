@@ -37,15 +37,27 @@ SELECT Compet, (SELECT min(C.Data) FROM Calendario C
                   AND NOT EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN C.Data AND date(C.Data, '+2 days')))
 FROM DemoMonth;
 
+-- A vacation is paid, and its notice given, on a working day: the last one, Monday to Friday and not a holiday, on or
+-- before the day on which it is due.
+CREATE TEMP TABLE DemoWorkingDay (Due DATE PRIMARY KEY, Day DATE) WITHOUT ROWID;
+INSERT INTO DemoWorkingDay
+SELECT K.Data, (SELECT max(C.Data) FROM Calendario C
+                WHERE C.Data BETWEEN date(K.Data, '-9 days') AND K.Data AND strftime('%w', C.Data) NOT IN ('0', '6')
+                  AND C.Data NOT IN (SELECT Data FROM Feriado))
+FROM Calendario K
+WHERE K.Data BETWEEN '2024-01-01' AND '2028-12-31';
+
 -- Twenty days from that day of a month: November for the trait, else a month that follows from the row number, paid on
--- the last day of the month before. They are taken from the latest accrual year that is complete by then.
+-- the last working day of the month before. They are taken from the latest accrual year that is complete by then.
 INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias,
                           DataAviso, DataPgto, DataRetornoFerias)
-SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), Start, date(Start, '+19 days'), 20, date(Start, '-30 days'),
-       date(Compet, '-1 day'), date(Start, '+20 days')
+SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), Start, date(Start, '+19 days'), 20, Notice.Day, Paid.Day,
+       date(Start, '+20 days')
 FROM DemoEmployee E
 JOIN DemoMonth ON Month = iif(instr(Traits, 'vacation'), 13, 3 + N % 10)
 JOIN DemoRestStart USING (Compet)
+JOIN DemoWorkingDay Notice ON Notice.Due = date(Start, '-30 days')
+JOIN DemoWorkingDay Paid ON Paid.Due = date(Compet, '-1 day')
 JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
 WHERE A.DataFinal < Compet AND Kind IN ('monthly', 'hourly') AND DataDem IS NULL
   AND NOT EXISTS (SELECT 1 FROM Afastamento

@@ -24,11 +24,13 @@ WHERE E.N <= (SELECT Employees FROM DemoSize);  -- the leavers that follow the p
 -- Teachers with more than one lesson type take their twenty days as the others do.
 INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias,
                           DataAviso, DataPgto, DataRetornoFerias)
-SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), Start, date(Start, '+19 days'), 20, date(Start, '-30 days'),
-       date(Compet, '-1 day'), date(Start, '+20 days')
+SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), Start, date(Start, '+19 days'), 20, Notice.Day, Paid.Day,
+       date(Start, '+20 days')
 FROM DemoEmployee E
 JOIN DemoMonth ON Month = 3 + N % 10
 JOIN DemoRestStart USING (Compet)
+JOIN DemoWorkingDay Notice ON Notice.Due = date(Start, '-30 days')
+JOIN DemoWorkingDay Paid ON Paid.Due = date(Compet, '-1 day')
 JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
 WHERE A.DataFinal < Compet AND Kind = 'teacher' AND instr(Traits, 'two-types') AND DataDem IS NULL
   AND NOT EXISTS (SELECT 1 FROM Afastamento
@@ -38,8 +40,9 @@ GROUP BY N;
 -- A vacation of thirty days starts on the first of its month, or of March instead of February, so that it stays in
 -- one month.
 UPDATE ReciboFerias AS R
-SET DataInicialFerias = S.First, DataFinalFerias = date(S.First, '+29 days'), DataAviso = date(S.First, '-30 days'),
-    DataPgto = date(S.First, '-2 days'),
+SET DataInicialFerias = S.First, DataFinalFerias = date(S.First, '+29 days'),
+    DataAviso = (SELECT Day FROM DemoWorkingDay WHERE Due = date(S.First, '-30 days')),
+    DataPgto = (SELECT Day FROM DemoWorkingDay WHERE Due = date(S.First, '-2 days')),
     DiasFerias = iif(S.Shape = 'whole', 30, 20), DiasAbono = iif(S.Shape = 'whole', 0, 10),
     DataAbono = CASE S.Shape WHEN 'allowance-first' THEN S.First WHEN 'allowance-last' THEN date(S.First, '+20 days')
                 END,

@@ -63,35 +63,52 @@ WHERE E.DataDem IS NULL AND A.SitPeriodo = 1 AND A.DataFinal <= '2027-06-30'
                   WHERE L.CodigoEmpresa = E.CodigoEmpresa AND L.CodigoFuncContr = E.CodigoFuncContr
                     AND L.DataTermino IS NULL AND L.DataAfast BETWEEN A.DataInicial AND A.DataFinal);
 
--- The collective vacations take the first open year of everyone in their place.
+-- The sick and accident leaves that lose the year, to their return; no rest is booked to begin within one.
+CREATE TEMP TABLE DemoLosingLeave AS
+SELECT L.CodigoEmpresa, L.CodigoFuncContr, L.DataAfast, coalesce(L.DataTermino, '2099-12-31') AS Until
+FROM Afastamento L
+JOIN Situacao S ON S.CodigoSit = L.CodigoSit AND S.PerdeFerias = 1;
+
+-- The collective vacations take the first open year of everyone in their place, but those still away when it begins.
 INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, FimProgFerias, DiasFerias,
                         DataPgto, CodigoFeriasColetivas)
 SELECT Y.CodigoEmpresa, Y.CodigoFuncContr, Y.DataInicial, C.DataInicialFerias,
-       date(C.DataInicialFerias, (C.DiasFerias - 1) || ' days'), C.DiasFerias, date(C.DataInicialFerias, '-2 days'),
-       C.CodigoFeriasColetivas
+       date(C.DataInicialFerias, (C.DiasFerias - 1) || ' days'), C.DiasFerias, Paid.Day, C.CodigoFeriasColetivas
 FROM DemoOpenYear Y
 JOIN FeriasColetivas C ON C.CodigoEmpresa = Y.CodigoEmpresa AND C.CodigoEstab = Y.CodigoEstab
                       AND (C.ClassifOrgan IS NULL OR Y.ClassifOrgan LIKE C.ClassifOrgan || '.%')
+JOIN DemoWorkingDay Paid ON Paid.Due = date(C.DataInicialFerias, '-2 days')
 WHERE Y.YearNumber = 1 AND NOT EXISTS (SELECT 1 FROM ReciboFerias R
                                        WHERE R.CodigoEmpresa = Y.CodigoEmpresa AND R.CodigoFuncContr = Y.CodigoFuncContr
-                                         AND R.DataInicial = Y.DataInicial);
+                                         AND R.DataInicial = Y.DataInicial)
+  AND NOT EXISTS (SELECT 1 FROM DemoLosingLeave L
+                  WHERE L.CodigoEmpresa = Y.CodigoEmpresa AND L.CodigoFuncContr = Y.CodigoFuncContr
+                    AND C.DataInicialFerias BETWEEN L.DataAfast AND L.Until);
 
--- Every other open year is booked on a Monday some months after it ends: the rest of the right, with a third of the
--- right sold for every fourth employee. Payment is due two days before the rest, and is not yet dated for some.
+-- Every other open year is booked some months after it ends, on the first Monday of the month on which a rest may begin,
+-- unless the employee is away then: the rest of the right, with a third of the right sold for every fourth employee.
+-- Payment is due by two days before the rest, on a working day, and is not yet dated for some.
 INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, FimProgFerias, DiasFerias,
                         DiasAbono, DataAbono, PagaAdto13, DescAdto, DataPgto)
 SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, Start, date(Start, (Days - 1) || ' days'), Days, Sold,
        iif(Sold > 0, date(Start, Days || ' days'), NULL), N % 6 = 1, N % 8 = 3,
-       iif(N % 11 = 5, NULL, date(Start, '-2 days'))
-FROM (SELECT Y.*, date(Y.DataFinal, '+' || (1 + Y.N % 9) || ' months', 'start of month', 'weekday 1') AS Start,
+       iif(N % 11 = 5, NULL, (SELECT Day FROM DemoWorkingDay WHERE Due = date(Start, '-2 days')))
+FROM (SELECT Y.*,
+             (SELECT min(Monday) FROM (SELECT date(Y.DataFinal, '+' || (1 + Y.N % 9) || ' months', 'start of month',
+                                                   'weekday 1', '+' || (7 * Week) || ' days') AS Monday
+                                       FROM (SELECT 0 AS Week UNION ALL SELECT 1 UNION ALL SELECT 2))
+              WHERE NOT EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN Monday AND date(Monday, '+2 days')))
+               AS Start,
              Y.DiasDireito - coalesce(P.DiasFerias, 0) - iif(Y.N % 4 = 0, Y.DiasDireito / 3, 0) AS Days,
              iif(Y.N % 4 = 0, Y.DiasDireito / 3, 0) AS Sold
       FROM DemoOpenYear Y
       LEFT JOIN ProgFerias P USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
       WHERE NOT EXISTS (SELECT 1 FROM ReciboFerias R
                         WHERE R.CodigoEmpresa = Y.CodigoEmpresa AND R.CodigoFuncContr = Y.CodigoFuncContr
-                          AND R.DataInicial = Y.DataInicial))
-WHERE Days > 0;
+                          AND R.DataInicial = Y.DataInicial)) AS B
+WHERE Days > 0 AND NOT EXISTS (SELECT 1 FROM DemoLosingLeave L
+                               WHERE L.CodigoEmpresa = B.CodigoEmpresa AND L.CodigoFuncContr = B.CodigoFuncContr
+                                 AND B.Start BETWEEN L.DataAfast AND L.Until);
 
 -- A vacation already received was booked as it came out, except for every fifth, booked a day longer.
 INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, SeqReciboFerias, InicProgFerias, FimProgFerias,

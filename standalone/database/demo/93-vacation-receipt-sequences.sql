@@ -29,8 +29,9 @@ INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInici
 SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicial, R.DataInicialFerias, L.Seq, R.DataFinalFerias, R.TipoRecibo,
        R.DiasFerias, R.DiasAbono, R.DataAbono, R.DiasDobroFerias, iif(L.Shape = 'third-apart', 1, R.PagaUmTerco),
        R.PagaAdto13, R.DataAviso,
-       iif(L.Shape = 'third-apart', date(R.DataFinalFerias, 'start of month', '+1 month', '-1 day'),
-           date(R.DataPgto, ((L.Seq - 2) * 10) || ' days')),
+       (SELECT Day FROM DemoWorkingDay
+        WHERE Due = iif(L.Shape = 'third-apart', date(R.DataFinalFerias, 'start of month', '+1 month', '-1 day'),
+                        date(R.DataPgto, ((L.Seq - 2) * 10) || ' days'))),
        R.DataRetornoFerias
 FROM DemoLaterReceipt L
 JOIN ReciboFerias R USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
