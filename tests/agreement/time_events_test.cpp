@@ -160,4 +160,61 @@ TEST(TimeEvents, TheSummaryAddsUpThePunchClockDays) {
   }
 }
 
+// The clock gives the month's payroll the hours that it paid: each contract on the clock has the overtime and the work
+// on rest days of its November payslip, and no absence of its own (the payslip deducts only the days recorded as
+// leave, which the clock does not measure).
+TEST(TimeEvents, TheClockGivesThePayrollTheHoursThatItPaid) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet company_rows = ExecutarSQL("select distinct CodigoEmpresa from ControlePontoDet");
+  std::size_t paid_lines = 0;
+  for (auto& company_row : company_rows.Rows()) {
+    const int company = company_row["CodigoEmpresa"].AsInteger();
+    SCOPED_TRACE(company);
+    std::map<int, int> kind_of_event;
+    TDataSet events =
+        ExecutarSQL("select TipoApuracao, CodigoEvento from PontoEvento where CodigoEmpresa = :p", {company});
+    for (auto& row : events.Rows()) kind_of_event[row["CodigoEvento"].AsInteger()] = row["TipoApuracao"].AsInteger();
+
+    ByEvent paid;
+    TDataSet lines = ExecutarSQL(R"(
+      select C.CodigoFuncContr, C.CodigoEvento, C.ReferEvento
+      from CalculoEvento C
+      join PeriodoCalculo P on P.CodigoEmpresa = C.CodigoEmpresa and P.CodigoPerCalculo = C.CodigoPerCalculo
+      join PontoEvento E on E.CodigoEmpresa = C.CodigoEmpresa and E.CodigoEvento = C.CodigoEvento
+      where C.CodigoEmpresa = :p and P.CodigoTipoCalc = 1 and P.Compet = '2026-11-01' and E.TipoApuracao in (1, 2)
+        and C.ReferEvento > 0
+        and exists (select 1 from ControlePontoDet K where K.CodigoEmpresa = C.CodigoEmpresa
+                      and K.CodigoFuncContr = C.CodigoFuncContr and K.DataInicial <= '2026-11-30'
+                      and coalesce(K.DataFinal, '9999-12-31') >= '2026-11-01'))",
+                                 {company});
+    for (auto& row : lines.Rows()) {
+      paid[{{company, row["CodigoFuncContr"].AsInteger()}, row["CodigoEvento"].AsInteger()}] +=
+          row["ReferEvento"].AsInteger();
+    }
+    paid_lines += paid.size();
+
+    const std::vector<std::pair<std::string, std::string>> values{
+        {"pCodigoEmpresa", std::to_string(company)}, {"DataInicial", "01/11/2026"}, {"DataFinal", "30/11/2026"}};
+    const tests::RecordedPrint summary = tests::RecordPrint(demo, "rptTimeEventsSummary", {.values = values});
+    ASSERT_EQ(summary.error, "");
+    ByEvent clocked;
+    ByEvent absent;
+    Contract contract{company, 0};
+    for (const standalone::SectionRecord& section : summary.sections) {
+      if (section.section != 10) continue;
+      const std::string employee = tests::Shown(section, "REmpregado").value_or("");
+      if (!employee.empty()) contract.second = StrToInt(employee.substr(0, employee.find(' ')));
+      const std::string event_text = tests::Shown(section, "REvento").value_or("");
+      const int event = StrToInt(event_text.substr(0, event_text.find(' ')));
+      const int kind = kind_of_event[event];
+      const std::int64_t minutes = *Minutes(*tests::Shown(section, "RReferEvento"));
+      if (kind == kOvertime || kind == kRestWork) clocked[{contract, event}] += minutes;
+      if (kind == kAbsence) absent[{contract, event}] += minutes;
+    }
+    EXPECT_EQ(clocked, paid);
+    EXPECT_TRUE(absent.empty());
+  }
+  EXPECT_GT(paid_lines, 0U);
+}
+
 }  // namespace

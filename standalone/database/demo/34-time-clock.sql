@@ -1,4 +1,5 @@
--- The time clock: a night shift, and November 2026 punched by those who keep hours.
+-- The time clock: a night shift, and the days of November 2026 of those who keep hours, whose punches follow the
+-- month's payroll (61-time-clock-punches.sql).
 
 -- Work on a rest day or a holiday is paid at 100 %.
 INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento,
@@ -56,28 +57,3 @@ WHERE NOT EXISTS (SELECT 1 FROM Afastamento A
   AND NOT EXISTS (SELECT 1 FROM Rest R
                   WHERE R.CodigoEmpresa = E.CodigoEmpresa AND R.CodigoFuncContr = E.CodigoFuncContr
                     AND Data BETWEEN R.DataInicio AND R.DataFim);
-
--- The punches of the timetable, a minute or two early in and late out. Those who do overtime stay 95 minutes longer
--- on one day in four and work the morning of the holiday of the 20th; some come 45 minutes late on the 18th, miss
--- the last punch of the 12th, or miss the 25th. A time before the day's first entry is on the next day.
-CREATE TEMP TABLE DemoPunch AS
-SELECT C.N, C.CodigoEmpresa, C.CodigoFuncContr, C.Data, C.Dia, H.Seq, H.Seq = Last.Seq AS LastStretch,
-       iif(H.HoraEntrada < First.HoraEntrada, 1440, 0) + H.HoraEntrada - (C.N + C.Dia) % 3
-         + iif(H.Seq = 1 AND C.N % 7 = 2 AND C.Dia = 18, 45, 0) AS Entrada,
-       iif(H.HoraSaida < First.HoraEntrada, 1440, 0) + H.HoraSaida + (C.N * 2 + C.Dia) % 3
-         + iif(H.Seq = Last.Seq AND instr(C.Traits, 'overtime') AND (C.Dia + C.N) % 4 = 1, 95, 0) AS Saida
-FROM DemoClockDay C
-JOIN Horario T ON T.CodigoHorario = C.CodigoHorario AND T.TipoHorario = 1
-JOIN HorarioDetalhe H ON H.CodigoHorario = C.CodigoHorario
-JOIN HorarioDetalhe First ON First.CodigoHorario = C.CodigoHorario AND First.Seq = 1
-JOIN (SELECT CodigoHorario, max(Seq) AS Seq FROM HorarioDetalhe GROUP BY CodigoHorario) Last
-  ON Last.CodigoHorario = C.CodigoHorario
-WHERE NOT C.Feriado AND NOT (C.N % 13 = 5 AND C.Dia = 25)
-UNION ALL
-SELECT N, CodigoEmpresa, CodigoFuncContr, Data, Dia, 1, 1, 480, 720
-FROM DemoClockDay WHERE Feriado AND Dia = 20 AND instr(Traits, 'overtime');
-
-INSERT INTO BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
-SELECT CodigoEmpresa, CodigoFuncContr, Data, Entrada FROM DemoPunch
-UNION ALL
-SELECT CodigoEmpresa, CodigoFuncContr, Data, Saida FROM DemoPunch WHERE NOT (LastStretch AND N % 11 = 3 AND Dia = 12);
