@@ -169,7 +169,6 @@ void TrptInssStatementSummary::DoTotalQuebra(const std::string& caption, bool en
           ? std::string("  Categoria: ") +
                 (row["CategoriaeSocialAgrupado"].AsInteger() == kEmployeesCategoryGroup ? "Empregado" : "Contr. Ind.")
           : caption;
-  SetValues("R0", std::string(2 * level, ' ') + "Total " + shown_caption);
   for (const char* label : kHighlightedLabels) LabelByName(label).SetFontStyle({.bold = true});
   for (int total = 0; total < kBaseInssCVA; ++total) SetValues("R" + std::to_string(total + 1), Amount(totals[total]));
   SetValues("R18", Amount(totals[kBaseInssCVA]));
@@ -178,6 +177,8 @@ void TrptInssStatementSummary::DoTotalQuebra(const std::string& caption, bool en
     SetCSLIsPageEnd(true);
     Quebra->PrintCabecalho();
   }
+  // After the headers, which print their texts through the same value.
+  SetValues("R0", std::string(2 * level, ' ') + "Total " + shown_caption);
   const bool own_guide_level = caption == kOwnGuideCaption;
   bool prints_line = !own_guide_level;
   if (ContainedIn(caption, kWorksGroupCaption)) prints_line = row["GrupoObra"].AsInteger() > 0;
