@@ -992,6 +992,29 @@ FROM RaisReg2 L
 LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)
 WHERE E.NomeEstab IS NULL;
 
+-- An establishment declares the contribution that the employer paid its own union in the year, under that union's
+-- CNPJ; a company that keeps its revenue is sized by the year's: micro up to 360.000,00, small up to 4.800.000,00.
+SELECT 'a RAIS establishment does not declare what the employer paid its union', E.AnoBase, E.CodigoEmpresa,
+       E.CodigoEstab
+FROM RaisReg1 E
+WHERE EXISTS (SELECT 1 FROM DebitoSindical D
+              WHERE D.CodigoEmpresa = E.CodigoEmpresa AND D.CodigoEstab = E.CodigoEstab AND D.TipoDebito = 1
+                AND CAST(strftime('%Y', D.DataLctoCtr) AS INTEGER) = E.AnoBase AND D.ValorDebito > 0)
+  AND (coalesce(E.ValorContrSind, 0) <= 0
+       OR NOT EXISTS (SELECT 1 FROM DebitoSindical D JOIN Sindicato S USING (CodigoSind)
+                      WHERE D.CodigoEmpresa = E.CodigoEmpresa AND D.CodigoEstab = E.CodigoEstab AND D.TipoDebito = 1
+                        AND CAST(strftime('%Y', D.DataLctoCtr) AS INTEGER) = E.AnoBase
+                        AND replace(replace(replace(S.InscrFederalSind, '.', ''), '/', ''), '-', '') = E.InscrFedContrSind
+                      GROUP BY D.CodigoSind
+                      HAVING abs(total(D.ValorDebito) - E.ValorContrSind) < 0.005));
+
+SELECT 'a RAIS establishment is not sized by its company''s revenue of the year', E.AnoBase, E.CodigoEmpresa,
+       E.CodigoEstab, E.PorteEmp, R.Total
+FROM RaisReg1 E
+JOIN (SELECT CodigoEmpresa, CAST(strftime('%Y', Compet) AS INTEGER) AS Ano, total(ReceitaTotal) AS Total
+      FROM ReceitaEmpresa GROUP BY 1, 2) R ON R.CodigoEmpresa = E.CodigoEmpresa AND R.Ano = E.AnoBase
+WHERE E.PorteEmp IS NOT CASE WHEN R.Total <= 360000 THEN 1 WHEN R.Total <= 4800000 THEN 2 ELSE 3 END;
+
 WITH Paid AS (
   SELECT C.CodigoEmpresa, C.CodigoFuncContr, CAST(strftime('%Y', P.Compet) AS INTEGER) AS Ano,
          total(C.ValorEvento * (P.CodigoTipoCalc IN (1, 5, 7))) AS Months,

@@ -226,8 +226,24 @@ JOIN VFuncionarioNaData V ON V.CodigoEmpresa = R2.CodigoEmpresa AND V.CodigoFunc
 JOIN Sindicato S ON S.CodigoSind = V.CodigoSind
 GROUP BY R2.CodigoEmpresa, R2.InscrEstab, S.CodigoSind;
 
--- The establishments, with their links' union and meal-programme data. Size goes by the year's links, as the demo
--- keeps no revenue: up to 9 micro, up to 49 small.
+-- The employer's own contribution of the year to its union, per establishment: the union it paid most, with what it
+-- paid that union, as the return has room for one.
+CREATE TEMP TABLE DemoRaisEmployerUnion AS
+SELECT CodigoEmpresa, CodigoEstab, InscrFederal, Valor
+FROM (SELECT D.CodigoEmpresa, D.CodigoEstab,
+             replace(replace(replace(S.InscrFederalSind, '.', ''), '/', ''), '-', '') AS InscrFederal,
+             round(total(D.ValorDebito), 2) AS Valor,
+             row_number() OVER (PARTITION BY D.CodigoEmpresa, D.CodigoEstab
+                                ORDER BY total(D.ValorDebito) DESC, D.CodigoSind) AS N
+      FROM DebitoSindical D
+      JOIN Sindicato S ON S.CodigoSind = D.CodigoSind
+      WHERE D.TipoDebito = 1 AND D.DataLctoCtr BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
+      GROUP BY D.CodigoEmpresa, D.CodigoEstab, D.CodigoSind)
+WHERE N = 1;
+
+-- The establishments, with their links' union and meal-programme data. A company's size goes by its revenue of the
+-- year where it keeps one, micro up to 360.000,00 and small up to 4.800.000,00; otherwise by the year's links, up to 9
+-- micro, up to 49 small.
 INSERT INTO RaisReg1 (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab, CodigoEstab, NomeEstab, EnderEstab,
                       NumeroEnder, ComplEnder, Bairro, Cep, CodigoMunicRais, NomeMunic, SiglaEstado, DDDFone,
                       NumeroFone, EMail, AtivFederal, NaturJuridica, Propriet, MesDataBase, TipoInscr, CEIVincCNPJ,
@@ -243,7 +259,9 @@ SELECT (SELECT Ano FROM DemoRaisYear), E.CodigoEmpresa, RE.InscrEstab, '00', E.C
         WHERE U.CodigoEmpresa = E.CodigoEmpresa AND U.InscrEstab = RE.InscrEstab
         ORDER BY Links DESC, CodigoSind LIMIT 1),
        RE.TipoInscr, '0',
-       CASE WHEN Links.N <= 9 THEN 1 WHEN Links.N <= 49 THEN 2 ELSE 3 END,
+       CASE WHEN Revenue.Total IS NOT NULL
+              THEN CASE WHEN Revenue.Total <= 360000 THEN 1 WHEN Revenue.Total <= 4800000 THEN 2 ELSE 3 END
+            WHEN Links.N <= 9 THEN 1 WHEN Links.N <= 49 THEN 2 ELSE 3 END,
        -- In the simplified regime when an option of the regime held on some day of the year.
        CASE WHEN EXISTS (SELECT 1 FROM VCfgEmpresaOpcao O
                          WHERE O.CodigoEmpresa = E.CodigoEmpresa AND O.SimplesNacional
@@ -253,18 +271,24 @@ SELECT (SELECT Ano FROM DemoRaisYear), E.CodigoEmpresa, RE.InscrEstab, '00', E.C
        -- The meal programme: an establishment whose staff get meal vouchers, all of them bought.
        CASE WHEN Meal.InscrEstab IS NOT NULL THEN 1 ELSE 2 END, CASE WHEN Meal.InscrEstab IS NOT NULL THEN 100 ELSE 0 END,
        E.DataEncerAtiv IS NOT NULL, E.DataEncerAtiv,
-       NULL, 0, NULL, 0, NULL, 0, NULL, 0, '0', 0
+       NULL, 0, U.InscrFederal, coalesce(U.Valor, 0), NULL, 0, NULL, 0, '0', 0
 FROM Estab E
 JOIN DemoRaisEstab RE USING (CodigoEmpresa, CodigoEstab)
 LEFT JOIN Municipio M ON M.SiglaEstado = E.SiglaEstado AND M.CodigoMunic = E.CodigoMunic
 LEFT JOIN (SELECT CodigoEmpresa, InscrEstab, count(*) AS N FROM RaisReg2 GROUP BY 1, 2) Links
   ON Links.CodigoEmpresa = E.CodigoEmpresa AND Links.InscrEstab = RE.InscrEstab
+LEFT JOIN (SELECT CodigoEmpresa, total(ReceitaTotal) AS Total FROM ReceitaEmpresa
+           WHERE Compet BETWEEN (SELECT Inicio FROM DemoRaisYear) AND (SELECT Fim FROM DemoRaisYear)
+           GROUP BY CodigoEmpresa) Revenue
+  ON Revenue.CodigoEmpresa = E.CodigoEmpresa
+LEFT JOIN DemoRaisEmployerUnion U ON U.CodigoEmpresa = E.CodigoEmpresa AND U.CodigoEstab = E.CodigoEstab
 -- The establishments whose links had meal vouchers, found once for all of them.
 LEFT JOIN (SELECT DISTINCT R2.CodigoEmpresa, R2.InscrEstab FROM DemoRaisLine D
            JOIN RaisReg2 R2 USING (CodigoEmpresa, CodigoFuncContr) WHERE D.Meal) Meal
   ON Meal.CodigoEmpresa = E.CodigoEmpresa AND Meal.InscrEstab = RE.InscrEstab;
 
 DROP TABLE DemoRaisUnion;
+DROP TABLE DemoRaisEmployerUnion;
 DROP TABLE DemoRaisLink;
 DROP TABLE DemoRaisLeave;
 DROP TABLE DemoRaisTermination;
