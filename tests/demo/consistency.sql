@@ -860,6 +860,14 @@ FROM (SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataPgto AS Day 
       SELECT CodigoEmpresa, CodigoFuncContr, InicProgFerias, DataPgto FROM ProgFerias)
 WHERE strftime('%w', Day) IN ('0', '6') OR Day IN (SELECT Data FROM Feriado);
 
+-- A month's payroll is paid by the 5th of the next month, on a day on which the banks credit it.
+SELECT 'a payroll is paid after the 5th of the next month, or on a weekend or a holiday', CodigoEmpresa,
+       CodigoPerCalculo, DataPgto
+FROM PeriodoCalculo
+WHERE CodigoTipoCalc = 1
+  AND (DataPgto > date(Compet, '+1 month', '+4 days') OR strftime('%w', DataPgto) IN ('0', '6')
+       OR DataPgto IN (SELECT Data FROM Feriado));
+
 -- Each version of an INSS table holds the bands that its contributions are worked out by.
 SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial
 FROM TabelaINSSPer P

@@ -32,7 +32,8 @@ INSERT OR IGNORE INTO TipoCalculo (CodigoTipoCalc, DescrTipoCalc) VALUES
 
 INSERT INTO PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha, DataFinalFolha,
                             DataPgto, CodigoPerCalculoAgrupador, CodigoSindDissidioEmp, TipoApuracaoAnterior)
-SELECT 1, 80 + Month, iif(Month = 13, 9, 5), Compet, Compet, LastDay, '2026-12-05', iif(Month = 13, NULL, 93), 1, 3
+SELECT 1, 80 + Month, iif(Month = 13, 9, 5), Compet, Compet, LastDay, (SELECT PayDay FROM DemoMonth WHERE Month = 13),
+       iif(Month = 13, NULL, 93), 1, 3
 FROM DemoMonth
 WHERE Month >= 11;
 
