@@ -538,12 +538,15 @@ WHERE F.DataPgtoFolha IS NOT R.DataPgtoResc
               WHERE C.CodigoEmpresa = R.CodigoEmpresa AND C.CodigoFuncContr = R.CodigoFuncContr
                 AND C.CodigoPerCalculo = R.CodigoPerCalculo);
 
--- What each cause settles: notice only when the employer dismisses or agrees to part, half of it under an agreement;
+-- What each cause settles: notice only when the employer dismisses or agrees to part, half of it under an agreement,
+-- and of a notice worked the days beyond those worked;
 -- no 13th or proportional vacation on a just cause; the unworked notice of a resignation and the art. 479 and 480
 -- amounts only under their causes; the FGTS fine at 40 % without just cause and under art. 479, 20 % under an
 -- agreement, and none otherwise.
 WITH Termination AS (
   SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar, C.TipoCausa, R.AvisoPrevio,
+         CASE R.AvisoPrevio WHEN 1 THEN iif(R.DiasAvisoTrab > 0, R.DiasAvisoTrab, 30) WHEN 4 THEN R.DiasAvisoTrab
+           ELSE 0 END AS Worked,
          total(E.ReferEvento) FILTER (WHERE V.CodigoEstrut = '05.02.01.01') AS NoticeDays,
          count(*) FILTER (WHERE V.CodigoEstrut GLOB '05.12.0[12].01' OR V.CodigoEstrut GLOB '05.13.*') AS Proportional,
          count(*) FILTER (WHERE V.CodigoEstrut = '97.05.02') AS Unworked,
@@ -568,9 +571,8 @@ WITH Termination AS (
   GROUP BY 1, 2, 3)
 SELECT 'a termination settles what its cause does not', *
 FROM Termination
-WHERE (TipoCausa NOT IN (1, 7) OR AvisoPrevio <> 2) <> (NoticeDays = 0)
-   OR (TipoCausa = 1 AND AvisoPrevio = 2 AND NoticeDays <> min(90, 30 + 3 * Years))
-   OR (TipoCausa = 7 AND AvisoPrevio = 2 AND NoticeDays <> min(90, 30 + 3 * Years) / 2.0)
+WHERE NoticeDays <> CASE WHEN TipoCausa IN (1, 7) AND AvisoPrevio IN (1, 2, 4)
+                         THEN max(0, min(90, 30 + 3 * Years) - Worked) / iif(TipoCausa = 7, 2.0, 1) ELSE 0 END
    OR (TipoCausa = 3) <> (Proportional = 0)
    OR (TipoCausa = 2 AND AvisoPrevio = 2) <> (Unworked = 1)
    OR (TipoCausa = 5) <> (Art479 = 1) OR (TipoCausa = 6) <> (Art480 = 1)

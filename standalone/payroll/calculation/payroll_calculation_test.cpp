@@ -321,6 +321,19 @@ TEST_F(TerminationOf3000, TheNoticeMayCountFromItsOwnDay) {
             (std::map<int, std::string>{{80, "1.250,00/5"}, {81, "500,00/2"}, {82, "1.250,00/5"}}));
 }
 
+// A notice worked for 30 days from its own day, 08/05 to 06/06/2025, and the 9 days paid that follow it, to 15/06:
+// June is a twelfth, and so is the fourth month of vacation from 01/03. The days paid are kept on the row.
+TEST_F(TerminationOf3000, TheDaysPaidOfAWorkedNoticeFollowItsLastDay) {
+  database_.ExecuteScript(
+      "update FuncContrato set DataDem = '2025-06-06'; insert into Rescisao (CodigoEmpresa, CodigoFuncContr, "
+      "DataResc, DataPgtoResc, CodigoCausa, AvisoPrevio, DataAvPrevio, DiasAvisoTrab, InicioContagem) values (1, 7, "
+      "'2025-06-06', '2025-06-13', 1, 1, '2025-05-08', 30, 1)");
+  Run(kCalculoRescisao);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (87, 80, 81, 82)"),
+            (std::map<int, std::string>{{87, "900,00/9"}, {80, "1.250,00/5"}, {81, "250,00/1"}, {82, "1.000,00/4"}}));
+  EXPECT_EQ(ExecutarSQL("select DiasAvInden from Rescisao")["DiasAvInden"].AsInteger(), 9);
+}
+
 // A dismissal on the last day of June: June stands in the last 12 months of the notice's averages and in the 13th's.
 // Commissions of 600,00 a month from July 2024, and 1.200,00 in June 2025.
 TEST_F(TerminationOf3000, AWholeMonthOfTerminationStandsInTheAverages) {
@@ -547,6 +560,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {926, "1.764,80/20"},  // 20 % x (8.468,00 + 236,00 + 120,00)
                    {5020, "9.595,83"},
                    {5021, "9.783,33"},
+                   {5023, "187,50"}}},
+        // Dismissal with the notice worked, 30 days to 10/06: the 9 days that three years add are paid and run to
+        // 19/06, so June is a twelfth and 01/03 to 19/06 (3 months, 19 days) gives 4/12 of vacation.
+        CauseCase{"without just cause, notice worked",
+                  1,
+                  1,
+                  "2025-06-10",
+                  {{86, "1.000,00/10"},
+                   {87, "900,00/9"},
+                   {80, "1.250,00/5"},
+                   {81, "250,00/1"},
+                   {90, "3.000,00/30"},
+                   {92, "1.000,00"},
+                   {82, "1.000,00/4"},
+                   {84, "333,33"},
+                   {900, "75,00/7,5"},
+                   {904, "112,50/7,5"},  // 7,5 % of 1.500,00
+                   {920, "152,00/8"},    // 8 % x 1.900,00
+                   {924, "120,00/8"},
+                   {926, "3.496,00/40"},  // 40 % x (8.468,00 + 152,00 + 120,00)
+                   {5020, "8.545,83"},
+                   {5021, "8.733,33"},
                    {5023, "187,50"}}},
         // End of a 90-day term on 29/05/2025: 29 days of May; March to May are 3 twelfths of each.
         CauseCase{"end of fixed term",

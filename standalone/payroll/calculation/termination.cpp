@@ -34,6 +34,7 @@ enum class Cause {
 constexpr int kThirteenthAdvancePeriod = 20;
 
 // Rescisao.AvisoPrevio
+constexpr int kNoticeWorked = 1;
 constexpr int kNoticeIndemnified = 2;
 constexpr int kNoticePartlyWorked = 4;
 
@@ -281,10 +282,14 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   double notice_paid = 0;
   int projected = 0;
   const bool employer_notice = row.cause == Cause::kWithoutJustCause || row.cause == Cause::kAgreement;
-  if (employer_notice && (row.notice_kind == kNoticeIndemnified || row.notice_kind == kNoticePartlyWorked)) {
+  const bool notice_worked = row.notice_kind == kNoticeWorked || row.notice_kind == kNoticePartlyWorked;
+  if (employer_notice && (row.notice_kind == kNoticeIndemnified || notice_worked)) {
     int days = row.indemnified_days;
     if (days <= 0) {
-      days = NoticeDays(contract, years) - (row.notice_kind == kNoticePartlyWorked ? row.worked_days : 0);
+      // A worked notice is a month at most, of the days it was worked: the days that the years of service add to it
+      // are paid.
+      const int worked = row.notice_kind == kNoticeWorked && row.worked_days <= 0 ? kLegalNoticeDays : row.worked_days;
+      days = NoticeDays(contract, years) - (notice_worked ? worked : 0);
     }
     days = std::max(0, days);
     // The days that the notice line pays are kept on the row. Under an agreement it pays half of them, maybe half a
@@ -297,8 +302,10 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
       projected = kAgreementProjectsHalfNotice ? days / 2 : days;
     }
   }
-  // The notice runs from the next day, unless the termination row counts it from its own.
-  const TDateTime projected_end = row.date + projected - (projected > 0 && row.counts_from_notice_day ? 1 : 0);
+  // The notice runs from the next day, unless the termination row counts it from its own. The days paid of a worked
+  // notice follow its last day worked, which is the termination's.
+  const bool from_own_day = row.notice_kind == kNoticeIndemnified && row.counts_from_notice_day;
+  const TDateTime projected_end = row.date + projected - (projected > 0 && from_own_day ? 1 : 0);
   if (notice_paid > 0) {
     const std::vector<Average> averages = NoticeWindow(row.date).All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
