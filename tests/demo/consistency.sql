@@ -580,6 +580,14 @@ WHERE NoticeDays <> CASE WHEN TipoCausa IN (1, 7) AND AvisoPrevio IN (1, 2, 4)
    OR (TipoCausa = 6 AND abs(Deducted - min(ValorSal, round(ValorSal / 30 * DaysLeft / 2, 2))) > 0.001)
    OR FineRate <> CASE WHEN TipoCausa IN (1, 5) THEN 40 WHEN TipoCausa = 7 THEN 20 ELSE 0 END;
 
+-- A contract that ends at its term, or early by either side, was made for a fixed term, as its termination form says.
+SELECT 'a contract that ends at its term is of no fixed term', R.CodigoEmpresa, R.CodigoFuncContr, T.CodigoTipoContr
+FROM Rescisao R
+JOIN CausaRescisao C USING (CodigoCausa)
+JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+JOIN TipoContrato T USING (CodigoTipoContr)
+WHERE C.TipoCausa IN (4, 5, 6) AND T.CodigoTipoContrHomolognet = 1;
+
 -- A receipt's or a termination's alimony and health plan are the sums of their beneficiaries' rows.
 WITH Line(Kind, CodigoEmpresa, CodigoFuncContr, Receipt, Amount, Detailed) AS (
   SELECT 'receipt''s ' || iif(V.CodigoEstrut = '97.09.05', 'health plan', 'alimony'), F.CodigoEmpresa,

@@ -19,9 +19,11 @@ UPDATE CausaRescisao SET
     WHEN 9 THEN 'Rescisão por acordo entre as partes (art. 484-A da CLT)' END;
 
 UPDATE TipoContrato SET
-  CodigoTipoContrHomolognet = CASE WHEN CodigoTipoContr IN (1, 4, 8, 9) THEN 1 WHEN CodigoTipoContr = 7 THEN 2 END,
+  CodigoTipoContrHomolognet = CASE WHEN CodigoTipoContr IN (1, 4, 8, 9) THEN 1 WHEN CodigoTipoContr = 7 THEN 2
+    WHEN CodigoTipoContr = 2 THEN 3 END,
   DescrTipoContrHomolognet = CASE WHEN CodigoTipoContr IN (1, 4, 8, 9) THEN 'Contrato de trabalho por prazo indeterminado'
-    WHEN CodigoTipoContr = 7 THEN 'Contrato de aprendizagem' END;
+    WHEN CodigoTipoContr = 7 THEN 'Contrato de aprendizagem'
+    WHEN CodigoTipoContr = 2 THEN 'Contrato de trabalho por prazo determinado' END;
 
 UPDATE Sindicato SET
   InscrFederalSind = CASE CodigoSind WHEN 1 THEN '76.543.210/0001-98' WHEN 2 THEN '65.432.109/0001-43'
