@@ -643,7 +643,7 @@ WITH Shape(Name, Found) AS (
                              WHERE CodigoEstrut GLOB '05.*.07.01' AND ValorEvento > 0)
   UNION ALL
   SELECT 'notice worked', EXISTS (SELECT 1 FROM Rescisao JOIN CausaRescisao USING (CodigoCausa)
-                                  WHERE TipoCausa = 1 AND AvisoPrevio = 1)
+                                  WHERE TipoCausa = 1 AND AvisoPrevio IN (1, 4) AND DiasAvisoTrab > 0)
   UNION ALL
   SELECT 'the 13th of a maternity leave',
          EXISTS (SELECT 1 FROM RescisaoEvento JOIN Evento USING (CodigoEvento) WHERE CodigoEstrut = '05.15.01.01')

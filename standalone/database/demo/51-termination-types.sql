@@ -9,3 +9,10 @@ FROM Rescisao R
 JOIN CausaRescisao C USING (CodigoCausa)
 WHERE R.CodigoEmpresa = F.CodigoEmpresa AND R.CodigoFuncContr = F.CodigoFuncContr AND R.Complementar = 1
   AND C.TipoCausa IN (4, 5, 6) AND F.CodigoTipoContr = 1;
+
+-- A notice that the employer has worked is a month, and the days that the years of service add to it are paid: on
+-- the termination it is partly worked, as the notices still running are (39-notice-records.sql).
+UPDATE Rescisao AS R SET AvisoPrevio = 4
+FROM CausaRescisao C, FuncContrato F
+WHERE C.CodigoCausa = R.CodigoCausa AND F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
+  AND R.Complementar = 1 AND R.AvisoPrevio = 1 AND C.TipoCausa IN (1, 7) AND R.DataResc >= date(F.DataAdm, '+1 year');
