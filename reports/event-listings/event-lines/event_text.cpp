@@ -9,8 +9,8 @@ namespace {
 
 constexpr const char* kWorking = "Trabalhando";
 
-// The latest leave first, so that the first row of each contract is the one in force. A vacation is kept on its
-// receipt, not as a leave, and counts as one of situation 2.
+// The contract's end first, then the latest leave, so that the first row of each contract is the one in force. A
+// vacation is kept on its receipt and a dismissal on the contract, not as leaves: they count as situations 2 and 7.
 constexpr const char* kLeavesOnDay = R"(
 select L.CodigoFuncContr, S.DescrSit
 from (
@@ -19,10 +19,12 @@ from (
   union all
   select CodigoFuncContr, DataInicialFerias, 0, 2 from ReciboFerias
   where CodigoEmpresa = :pCodigoEmpresa and :pData between DataInicialFerias and DataFinalFerias and TipoRecibo <> 3
+  union all
+  select CodigoFuncContr, DataDem, 0, 7 from FuncContrato where CodigoEmpresa = :pCodigoEmpresa and DataDem <= :pData
 ) L
 join Situacao S on S.CodigoSit = L.CodigoSit
 where S.TipoSit <> '99'
-order by L.CodigoFuncContr, L.DataAfast desc, L.Seq desc)";
+order by L.CodigoFuncContr, L.CodigoSit = 7 desc, L.DataAfast desc, L.Seq desc)";
 
 }  // namespace
 
