@@ -151,12 +151,11 @@ void Collector::CollectSexesAndAges() {
   TDataSet people = Run(indicator_sql::kBySexAndBirthDate);
   for (auto& row : people.Rows()) {
     GroupFigures& group = GroupOf(row);
-    group.by_sex[row["Sexo"].AsInteger()].Add(DateOfRow(row), row["Valor"].AsFloat());
-    const double still_employed = row["Ages"].AsFloat();
-    if (still_employed == 0) continue;
+    const double staff = row["Valor"].AsFloat();
+    group.by_sex[row["Sexo"].AsInteger()].Add(DateOfRow(row), staff);
     const int age = TimeStampDiff(kIntervalYear, row["DataNasc"].AsDateTime(), scope_.age_date);
     const auto bracket = age > kOldestAge ? std::nullopt : FindBracket(scope_.age_brackets, age);
-    group.by_age[bracket].Add(DateOfRow(row), still_employed);
+    group.by_age[bracket].Add(DateOfRow(row), staff);
   }
 }
 

@@ -59,11 +59,10 @@ inline constexpr char kLeavers[] = R"(
   where f.DataDem between :pInicio and :pFim $selection
   group by $keys, f.DataDem)";
 
-// A contract may be calculated several times in a month. Ages are taken on one date, so `Ages` counts only those who
-// are still employed at the end. One pass gives both: a contract has one sex and one birth date.
+// A contract may be calculated several times in a month. Each month's staff is counted by sex and by age, the age
+// taken on one date: one pass gives both, since a contract has one sex and one birth date.
 inline constexpr char kBySexAndBirthDate[] = R"(
-  select $keys, f.Sexo, f.DataNasc, pc.Compet Data, count(distinct f.CodigoFuncContr) Valor,
-    count(distinct case when f.DataDem >= :pFim or f.DataDem is null then f.CodigoFuncContr end) Ages
+  select $keys, f.Sexo, f.DataNasc, pc.Compet Data, count(distinct f.CodigoFuncContr) Valor
   from $calculated and (f.DataDem >= :pInicio or f.DataDem is null)
   group by $keys, f.Sexo, f.DataNasc, pc.Compet)";
 
