@@ -106,6 +106,8 @@ std::vector<TFieldDef> EmployeeColumns() {
       {"CodigoProfTipoAula", FieldType::Integer},
       {"DescrProfTipoAula", FieldType::Text, 60},
       {"CodigoPerCalculo", FieldType::Integer},
+      {"DataInicialFolha", FieldType::Date},
+      {"DataFinalFolha", FieldType::Date},
       {"CodigoFuncContr", FieldType::Integer},
       {"NomeFunc", FieldType::Text, 60},
       {"ClassifOrgan", FieldType::Text, 20},
@@ -142,7 +144,7 @@ constexpr const char* kCopied[] = {
     "CodigoCentroCusto", "CodigoProfTipoAula", "ClassifOrgan", "Chapeira",         "DataAdm",           "CodigoSind",
     "DataSindConvencao", "CodigoTipoContr",    "DescrCargo",   "TipoQuebraCaixa",  "HoraCent",          "Compet",
     "CodigoTipoCalc",    "FichaReg",           "CBO",          "DataDem",          "FolhaHoraDia",      "TipoSalario",
-    "DataAfast",         "DataTermino",        "CodigoSit"};
+    "DataAfast",         "DataTermino",        "CodigoSit",    "DataInicialFolha", "DataFinalFolha"};
 
 // A row of the employee table by its seven keys, null as text apart from any code.
 std::string RowKey(const VariantArray& keys) {
@@ -456,8 +458,16 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   // Two blanks for each level inside the company's, and one at least.
   std::string Indent() const { return PreencherEsquerda(" ", 2 * breaks_->NivelAtual(), ' '); }
 
-  std::string EstablishmentText() {
+  // The page header's company and payroll: those of the row printed, since each company has its own period.
+  void CompanyHeading() {
     SetValues("pEmpresaNome", employees_["NomeEmpresa"].AsString());
+    SetValues("pFolha", "Folha: " + employees_["CodigoPerCalculo"].AsString() + " de " +
+                            FormatDateTime("dd/mm/yyyy", employees_["DataInicialFolha"].AsDateTime()) + " a " +
+                            FormatDateTime("dd/mm/yyyy", employees_["DataFinalFolha"].AsDateTime()));
+  }
+
+  std::string EstablishmentText() {
+    CompanyHeading();
     return Indent() + "Filial: " + PreencherEsquerda(employees_["CodigoEstab"].AsString(), 4, '0') + " - " +
            employees_["NomeEstab"].AsString();
   }
@@ -520,7 +530,7 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   }
 
   void PrintDetail() {
-    SetValues("pEmpresaNome", employees_["NomeEmpresa"].AsString());
+    CompanyHeading();
     if (innermost_ < kEmployee) {
       RepPrintSection(kSpacer);
       EmployeeText();
