@@ -2,6 +2,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "host/host.h"
 #include "host/payrollbaselib/company_name.h"
@@ -98,6 +99,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
 
   void ImprimirInterno() override {
     LerParametros();
+    taxes_read_.clear();
     RepParam("pTipoQuebra", ByContract() ? "Contrato do Empregado" : "Rateio");
     CriarTabela();
     CarregarDados();
@@ -217,8 +219,15 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
   }
 
   // The tax row of the line's contract, service taker and cost centre; the first of the service taker's when the
-  // line has no cost centre.
+  // line has no cost centre. The tax rows are not kept by lesson type: of a contract's rows that differ in their lesson
+  // type alone, the first gets them and the others none, so that each counts once.
   void AddTaxParts(Amounts& amounts) {
+    const bool first_read = taxes_read_
+                                .emplace(lines_["CodigoPerCalculo"].AsInteger(), lines_["CodigoEmpresa"].AsInteger(),
+                                         lines_["CodigoFuncContr"].AsInteger(), lines_["CodigoOutEmp"].AsInteger(),
+                                         lines_["CodigoCentroCusto"].AsInteger())
+                                .second;
+    if (!first_read) return;
     VariantArray key = {lines_["CodigoPerCalculo"].AsInteger(), lines_["CodigoEmpresa"].AsInteger(),
                         lines_["CodigoOutEmp"].Value(), lines_["CodigoFuncContr"].AsInteger()};
     if (!lines_["CodigoCentroCusto"].IsNull()) key.push_back(lines_["CodigoCentroCusto"].AsInteger());
@@ -386,6 +395,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
   int order_ = 0;
   TDataSet lines_;
   TDataSet taxes_;
+  std::set<std::tuple<int, int, int, int, int>> taxes_read_;  // period, company, contract, taker, cost centre
   TDataSet terminations_;
   TDataSet* events_ = nullptr;
   TnQuebra* breaks_ = nullptr;
