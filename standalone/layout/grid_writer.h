@@ -27,6 +27,9 @@ class GridWriter {
 
   void MarkHalfLine() { out_.is_half_line = true; }
 
+  // Whether the text is valid UTF-8 without control characters, as most values are; then `length` is its characters.
+  static bool IsClean(std::string_view text, int& length);
+
   bool IsBold() const { return bold_marks_.size() % 2 == 1; }
   void SetBold(bool bold);
 
@@ -63,7 +66,6 @@ class GridWriter {
     std::string_view frame_side;
   };
 
-  static bool IsClean(std::string_view text, int& length);
   std::string_view Clean(std::string_view text, int& length);
   void Cut(std::string_view text, int width);
   void AddSmallMark(char mark);

@@ -144,8 +144,26 @@ class Renderer {
 
 }  // namespace
 
+namespace {
+
+// The source of a section of one line that is a single placeholder shown as its text, with no width, format or
+// condition; -1 for any other section.
+int BareSource(const ParsedSection& section) {
+  if (section.lines.size() != 1) return -1;
+  const ParsedLine& line = section.lines.front();
+  if (line.guards != 0 || line.wraps || line.instructions.size() != 1) return -1;
+  const Instruction& instruction = line.instructions.front();
+  const Placeholder& placeholder = instruction.placeholder;
+  const bool bare = instruction.kind == Instruction::Kind::kPlaceholder &&
+                    placeholder.reading == Placeholder::Reading::kText && placeholder.formats.empty() &&
+                    instruction.width == 0;
+  return bare ? instruction.source : -1;
+}
+
+}  // namespace
+
 SectionLayout::SectionLayout(std::string_view text, int columns)
-    : parsed_(std::make_shared<const ParsedSection>(ParseSection(text, columns))) {}
+    : parsed_(std::make_shared<const ParsedSection>(ParseSection(text, columns))), bare_source_(BareSource(*parsed_)) {}
 
 const std::vector<Source>& SectionLayout::Sources() const { return parsed_->sources; }
 
@@ -169,6 +187,13 @@ void SectionLayout::Render(Resolver& resolver, RenderedSection& out, SectionReco
 }
 
 std::string SectionLayout::Expand(Resolver& resolver, SectionRecord* record) const {
+  // A bare placeholder whose text needs no cleaning expands to that text, as the grid would end its line.
+  if (bare_source_ >= 0 && !record) {
+    const std::string_view text = resolver.Text(bare_source_);
+    int length = 0;
+    if (text == kZeroDateText) return {};
+    if (GridWriter::IsClean(text, length)) return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+  }
   RenderedSection out;
   GridWriter grid(out, parsed_->columns, /*keep_breaks=*/true);
   Renderer(*parsed_, resolver, grid, record).RenderSection();

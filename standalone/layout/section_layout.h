@@ -85,6 +85,8 @@ class SectionLayout {
 
  private:
   std::shared_ptr<const struct ParsedSection> parsed_;
+  // The source of a section that is one bare placeholder, such as a caption "{C1}", or -1.
+  int bare_source_ = -1;
 };
 
 }  // namespace standalone

@@ -280,6 +280,30 @@ TEST(SectionLayout, ACaptionKeepsTheLineBreaksOfItsValues) {
   EXPECT_EQ(section.layout.Expand(section), "Obs: um\ndois");
 }
 
+// A caption of one bare placeholder, such as "{C1}", takes a shorter way when nothing records it: the same text.
+TEST(SectionLayout, ACaptionOfOnePlaceholderExpandsAsTheGridWritesIt) {
+  const std::pair<Variant, std::string> cases[] = {
+      {"Segunda-Feira", "Segunda-Feira"},
+      {"São Paulo  ", "São Paulo"},
+      {" ", ""},
+      {"  7:00", "  7:00"},
+      {"30/12/1899", ""},
+      {"a\tb", "a b"},
+      {"um\r\ndois", "um\ndois"},
+      {"\x0f"
+       "pequeno",
+       "\x0f"
+       "pequeno"},
+      {Variant(), ""},
+  };
+  for (const auto& [value, expanded] : cases) {
+    Section section("{a}", {{"a", value}});
+    SectionRecord record;
+    EXPECT_EQ(section.layout.Expand(section), expanded) << value.AsString();
+    EXPECT_EQ(section.layout.Expand(section, &record), expanded) << value.AsString();
+  }
+}
+
 TEST(SectionLayout, SaysWhatIsWrongAndWhere) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\n{pValor|amont}", "line 2, {pValor|amont}: unknown format \"amont\""},
