@@ -137,12 +137,29 @@ class RegistrationForm : public TkolBaseDll {
   void PrintTermination();
 
   // The union contributions, by month and type.
+  struct Contribution {
+    Variant month;  // as the statement gives it
+    TDateTime month_date;
+    std::string month_text;
+    int type = 0;
+    std::optional<double> union_code;
+    std::string union_name;
+    std::optional<double> sum;  // none where every value is null
+  };
+  struct ContributionFields {
+    TField month;
+    TField type;
+    TField union_code;
+    TField union_name;
+  };
   std::string ContributionSql() const;
+  static Contribution ContributionOf(const ContributionFields& fields, double sum, bool has_sum);
+  static std::vector<Contribution> MonthlyContributions(TDataSet& rows);
   void PrintUnionContributions();
-  void PrintContributionLines(TDataSet& rows);
+  void PrintContributionLines(const std::vector<Contribution>& rows);
   void ClearContributionColumns();
-  const std::string& MonthText(const TField& month, const std::string& date);
-  void MergeTerminationMonth(TDataSet& contributions, TDataSet& termination);
+  const std::string& MonthText(const Contribution& row);
+  void MergeTerminationMonth(const std::vector<Contribution>& contributions, TDataSet& termination);
 
   Layout layout_{};
   bool last_two_ = false;

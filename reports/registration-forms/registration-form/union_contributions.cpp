@@ -1,5 +1,7 @@
 // The union contributions of the registration form's history: a line for each month, a column for each type.
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "reports/registration-forms/registration-form/registration_form.h"
 
@@ -10,13 +12,12 @@ constexpr int kContributionLine = 16;
 constexpr int kTypes = 5;
 constexpr int kLastColumn = 9;
 constexpr char kTotalFormat[] = "##,###,###,##0.00";
+constexpr int kCents = 2;  // the decimals of a month's sum
 constexpr int kLastMonth = 0;
 constexpr int kLastTwoMonths = 1;
 // The types of contribution that the termination's statement numbers the other way round.
 constexpr int kAssistanceFee = 2;
 constexpr int kConfederationFee = 3;
-// The rows of a month follow each other in the order of their grouping, which therefore sorts them at no further cost.
-constexpr char kGrouping[] = "PC.COMPET, GC.TIPOGRCS, GC.CODIGOSIND, S.NOMESIND";
 
 std::string JoinUnion(const char* kind, const std::string& alias) {
   return std::string(kind) + " join SINDICATO " + alias;
@@ -60,19 +61,63 @@ std::string RegistrationForm::ContributionSql() const {
              "GCSS.CODIGOFUNCCONTR = GC.CODIGOFUNCCONTR" +
              types("GCSS.TIPOGRCS", "GCSS") + ")))";
   }
+  // The rows, which the form sums by month, type and union itself: one contract's are few, where a grouping in SQL
+  // would sort those of the whole selection.
   return std::string("select PC.COMPET as PCCOMPET, GC.CODIGOSIND as SCODIGOSIND, S.NOMESIND as SNOMESIND, ") +
-         "GC.TIPOGRCS as GCTIPOGRCS, " + layout_.contribution_sum + " as SUMVALORCONTRIB from GRCS GC " +
+         "GC.TIPOGRCS as GCTIPOGRCS, GC.VALORCONTRIB as VALORCONTRIB from GRCS GC " +
          "join PERIODOCALCULO PC on PC.CODIGOEMPRESA = GC.CODIGOEMPRESA and PC.CODIGOPERCALCULO = "
          "GC.CODIGOPERCALCULO " +
          JoinUnion(last_two ? "inner" : "left", "S") + " on S.CODIGOSIND = GC.CODIGOSIND " +
          "where GC.CODIGOEMPRESA = :CODIGOEMPRESA and GC.CODIGOFUNCCONTR = :CODIGOFUNCCONTR" +
-         types("GC.TIPOGRCS", "GC") + months + " group by " + kGrouping + " order by " + kGrouping;
+         types("GC.TIPOGRCS", "GC") + months;
+}
+
+RegistrationForm::Contribution RegistrationForm::ContributionOf(const ContributionFields& fields, double sum,
+                                                                bool has_sum) {
+  Contribution contribution{.month = fields.month.Value(),
+                            .month_date = fields.month.AsDateTime(),
+                            .month_text = fields.month.AsString(),
+                            .type = fields.type.AsInteger(),
+                            .union_name = fields.union_name.AsString(),
+                            .sum = has_sum ? std::optional<double>(sum) : std::nullopt};
+  if (!fields.union_code.IsNull()) contribution.union_code = fields.union_code.AsFloat();
+  return contribution;
+}
+
+// The employee's rows summed by month, type and union, in that order: SUM in SQL, rounded to cents, and null where
+// every value is.
+std::vector<RegistrationForm::Contribution> RegistrationForm::MonthlyContributions(TDataSet& rows) {
+  const ContributionFields fields{rows["pcCompet"], rows["gcTipoGRCS"], rows["sCodigoSind"], rows["sNomeSind"]};
+  const TField value = rows["VALORCONTRIB"];
+  std::vector<Contribution> read;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    read.push_back(ContributionOf(fields, value.AsFloat(), !value.IsNull()));
+  }
+  const auto key = [](const Contribution& row) {
+    return std::tuple<double, int, const std::optional<double>&, const std::string&>(row.month_date.Days(), row.type,
+                                                                                     row.union_code, row.union_name);
+  };
+  std::ranges::stable_sort(read, {}, key);
+  std::vector<Contribution> summed;
+  for (Contribution& row : read) {
+    if (!summed.empty() && key(summed.back()) == key(row)) {
+      Contribution& total = summed.back();
+      if (row.sum) total.sum = total.sum.value_or(0) + *row.sum;
+    } else {
+      summed.push_back(std::move(row));
+    }
+  }
+  for (Contribution& total : summed) {
+    if (total.sum) total.sum = RoundValor(*total.sum, kCents);
+  }
+  return summed;
 }
 
 void RegistrationForm::PrintUnionContributions() {
-  TDataSet& contributions = ContractRows(kUnionContributions, contribution_sql_, "pcCompet");
+  const std::vector<Contribution> contributions =
+      MonthlyContributions(ContractRows(kUnionContributions, contribution_sql_));
   const int header = Section(kContributionHeader);
-  if (!contributions.IsEmpty()) {
+  if (!contributions.empty()) {
     CheckFits(header);
     RepPrintSection(header);
   }
@@ -84,20 +129,27 @@ void RegistrationForm::PrintUnionContributions() {
     }
     CarregarSQL(termination, termination_contribution_sql_, {Company(), Contract()});
     MergeTerminationMonth(contributions, termination);
-    if (contributions.IsEmpty() && !termination.IsEmpty()) {
+    if (contributions.empty() && !termination.IsEmpty()) {
       CheckFits(header);
       RepPrintSection(header);
     }
-    PrintContributionLines(termination);
+    const ContributionFields fields{termination["pcCompet"], termination["gcTipoGRCS"], termination["sCodigoSind"],
+                                    termination["sNomeSind"]};
+    const TField sum = termination["sumValorContrib"];
+    std::vector<Contribution> lines;
+    for (termination.First(); !termination.Eof(); termination.Next()) {
+      lines.push_back(ContributionOf(fields, sum.AsFloat(), !sum.IsNull()));
+    }
+    PrintContributionLines(lines);
   }
 }
 
 // Keeps of the termination's rows those of a month that the employee's list lacks, dated on its first day.
-void RegistrationForm::MergeTerminationMonth(TDataSet& contributions, TDataSet& termination) {
+void RegistrationForm::MergeTerminationMonth(const std::vector<Contribution>& contributions, TDataSet& termination) {
   termination.First();
   while (!termination.Eof()) {
     const TDateTime month = StartOfTheMonth(termination["pcCompet"].AsDateTime());
-    if (contributions.FindKey({Company(), Contract(), month})) {
+    if (std::ranges::any_of(contributions, [&](const Contribution& row) { return row.month_date == month; })) {
       termination.Delete();
       continue;
     }
@@ -113,9 +165,9 @@ void RegistrationForm::MergeTerminationMonth(TDataSet& contributions, TDataSet& 
 }
 
 // The months repeat from employee to employee: each is written out once, found by the text of its date.
-const std::string& RegistrationForm::MonthText(const TField& month, const std::string& date) {
-  const auto [text, added] = month_texts_.try_emplace(date);
-  if (added) text->second = nFormatStr(kMonthMask, month.Value());
+const std::string& RegistrationForm::MonthText(const Contribution& row) {
+  const auto [text, added] = month_texts_.try_emplace(row.month_text);
+  if (added) text->second = nFormatStr(kMonthMask, row.month);
   return text->second;
 }
 
@@ -132,13 +184,7 @@ void RegistrationForm::ClearContributionColumns() {
 // A line gathers the rows of one month that follow each other with different types; two rows of a month with the same
 // type, of two unions, make two lines, the second without its month. A line prints when any of its rows had a ticked
 // type.
-void RegistrationForm::PrintContributionLines(TDataSet& rows) {
-  const TField type_field = rows["gcTipoGRCS"];
-  const TField sum = rows["sumValorContrib"];
-  const TField compet = rows["pcCompet"];
-  const TField union_code = rows["sCodigoSind"];
-  const TField union_name = rows["sNomeSind"];
-  rows.First();
+void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& rows) {
   std::string last_month;
   bool continuing = false;
   bool has_value = false;
@@ -146,35 +192,35 @@ void RegistrationForm::PrintContributionLines(TDataSet& rows) {
   bool union_shown = false;
   std::optional<double> shown_union;
   std::string union_text;
-  while (!rows.Eof()) {
-    const int type = type_field.AsInteger();
-    const std::string month = compet.AsString();
+  for (auto row = rows.begin(); row != rows.end();) {
+    const int type = row->type;
+    const std::string& month = row->month_text;
     if (!continuing) {
       has_value = false;
       ClearContributionColumns();
       if (month == last_month) {
         SetColumn(1, " ");
       } else {
-        SetColumn(1, MonthText(compet, month));
+        SetColumn(1, MonthText(*row));
         last_month = month;
       }
     } else {
-      SetColumn(1, MonthText(compet, month));
+      SetColumn(1, MonthText(*row));
     }
     if (type >= 1 && type <= kTypes && ticked_types_[type]) {
-      SetColumn(type + 1, FormatFloat(kTotalFormat, sum.AsFloat()));
+      SetColumn(type + 1, FormatFloat(kTotalFormat, row->sum.value_or(0)));
       has_value = true;
     }
-    const std::optional<double> code = union_code.IsNull() ? std::nullopt : std::optional<double>(union_code.AsFloat());
+    const std::optional<double>& code = row->union_code;
     if (!union_shown || shown_union != code) {
       union_shown = true;
       shown_union = code;
       union_text =
-          code ? FormatFloat("0000", *code) + " - " + union_name.AsString() : std::string("(Sindicato não informado)");
+          code ? FormatFloat("0000", *code) + " - " + row->union_name : std::string("(Sindicato não informado)");
     }
     SetColumn(7, union_text);
-    rows.Next();
-    continuing = !rows.Eof() && compet.AsString() == last_month && type_field.AsInteger() != type;
+    ++row;
+    continuing = row != rows.end() && row->month_text == last_month && row->type != type;
     if (has_value && !continuing) RepPrintSection(Section(kContributionLine));
   }
 }
