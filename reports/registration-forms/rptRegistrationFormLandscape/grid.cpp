@@ -1,6 +1,8 @@
 #include "reports/registration-forms/rptRegistrationFormLandscape/grid.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,16 @@ namespace {
 constexpr char kDateFormat[] = "dd/mm/yyyy";
 constexpr char kMonthFormat[] = "mm/yyyy";
 constexpr char kAmountFormat[] = "#,###0.00";
+constexpr int kCents = 2;  // the decimals of a month's contribution
+
+// The union contributions of the selection's contracts, as rows: the grid sums each employee's by month and union
+// itself, where a grouping in SQL would sort those of the whole selection.
+constexpr char kContributionRows[] = R"(
+select PC.Compet, GC.CodigoSind, S.NomeSind, GC.ValorContrib
+from GRCS GC
+join PeriodoCalculo PC on PC.CodigoEmpresa = GC.CodigoEmpresa and PC.CodigoPerCalculo = GC.CodigoPerCalculo
+left join Sindicato S on S.CodigoSind = GC.CodigoSind
+where GC.CodigoEmpresa = :pCodigoEmpresa and GC.CodigoFuncContr = :pCodigoFuncContr)";
 
 std::string TipoSalario(int type) {
   constexpr const char* kTypes[] = {"Mensal", "Comissão", "Aula", "Diário", "Hora", "Tarefa"};
@@ -78,6 +90,40 @@ std::vector<RegistrationGrid::Salary> SalariesOf(TDataSet& rows, const SalaryCol
   return salaries;
 }
 
+// The contract's rows summed by month and union, from the oldest month: SUM in SQL, rounded to cents, and null where
+// every value is.
+std::vector<RegistrationGrid::MonthContribution> ContributionsOf(TDataSet& rows) {
+  const TField month = rows["Compet"];
+  const TField code = rows["CodigoSind"];
+  const TField name = rows["NomeSind"];
+  const TField value = rows["ValorContrib"];
+  std::vector<RegistrationGrid::MonthContribution> read;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    RegistrationGrid::MonthContribution& row = read.emplace_back();
+    row.month = month.AsDateTime();
+    if (!code.IsNull()) row.union_code = code.AsFloat();
+    row.union_name = name.AsString();
+    if (!value.IsNull()) row.sum = value.AsFloat();
+  }
+  const auto key = [](const RegistrationGrid::MonthContribution& row) {
+    return std::tuple<double, const std::optional<double>&, const std::string&>(row.month.Days(), row.union_code,
+                                                                                row.union_name);
+  };
+  std::ranges::stable_sort(read, {}, key);
+  std::vector<RegistrationGrid::MonthContribution> summed;
+  for (RegistrationGrid::MonthContribution& row : read) {
+    if (!summed.empty() && key(summed.back()) == key(row)) {
+      if (row.sum) summed.back().sum = summed.back().sum.value_or(0) + *row.sum;
+    } else {
+      summed.push_back(std::move(row));
+    }
+  }
+  for (RegistrationGrid::MonthContribution& total : summed) {
+    if (total.sum) total.sum = RoundValor(*total.sum, kCents);
+  }
+  return summed;
+}
+
 }  // namespace
 
 void RegistrationGrid::Clear() {
@@ -121,11 +167,12 @@ void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& select
                             const Histories& histories) {
   const bool mte = model == TnModeloRelat::kMTEHist;
   ContractRange(vacations_, "ReciboFerias08", selection, company, contract);
-  ContractRange(contributions_, "ContribSind", selection, company, contract, {}, "Compet");
+  const std::vector<MonthContribution> contributions =
+      ContributionsOf(ContractRange(contributions_, kContributionRows, selection, company, contract));
   Start(mte ? List{0, 12} : List{0, 10});
   FillVacations();
   Start(mte ? List{72, 13} : List{60, 11});
-  FillContributions();
+  FillContributions(contributions);
   if (mte) {
     ContractRange(leaves_, "Afastamento27", selection, company, contract, {}, "DataAfast");
     Start({111, 8});
@@ -166,12 +213,14 @@ void RegistrationGrid::FillVacations() {
   }
 }
 
-void RegistrationGrid::FillContributions() {
-  LimitarLinhas(contributions_);
-  for (TDataSet& row = contributions_; !row.Eof(); row.Next()) {
-    PreencherCelula(FormatDateTime(kMonthFormat, row["Compet"].AsDateTime()));
-    PreencherCelula(row["NomeSind"].AsString());
-    PreencherCelula(FormatFloat(kAmountFormat, row["ValorContrib"].AsFloat()));
+// The last months, as many as the list has rows.
+void RegistrationGrid::FillContributions(const std::vector<MonthContribution>& contributions) {
+  const std::size_t rows = static_cast<std::size_t>(std::max(linhas_, 0));
+  for (std::size_t i = contributions.size() > rows ? contributions.size() - rows : 0; i < contributions.size(); ++i) {
+    const MonthContribution& row = contributions[i];
+    PreencherCelula(FormatDateTime(kMonthFormat, row.month));
+    PreencherCelula(row.union_name);
+    PreencherCelula(FormatFloat(kAmountFormat, row.sum.value_or(0)));
   }
 }
 

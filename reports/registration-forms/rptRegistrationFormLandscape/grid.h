@@ -3,6 +3,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ class RegistrationGrid {
     int type = 0;
     std::string reason;
   };
+  // A month's union contributions to one union.
+  struct MonthContribution {
+    TDateTime month;
+    std::optional<double> union_code;
+    std::string union_name;
+    std::optional<double> sum;  // none where every value is null
+  };
 
   // Empties every cell that the layout has: all of them the first time, and afterwards those written since.
   void Clear();
@@ -57,7 +65,7 @@ class RegistrationGrid {
   void LimitarLinhas(TDataSet& rows) const;
 
   void FillVacations();
-  void FillContributions();
+  void FillContributions(const std::vector<MonthContribution>& contributions);
   void FillLeaves();
   void FillJobsAndSalaries(TnModeloRelat model, const std::vector<Job>& jobs, const std::vector<Salary>& salaries);
 
