@@ -731,6 +731,15 @@ WHERE ChaveOrigem LIKE 'PYX-IRRF(%'
                   WHERE Data > DataVencimento AND Data <= date(DataLctoCtr, '+1 month', '+19 days')
                     AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado)));
 
+-- A director, with FGTS or without, bears the employer's rate of a director on the month and on the 13th salary alike,
+-- and neither the employees' employer part, RAT nor other entities.
+SELECT 'a director''s tax row bears an employee''s employer parts', I.CodigoEmpresa, I.CodigoPerCalculo,
+       I.CodigoFuncContr
+FROM ImpostoCalculo I
+JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+WHERE F.CategESocial IN (721, 722)
+  AND (I.INSSParteEmp <> 0 OR I.INSSParteSAT <> 0 OR I.AcresFAP <> 0 OR I.INSSParteTerc <> 0);
+
 -- A social-security guide is due on the 20th of the month after its competence, a household employer's month on the
 -- 7th, and the 13th salary's on 20 December; a day without banking brings it forward to the last working day before.
 WITH Guide AS (

@@ -17,7 +17,7 @@ FROM Empresa E;
 
 WITH Slip AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, FL.CodigoEstab, FL.ClassifOrgan,
-         FL.CodigoCentroCusto, C.BaseEvento AS Base, C.ValorEvento AS Inss, W.Kind = 'director' AS Director,
+         FL.CodigoCentroCusto, C.BaseEvento AS Base, C.ValorEvento AS Inss, instr(W.Kind, 'director') > 0 AS Director,
          (SELECT BaseEvento FROM CalculoEvento F
           WHERE (F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEvento)
             = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 924)) AS BaseFgts,
