@@ -217,7 +217,7 @@ void TrptInssStatementSummary::ImprimirResumoGPS(double amount, bool grouped_tak
 }
 
 // The compensations and the agreement's INSS of the guides of the row's company and kind of calculation, within the
-// establishments chosen.
+// establishments chosen; below the branch, as the guides of other companies are, of the row's establishment alone.
 TrptInssStatementSummary::Debits TrptInssStatementSummary::PegarDebitosGPS(bool grouped_takers) {
   const TDataSet& row = DataSet();
   std::string sql =
@@ -231,6 +231,8 @@ TrptInssStatementSummary::Debits TrptInssStatementSummary::PegarDebitosGPS(bool 
   sql += FilterInterval("D.CodigoEmpresa", CompanySelection());
   sql += FilterInterval("D.CodigoEstab", Trim(RepParam("pCodigoEstab")));
   const int level = Quebra->NivelAtual();
+  if (level == kOwnGuideLevel || level == kOtherCompanyLevel)
+    sql += " and D.CodigoEstab = " + ValorParaSQL(row["CodigoEstab"].AsInteger());
   if (level == kOwnGuideLevel && grouped_takers) sql += " and D.CodigoOutEmp is not null and OEE.PossuiGPS = '0'";
   if (level == kOtherCompanyLevel && row["PossuiGPS"].AsString() == "1")
     sql += " and D.CodigoOutEmp = " + ValorParaSQL(row["CodigoOutEmp"].AsInteger());
