@@ -870,11 +870,14 @@ JOIN Afastamento L USING (CodigoEmpresa, CodigoFuncContr)
 JOIN Situacao S ON S.CodigoSit = L.CodigoSit AND S.PerdeFerias = 1
 WHERE P.InicProgFerias BETWEEN L.DataAfast AND coalesce(L.DataTermino, '2099-12-31');
 
--- A vacation is paid, and its notice given, on a working day.
-SELECT 'a vacation is paid or noticed on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr, DataInicialFerias, Day
+-- A vacation is paid, its notice given and the sale of its days asked for on a working day.
+SELECT 'a vacation is paid, noticed or asked to be sold on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr,
+       DataInicialFerias, Day
 FROM (SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataPgto AS Day FROM ReciboFerias
       UNION ALL
       SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataAviso FROM ReciboFerias
+      UNION ALL
+      SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataSolicAbono FROM ReciboFerias
       UNION ALL
       SELECT CodigoEmpresa, CodigoFuncContr, InicProgFerias, DataPgto FROM ProgFerias)
 WHERE strftime('%w', Day) IN ('0', '6') OR Day IN (SELECT Data FROM Feriado);
