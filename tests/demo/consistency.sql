@@ -890,6 +890,25 @@ WHERE CodigoTipoCalc = 1
   AND (DataPgto > date(Compet, '+1 month', '+4 days') OR strftime('%w', DataPgto) IN ('0', '6')
        OR DataPgto IN (SELECT Data FROM Feriado));
 
+-- The days of rest after the concession period, twelve months from the accrual year's end, are stored as doubled; the
+-- rest ends the day before the return.
+SELECT 'a receipt does not store the days of rest past the concession period', R.CodigoEmpresa, R.CodigoFuncContr,
+       R.DataInicialFerias, R.DiasDobroFerias
+FROM ReciboFerias R
+JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
+WHERE R.DiasDobroFerias <> max(0, min(R.DiasFerias, julianday(R.DataRetornoFerias) - 1
+                                                      - julianday(date(A.DataFinal, '+12 months'))));
+
+-- A running employee's accrual year that ended too late for its thirty days to be taken before the payroll's months is
+-- taken only by a receipt.
+SELECT 'a year is taken without a receipt that could not be taken before the payroll', A.CodigoEmpresa,
+       A.CodigoFuncContr, A.DataInicial
+FROM PeriodoAquis A
+WHERE A.DiasJaPagos > 0 AND date(A.DataFinal, '+30 days') >= (SELECT min(Compet) FROM PeriodoCalculo)
+  AND NOT EXISTS (SELECT 1 FROM ReciboFerias R
+                  WHERE R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr
+                    AND R.DataInicial = A.DataInicial);
+
 -- Each version of an INSS table holds the bands that its contributions are worked out by.
 SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial
 FROM TabelaINSSPer P

@@ -47,11 +47,20 @@ SELECT K.Data, (SELECT max(C.Data) FROM Calendario C
 FROM Calendario K
 WHERE K.Data BETWEEN '2024-01-01' AND '2028-12-31';
 
+-- An accrual year that ended by the first of October 2025 was taken before the demo's months, whose thirty days fit in
+-- before them; a later one is taken by a receipt of the demo's, or is owed.
+CREATE TEMP TABLE DemoTakenBefore (DataFinal DATE);
+INSERT INTO DemoTakenBefore VALUES ('2025-10-02');
+
 -- Twenty days from that day of a month: November for the trait, else a month that follows from the row number, paid on
--- the last working day of the month before. They are taken from the latest accrual year that is complete by then.
+-- the last working day of the month before. They are taken from the oldest accrual year complete by then that is owed,
+-- else from the latest one complete.
 INSERT INTO ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias, DiasFerias,
                           DataAviso, DataPgto, DataRetornoFerias)
-SELECT CodigoEmpresa, CodigoFuncContr, max(A.DataInicial), Start, date(Start, '+19 days'), 20, Notice.Day, Paid.Day,
+SELECT CodigoEmpresa, CodigoFuncContr,
+       coalesce(min(A.DataInicial) FILTER (WHERE A.DataFinal >= (SELECT DataFinal FROM DemoTakenBefore)),
+                max(A.DataInicial)),
+       Start, date(Start, '+19 days'), 20, Notice.Day, Paid.Day,
        date(Start, '+20 days')
 FROM DemoEmployee E
 JOIN DemoMonth ON Month = iif(instr(Traits, 'vacation'), 13, 3 + N % 10)
@@ -64,15 +73,16 @@ WHERE A.DataFinal < Compet AND Kind IN ('monthly', 'hourly') AND DataDem IS NULL
                   WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr)
 GROUP BY N;
 
-UPDATE PeriodoAquis SET SitPeriodo = 2, DiasJaPagos = 30 WHERE DataFinal < '2025-11-01';
+UPDATE PeriodoAquis SET SitPeriodo = 2, DiasJaPagos = 30 WHERE DataFinal < (SELECT DataFinal FROM DemoTakenBefore);
 UPDATE PeriodoAquis SET SitPeriodo = 1, DiasJaPagos = 20
 WHERE (CodigoEmpresa, CodigoFuncContr, DataInicial) IN
       (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial FROM ReciboFerias);
 -- A leaver has taken every complete year whose thirty days fit before the stored payrolls, which pay no vacation of
 -- theirs; the termination pays the later ones, and the running one. One with overdue vacations took none of the years
 -- stored, so the termination pays them too, the older past its concession.
-UPDATE PeriodoAquis AS A SET SitPeriodo = iif(A.DataFinal < E.DataDem, iif(A.DataFinal < '2025-10-02', 2, 1), 3),
-                             DiasJaPagos = iif(A.DataFinal < E.DataDem AND A.DataFinal < '2025-10-02', 30, 0)
+UPDATE PeriodoAquis AS A
+SET SitPeriodo = iif(A.DataFinal < E.DataDem, iif(A.DataFinal < (SELECT DataFinal FROM DemoTakenBefore), 2, 1), 3),
+    DiasJaPagos = iif(A.DataFinal < E.DataDem AND A.DataFinal < (SELECT DataFinal FROM DemoTakenBefore), 30, 0)
 FROM DemoEmployee E
 WHERE E.CodigoEmpresa = A.CodigoEmpresa AND E.CodigoFuncContr = A.CodigoFuncContr AND E.DataDem IS NOT NULL;
 UPDATE PeriodoAquis AS A SET SitPeriodo = 1, DiasJaPagos = 0

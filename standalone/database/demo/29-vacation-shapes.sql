@@ -55,6 +55,14 @@ FROM (SELECT CodigoEmpresa, CodigoFuncContr, Shape,
       WHERE Shape IN ('whole', 'allowance-first', 'allowance-last')) S
 WHERE R.CodigoEmpresa = S.CodigoEmpresa AND R.CodigoFuncContr = S.CodigoFuncContr;
 
+-- The days of rest that fall after the concession period, twelve months from the year's end, are paid twice. The rest
+-- ends on the day before the return, before any days sold that close the vacation.
+UPDATE ReciboFerias AS R
+SET DiasDobroFerias = min(R.DiasFerias, julianday(R.DataRetornoFerias) - 1 - julianday(date(A.DataFinal, '+12 months')))
+FROM PeriodoAquis A
+WHERE A.CodigoEmpresa = R.CodigoEmpresa AND A.CodigoFuncContr = R.CodigoFuncContr AND A.DataInicial = R.DataInicial
+  AND date(R.DataRetornoFerias, '-1 day') > date(A.DataFinal, '+12 months');
+
 -- Thirty days in November 2026 from the earliest accrual year, whose concession period may have ended by then.
 UPDATE ReciboFerias AS R
 SET DataInicial = S.DataInicial, DataInicialFerias = '2026-11-01', DataFinalFerias = '2026-11-30', DiasFerias = 30,
@@ -76,11 +84,12 @@ UPDATE ReciboFerias SET PagaUmTerco = 0
 WHERE (CodigoEmpresa, CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoShaped
                                            WHERE Shape = 'third-apart');
 
--- An accrual year owes what its receipts have not taken, its rest and its days sold apart; one that ended before the
--- demo's months was taken whole.
+-- An accrual year owes what its receipts have not taken, its rest and its days sold apart; one that ended in time to be
+-- taken before the demo's months was taken whole.
 WITH Taken AS (
   SELECT A.CodigoEmpresa, A.CodigoFuncContr, A.DataInicial,
-         coalesce(sum(R.DiasFerias + R.DiasAbono), iif(A.DataFinal < '2025-11-01', 30, 0)) AS Days,
+         coalesce(sum(R.DiasFerias + R.DiasAbono), iif(A.DataFinal < (SELECT DataFinal FROM DemoTakenBefore), 30, 0))
+           AS Days,
          coalesce(sum(R.DiasAbono), 0) AS Sold
   FROM PeriodoAquis A
   LEFT JOIN ReciboFerias R ON R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr
