@@ -129,12 +129,14 @@ LEFT JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr,
 WHERE abs(Amount - coalesce(ValorEvento, 0)) > 0.001;
 
 -- A self-employed worker's income tax is worked out on what a company paid him in a month, less his own INSS or the
--- simplified discount when larger; a supplier's on its bill.
+-- simplified discount when larger; a supplier's on its bill. A freight is taxable income in a tenth of its value (Lei
+-- 7.713/88 art. 9), whatever share of it bears INSS.
 WITH Month(CodigoEmpresa, CodigoTerc, Paid, Base, Taxable, Own) AS (
-  SELECT CodigoEmpresa, CodigoTerc, date(DataPgto, 'start of month'), total(BaseIRRF), total(BaseGPS), total(ContribTerc)
+  SELECT CodigoEmpresa, CodigoTerc, date(DataPgto, 'start of month'), total(BaseIRRF),
+         total(iif(GPSOrigem = 3, ValorBruto * 0.1, BaseGPS)), total(ContribTerc)
   FROM VTerceiroPgto
   GROUP BY 1, 2, 3)
-SELECT 'a self-employed worker''s income-tax base of a month is not his INSS base less his INSS or the simplified discount',
+SELECT 'a self-employed worker''s income-tax base of a month is not his taxable pay less his INSS or the simplified discount',
        M.*
 FROM Month M
 LEFT JOIN DescontoIRRF D ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF WHERE DataInicial <= M.Paid)
@@ -1355,3 +1357,4 @@ FROM Paid
 WHERE PayDay IS NOT (SELECT max(Day) FROM Working W
                      WHERE W.Source = Paid.Source AND W.CodigoEmpresa = Paid.CodigoEmpresa
                        AND W.CodigoFuncContr = Paid.CodigoFuncContr AND W.DataResc = Paid.DataResc);
+
