@@ -1,5 +1,6 @@
 // The averages of a termination: for each averages event, the options that the calculation weighed, month by month,
 // which it used and which it discarded, as the host's averages query answers them.
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/payrollbaselib/event_reference.h"
 #include "reports/termination-statements/termination-report/blocks.h"
 #include "reports/termination-statements/termination-report/sections.h"
@@ -43,7 +44,8 @@ constexpr char kLaterReceiptsSql[] =
     "R.CODIGOEMPRESA, R.CODIGOFUNCCONTR ORDER BY 1, 2";
 
 // Salary types paid by the hour, whose salary is the hour's value.
-bool HourlyPaid(int salary_type) { return salary_type == 2 || salary_type == 5; }
+// A salary stored as the hour's rate. A commission contract's salary is its fixed monthly part.
+bool HourlyPaid(int salary_type) { return salary_type == static_cast<int>(SalaryType::kHourly); }
 
 bool IsValueAverage(const TnMediaCalculo& option) {
   return !option.Competencias.empty() &&
