@@ -139,4 +139,28 @@ TEST(CompanyTotals, OfAnAgreementsPayrollAreItsEvents) {
   }
 }
 
+// The calculation listing's INSS summary adds up the calculations, and its employer's part is that of the company's
+// payroll guides: on employees and directors, with RAT, and on self-employed workers and other companies, each at the
+// rate that the company's option leaves. The factory pays on its revenue.
+TEST(CompanyTotals, TheInssSummaryGivesTheEmployersPartOfTheGuides) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet companies = ExecutarSQL(R"(
+    select P.CodigoEmpresa, P.CodigoPerCalculo,
+      (select total(G.ValorEmpresa) from DebitoGPS G
+       where G.CodigoEmpresa = P.CodigoEmpresa and G.DataLctoCtr = P.Compet and G.TipoGPS = 1) as Employer
+    from PeriodoCalculo P
+    where P.CodigoTipoCalc = 1 and P.Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1))");
+  ASSERT_GT(companies.RecordCount(), 2);
+  const Source summary{"rptPayrollCalculationListing", {}, 22, {"EtqParteEmpInss", "pyx(175)", "pyx(176)", "pyx(177)"}};
+  for (auto& company : companies.Rows()) {
+    SCOPED_TRACE("company " + company["CodigoEmpresa"].AsString());
+    const tests::RecordedPrint print =
+        tests::RecordPrint(demo, summary.report,
+                           {.values = {{"pCodigoEmpresa", company["CodigoEmpresa"].AsString()},
+                                       {"pCodigoPerCalculo", company["CodigoPerCalculo"].AsString()}}});
+    EXPECT_EQ(print.error, "");
+    EXPECT_EQ(PrintedCents(print, summary, summary.earnings), Round(company["Employer"].AsFloat() * 100));
+  }
+}
+
 }  // namespace

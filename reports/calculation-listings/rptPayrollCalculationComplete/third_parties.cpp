@@ -1,5 +1,6 @@
 #include "reports/calculation-listings/rptPayrollCalculationComplete/third_parties.h"
 
+#include "host/payrollcalclib/revenue_inss.h"
 #include "reports/common/gps_origin.h"
 
 namespace {
@@ -79,12 +80,15 @@ void PrintWorkerHeader(const Listing& listing, const TDataSet& row) {
 // The employer contributes on ordinary services, hauliers and MEI, not on rural produce or rent.
 bool EmployerContributes(int origin) { return origin == 1 || origin == 3 || origin == 5 || origin == 9; }
 
-SelfEmployedTotals AmountsOfPayment(const TDataSet& row, double employer_rate) {
+// The employer's part is weighed by the company's option, as its part on employees is: a company that pays on its
+// revenue owes the share of the GPS's rate that its revenue leaves.
+SelfEmployedTotals AmountsOfPayment(const TDataSet& row, double employer_rate, TnPyxOCalculoINSSReceita& option) {
   const double base = row["BaseGPS"].AsFloat();
-  return {
-      row["ValorBruto"].AsFloat(), base,
-      row["IRRetido"].AsFloat(),   row["ContribTerc"].AsFloat(),
-      row["ValorINSS"].AsFloat(),  EmployerContributes(row["GPSOrigem"].AsInteger()) ? base * employer_rate / 100 : 0};
+  const double employer =
+      EmployerContributes(row["GPSOrigem"].AsInteger()) ? option.CalcPorOpcaoEmpresa(base * employer_rate / 100) : 0;
+  return {row["ValorBruto"].AsFloat(), base,
+          row["IRRetido"].AsFloat(),   row["ContribTerc"].AsFloat(),
+          row["ValorINSS"].AsFloat(),  RoundValor(employer, 2)};
 }
 
 }  // namespace
@@ -99,12 +103,16 @@ void ImprimirAnaliticoAutonomos(Listing& listing) {
                       "Valor INSS", "INSS Emp.", "Cod.GPS"});
 
   const double employer_rate = LerPercParteEmpresaGPS(key.company, listing.competence) + listing.financial_rate;
+  TnPyxOCalculoINSSReceita option;
+  option.CodigoEmpresa = key.company;
+  option.SetCompet(listing.competence);
+  option.Configurar();
   SelfEmployedTotals sums{};
   int worker = 0;
   for (auto& row : rows.Rows()) {
     if (row["CodigoTerc"].AsInteger() != worker) PrintWorkerHeader(listing, row);
     worker = row["CodigoTerc"].AsInteger();
-    const SelfEmployedTotals paid = AmountsOfPayment(row, employer_rate);
+    const SelfEmployedTotals paid = AmountsOfPayment(row, employer_rate, option);
     PrintLine(listing,
               {row["Seq"].AsString(), FormatAmount(paid[kGross]), FormatAmount(paid[kGuideBase]),
                row["DataPgto"].AsString(), FormatAmount(paid[kWithheldTax]), FormatAmount(paid[kEntitiesShare]),

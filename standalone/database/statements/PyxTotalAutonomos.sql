@@ -16,12 +16,13 @@ select P.CodigoTerc as Codigo, T.NomeTerc, T.CPFTerc, C.DescrCargo, P.CodigoEsta
   P.ValorBruto, P.Descontos, P.ValorBruto - P.Descontos as Liquido, P.BaseGPS, P.IRRetido, P.ContribTerc, P.ValorINSS,
   P.ValorSestSenat, iif(P.RetemINSS, P.ValorINSS - P.ValorSestSenat, 0) as OutroINSSRetido, P.AcresSAT,
   P.INSSEmpresaRetido,
-  -- Rural produce and rent bear no employer's part, nor does any payment of an exempt company.
-  iif(P.GPSOrigem in (1, 3, 5, 9) and not P.Isenta, cast(P.BaseGPS * (
+  -- Rural produce and rent bear no employer's part, nor does any payment of an exempt company. Unrounded: the reader
+  -- weighs it by the company's option first.
+  iif(P.GPSOrigem in (1, 3, 5, 9) and not P.Isenta, P.BaseGPS * (
     select G.PercDirAuton + G.PercEntFinanc
     from CfgEstabPyx E join GPS G on G.CodigoEmpresa = E.CodigoEmpresa and G.CodigoTabGPS = E.CodigoTabGPS
     where E.CodigoEmpresa = P.CodigoEmpresa and E.CodigoEstab = P.CodigoEstab and G.DataInicial <= P.Compet
-    order by G.DataInicial desc) / 100 as numeric(16, 2)), 0) as INSSEmpresa
+    order by G.DataInicial desc) / 100, 0) as INSSEmpresa
 from Pagamento P
 join Terceiro T on T.CodigoTerc = P.CodigoTerc
 left join Cargo C on C.CodigoCargo = T.CodigoCargo

@@ -4,7 +4,9 @@
 
 #include "host/corelib/selection.h"
 #include "host/payrollbaselib/calculation_types.h"
+#include "host/payrollcalclib/revenue_inss.h"
 #include "host/rtl/format.h"
+#include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
 
 namespace standalone {
@@ -41,6 +43,21 @@ class LineReader {
   StoredPayroll& payroll_;
   TField contract_, event_, reference_, base_, value_;
 };
+
+// The employer's part of a payment to a self-employed worker is the GPS's rate on its base, weighed by the company's
+// option as its part on employees is: a company that pays on its revenue owes the share that its revenue leaves.
+void WeighEmployerParts(TDataSet& payments, const TotalsRequest& request) {
+  if (payments.IsEmpty()) return;
+  TnPyxOCalculoINSSReceita option;
+  option.CodigoEmpresa = request.company;
+  option.SetCompet(request.competence);
+  option.Configurar();
+  for (auto& row : payments.Rows()) {
+    row.Edit();
+    row["INSSEmpresa"].SetValue(RoundValor(option.CalcPorOpcaoEmpresa(row["INSSEmpresa"].AsFloat()), 2));
+    row.Post();
+  }
+}
 
 }  // namespace
 
@@ -166,7 +183,10 @@ std::string StoredPayroll::GuidesStatement() const {
 
 TDataSet& StoredPayroll::Rows(Source source) {
   TDataSet& rows = rows_[source];
-  if (!rows.Active()) rows = ExecutarSQL(Statement(source), params_);
+  if (!rows.Active()) {
+    rows = ExecutarSQL(Statement(source), params_);
+    if (source == Source::kWorkerPayments) WeighEmployerParts(rows, request_);
+  }
   return rows;
 }
 
