@@ -742,6 +742,22 @@ JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
 WHERE F.CategESocial IN (721, 722)
   AND (I.INSSParteEmp <> 0 OR I.INSSParteSAT <> 0 OR I.AcresFAP <> 0 OR I.INSSParteTerc <> 0);
 
+-- A payroll's guide declares its directors' pay apart from the employees', also where the employer bears no rate on it.
+WITH Director AS (
+  SELECT I.CodigoEmpresa, I.CodigoEstab, I.CodigoOutEmp, P.Compet, total(I.BaseINSSEmp) AS Pay
+  FROM ImpostoCalculo I
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+  JOIN TipoContrato T ON T.CodigoTipoContr = F.CodigoTipoContr
+  WHERE T.TipoContr IN ('04', '08') AND P.CodigoTipoCalc = 1
+  GROUP BY 1, 2, 3, 4)
+SELECT 'a guide does not declare its directors'' pay apart', G.ChaveDebitoGPS, G.CodigoEmpresa, G.DataLctoCtr,
+       G.ValorSalContribDir, D.Pay
+FROM DebitoGPS G
+LEFT JOIN Director D ON D.CodigoEmpresa = G.CodigoEmpresa AND D.CodigoEstab = G.CodigoEstab
+  AND D.CodigoOutEmp IS G.CodigoOutEmp AND D.Compet = G.DataLctoCtr
+WHERE G.TipoGPS = 1 AND abs(G.ValorSalContribDir - coalesce(D.Pay, 0)) > 0.005;
+
 -- A social-security guide is due on the 20th of the month after its competence, a household employer's month on the
 -- 7th, and the 13th salary's on 20 December; a day without banking brings it forward to the last working day before.
 WITH Guide AS (

@@ -59,13 +59,23 @@ SELECT Nominal, (SELECT max(C.Data) FROM Calendario C
 FROM (SELECT date(Compet, '+1 month', '+19 days') AS Nominal FROM DemoMonth
       UNION SELECT date(Compet, '+1 month', '+6 days') FROM DemoMonth);
 
+-- The directors, whose pay the guides declare apart from the employees', whatever the employer's rate on it (none in
+-- the simplified regime).
+CREATE TEMP TABLE DemoDirector AS
+SELECT F.CodigoEmpresa, F.CodigoFuncContr
+FROM FuncContrato F
+JOIN TipoContrato T USING (CodigoTipoContr)
+WHERE T.TipoContr IN ('04', '08');
+
 -- One guide per establishment and month, and one more for each of its service takers.
 WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, Entities, Recovered, EmployeePay,
            DirectorPay, SelfEmployedPay) AS (
   SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ValorINSS + ValorINSS13,
          INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton, INSSParteTerc, SalFamilia + Deducao,
-         iif(INSSDirAuton > 0, 0, BaseINSSEmp + BaseINSS13Emp), iif(INSSDirAuton > 0, BaseINSSEmp, 0), 0
-  FROM ImpostoCalculo
+         iif(Director, 0, BaseINSSEmp + BaseINSS13Emp), iif(Director, BaseINSSEmp, 0), 0
+  FROM (SELECT *, (CodigoEmpresa, CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoDirector)
+                    AS Director
+        FROM ImpostoCalculo)
   JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
   UNION ALL
   SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ContribTerc,

@@ -57,10 +57,12 @@ SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 2, date(P.Compet, '+1 month', '
        round(sum(ValorINSS13), 2), round(sum(INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton), 2),
        round(sum(INSSParteTerc), 2),
        round(sum(ValorINSS13 + INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton + INSSParteTerc), 2),
-       round(sum(iif(INSSDirAuton > 0, 0, BaseINSS13Emp)), 2), round(sum(iif(INSSDirAuton > 0, BaseINSS13Emp, 0)), 2),
+       round(sum(iif(D.CodigoFuncContr IS NULL, BaseINSS13Emp, 0)), 2),
+       round(sum(iif(D.CodigoFuncContr IS NULL, 0, BaseINSS13Emp)), 2),
        (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = I.CodigoEmpresa)
 FROM ImpostoCalculo I
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+LEFT JOIN DemoDirector D USING (CodigoEmpresa, CodigoFuncContr)
 WHERE P.CodigoTipoCalc = 21
   AND NOT EXISTS (SELECT 1 FROM DemoEmployee W
                   WHERE W.CodigoEmpresa = I.CodigoEmpresa AND W.CodigoFuncContr = I.CodigoFuncContr
