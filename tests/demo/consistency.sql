@@ -1374,3 +1374,13 @@ WHERE PayDay IS NOT (SELECT max(Day) FROM Working W
                      WHERE W.Source = Paid.Source AND W.CodigoEmpresa = Paid.CodigoEmpresa
                        AND W.CodigoFuncContr = Paid.CodigoFuncContr AND W.DataResc = Paid.DataResc);
 
+
+-- A month's FGTS is due on the 20th of the next, or on the working day before when the 20th is a weekend or a holiday.
+SELECT 'an FGTS debit is due on a day that is not the 20th or the working day before it', CodigoEmpresa,
+       ChaveDebitoFGTS, DataLctoCtr, DataVencimento
+FROM DebitoFGTS
+WHERE DataVencimento > date(DataLctoCtr, '+1 month', '+19 days')
+   OR strftime('%w', DataVencimento) IN ('0', '6') OR DataVencimento IN (SELECT Data FROM Feriado)
+   OR EXISTS (SELECT 1 FROM Calendario C
+              WHERE C.Data > DataVencimento AND C.Data <= date(DataLctoCtr, '+1 month', '+19 days')
+                AND strftime('%w', C.Data) NOT IN ('0', '6') AND C.Data NOT IN (SELECT Data FROM Feriado));

@@ -65,10 +65,13 @@ CROSS JOIN Evento E USING (CodigoEvento)
 WHERE P.CodigoTipoCalc = 7 AND P.CodigoSindDissidioEmp IS NOT NULL AND E.CodigoEstrut IN ('98.01.01', '98.01.04')
   AND C.ValorEvento > 0;
 
--- One debit per establishment and month, due on the 20th of the next month.
+-- One debit per establishment and month, due on the 20th of the next month, brought forward to the working day before
+-- when the 20th is a weekend or a holiday (Lei 8.036/90 art. 15).
 INSERT INTO DebitoFGTS (CodigoEmpresa, ChaveDebitoFGTS, CodigoEstab, DataLctoCtr, DataVencimento, ValorDebito)
 SELECT CodigoEmpresa, row_number() OVER (PARTITION BY CodigoEmpresa ORDER BY Compet, CodigoEstab), CodigoEstab, Compet,
-       date(Compet, '+1 month', '+19 days'), round(sum(Deposit), 2)
+       coalesce((SELECT Due FROM DemoGpsDueDay WHERE Nominal = date(Compet, '+1 month', '+19 days')),
+                date(Compet, '+1 month', '+19 days')),
+       round(sum(Deposit), 2)
 FROM DemoDeposit
 GROUP BY CodigoEmpresa, CodigoEstab, Compet;
 
