@@ -590,6 +590,12 @@ JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
 JOIN TipoContrato T USING (CodigoTipoContr)
 WHERE C.TipoCausa IN (4, 5, 6) AND T.CodigoTipoContrHomolognet = 1;
 
+-- An accrual year of a leaver is taken, lost or settled by the termination, which pays what is left of it.
+SELECT 'an accrual year of a leaver is still open', A.CodigoEmpresa, A.CodigoFuncContr, A.DataInicial
+FROM PeriodoAquis A
+JOIN Rescisao R ON R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr AND R.Complementar = 1
+WHERE A.SitPeriodo = 1 AND A.DataInicial <= R.DataResc;
+
 -- A receipt's or a termination's alimony and health plan are the sums of their beneficiaries' rows.
 WITH Line(Kind, CodigoEmpresa, CodigoFuncContr, Receipt, Amount, Detailed) AS (
   SELECT 'receipt''s ' || iif(V.CodigoEstrut = '97.09.05', 'health plan', 'alimony'), F.CodigoEmpresa,

@@ -16,3 +16,10 @@ UPDATE Rescisao AS R SET AvisoPrevio = 4
 FROM CausaRescisao C, FuncContrato F
 WHERE C.CodigoCausa = R.CodigoCausa AND F.CodigoEmpresa = R.CodigoEmpresa AND F.CodigoFuncContr = R.CodigoFuncContr
   AND R.Complementar = 1 AND R.AvisoPrevio = 1 AND C.TipoCausa IN (1, 7) AND R.DataResc >= date(F.DataAdm, '+1 year');
+
+-- The complete years that a termination pays as vacation due are settled by it, as the running one is (the
+-- calculation pays the open and the settled years alike).
+UPDATE PeriodoAquis AS A SET SitPeriodo = 3
+FROM Rescisao R
+WHERE R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr AND R.Complementar = 1
+  AND A.SitPeriodo = 1 AND A.DataInicial <= R.DataResc;
