@@ -1,7 +1,7 @@
-// For the demo's latest month and an agreement's month, the payment reports give each company the figures of its
-// payroll: the credits to bank accounts, the cheques and the cash pay add up to the net pay of its payslips, and the
-// health-plan costs to what its payslips charged for health plans. A figure is one entry of kChecks, with the reports
-// whose printed amounts add up to it.
+// For the demo's latest month, an agreement's month and the year's 13th salary, the payment reports give each company
+// the figures of its payroll: the credits to bank accounts, the cheques and the cash pay add up to the net pay of its
+// payslips, and the health-plan costs to what its payslips charged for health plans. A figure is one entry of kChecks,
+// with the reports whose printed amounts add up to it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,8 +19,8 @@ namespace {
 using Values = std::vector<std::pair<std::string, std::string>>;
 using standalone::SectionRecord;
 
-// A company's payroll of a month that is compared: its monthly payroll, or a collective agreement's complementary
-// payroll, which pays back pay only.
+// A company's payroll of a month that is compared: its monthly payroll, a collective agreement's complementary
+// payroll, which pays back pay only, or the 13th salary's advance or final payroll.
 struct Payroll {
   int company = 0;
   int period = 0;
@@ -115,6 +115,7 @@ std::vector<Payroll> ComparedPayrolls() {
       "where CodigoTipoCalc = 1 and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1 "
       "union select Compet from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null) "
       "or CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null "
+      "or CodigoTipoCalc in (20, 21) and Compet >= (select date(max(Compet), 'start of year') from PeriodoCalculo) "
       "order by Compet, CodigoEmpresa, CodigoTipoCalc");
   for (auto& row : rows.Rows()) {
     payrolls.push_back({.company = row["CodigoEmpresa"].AsInteger(),

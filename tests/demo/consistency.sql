@@ -1005,8 +1005,29 @@ LEFT JOIN RescisaoEvento T ON T.CodigoEmpresa = R.CodigoEmpresa AND T.CodigoFunc
 LEFT JOIN CalculoEvento E ON E.CodigoEmpresa = C.CodigoEmpresa AND E.CodigoPerCalculo = C.CodigoPerCalculo
   AND E.CodigoFuncContr = C.CodigoFuncContr AND E.CodigoEvento = 5020
 JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr = C.CodigoFuncContr
-WHERE coalesce(T.ValorEvento, E.ValorEvento) IS NULL OR abs(coalesce(T.ValorEvento, E.ValorEvento) - C.ValorCheque) > 0.001
-   OR F.ModoPgto <> 2;
+WHERE C.CodigoPerCalculo IS NOT NULL
+  AND (coalesce(T.ValorEvento, E.ValorEvento) IS NULL
+       OR abs(coalesce(T.ValorEvento, E.ValorEvento) - C.ValorCheque) > 0.001 OR F.ModoPgto <> 2);
+
+-- A vacation of an employee paid by cheque is paid by cheques of no period, issued on the day on which its receipt is
+-- paid, for the net of its first receipt and of a third paid apart (instalments are shares of the first).
+WITH Paid AS (
+  SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgto AS Day, E.ValorEvento AS Net
+  FROM ReciboFerias R
+  JOIN FeriasEvento E USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
+  JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+  WHERE F.ModoPgto = 2 AND E.CodigoEvento = 5020 AND E.ValorEvento > 0
+    AND (R.SeqReciboFerias = 1 OR EXISTS (
+      SELECT 1 FROM ReciboFerias First WHERE First.CodigoEmpresa = R.CodigoEmpresa
+        AND First.CodigoFuncContr = R.CodigoFuncContr AND First.DataInicial = R.DataInicial
+        AND First.DataInicialFerias = R.DataInicialFerias AND First.SeqReciboFerias = 1 AND First.PagaUmTerco = 0))
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoFuncContr, DataEmissao, -ValorCheque FROM Cheque WHERE CodigoPerCalculo IS NULL)
+SELECT 'a vacation paid by cheque has no cheque of its net, or a cheque of no period pays no vacation', CodigoEmpresa,
+       CodigoFuncContr, Day, round(total(Net), 2)
+FROM Paid
+GROUP BY CodigoEmpresa, CodigoFuncContr, Day
+HAVING abs(total(Net)) > 0.001;
 
 -- Every hire since 05/10/1988 with FGTS opted for it at its hire; directors without FGTS and interns have no option.
 SELECT 'a contract with FGTS has no option date, or one that is not its hire', C.CodigoEmpresa, C.CodigoFuncContr
@@ -1027,12 +1048,21 @@ JOIN FuncContrato F ON F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoFuncContr =
 JOIN FuncPessoa P ON P.CodigoFuncPessoa = F.CodigoFuncPessoa
 WHERE C.Nominal IS NOT P.NomeFunc;
 
+-- The payslips' and vacations' cheques of an account are numbered in the order of their issue.
+SELECT 'a cheque is numbered after one issued later', A.CodigoEmpresa, A.NumeroCheque, A.DataEmissao
+FROM Cheque A
+JOIN Cheque B ON B.CodigoEmpresa = A.CodigoEmpresa AND B.CodigoBanco = A.CodigoBanco
+  AND B.NumeroAgencia = A.NumeroAgencia AND B.NumeroConta = A.NumeroConta
+WHERE A.NumeroCheque BETWEEN 850000 AND 859999 AND B.NumeroCheque BETWEEN 850000 AND 859999
+  AND A.NumeroCheque > B.NumeroCheque AND A.DataEmissao < B.DataEmissao;
+
+-- A 13th salary's payslips are paid as a month's are.
 SELECT 'a payslip paid by cheque has no cheque', P.CodigoEmpresa, P.CodigoPerCalculo, P.CodigoFuncContr
 FROM FuncPerCalculo P
 JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
 JOIN CalculoEvento E USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-WHERE CodigoTipoCalc = 1 AND F.ModoPgto = 2 AND E.CodigoEvento = 5020 AND E.ValorEvento > 0
+WHERE CodigoTipoCalc IN (1, 20, 21) AND F.ModoPgto = 2 AND E.CodigoEvento = 5020 AND E.ValorEvento > 0
   AND NOT EXISTS (SELECT 1 FROM Cheque C WHERE C.CodigoEmpresa = P.CodigoEmpresa
                     AND C.CodigoPerCalculo = P.CodigoPerCalculo AND C.CodigoFuncContr = P.CodigoFuncContr);
 
