@@ -40,7 +40,7 @@ void ProvisionStatement::Run() {
   bool more = Locate(row);
   for (Level& level : levels_) Open(level);
   NameCompany();
-  for (int level = 1; level < LevelCount(); ++level) PrintHeader(level, /*after_break=*/false);
+  PrintHeaders(1, /*after_break=*/false);
   Start();
   while (more) {
     PrintRow();
@@ -64,8 +64,16 @@ void ProvisionStatement::Run() {
     if (!more) break;
     NameCompany();
     if (outermost < LevelCount() && outermost < page_level_) SetCSLIsPageEnd(true);
-    for (int level = std::max(outermost, 1); level < LevelCount(); ++level) PrintHeader(level, /*after_break=*/true);
+    PrintHeaders(std::max(outermost, 1), /*after_break=*/true);
   }
+}
+
+// The headers of the levels that open, from `first` in, kept on one page with what prints under them: the first line,
+// or in a summary the first total.
+void ProvisionStatement::PrintHeaders(int first, bool after_break) {
+  if (first >= LevelCount()) return;
+  KeepTogether({{kHeader, LevelCount() - first}, {type_ == 1 ? kDetail : kTotal, 1}});
+  for (int level = first; level < LevelCount(); ++level) PrintHeader(level, after_break);
 }
 
 void ProvisionStatement::ReadLevels() {

@@ -70,6 +70,7 @@ class ProvisionStatement : public TkolBaseDll {
   std::string KeyOf(const Level& level) const;
   std::string DescriptionOf(const Level& level);
   void Open(Level& level);
+  void PrintHeaders(int first, bool after_break);
   void PrintHeader(int level, bool after_break);
   void Close(int level);
   void NameCompany();
