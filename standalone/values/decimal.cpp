@@ -14,7 +14,8 @@ namespace standalone {
 namespace {
 
 constexpr int kSignificantDigits = 15;
-constexpr int kMostDecimals = 350;  // No double has a significant digit further from the comma.
+constexpr double kWholeDigitsLimit = 1e15;  // the least whole number with more than kSignificantDigits digits
+constexpr int kMostDecimals = 350;          // No double has a significant digit further from the comma.
 constexpr size_t kGroupSize = 3;
 constexpr std::array kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
@@ -184,6 +185,10 @@ double RoundValorTruncate(double value, int decimals) { return TruncateValor(val
 
 std::string FloatToStr(double value) {
   using namespace standalone;
+  // A whole number of fewer than 16 digits, as most day counts and codes are, has all its digits among the 15 kept.
+  if (std::fabs(value) < kWholeDigitsLimit && std::trunc(value) == value) {
+    return IntToStr(static_cast<std::int64_t>(value));
+  }
   Decimal number = ToDecimal(value, std::max(0, kSignificantDigits - 1 - ToScientific(value).exponent));
   number.fraction.erase(number.fraction.find_last_not_of('0') + 1);
   return DecimalToText(std::move(number), false);

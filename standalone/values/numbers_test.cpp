@@ -90,6 +90,11 @@ TEST(Numbers, FormatFloatPatterns) {
 TEST(Numbers, PlainTextAndAmounts) {
   EXPECT_EQ(FloatToStr(0), "0");
   EXPECT_EQ(FloatToStr(3000), "3000");
+  EXPECT_EQ(FloatToStr(-0.0), "0");
+  EXPECT_EQ(FloatToStr(-42), "-42");
+  EXPECT_EQ(FloatToStr(999999999999999), "999999999999999");
+  EXPECT_EQ(FloatToStr(1234567890123456), "1234567890123460");
+  EXPECT_EQ(FloatToStr(-1e15), "-1000000000000000");
   EXPECT_EQ(FloatToStr(0.1 + 0.2), "0,3");
   EXPECT_EQ(FloatToStr(-0.0025), "-0,0025");
   EXPECT_EQ(FloatToStr(2.0 / 3), "0,666666666666667");
