@@ -108,20 +108,33 @@ void RegistrationForm::ImprimirHistoricos() {
   if (ItemSelecionado(kTermination)) PrintTermination();
 }
 
+const std::vector<TField>& RegistrationForm::FieldsOf(int item, TDataSet& rows,
+                                                      std::initializer_list<const char*> names) {
+  std::vector<TField>& fields = block_fields_.at(static_cast<std::size_t>(item));
+  if (fields.empty()) {
+    for (const char* name : names) fields.push_back(rows[name]);
+  }
+  return fields;
+}
+
 void RegistrationForm::PrintSalaries() {
   TDataSet& rows = History(kSalaries);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kSalaryBlock.header));
   RepPrintSection(Section(kSalaryBlock.header));
-  const TField start = rows["fsDataInicial"];
-  const TField value = rows["fsValorSal"];
-  const TField type = rows["fsTipoSalario"];
-  const TField reason_code = rows["fsCodigoMotivo"];
-  const TField reason = rows["motDescrMotivo"];
-  const TField structure = rows["fsCodigoEstrutSal"];
-  const TField table = rows["fsCodigoTabSal"];
-  const TField effect = rows["fsDataEfeito"];
-  const TField seq = rows["FSSEQ"];
+  const std::vector<TField>& fields =
+      FieldsOf(kSalaries, rows,
+               {"fsDataInicial", "fsValorSal", "fsTipoSalario", "fsCodigoMotivo", "motDescrMotivo", "fsCodigoEstrutSal",
+                "fsCodigoTabSal", "fsDataEfeito", "FSSEQ"});
+  const TField& start = fields[0];
+  const TField& value = fields[1];
+  const TField& type = fields[2];
+  const TField& reason_code = fields[3];
+  const TField& reason = fields[4];
+  const TField& structure = fields[5];
+  const TField& table = fields[6];
+  const TField& effect = fields[7];
+  const TField& seq = fields[8];
   double previous = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
     const double salary = value.AsFloat();
@@ -151,10 +164,12 @@ void RegistrationForm::PrintLeaves() {
   SetColumn(5, "Descrição");
   CheckFits(Section(kLeaveBlock.header));
   RepPrintSection(Section(kLeaveBlock.header));
-  const TField start = rows["afDataAfast"];
-  const TField end = rows["afDataTermino"];
-  const TField situation = rows["afCodigoSit"];
-  const TField description = rows["sitDescrSit"];
+  const std::vector<TField>& fields =
+      FieldsOf(kLeaves, rows, {"afDataAfast", "afDataTermino", "afCodigoSit", "sitDescrSit"});
+  const TField& start = fields[0];
+  const TField& end = fields[1];
+  const TField& situation = fields[2];
+  const TField& description = fields[3];
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(start));
     SetColumn(2, FirstTen(end));
@@ -177,13 +192,21 @@ void RegistrationForm::PrintVacations() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kVacationBlock.header));
   RepPrintSection(Section(kVacationBlock.header));
-  const TField dates[] = {rows["DataInicial"], rows["DataFinal"], rows["DataInicialFerias"], rows["DataFinalFerias"]};
-  const TField others[] = {rows["DiasFerias"], rows["DiasAbono"],  rows["TipoFerias"],    rows["DiasFaltas"],
-                           rows["DiasAfast"],  rows["DiasLicRem"], rows["DiasLicMatern"], rows["DiasServMilit"]};
+  constexpr std::size_t kDates = 4;
+  const std::initializer_list<const char*> names = {"DataInicial", "DataFinal",  "DataInicialFerias", "DataFinalFerias",
+                                                    "DiasFerias",  "DiasAbono",  "TipoFerias",        "DiasFaltas",
+                                                    "DiasAfast",   "DiasLicRem", "DiasLicMatern",     "DiasServMilit"};
+  // The two latest are a new read for each employee, whose fields are found anew.
+  std::vector<TField> own;
+  if (last_two_) {
+    for (const char* name : names) own.push_back(rows[name]);
+  }
+  const std::vector<TField>& fields = last_two_ ? own : FieldsOf(kVacations, rows, names);
   for (rows.First(); !rows.Eof(); rows.Next()) {
     int column = 1;
-    for (const TField& date : dates) SetColumn(column++, DateText(date));
-    for (const TField& other : others) SetColumn(column++, other.AsString());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      SetColumn(column++, i < kDates ? DateText(fields[i]) : fields[i].AsString());
+    }
     RepPrintSection(Section(kVacationBlock.detail));
   }
 }
@@ -193,13 +216,13 @@ void RegistrationForm::PrintJobs() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kJobBlock.header));
   RepPrintSection(Section(kJobBlock.header));
-  const TField start = rows["fcDataInicial"];
-  const TField texts[] = {rows["fcCodigoCargo"], rows["carDescrCargo"], rows["fcCodigoMotivo"], rows["motDescrMotivo"],
-                          rows["carCBO"]};
+  const std::vector<TField>& fields = FieldsOf(
+      kJobs, rows, {"fcDataInicial", "fcCodigoCargo", "carDescrCargo", "fcCodigoMotivo", "motDescrMotivo", "carCBO"});
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetColumn(1, FirstTen(start));
-    int column = 2;
-    for (const TField& text : texts) SetColumn(column++, text.AsString());
+    SetColumn(1, FirstTen(fields[0]));
+    for (std::size_t column = 1; column < fields.size(); ++column) {
+      SetColumn(static_cast<int>(column) + 1, fields[column].AsString());
+    }
     RepPrintSection(Section(kJobBlock.detail));
   }
 }
@@ -209,11 +232,13 @@ void RegistrationForm::PrintSchedules() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kScheduleBlock.header));
   RepPrintSection(Section(kScheduleBlock.header));
-  const TField start = rows["feDataInicial"];
-  const TField code = rows["feCodigoEscala"];
-  const TField description = rows["esDescrEscala"];
-  const TField monthly = rows["esCargaHorMensal"];
-  const TField daily = rows["esCargaHorDiaria"];
+  const std::vector<TField>& fields = FieldsOf(
+      kSchedules, rows, {"feDataInicial", "feCodigoEscala", "esDescrEscala", "esCargaHorMensal", "esCargaHorDiaria"});
+  const TField& start = fields[0];
+  const TField& code = fields[1];
+  const TField& description = fields[2];
+  const TField& monthly = fields[3];
+  const TField& daily = fields[4];
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(start));
     SetColumn(2, code.AsString());
@@ -229,13 +254,14 @@ void RegistrationForm::PrintWorkplaces() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kWorkplaceBlock.header));
   RepPrintSection(Section(kWorkplaceBlock.header));
-  const TField start = rows["flDataTransf"];
-  const TField texts[] = {rows["flCodigoEstab"], rows["esNomeFantasia"], rows["flClassifOrgan"],
-                          rows["organDescrOrgan"], rows["esInscrFederal"]};
+  const std::vector<TField>& fields = FieldsOf(
+      kWorkplaces, rows,
+      {"flDataTransf", "flCodigoEstab", "esNomeFantasia", "flClassifOrgan", "organDescrOrgan", "esInscrFederal"});
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetColumn(1, FirstTen(start));
-    int column = 2;
-    for (const TField& text : texts) SetColumn(column++, text.AsString());
+    SetColumn(1, FirstTen(fields[0]));
+    for (std::size_t column = 1; column < fields.size(); ++column) {
+      SetColumn(static_cast<int>(column) + 1, fields[column].AsString());
+    }
     RepPrintSection(Section(kWorkplaceBlock.detail));
   }
 }

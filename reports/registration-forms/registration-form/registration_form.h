@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -111,6 +112,9 @@ class RegistrationForm : public TkolBaseDll {
   static constexpr int kTerminationContributionsSlot = 13;
 
   std::string StatementOf(int item) const;
+  // The fields of a history block's rows, by name, found with the block's first employee: the rows of a history keep
+  // their fields from one employee to the next.
+  const std::vector<TField>& FieldsOf(int item, TDataSet& rows, std::initializer_list<const char*> names);
   // The rows of a history block's statement for the employee.
   TDataSet& History(int item);
 
@@ -173,7 +177,8 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TkevParamItem*, std::size(kColumns)> column_fields_{};
   std::array<bool, std::size(kColumns)> column_found_{};
   std::string items_;
-  std::array<bool, kTermination + 1> ticked_{};  // items_, by number
+  std::array<bool, kTermination + 1> ticked_{};                     // items_, by number
+  std::array<std::vector<TField>, kTermination + 1> block_fields_;  // by item
   std::string relationships_;
   ContractSelection selection_;
   TParams shared_;
