@@ -933,6 +933,13 @@ WHERE A.DiasJaPagos > 0 AND date(A.DataFinal, '+30 days') >= (SELECT min(Compet)
                   WHERE R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr
                     AND R.DataInicial = A.DataInicial);
 
+-- A month's salary advance is paid by the 20th, on a working day.
+SELECT 'a salary advance is paid after the 20th, or on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr, DataVale
+FROM Vale
+WHERE CodigoTipoVale = 1 AND NumeroDcto LIKE 'AD-%'
+  AND (DataVale > date(DataVale, 'start of month', '+19 days') OR strftime('%w', DataVale) IN ('0', '6')
+       OR DataVale IN (SELECT Data FROM Feriado));
+
 -- Each version of an INSS table holds the bands that its contributions are worked out by.
 SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial
 FROM TabelaINSSPer P

@@ -13,3 +13,12 @@ FROM DemoPayDay D JOIN DemoMonth M USING (Month)
 WHERE P.CodigoTipoCalc = 1 AND P.Compet = M.Compet AND P.DataPgto = D.Stored AND D.PayDay <> D.Stored;
 
 UPDATE DemoMonth AS M SET PayDay = D.PayDay FROM DemoPayDay D WHERE D.Month = M.Month;
+
+-- The salary advance of a month is paid on its 20th, brought forward in the same way (99-wage-advance-vouchers.sql).
+CREATE TEMP TABLE DemoAdvanceDay AS
+WITH RECURSIVE Back(Compet, Day) AS (
+  SELECT Compet, date(Compet, '+19 days') FROM DemoMonth
+  UNION ALL
+  SELECT Compet, date(Day, '-1 day') FROM Back
+  WHERE strftime('%w', Day) IN ('0', '6') OR Day IN (SELECT Data FROM Feriado))
+SELECT Compet, min(Day) AS Day FROM Back GROUP BY Compet;

@@ -1,11 +1,12 @@
--- The salary advance that a month's payslip takes back (60-deductions.sql) was paid on the 20th by a voucher, settled
--- in one instalment of that month. A vacation bonus of the same day keeps its sequence.
+-- The salary advance that a month's payslip takes back (60-deductions.sql) was paid on the 20th, or on the working day
+-- before it (27-pay-days.sql), by a voucher, settled in one instalment of that month. A vacation bonus of the same day
+-- keeps its sequence.
 INSERT INTO Vale (CodigoEmpresa, CodigoFuncContr, DataVale, Seq, ValorBruto, ValorLiquido, NumeroParcela, NumeroDcto,
                   CodigoTipoVale)
-SELECT P.CodigoEmpresa, P.CodigoFuncContr, date(P.Compet, '+19 days'),
+SELECT P.CodigoEmpresa, P.CodigoFuncContr, D.Day,
        1 + (SELECT count(*) FROM Vale V
             WHERE V.CodigoEmpresa = P.CodigoEmpresa AND V.CodigoFuncContr = P.CodigoFuncContr
-              AND V.DataVale = date(P.Compet, '+19 days')),
+              AND V.DataVale = D.Day),
        E.ValorEvento, E.ValorEvento, 1, printf('AD-%s-%05d', strftime('%Y%m', P.Compet), P.N), 1
 FROM CalculoEvento E INDEXED BY CalculoEventoPorEvento
 -- The payslip is found by its competence, which its key holds.
@@ -13,6 +14,7 @@ CROSS JOIN PeriodoCalculo Q ON Q.CodigoEmpresa = E.CodigoEmpresa AND Q.CodigoPer
 CROSS JOIN DemoPayslip P
   ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr AND P.Compet = Q.Compet
     AND P.CodigoPerCalculo = E.CodigoPerCalculo
+CROSS JOIN DemoAdvanceDay D ON D.Compet = P.Compet
 WHERE E.CodigoEvento = 210
   -- Looked up by period, in the index's order, where a scan of every line would find the same.
   AND (E.CodigoEmpresa, E.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
