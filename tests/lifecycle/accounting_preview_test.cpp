@@ -76,7 +76,10 @@ TEST(AccountingPreview, PrintsTheHostsDatasetsInTheOrderOfItsTotals) {
   EXPECT_LT(page.find("1.800,00", bia), page.find("100,00", bia)) << page;
   EXPECT_NE(page.substr(ana, caio - ana).find("2.200,00"), std::string::npos) << page;
   EXPECT_EQ(page.substr(caio).find("2101"), std::string::npos) << page;
-  EXPECT_NE(page.find("Débitos: 1.900,00", bia), std::string::npos) << page;
+  const std::size_t debits = page.find("Débitos:", bia);
+  ASSERT_NE(debits, std::string::npos) << page;
+  EXPECT_EQ(page.find("1.900,00", debits), page.find_first_not_of(' ', debits + std::string("Débitos:").size()))
+      << page;
 }
 
 // A landscape page has 52 lines: Ana's block of 40 movements fills it but for four, too few for Bia's ten.
