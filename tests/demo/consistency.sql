@@ -764,6 +764,22 @@ LEFT JOIN Director D ON D.CodigoEmpresa = G.CodigoEmpresa AND D.CodigoEstab = G.
   AND D.CodigoOutEmp IS G.CodigoOutEmp AND D.Compet = G.DataLctoCtr
 WHERE G.TipoGPS = 1 AND abs(G.ValorSalContribDir - coalesce(D.Pay, 0)) > 0.005;
 
+-- A payroll's guide collects under the code of its employer: a household's 1600, a company's of the simplified regime
+-- 2003, any other company's 2100.
+SELECT 'a guide does not collect under its employer''s code', G.ChaveDebitoGPS, G.CodigoEmpresa, G.DataLctoCtr,
+       G.CodigoImposto
+FROM DebitoGPS G
+JOIN Estab E USING (CodigoEmpresa, CodigoEstab)
+WHERE G.TipoGPS IN (1, 2, 6)
+  AND G.CodigoImposto IS NOT CASE
+        WHEN E.TipoInscr = 1 THEN 1600
+        WHEN EXISTS (SELECT 1 FROM VCfgEmpresaOpcao O
+                     WHERE O.CodigoEmpresa = G.CodigoEmpresa AND O.SimplesNacional
+                       AND O.DataOpcao <= date(G.DataLctoCtr, '+1 month', '-1 day')
+                       AND coalesce(O.DataFimOpcao, '9999-12-31') >= date(G.DataLctoCtr, '+1 month', '-1 day'))
+          THEN 2003
+        ELSE 2100 END;
+
 -- A social-security guide is due on the 20th of the month after its competence, a household employer's month on the
 -- 7th, and the 13th salary's on 20 December; a day without banking brings it forward to the last working day before.
 WITH Guide AS (

@@ -67,6 +67,20 @@ FROM FuncContrato F
 JOIN TipoContrato T USING (CodigoTipoContr)
 WHERE T.TipoContr IN ('04', '08');
 
+-- The code that a guide collects under: a household employer's (1600), a company's of the simplified regime at the
+-- end of the competence (2003), any other company's (2100).
+CREATE TEMP VIEW DemoGpsCode AS
+SELECT E.CodigoEmpresa, E.CodigoEstab, M.Compet,
+       CASE WHEN E.TipoInscr = 1 THEN 1600
+            WHEN EXISTS (SELECT 1 FROM VCfgEmpresaOpcao O
+                         WHERE O.CodigoEmpresa = E.CodigoEmpresa AND O.SimplesNacional
+                           AND O.DataOpcao <= date(M.Compet, '+1 month', '-1 day')
+                           AND coalesce(O.DataFimOpcao, '9999-12-31') >= date(M.Compet, '+1 month', '-1 day'))
+              THEN 2003
+            ELSE 2100 END AS CodigoImposto
+FROM Estab E
+CROSS JOIN (SELECT DISTINCT Compet FROM PeriodoCalculo) M;
+
 -- One guide per establishment and month, and one more for each of its service takers.
 WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, Entities, Recovered, EmployeePay,
            DirectorPay, SelfEmployedPay) AS (
@@ -89,7 +103,7 @@ WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, 
   WHERE GPSOrigem <> 3)
 INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, CodigoOutEmp, DataFinal, DataVencimento, ValorSegurado,
                        ValorEmpresa, ValorTerceiro, ValorDeducao, ValorDebito, ValorSalContribFunc, ValorSalContribDir,
-                       ValorSalContribTerc, Terceiros)
+                       ValorSalContribTerc, Terceiros, CodigoImposto)
 SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, date(Compet, '+1 month', '-1 day'),
        (SELECT Due FROM DemoGpsDueDay
         WHERE Nominal = iif((SELECT TipoInscr FROM Estab E
@@ -98,7 +112,9 @@ SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, date(Compet, '+1 month'
        round(sum(Insured), 2), round(sum(Employer), 2), round(sum(Entities), 2),
        round(sum(Recovered), 2), round(sum(Insured + Employer + Entities - Recovered), 2), round(sum(EmployeePay), 2),
        round(sum(DirectorPay), 2), round(sum(SelfEmployedPay), 2),
-       (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = Debit.CodigoEmpresa)
+       (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = Debit.CodigoEmpresa),
+       (SELECT CodigoImposto FROM DemoGpsCode C
+        WHERE C.CodigoEmpresa = Debit.CodigoEmpresa AND C.CodigoEstab = Debit.CodigoEstab AND C.Compet = Debit.Compet)
 FROM Debit
 GROUP BY 1, 2, 3, 4;
 

@@ -51,7 +51,8 @@ CROSS JOIN GPS USING (CodigoEmpresa)
 JOIN DemoThirteenthShare USING (CodigoEmpresa);
 
 INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, TipoGPS, DataFinal, DataVencimento, ValorSegurado,
-                       ValorEmpresa, ValorTerceiro, ValorDebito, ValorSalContribFunc, ValorSalContribDir, Terceiros)
+                       ValorEmpresa, ValorTerceiro, ValorDebito, ValorSalContribFunc, ValorSalContribDir, Terceiros,
+                       CodigoImposto)
 SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 2, date(P.Compet, '+1 month', '-1 day'),
        (SELECT Due FROM DemoGpsDueDay WHERE Nominal = date(P.Compet, '+19 days')),
        round(sum(ValorINSS13), 2), round(sum(INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton), 2),
@@ -59,7 +60,9 @@ SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 2, date(P.Compet, '+1 month', '
        round(sum(ValorINSS13 + INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton + INSSParteTerc), 2),
        round(sum(iif(D.CodigoFuncContr IS NULL, BaseINSS13Emp, 0)), 2),
        round(sum(iif(D.CodigoFuncContr IS NULL, 0, BaseINSS13Emp)), 2),
-       (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = I.CodigoEmpresa)
+       (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = I.CodigoEmpresa),
+       (SELECT CodigoImposto FROM DemoGpsCode C
+        WHERE C.CodigoEmpresa = I.CodigoEmpresa AND C.CodigoEstab = I.CodigoEstab AND C.Compet = P.Compet)
 FROM ImpostoCalculo I
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 LEFT JOIN DemoDirector D USING (CodigoEmpresa, CodigoFuncContr)

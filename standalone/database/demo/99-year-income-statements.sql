@@ -89,10 +89,10 @@ WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut = '04.02.01.01' AND instr(W.Trait
                                                 WHERE CodigoTipoCalc = 21)
   AND C.CodigoEvento IN (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut = '04.02.01.01');
 INSERT INTO DebitoGPS (CodigoEmpresa, CodigoEstab, CodigoFuncContr, TipoGPS, DataLctoCtr, DataFinal, DataVencimento,
-                       ValorSegurado, ValorEmpresa, ValorDebito, ValorSalContribFunc)
+                       ValorSegurado, ValorEmpresa, ValorDebito, ValorSalContribFunc, CodigoImposto)
 SELECT CodigoEmpresa, CodigoEstab, CodigoFuncContr, 6, Compet, DataFinalFolha,
        (SELECT Due FROM DemoGpsDueDay WHERE Nominal = date(Compet, '+19 days')), Insured,
-       Employer, round(Insured + Employer, 2), Base
+       Employer, round(Insured + Employer, 2), Base, 1600
 FROM (SELECT W.CodigoEmpresa, W.CodigoEstab, W.CodigoFuncContr, P.Compet, P.DataFinalFolha, C.ValorEvento AS Insured,
              C.BaseEvento AS Base,
              round(C.BaseEvento * (G.PercParteEmp + G.PercParteSAT * G.PercAcrescFAP) / 100, 2) AS Employer
