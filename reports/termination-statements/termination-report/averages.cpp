@@ -43,8 +43,7 @@ constexpr char kLaterReceiptsSql[] =
     "FE.SEQRECIBOFERIAS = R.SEQRECIBOFERIAS AND FE.CODIGOEVENTO = 5020 WHERE R.DATAPGTO > CURRENT_DATE GROUP BY  "
     "R.CODIGOEMPRESA, R.CODIGOFUNCCONTR ORDER BY 1, 2";
 
-// Salary types paid by the hour, whose salary is the hour's value.
-// A salary stored as the hour's rate. A commission contract's salary is its fixed monthly part.
+// Whether the salary is the hour's value: an hourly salary's. A commission contract's is its fixed month.
 bool HourlyPaid(int salary_type) { return salary_type == static_cast<int>(SalaryType::kHourly); }
 
 bool IsValueAverage(const TnMediaCalculo& option) {
