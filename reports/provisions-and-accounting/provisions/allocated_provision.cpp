@@ -267,6 +267,9 @@ void AllocatedProvision::PrintHeader(Level level) {
       break;
     case kCompany: return;
   }
+  // This header, those of the levels inside it, and what prints first under them stay on one page.
+  const int headers = level == kAllocationKey ? 1 : level == kEstablishment ? 3 : 2;
+  KeepTogether({{kHeader, headers}, {RepParam("pTipo") == "1" ? kDetail : kAllocationKeyTotal, 1}});
   SetValues("pCabecalho", caption);
   RepPrintSectionWithRetry(kHeader);
 }
