@@ -1485,6 +1485,28 @@ TEST_F(Calculation, UnjustifiedAbsencesCanCostATwelfthOfTheThirteenth) {
             (std::map<int, std::string>{{101, "2.400,00/12"}}));
 }
 
+// 2.400,00 a month. A sickness leave from 26/10/2026 that still runs, the employer paying its first 15 days to 09/11:
+// November has 9 days of work and December none, so the employer's 13th is 10/12 and the social security pays the
+// rest. An accident leave from 09/03 to 10/04 takes 18 days of each month, which keep 15 days of work or more.
+TEST_F(Calculation, TheSocialSecuritysDaysOfALeaveEarnNoTwelfthOfTheThirteenth) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2400);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica) values
+      (1, 7, '2026-03-09', '2026-04-10', 4, 15), (1, 7, '2026-10-26', null, 3, 15);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 101"),
+            (std::map<int, std::string>{{101, "2.000,00/10"}}));
+  // Back at work on 14/11, the social security having paid 10/11 to 13/11: November keeps 26 days of work.
+  ExecutarSQLDireto("update Afastamento set DataTermino = '2026-11-13' where CodigoSit = 3");
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 101"),
+            (std::map<int, std::string>{{101, "2.400,00/12"}}));
+}
+
 // An inquiry of the 13th salary's events: before it prints, the host calculates the selection and hands the report
 // the calculation's datasets; the calculation is taken back afterwards. 2.000,00 a month and commissions of 300,00 in
 // every month of 2026 but March, as above, with no advance: INSS 180,23 on 2.272,73 and no income tax.
