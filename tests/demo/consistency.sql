@@ -956,6 +956,11 @@ WHERE CodigoTipoVale = 1 AND NumeroDcto LIKE 'AD-%'
   AND (DataVale > date(DataVale, 'start of month', '+19 days') OR strftime('%w', DataVale) IN ('0', '6')
        OR DataVale IN (SELECT Data FROM Feriado));
 
+-- A self-employed worker is paid on a working day.
+SELECT 'a self-employed worker is paid on a weekend or a holiday', CodigoEmpresa, CodigoTerc, Compet, Seq, DataPgto
+FROM TerceiroPgto
+WHERE DataPgto IS NULL OR strftime('%w', DataPgto) IN ('0', '6') OR DataPgto IN (SELECT Data FROM Feriado);
+
 -- Each version of an INSS table holds the bands that its contributions are worked out by.
 SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial
 FROM TabelaINSSPer P

@@ -1,24 +1,20 @@
--- A month's payroll is paid by the 5th of the next month on a day on which the banks credit it: the 5th, brought
--- forward over a weekend and the holidays before it.
-CREATE TEMP TABLE DemoPayDay AS
-WITH RECURSIVE Back(Month, PayDay, Day) AS (
-  SELECT Month, PayDay, PayDay FROM DemoMonth
-  UNION ALL
-  SELECT Month, PayDay, date(Day, '-1 day') FROM Back
-  WHERE strftime('%w', Day) IN ('0', '6') OR Day IN (SELECT Data FROM Feriado))
-SELECT Month, PayDay AS Stored, min(Day) AS PayDay FROM Back GROUP BY Month;
+-- Pay is handed over on a day on which the banks credit it: a day that falls on a weekend or a holiday is brought
+-- forward to the last working day before it. DemoWorkday gives that day for each day of the demo's months.
+CREATE TEMP TABLE DemoWorkday (Data DATE PRIMARY KEY, Workday DATE) WITHOUT ROWID;
+INSERT INTO DemoWorkday
+SELECT C.Data, (SELECT max(W.Data) FROM Calendario W
+                WHERE W.Data <= C.Data AND W.Data >= date(C.Data, '-10 days')
+                  AND strftime('%w', W.Data) NOT IN ('0', '6') AND W.Data NOT IN (SELECT Data FROM Feriado))
+FROM Calendario C
+WHERE C.Data BETWEEN '2025-10-01' AND '2027-01-31';
 
-UPDATE PeriodoCalculo AS P SET DataPgto = D.PayDay
-FROM DemoPayDay D JOIN DemoMonth M USING (Month)
-WHERE P.CodigoTipoCalc = 1 AND P.Compet = M.Compet AND P.DataPgto = D.Stored AND D.PayDay <> D.Stored;
+-- A month's payroll is paid on the 5th of the next month, so brought forward.
+UPDATE PeriodoCalculo AS P SET DataPgto = W.Workday
+FROM DemoMonth M JOIN DemoWorkday W ON W.Data = M.PayDay
+WHERE P.CodigoTipoCalc = 1 AND P.Compet = M.Compet AND P.DataPgto = M.PayDay AND W.Workday <> M.PayDay;
 
-UPDATE DemoMonth AS M SET PayDay = D.PayDay FROM DemoPayDay D WHERE D.Month = M.Month;
+UPDATE DemoMonth AS M SET PayDay = W.Workday FROM DemoWorkday W WHERE W.Data = M.PayDay;
 
 -- The salary advance of a month is paid on its 20th, brought forward in the same way (99-wage-advance-vouchers.sql).
 CREATE TEMP TABLE DemoAdvanceDay AS
-WITH RECURSIVE Back(Compet, Day) AS (
-  SELECT Compet, date(Compet, '+19 days') FROM DemoMonth
-  UNION ALL
-  SELECT Compet, date(Day, '-1 day') FROM Back
-  WHERE strftime('%w', Day) IN ('0', '6') OR Day IN (SELECT Data FROM Feriado))
-SELECT Compet, min(Day) AS Day FROM Back GROUP BY Compet;
+SELECT M.Compet, W.Workday AS Day FROM DemoMonth M JOIN DemoWorkday W ON W.Data = date(M.Compet, '+19 days');

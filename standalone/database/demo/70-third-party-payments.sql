@@ -12,13 +12,14 @@ INSERT INTO ServicoTerc (CodigoServico, DescrServico, TipoEvento) VALUES
 
 -- An electrician for every company, though not for the household, which withholds nothing from whom it pays; for the
 -- factory also a consultant, who pays income tax, and two freights, of which only a fifth is pay for work for the INSS
--- and a tenth taxable income (Lei 7.713/88 art. 9).
+-- and a tenth taxable income (Lei 7.713/88 art. 9). Each is paid on a day of the month, brought forward over a weekend
+-- or a holiday (27-pay-days.sql).
 CREATE TEMP TABLE DemoWorkerPayment AS
 WITH Job(Company, CodigoTerc, Seq, CodigoEstab, ClassifOrgan, GPSOrigem, Day, Least, Share, TaxableShare) AS (VALUES
   (NULL, 1, 1, 1, '1.01.02', 1, 19, 600, 1, 1), (1, 2, 1, 1, '1.01.02', 1, 24, 4200, 1, 1),
   (1, 3, 1, 2, '2.02.01', 3, 9, 1500, 0.2, 0.1), (1, 3, 2, 2, '2.02.01', 3, 22, 900, 0.2, 0.1))
-SELECT *, date(Compet, Day || ' days') AS Paid, Gross * Share AS Base, round(Gross * Share * 0.11, 2) AS Inss,
-       Gross * TaxableShare AS Taxable
+SELECT *, (SELECT W.Workday FROM DemoWorkday W WHERE W.Data = date(Compet, Day || ' days')) AS Paid,
+       Gross * Share AS Base, round(Gross * Share * 0.11, 2) AS Inss, Gross * TaxableShare AS Taxable
 FROM (SELECT CodigoEmpresa, Compet, IrrfSince, Job.*, Least + (CodigoEmpresa + Month) % 5 * 150.0 AS Gross
       FROM Empresa
       JOIN Job ON Company IS NULL OR Company = CodigoEmpresa

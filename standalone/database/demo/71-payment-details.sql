@@ -5,12 +5,14 @@
 INSERT INTO ServicoTerc (CodigoServico, DescrServico, TipoEvento) VALUES
   (9067, 'Base do IRRF', 4), (9068, 'Dedução do INSS do Contribuinte Individual', 4);
 
--- The painter works at the Torre Jequitibá; every third month he is paid twice. ISS is withheld at 2%.
+-- The painter works at the Torre Jequitibá, paid on the 11th, and every third month on the 21st too, each brought
+-- forward to a working day. ISS is withheld at 2%.
 INSERT INTO Terceiro (CodigoTerc, NomeTerc, CodigoTipoContr, CodigoCargo, CPFTerc, PISTerc, SiglaEstado, CodigoMunic)
 VALUES (4, 'Rogério Antunes Vilela', 11, 7, '52998224725', '12067890125', 'SP', 1);
 
 CREATE TEMP TABLE DemoPainterPayment AS
-SELECT 3 AS CodigoEmpresa, 4 AS CodigoTerc, Compet, IrrfSince, Seq, date(Compet, (10 * Seq) || ' days') AS Paid,
+SELECT 3 AS CodigoEmpresa, 4 AS CodigoTerc, Compet, IrrfSince, Seq,
+       (SELECT W.Workday FROM DemoWorkday W WHERE W.Data = date(Compet, (10 * Seq) || ' days')) AS Paid,
        1800.0 + Month % 4 * 250 - (Seq - 1) * 1100 AS Gross
 FROM DemoMonth, (SELECT 1 AS Seq UNION ALL SELECT 2)
 WHERE Seq = 1 OR Month % 3 = 0;
