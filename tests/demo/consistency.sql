@@ -764,6 +764,17 @@ LEFT JOIN Director D ON D.CodigoEmpresa = G.CodigoEmpresa AND D.CodigoEstab = G.
   AND D.CodigoOutEmp IS G.CodigoOutEmp AND D.Compet = G.DataLctoCtr
 WHERE G.TipoGPS = 1 AND abs(G.ValorSalContribDir - coalesce(D.Pay, 0)) > 0.005;
 
+-- What the insured pay by booklet is due on the 15th of the month after the competence, or on the next working day.
+WITH Booklet AS (
+  SELECT Compet, DataVencimento FROM CarneContribFunc UNION ALL SELECT Compet, DataVencimento FROM CarneContribTerc)
+SELECT 'a booklet is not due on the 15th, or on the next working day', Compet, DataVencimento
+FROM Booklet
+WHERE DataVencimento IS NULL OR DataVencimento < date(Compet, '+1 month', '+14 days')
+   OR strftime('%w', DataVencimento) IN ('0', '6') OR DataVencimento IN (SELECT Data FROM Feriado)
+   OR EXISTS (SELECT 1 FROM Calendario
+              WHERE Data >= date(Compet, '+1 month', '+14 days') AND Data < DataVencimento
+                AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado));
+
 -- A payroll's guide collects under the code of its employer: a household's 1600, a company's of the simplified regime
 -- 2003, any other company's 2100.
 SELECT 'a guide does not collect under its employer''s code', G.ChaveDebitoGPS, G.CodigoEmpresa, G.DataLctoCtr,
