@@ -1129,6 +1129,12 @@ WHERE E.ValorEvento IS NULL OR abs(E.ValorEvento - P.Due) > 0.001;
 
 -- The prepared RAIS return: every link under an establishment of its year, paid in the year's months, its 13th salary
 -- and a dismissal's notice and vacations in lieu what the year's payrolls paid it.
+-- The return declares no intern, nor a director for whom the company does not deposit FGTS.
+SELECT 'a RAIS link is an intern or a director without FGTS', L.AnoBase, L.CodigoEmpresa, L.CodigoFuncContr
+FROM RaisReg2 L
+JOIN FuncContrato C USING (CodigoEmpresa, CodigoFuncContr)
+WHERE C.CategESocial IN (722, 901);
+
 SELECT 'a RAIS link has no establishment', L.AnoBase, L.CodigoEmpresa, L.CodigoFuncContr
 FROM RaisReg2 L
 LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)

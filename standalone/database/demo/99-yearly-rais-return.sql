@@ -1,6 +1,7 @@
 -- The RAIS return of the year of the latest monthly payroll, prepared from what the payroll stored: its
 -- establishments, and a link for each contract that worked in the year, with what each month's payroll, the 13th
--- salary and the termination paid. Household employers and interns file no RAIS.
+-- salary and the termination paid. Household employers file no RAIS, and it declares no intern nor a director for
+-- whom the company does not deposit FGTS.
 
 CREATE TEMP TABLE DemoRaisYear AS
 SELECT CAST(strftime('%Y', max(Compet)) AS INTEGER) AS Ano,
@@ -128,7 +129,7 @@ SELECT C.CodigoEmpresa, C.CodigoFuncContr,
          AS DataRef
 FROM FuncContrato C
 JOIN DemoRaisPay Y USING (CodigoEmpresa, CodigoFuncContr)
-WHERE coalesce(C.CategESocial, 101) <> 901
+WHERE coalesce(C.CategESocial, 101) NOT IN (722, 901)
   AND C.DataAdm <= (SELECT Fim FROM DemoRaisYear)
   AND (C.DataDem IS NULL OR C.DataDem >= (SELECT Inicio FROM DemoRaisYear));
 
