@@ -262,7 +262,8 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
     if (row_order == 1 || row_order == 4) order = order + RowOrder{ByName("NomeFunc")};
     if (row_order == 2 || row_order == 5) order = order + RowOrder{"Chapeira"};
     WalkPlan plan{.levels = std::move(levels), .order = std::move(order)};
-    plan.page_level = std::clamp(options_.page_level, 0, static_cast<int>(plan.levels.size()));
+    level_count_ = static_cast<int>(plan.levels.size());
+    plan.page_level = std::clamp(options_.page_level, 0, level_count_);
     plan.company_header = CompanyHeader::kNever;
     return plan;
   }
@@ -301,6 +302,17 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
 
   void PrintHeader(const Group& group) override {
     SetValues("R0", group.level.caption + group.description);
+    // The captions that open here stay on one page with the first employee's block under them.
+    if (options_.type != kTotalsOnly) {
+      const int captions = level_count_ - group.number + 1;
+      const int most = lines_->MostLinesOfOneColumn(DataSet());
+      RepEndOfPage(!EngineCanPrintSection({{kCaption, captions},
+                                           {kClosingLine, 1},
+                                           {kEventHeading, 1},
+                                           {kEmployeeHeader, 1},
+                                           {kEmployeeTotals, 1},
+                                           {kEventLine, most}}));
+    }
     RepPrintSection(kCaption);
   }
 
@@ -628,6 +640,7 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
   std::string step_;
   double rate_ = 1;
   std::optional<AllocatedLines> lines_;
+  int level_count_ = 0;
   std::optional<ReferenceText> references_;
   allocation::Leaves leaves_;
   allocation::Taxes taxes_;
