@@ -16,6 +16,8 @@ constexpr int kNoticeWorked = 1;
 constexpr int kNoticeWaived = 3;
 constexpr int kNoticePartlyWorked = 4;
 constexpr int kLastNoticeKind = 4;
+// Rescisao.InicioContagem: the notice's days count from the day it is given; any other value, from the next.
+constexpr int kFromNoticeDay = 1;
 constexpr int kWorkedNoticeDays = 30;  // the days of a worked notice; those that years of service add are indemnified
 constexpr double kDaysOfMonth = 30;
 
@@ -89,15 +91,16 @@ class TnPyxDMRescisao final : public TnDMClientDataSet {
   }
 
  private:
-  // The last day of the contract by the notice; worked notice runs from the day after it is given unless
-  // InicioContagem is 0. A waived or partly worked notice leaves the date to whoever records the termination.
+  // The last day of the contract by the notice; worked notice runs from the day after it is given, or from that day
+  // itself when InicioContagem is 1. A waived or partly worked notice leaves the date to whoever records the
+  // termination.
   void DerivarDataResc() {
     const int notice = Campo("AvisoPrevio").AsInteger();
     if (notice == kNoticeWaived || notice == kNoticePartlyWorked || IsBlank(Campo("DataAvPrevio"))) return;
     TDateTime date = DateOf(Campo("DataAvPrevio").AsDateTime());
     if (notice == kNoticeWorked) {
       const int days = Campo("DiasAvisoTrab").AsInteger() > 0 ? Campo("DiasAvisoTrab").AsInteger() : kWorkedNoticeDays;
-      const int first_day = Campo("InicioContagem").AsInteger() == 0 ? 0 : 1;
+      const int first_day = Campo("InicioContagem").AsInteger() == kFromNoticeDay ? 0 : 1;
       date = date + first_day + days - 1;
     }
     nClientDataSet.SetField("DataResc", date);
