@@ -385,18 +385,25 @@ std::vector<RegistrationForm::TimetableLine> RegistrationForm::TimetableLines(TD
 
 void RegistrationForm::PrintWeeklyTimetable() {
   const std::vector<TimetableLine>& lines = WeeklyTimetable();
-  RepObjCaption("Etiqueta41", "Carga Horária");
-  RepObjCaption("Etiqueta45", "Dia");
-  RepObjCaption("Etiqueta43", "Entrada");
-  RepObjCaption("Etiqueta42", "Saída");
-  RepObjCaption("Etiqueta44", "Horas");
+  // The labels, found once: the teacher part names its own headings in the same labels, so each employee sets them.
+  enum { kTitle, kDay, kEntry, kExit, kHours, kLineDay, kLineEntry, kLineExit, kLabels };
+  if (!timetable_labels_[0]) {
+    constexpr const char* kNames[kLabels] = {"Etiqueta41", "Etiqueta45", "Etiqueta43", "Etiqueta42",
+                                             "Etiqueta44", "ECarDia",    "ECarEntra",  "ECarSai"};
+    for (int label = 0; label < kLabels; ++label) timetable_labels_[label] = &LabelByName(kNames[label]);
+  }
+  const auto label = [this](int which) -> TkevLabel& { return *timetable_labels_[which]; };
+  label(kTitle).SetCaption("Carga Horária");
+  label(kDay).SetCaption("Dia");
+  label(kEntry).SetCaption("Entrada");
+  label(kExit).SetCaption("Saída");
+  label(kHours).SetCaption("Horas");
   if (lines.empty()) return;
-  for (const char* label : {"Etiqueta43", "Etiqueta42", "Etiqueta45"})
-    LabelByName(label).SetAlignment(TAlignment::kCenter);
+  for (const int heading : {kEntry, kExit, kDay}) label(heading).SetAlignment(TAlignment::kCenter);
   CheckFits(Section(kTimetableBlock.header));
   RepPrintSection(Section(kTimetableBlock.header));
   // The lines' labels are centred for every row; nothing between the rows changes them.
-  for (const char* label : {"ECarDia", "ECarEntra", "ECarSai"}) LabelByName(label).SetAlignment(TAlignment::kCenter);
+  for (const int cell : {kLineDay, kLineEntry, kLineExit}) label(cell).SetAlignment(TAlignment::kCenter);
   for (const TimetableLine& line : lines) {
     SetColumn(1, line.day);
     SetColumn(2, line.entry);

@@ -191,6 +191,7 @@ class RegistrationForm : public TkolBaseDll {
   std::optional<std::map<std::pair<int, int>, ScheduleCode>> current_schedules_;
   // The week of each schedule, as FuncEscala07 gave it for the first employee on that schedule.
   std::map<ScheduleCode, std::vector<TimetableLine>> weeks_;
+  std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
   TDataSet vacations_;
   std::map<double, std::string> salaries_in_words_;
   std::map<std::string, std::string> month_texts_;  // of the contributions, by the month's date

@@ -130,14 +130,14 @@ void RegistrationGrid::Clear() {
   if (names_.empty()) {
     for (int cell = 0; cell <= kLastCell; ++cell) {
       names_.push_back("R" + IntToStr(cell));
-      if (report_.ParamUnCheck(names_.back())) declared_.set(cell);
+      cells_.push_back(report_.ParamUnCheck(names_.back()));
     }
-    for (int cell = 0; cell <= kLastCell; ++cell) {
-      if (declared_.test(cell)) report_.SetValues(names_[cell], "");
+    for (TkevParamItem* cell : cells_) {
+      if (cell) cell->SetAsString("");
     }
   } else {
     for (const int cell : written_) {
-      if (cell <= kLastCell && declared_.test(cell)) report_.SetValues(names_[cell], "");
+      if (cell <= kLastCell && cells_[cell]) cells_[cell]->SetAsString("");
     }
   }
   written_.clear();
@@ -145,7 +145,9 @@ void RegistrationGrid::Clear() {
 
 void RegistrationGrid::PreencherCelula(const std::string& text) {
   written_.push_back(reg_);
-  if (std::cmp_less(reg_, names_.size())) {
+  if (std::cmp_less(reg_, cells_.size()) && cells_[reg_]) {
+    cells_[reg_]->SetAsString(text);
+  } else if (std::cmp_less(reg_, names_.size())) {
     report_.SetValues(names_[reg_], text);
   } else {
     report_.SetValues("R" + IntToStr(reg_), text);

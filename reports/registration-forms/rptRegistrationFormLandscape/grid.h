@@ -2,7 +2,6 @@
 // and changes of job and salary, in the numbered cells "R0" to "R230" of a fixed layout.
 #pragma once
 
-#include <bitset>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,11 +69,11 @@ class RegistrationGrid {
   void FillJobsAndSalaries(TnModeloRelat model, const std::vector<Job>& jobs, const std::vector<Salary>& salaries);
 
   TkolBaseDll& report_;
-  int reg_ = 0;                          // the next cell
-  int linhas_ = 0;                       // the rows of the list being filled
-  std::vector<std::string> names_;       // of the cells, by number; filled by the first Clear
-  std::bitset<kLastCell + 1> declared_;  // the cells that the layout has
-  std::vector<int> written_;             // the cells written since the last Clear
+  int reg_ = 0;                        // the next cell
+  int linhas_ = 0;                     // the rows of the list being filled
+  std::vector<std::string> names_;     // of the cells, by number; filled by the first Clear
+  std::vector<TkevParamItem*> cells_;  // the fields of the cells that the layout has, by number; null for the others
+  std::vector<int> written_;           // the cells written since the last Clear
   TDataSet vacations_;
   TDataSet contributions_;
   TDataSet jobs_;
