@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,12 @@ struct Instruction {
   std::size_t jump = 0;  // where a jump, or a condition that fails, goes on
   Placeholder placeholder;
   Condition condition;
+  // What a placeholder with formats last showed, and of which value: a value shown again shows the same text.
+  struct Formatted {
+    Variant value;
+    std::string text;
+  };
+  mutable std::optional<Formatted> last_formatted;
 };
 
 // A line rendered once, to be rendered again as it stands: its text and its bold bytes, counted from its start.

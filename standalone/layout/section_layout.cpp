@@ -1,6 +1,8 @@
 #include "standalone/layout/section_layout.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "host/rtl/text.h"
 #include "standalone/layout/grid_writer.h"
@@ -109,9 +111,32 @@ class Renderer {
         if (format.role() != ValueFormat::Role::kWording) format.Apply(bare);
       }
       Record(instruction.source, ShownText(bare));
+    } else if (instruction.last_formatted && IsSameValue(instruction.last_formatted->value, value)) {
+      // Formats depend on nothing but the value, which a page header or a code shows again and again.
+      return Write(instruction, instruction.last_formatted->text, alignment);
     }
+    Variant shown = record_ ? Variant() : value;
     for (const ValueFormat& format : formats) format.Apply(value);
-    Write(instruction, ShownText(value), alignment);
+    std::string text = ShownText(value);
+    Write(instruction, text, alignment);
+    if (!record_) instruction.last_formatted = Instruction::Formatted{std::move(shown), std::move(text)};
+  }
+
+  // Of the same type and the same bits: numbers that compare equal, such as 0 and -0, may still format apart.
+  static bool IsSameValue(const Variant& a, const Variant& b) {
+    if (a.Type() != b.Type()) return false;
+    switch (a.Type()) {
+      case VarType::Null: return true;
+      case VarType::Boolean:
+      case VarType::Integer: return a.AsInt64() == b.AsInt64();
+      case VarType::Float:
+        return std::bit_cast<std::uint64_t>(a.AsFloat()) == std::bit_cast<std::uint64_t>(b.AsFloat());
+      case VarType::Date:
+        return std::bit_cast<std::uint64_t>(a.AsDateTime().Days()) ==
+               std::bit_cast<std::uint64_t>(b.AsDateTime().Days());
+      case VarType::Text: return a.TextView() == b.TextView();
+    }
+    return false;
   }
 
   void Write(const Instruction& instruction, std::string_view text, Alignment alignment) {

@@ -304,6 +304,20 @@ TEST(SectionLayout, ACaptionOfOnePlaceholderExpandsAsTheGridWritesIt) {
   }
 }
 
+// A formatted value shown again keeps the text it had; any other value, even one equal to it, is formatted anew.
+TEST(SectionLayout, AFormattedValueShownAgainShowsTheSameText) {
+  constexpr char kText[] = "{a|amount} {a|map(1=um,*=outro)} {a|upper}";
+  const Variant values[] = {1.5, 1.5,  2.25,    std::int64_t{1},   1.0, "1", Variant(), 1.5,
+                            0.0, -0.0, 45000.0, TDateTime(45000.0)};
+  const SectionLayout repeated(kText, kColumns);
+  for (const Variant& value : values) {
+    Section section(kText, {{"a", value}});  // a layout of its own, rendered once
+    RenderedSection again;
+    repeated.Render(section, again);
+    EXPECT_EQ(again.text, section.rendered.text) << value.AsString();
+  }
+}
+
 TEST(SectionLayout, SaysWhatIsWrongAndWhere) {
   const std::pair<std::string, std::string> cases[] = {
       {"a\n{pValor|amont}", "line 2, {pValor|amont}: unknown format \"amont\""},
