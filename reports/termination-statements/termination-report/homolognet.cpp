@@ -106,15 +106,16 @@ void TerminationReport::MontarRubricaHomolognet(int code) {
   rows.First();
   TDataSet& overdue = cur_ferias_evento_venc_;
   const bool overdue_rows = overdue.Active();
-  if (number == kRubricaOverdueVacation && StrToIntDef(Col("Complementar").AsString(), 1) == 1) {
-    if (overdue_rows) {
-      for (overdue.First(); !overdue.Eof(); overdue.Next()) {
-        if (overdue["CODIGOEVENTO"].AsInteger() >= kFirstTotalEvent) continue;
-        const double value = Conv(overdue["VALOREVENTO"].AsFloat());
-        const int line = rubrica.Armazenar(TextoReferenciaRubrica(number, &overdue, true),
-                                           ReferenciaRubrica(number, overdue, memoria), value, TTipoRubrica::kNormal);
-        RegistrarEventos(rubrica, line, overdue, true, value);
-      }
+  // The overdue vacations of the receipts, each with its accrual period. Without a receipt the termination's own
+  // calculation paid them, and its events fill the rubric, as the form's does.
+  if (number == kRubricaOverdueVacation && StrToIntDef(Col("Complementar").AsString(), 1) == 1 && overdue_rows &&
+      !overdue.IsEmpty()) {
+    for (overdue.First(); !overdue.Eof(); overdue.Next()) {
+      if (overdue["CODIGOEVENTO"].AsInteger() >= kFirstTotalEvent) continue;
+      const double value = Conv(overdue["VALOREVENTO"].AsFloat());
+      const int line = rubrica.Armazenar(TextoReferenciaRubrica(number, &overdue, true),
+                                         ReferenciaRubrica(number, overdue, memoria), value, TTipoRubrica::kNormal);
+      RegistrarEventos(rubrica, line, overdue, true, value);
     }
   } else {
     for (rows.First(); !rows.Eof(); rows.Next()) {
