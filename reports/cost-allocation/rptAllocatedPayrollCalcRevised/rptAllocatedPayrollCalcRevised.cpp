@@ -520,17 +520,26 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
     SetValues("R11", employees_["DescrSit"].AsString());
   }
 
-  // Only the contract level's header is an employee's heading, whatever the other headers' texts hold.
+  // Only the contract level's header is an employee's heading, whatever the other headers' texts hold. A heading keeps
+  // with what opens under it: an employee's heading under a title, a key's title under an employee's heading, and the
+  // event heading and a line under both.
   void PrintHeader(const std::string& text) {
     const bool employee = breaks_->NivelAtual() == employee_level_;
     const int section = employee ? kEmployeeHeading : kTitle;
-    RepEndOfPage(!EngineCanPrintSection(section));
+    RepEndOfPage(
+        employee
+            ? !EngineCanPrintSection({{section, 1}, {kSpacer, 1}, {kTitle, 1}, {kEventHeading, 2}, {kEventCell, 1}})
+            : !EngineCanPrintSection(
+                  {{section, 1}, {kSpacer, 1}, {kEmployeeHeading, 1}, {kEventHeading, 2}, {kEventCell, 1}}));
     SetValues("RTitulo", text);
     RepPrintSection(section);
   }
 
   void PrintDetail() {
     CompanyHeading();
+    // The row's heading keeps with the event heading and the first line under it.
+    const int heading = innermost_ < kEmployee ? kEmployeeHeading : kTitle;
+    RepEndOfPage(!EngineCanPrintSection({{kSpacer, 1}, {heading, 1}, {kEventHeading, 2}, {kEventCell, 1}}));
     if (innermost_ < kEmployee) {
       RepPrintSection(kSpacer);
       EmployeeText();
@@ -639,6 +648,7 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   // --- Totals
 
   void PrintTotal(const std::string& caption, bool ends_page, const TnTotais& totals) {
+    RepEndOfPage(!EngineCanPrintSection({{kSpacer, 1}, {kTitle, 1}, {kEventHeading, 2}, {kEventCell, 1}}));
     RepPrintSection(kSpacer);
     SetValues("RTitulo", Indent() + "Resumo: " + caption);
     RepPrintSection(kTitle);
