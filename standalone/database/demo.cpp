@@ -3,16 +3,21 @@
 #include <dlfcn.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/rtl/errors.h"
+#include "standalone/database/database.h"
 #include "standalone/database/type_guards.h"
 #include "standalone/files.h"
 #include "standalone/folders.h"
@@ -27,8 +32,11 @@ bool WriteDatabase(const std::filesystem::path& file, int employees) {
   PendingFile pending(file, PendingFile::Access::kByName);
   try {
     Connection connection = Connection::CreateFile(pending.Path());
-    // An unfinished file is thrown away, so it needs no journal on disk.
-    connection.ExecuteScript("pragma journal_mode = memory; pragma synchronous = off");
+    // An unfinished file is thrown away, so it needs no journal on disk. Pages of 16 KiB make the demo a twentieth
+    // faster to write than those of 4 KiB, with the same rows; the page size must be set before the first table.
+    connection.ExecuteScript(
+        "pragma page_size = 16384; pragma journal_mode = memory; pragma synchronous = off; pragma secure_delete = off");
+    if (const char* extra = std::getenv("P10_PRAGMAS")) connection.ExecuteScript(extra);
     CreateSchema(connection);
     GuardColumnTypes(connection);
     if (employees > 0) FillDemo(connection, employees);
@@ -71,9 +79,27 @@ constexpr CalculatedStep kCalculatedSteps[] = {
     {"85-totals.sql", payroll::CalculateDemoTerminations},
     {"88-agreement-supplement.sql", payroll::CalculateDemoAgreementSupplements},
     {"99-thirteenth-salary.sql", payroll::CalculateDemoThirteenth},
-    // The provisions of each month, once its payments are all stored.
-    {"99-thirteenth-salary.sql", payroll::CalculateDemoProvisions},
 };
+
+// The last scripts, which read what the others stored and add rows only to tables that nothing else writes, and no
+// temporary table of another script. They run on a copy of the database, in a thread of their own, while the host
+// calculates each month's provisions, which neither reads nor writes what they do; their rows are copied in after.
+// A statement of theirs that would change any other table of the database fails.
+struct ScriptAside {
+  const char* script;
+  std::vector<std::string> tables;  // that it fills, empty until then
+};
+const ScriptAside kScriptsAside[] = {
+    {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}},
+    {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}},
+};
+
+const ScriptAside* AsideScript(const std::filesystem::path& script) {
+  for (const ScriptAside& aside : kScriptsAside) {
+    if (script.filename() == aside.script) return &aside;
+  }
+  return nullptr;
+}
 
 // With DEMO_TIMES set, each script and calculated step prints what it took to standard error.
 class StepTimer {
@@ -83,7 +109,7 @@ class StepTimer {
         database_(connection.Handle()),
         start_(Clock::now()),
         changes_(sqlite3_total_changes64(database_)) {
-    if (enabled_) sqlite3_trace_v2(database_, SQLITE_TRACE_PROFILE, &PrintSlowStatement, nullptr);
+    TraceSlowStatements(database_);
   }
   ~StepTimer() {
     if (enabled_) sqlite3_trace_v2(database_, 0, nullptr, nullptr);
@@ -100,11 +126,19 @@ class StepTimer {
     start_ = now;
     changes_ = changes;
   }
+  // What a step of another connection took.
+  void Note(const std::string& step, double seconds, sqlite3_int64 changes) const {
+    if (enabled_) std::fprintf(stderr, "%8.3f s %9lld rows  %s\n", seconds, static_cast<long long>(changes), step.c_str());
+  }
+  bool Enabled() const { return enabled_; }
+  void TraceSlowStatements(sqlite3* database) const {
+    if (enabled_) sqlite3_trace_v2(database, SQLITE_TRACE_PROFILE, &PrintSlowStatement, nullptr);
+  }
 
  private:
   // Statements that take a quarter of a second or more, by their first words.
   static int PrintSlowStatement(unsigned /*event*/, void* /*context*/, void* statement, void* nanoseconds) {
-    constexpr double kSlowSeconds = 0.25;
+    static const double kSlowSeconds = std::getenv("P10_SLOW") ? std::atof(std::getenv("P10_SLOW")) : 0.25;
     constexpr int kShownCharacters = 160;
     const double seconds = static_cast<double>(*static_cast<sqlite3_int64*>(nanoseconds)) / 1e9;
     if (seconds < kSlowSeconds) return 0;
@@ -157,6 +191,145 @@ class TriggersSetAside {
   std::vector<std::string> statements_;
 };
 
+
+// The scripts set aside, run in a thread of their own on a copy of the database as the connection has it, rows not yet
+// committed included.
+class ScriptsAside {
+ public:
+  ScriptsAside(Connection& connection, const std::vector<std::filesystem::path>& scripts, const StepTimer& timer)
+      : connection_(connection) {
+    for (const auto& script : scripts) {
+      for (const std::string& table : AsideScript(script)->tables) {
+        if (HasRows(table)) throw EDatabaseError(script.filename().string() + ": " + table + " não está vazia.");
+      }
+    }
+    sqlite3_int64 size = 0;
+    unsigned char* copy = sqlite3_serialize(connection.Handle(), "main", &size, 0);
+    if (copy == nullptr) throw EDatabaseError("Não foi possível copiar o banco de dados.");
+    run_ = std::async(std::launch::async, [copy, size, scripts, &timer] { return Run(copy, size, scripts, timer); });
+  }
+  ScriptsAside(const ScriptsAside&) = delete;
+  ScriptsAside& operator=(const ScriptsAside&) = delete;
+
+  // Waits for the scripts, and copies their rows in the order in which they were written.
+  void CopyRows(StepTimer& timer) {
+    Done done = run_.get();
+    for (const Done::Step& step : done.steps) timer.Note(step.script + ", beside the provisions", step.seconds, step.rows);
+    for (const auto& script : done.scripts) {
+      for (const std::string& table : AsideScript(script)->tables) CopyTable(*done.copy, table);
+    }
+    timer.Lap("rows of the scripts set aside");
+  }
+
+ private:
+  struct Done {
+    std::unique_ptr<Database> copy;
+    std::vector<std::filesystem::path> scripts;
+    struct Step {
+      std::string script;
+      double seconds;
+      sqlite3_int64 rows;
+    };
+    std::vector<Step> steps;
+  };
+
+  static Done Run(unsigned char* copy, sqlite3_int64 size, const std::vector<std::filesystem::path>& scripts,
+                  const StepTimer& timer) {
+    Done done{std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, /*unlisted=*/true),
+              scripts,
+              {}};
+    sqlite3* handle = done.copy->Handle();
+    // It takes the copy over, and frees it also when it fails.
+    const int result = sqlite3_deserialize(handle, "main", copy, size, size,
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (result != SQLITE_OK) throw EDatabaseError("Não foi possível copiar o banco de dados: " + ErrorCodeInWords(result));
+    timer.TraceSlowStatements(handle);
+    std::vector<std::string> tables;
+    for (const auto& script : scripts) {
+      for (const std::string& table : AsideScript(script)->tables) tables.push_back(table);
+    }
+    sqlite3_set_authorizer(handle, &WritesOnly, &tables);
+    for (const auto& script : scripts) {
+      const auto start = std::chrono::steady_clock::now();
+      const sqlite3_int64 changes = sqlite3_total_changes64(handle);
+      try {
+        done.copy->ExecuteScript("begin");
+        done.copy->ExecuteScript(ReadFile(script));
+        done.copy->ExecuteScript("commit");
+      } catch (const EDatabaseError& error) {
+        throw EDatabaseError(script.filename().string() + ": " + error.what());
+      }
+      done.steps.push_back({script.filename().string(),
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                            sqlite3_total_changes64(handle) - changes});
+    }
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    return done;
+  }
+
+  // Refuses what would change a table of the database but those that the scripts fill.
+  static int WritesOnly(void* tables, int action, const char* table, const char* /*column*/, const char* database,
+                        const char* /*trigger*/) {
+    const bool in_main = database != nullptr && std::strcmp(database, "main") == 0;
+    switch (action) {
+      case SQLITE_INSERT: {
+        if (!in_main) return SQLITE_OK;
+        const auto& filled = *static_cast<const std::vector<std::string>*>(tables);
+        return std::ranges::find(filled, table) != filled.end() ? SQLITE_OK : SQLITE_DENY;
+      }
+      case SQLITE_UPDATE:
+      case SQLITE_DELETE:
+      case SQLITE_CREATE_TABLE:
+      case SQLITE_CREATE_INDEX:
+      case SQLITE_CREATE_TRIGGER:
+      case SQLITE_CREATE_VIEW:
+      case SQLITE_DROP_TABLE:
+      case SQLITE_DROP_INDEX:
+      case SQLITE_DROP_TRIGGER:
+      case SQLITE_DROP_VIEW:
+      case SQLITE_ALTER_TABLE:
+        return in_main ? SQLITE_DENY : SQLITE_OK;
+      default:
+        return SQLITE_OK;
+    }
+  }
+
+  bool HasRows(const std::string& table) {
+    return !ExecutarSQL("select 1 from main.\"" + table + "\" limit 1").IsEmpty();
+  }
+
+  void CopyTable(Database& copy, const std::string& table) {
+    const std::string from = "select * from main.\"" + table + "\"";
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* write = nullptr;
+    const auto fail = [&](sqlite3* handle) {
+      const std::string message = table + ": " + sqlite3_errmsg(handle);
+      sqlite3_finalize(read);
+      sqlite3_finalize(write);
+      throw EDatabaseError(message);
+    };
+    if (sqlite3_prepare_v2(copy.Handle(), from.c_str(), -1, &read, nullptr) != SQLITE_OK) fail(copy.Handle());
+    const int columns = sqlite3_column_count(read);
+    std::string into = "insert into main.\"" + table + "\" values (";
+    for (int column = 0; column < columns; ++column) into += column == 0 ? "?" : ", ?";
+    into += ")";
+    sqlite3* handle = connection_.Handle();
+    if (sqlite3_prepare_v2(handle, into.c_str(), -1, &write, nullptr) != SQLITE_OK) fail(handle);
+    int stepped = SQLITE_OK;
+    while ((stepped = sqlite3_step(read)) == SQLITE_ROW) {
+      for (int column = 0; column < columns; ++column) sqlite3_bind_value(write, column + 1, sqlite3_column_value(read, column));
+      if (sqlite3_step(write) != SQLITE_DONE) fail(handle);
+      sqlite3_reset(write);
+    }
+    if (stepped != SQLITE_DONE) fail(copy.Handle());
+    sqlite3_finalize(read);
+    sqlite3_finalize(write);
+  }
+
+  Connection& connection_;
+  std::future<Done> run_;
+};
+
 }  // namespace
 
 void FillDemo(Connection& connection, int employees, DemoGuards guards) {
@@ -165,7 +338,12 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards) {
   StepTimer timer(connection);
   std::optional<TriggersSetAside> set_aside;
   if (guards == DemoGuards::kAtTheEnd) set_aside.emplace(connection);
+  std::vector<std::filesystem::path> aside;
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
+    if (AsideScript(script) != nullptr) {
+      aside.push_back(script);
+      continue;
+    }
     try {
       connection.ExecuteScript(ReadFile(script));
       timer.Lap(script.filename().string());
@@ -173,6 +351,14 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards) {
     } catch (const EDatabaseError& error) {
       throw EDatabaseError(script.filename().string() + ": " + error.what());
     }
+  }
+  {
+    ScriptsAside beside(connection, aside, timer);
+    timer.Lap("copy for the scripts set aside");
+    // The provisions of each month, once its payments are all stored.
+    payroll::CalculateDemoProvisions();
+    timer.Lap("calculated provisions");
+    beside.CopyRows(timer);
   }
   if (set_aside) {
     set_aside->Restore();

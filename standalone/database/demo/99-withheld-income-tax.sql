@@ -1,5 +1,5 @@
--- The income tax withheld in the year, and the DARF debts of the income-tax calculation. It runs after the host has
--- calculated the 13th salary, so that every calculation of the year is stored.
+-- What the income tax withheld in the year needs besides the payroll: the taxes of the DARF debts, the other companies'
+-- bills paid and the CPFs of dependants and alimony beneficiaries. The debts follow in 99-yearly-income-tax-debts.sql.
 
 INSERT INTO Imposto (CodigoImposto, VariacaoImposto, DescrImposto, CodigoGrupoImposto, DescrProtocolo) VALUES
   (561, 7, 'IRRF - Rendimentos do Trabalho Assalariado', '1.02', 'DARF IRRF - Trabalho Assalariado (0561)'),
@@ -52,9 +52,3 @@ UPDATE PensaoJud SET DataNasc = NULL
 WHERE (CodigoEmpresa, CodigoFuncContr, CodigoBenef) = (SELECT CodigoEmpresa, CodigoFuncContr, CodigoBenef FROM PensaoJud
                                                          WHERE CPFBenef IS NULL AND Parentesco = 1
                                                          ORDER BY DataNasc DESC LIMIT 1);
-
-INSERT INTO DebitoFederal (CodigoEmpresa, CodigoEstab, CodigoImposto, VariacaoImposto, DataLctoCtr, DataFinal,
-                           DataVencimento, ChaveOrigem, ValorDebito)
-SELECT CodigoEmpresa, CodigoEstab, CodigoImposto, VariacaoImposto, DataLctoCtr, DataFinal, DataVencimento, ChaveOrigem,
-       ValorDebito
-FROM VDebitoIRRF;
