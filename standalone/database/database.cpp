@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
@@ -68,7 +70,15 @@ Database::~Database() {
   if (closing.joinable()) closing.join();
 }
 
+namespace {
+thread_local Database* this_thread = nullptr;
+}  // namespace
+
+Database::ThisThreadUses::ThisThreadUses(Database& database) : before_(std::exchange(this_thread, &database)) {}
+Database::ThisThreadUses::~ThisThreadUses() { this_thread = before_; }
+
 Database& Database::Current() {
+  if (this_thread != nullptr) return *this_thread;
   if (LiveDatabases().empty()) throw EDatabaseError("Não há conexão com o banco de dados.");
   return *LiveDatabases().back();
 }
@@ -97,7 +107,7 @@ Statement& Database::Prepared(std::string_view sqlOrName) {
 }
 
 namespace {
-std::uint64_t lastLevel = 0;
+std::atomic<std::uint64_t> lastLevel = 0;
 }  // namespace
 
 std::int64_t Database::Changes() const { return sqlite3_total_changes64(Handle()); }
@@ -109,11 +119,17 @@ std::uint64_t Database::StartLevel() {
   RequireLevelsIntact();
   if (levels_.empty()) levelsBeganTransaction_ = sqlite3_get_autocommit(Handle());
   ExecuteScript(Format("savepoint level_%d", levels_.size()));
-  levels_.push_back(++lastLevel);
-  return lastLevel;
+  const std::uint64_t level = ++lastLevel;
+  levels_.push_back(level);
+  return level;
 }
 
 void Database::EndLevel(std::uint64_t level, Outcome outcome) {
+  if (this_thread != nullptr) {
+    const auto open = std::ranges::find(this_thread->levels_, level);
+    if (open != this_thread->levels_.end())
+      return this_thread->EndLevelsFrom(open - this_thread->levels_.begin(), outcome);
+  }
   for (Database* database : LiveDatabases()) {
     const auto open = std::ranges::find(database->levels_, level);
     if (open != database->levels_.end()) database->EndLevelsFrom(open - database->levels_.begin(), outcome);

@@ -19,8 +19,20 @@ class Database {
   Database& operator=(const Database&) = delete;
   ~Database();
 
-  // The newest that is alive; raises when there is none.
+  // The newest that is alive, or the one that this thread was given; raises when there is none.
   static Database& Current();
+  // While it lives, what this thread runs through the SQL helpers runs on `database`, which no other thread uses
+  // meanwhile: the demo calculates its provisions in a thread of its own, on a copy of the database.
+  class ThisThreadUses {
+   public:
+    explicit ThisThreadUses(Database& database);
+    ThisThreadUses(const ThisThreadUses&) = delete;
+    ThisThreadUses& operator=(const ThisThreadUses&) = delete;
+    ~ThisThreadUses();
+
+   private:
+    Database* before_;
+  };
   static bool AnyAlive();
 
   sqlite3* Handle() const { return handle_.get(); }

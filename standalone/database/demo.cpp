@@ -5,12 +5,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +41,6 @@ bool WriteDatabase(const std::filesystem::path& file, int employees) {
     // faster to write than those of 4 KiB, with the same rows; the page size must be set before the first table.
     connection.ExecuteScript(
         "pragma page_size = 16384; pragma journal_mode = memory; pragma synchronous = off; pragma secure_delete = off");
-    if (const char* extra = std::getenv("P10_PRAGMAS")) connection.ExecuteScript(extra);
     CreateSchema(connection);
     GuardColumnTypes(connection);
     if (employees > 0) FillDemo(connection, employees);
@@ -82,16 +86,18 @@ constexpr CalculatedStep kCalculatedSteps[] = {
 };
 
 // The last scripts, which read what the others stored and add rows only to tables that nothing else writes, and no
-// temporary table of another script. They run on a copy of the database, in a thread of their own, while the host
-// calculates each month's provisions, which neither reads nor writes what they do; their rows are copied in after.
-// A statement of theirs that would change any other table of the database fails.
+// temporary table of another script. They run on copies of the database, a thread for each group of them, while the
+// host calculates each month's provisions, which neither reads nor writes what they do; their rows are copied in
+// after. A statement of theirs that would change any other table of the database fails.
 struct ScriptAside {
   const char* script;
   std::vector<std::string> tables;  // that it fills, empty until then
+  int group;                        // run in name order after those of its group, on their copy
 };
 const ScriptAside kScriptsAside[] = {
-    {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}},
-    {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}},
+    {"89-registered-events.sql", {"FuncEventoFixo", "FuncEventoVariavel"}, 1},
+    {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}, 1},
+    {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}, 0},
 };
 
 const ScriptAside* AsideScript(const std::filesystem::path& script) {
@@ -128,7 +134,8 @@ class StepTimer {
   }
   // What a step of another connection took.
   void Note(const std::string& step, double seconds, sqlite3_int64 changes) const {
-    if (enabled_) std::fprintf(stderr, "%8.3f s %9lld rows  %s\n", seconds, static_cast<long long>(changes), step.c_str());
+    if (enabled_)
+      std::fprintf(stderr, "%8.3f s %9lld rows  %s\n", seconds, static_cast<long long>(changes), step.c_str());
   }
   bool Enabled() const { return enabled_; }
   void TraceSlowStatements(sqlite3* database) const {
@@ -138,7 +145,7 @@ class StepTimer {
  private:
   // Statements that take a quarter of a second or more, by their first words.
   static int PrintSlowStatement(unsigned /*event*/, void* /*context*/, void* statement, void* nanoseconds) {
-    static const double kSlowSeconds = std::getenv("P10_SLOW") ? std::atof(std::getenv("P10_SLOW")) : 0.25;
+    constexpr double kSlowSeconds = 0.25;
     constexpr int kShownCharacters = 160;
     const double seconds = static_cast<double>(*static_cast<sqlite3_int64*>(nanoseconds)) / 1e9;
     if (seconds < kSlowSeconds) return 0;
@@ -191,34 +198,126 @@ class TriggersSetAside {
   std::vector<std::string> statements_;
 };
 
-
-// The scripts set aside, run in a thread of their own on a copy of the database as the connection has it, rows not yet
-// committed included.
-class ScriptsAside {
+// The database as the connection has it, rows not yet committed included, which the threads of the last stage read,
+// each on a connection of its own. It is freed once they have all ended.
+class Snapshot {
  public:
-  ScriptsAside(Connection& connection, const std::vector<std::filesystem::path>& scripts, const StepTimer& timer)
-      : connection_(connection) {
+  explicit Snapshot(Connection& connection) : data_(sqlite3_serialize(connection.Handle(), "main", &size_, 0)) {
+    if (data_ == nullptr) throw EDatabaseError("Não foi possível copiar o banco de dados.");
+  }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+  ~Snapshot() { sqlite3_free(data_); }
+
+  // A connection of its own that reads it, for the thread that calls this. What it writes goes to temporary tables.
+  std::unique_ptr<Database> Reader() const {
+    auto reader = std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, /*unlisted=*/true);
+    const int result = sqlite3_deserialize(reader->Handle(), "main", data_, size_, size_, SQLITE_DESERIALIZE_READONLY);
+    if (result != SQLITE_OK)
+      throw EDatabaseError("Não foi possível ler a cópia do banco de dados: " + ErrorCodeInWords(result));
+    return reader;
+  }
+
+ private:
+  sqlite3_int64 size_ = 0;
+  unsigned char* data_;
+};
+
+// Statements handed from the thread that calculates the provisions to the connection that writes them, in order. The
+// calculation waits while a few are waiting to be written.
+class StatementQueue {
+ public:
+  void Push(const std::string& sql, const VariantArray& values) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_.size() < kMostWaiting || cancelled_; });
+    if (cancelled_) throw EDatabaseError("As provisões não foram gravadas.");
+    waiting_.push_back({sql, values});
+    changed_.notify_all();
+  }
+  // Answers false once the calculation has ended and every statement was taken, raising what made it fail.
+  bool Pop(std::pair<std::string, VariantArray>& statement) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !waiting_.empty() || ended_; });
+    if (waiting_.empty()) {
+      if (error_) std::rethrow_exception(error_);
+      return false;
+    }
+    statement = std::move(waiting_.front());
+    waiting_.pop_front();
+    changed_.notify_all();
+    return true;
+  }
+  void End(std::exception_ptr error) {
+    const std::lock_guard lock(mutex_);
+    ended_ = true;
+    error_ = std::move(error);
+    changed_.notify_all();
+  }
+  // The writing failed: the calculation stops at its next statement.
+  void Cancel() {
+    const std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  static constexpr std::size_t kMostWaiting = 64;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::pair<std::string, VariantArray>> waiting_;
+  bool ended_ = false;
+  bool cancelled_ = false;
+  std::exception_ptr error_;
+};
+
+// The last stage: the provisions of each month, calculated in a thread of their own on a copy of the database while
+// this connection writes them, and the scripts set aside, each group on a copy of its own; their rows are copied in
+// once the provisions are written.
+class LastStage {
+ public:
+  LastStage(Connection& connection, const std::vector<std::filesystem::path>& scripts, StepTimer& timer)
+      : connection_(connection), timer_(timer) {
+    std::map<int, std::vector<std::filesystem::path>> groups;
     for (const auto& script : scripts) {
       for (const std::string& table : AsideScript(script)->tables) {
         if (HasRows(table)) throw EDatabaseError(script.filename().string() + ": " + table + " não está vazia.");
       }
+      groups[AsideScript(script)->group].push_back(script);
     }
-    sqlite3_int64 size = 0;
-    unsigned char* copy = sqlite3_serialize(connection.Handle(), "main", &size, 0);
-    if (copy == nullptr) throw EDatabaseError("Não foi possível copiar o banco de dados.");
-    run_ = std::async(std::launch::async, [copy, size, scripts, &timer] { return Run(copy, size, scripts, timer); });
+    snapshot_.emplace(connection);
+    timer.Lap("copy of the database for the last stage");
+    for (auto& [group, its_scripts] : groups) {
+      runs_.push_back(std::async(std::launch::async, [this, its_scripts] { return Run(its_scripts); }));
+    }
+    // Started last: nothing else stops it while no one writes its rows.
+    provisions_ = std::async(std::launch::async, [this] { CalculateProvisions(); });
   }
-  ScriptsAside(const ScriptsAside&) = delete;
-  ScriptsAside& operator=(const ScriptsAside&) = delete;
-
-  // Waits for the scripts, and copies their rows in the order in which they were written.
-  void CopyRows(StepTimer& timer) {
-    Done done = run_.get();
-    for (const Done::Step& step : done.steps) timer.Note(step.script + ", beside the provisions", step.seconds, step.rows);
-    for (const auto& script : done.scripts) {
-      for (const std::string& table : AsideScript(script)->tables) CopyTable(*done.copy, table);
+  LastStage(const LastStage&) = delete;
+  LastStage& operator=(const LastStage&) = delete;
+  // A failure leaves the threads to end first.
+  ~LastStage() {
+    queue_.Cancel();
+    if (provisions_.valid()) provisions_.wait();
+    for (auto& run : runs_) {
+      if (run.valid()) run.wait();
     }
-    timer.Lap("rows of the scripts set aside");
+  }
+
+  void Finish() {
+    std::pair<std::string, VariantArray> statement;
+    while (queue_.Pop(statement)) ExecutarSQLDireto(statement.first, statement.second);
+    provisions_.get();
+    timer_.Lap("calculated provisions");
+    for (auto& run : runs_) {
+      Done done = run.get();
+      for (const Done::Step& step : done.steps) {
+        timer_.Note(step.script + ", beside the provisions", step.seconds, step.rows);
+      }
+      for (const auto& script : done.scripts) {
+        for (const std::string& table : AsideScript(script)->tables) CopyTable(*done.copy, table);
+      }
+    }
+    timer_.Lap("rows of the scripts set aside");
   }
 
  private:
@@ -233,22 +332,40 @@ class ScriptsAside {
     std::vector<Step> steps;
   };
 
-  static Done Run(unsigned char* copy, sqlite3_int64 size, const std::vector<std::filesystem::path>& scripts,
-                  const StepTimer& timer) {
-    Done done{std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, /*unlisted=*/true),
-              scripts,
-              {}};
-    sqlite3* handle = done.copy->Handle();
-    // It takes the copy over, and frees it also when it fails.
-    const int result = sqlite3_deserialize(handle, "main", copy, size, size,
-                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-    if (result != SQLITE_OK) throw EDatabaseError("Não foi possível copiar o banco de dados: " + ErrorCodeInWords(result));
-    timer.TraceSlowStatements(handle);
-    std::vector<std::string> tables;
-    for (const auto& script : scripts) {
-      for (const std::string& table : AsideScript(script)->tables) tables.push_back(table);
+  // The provisions of each month, once its payments are all stored.
+  void CalculateProvisions() {
+    try {
+      const std::unique_ptr<Database> reader = snapshot_->Reader();
+      const Database::ThisThreadUses use(*reader);
+      payroll::CalculateDemoProvisions(
+          [this](const std::string& sql, const VariantArray& values) { queue_.Push(sql, values); });
+      queue_.End(nullptr);
+    } catch (...) {
+      queue_.End(std::current_exception());
     }
-    sqlite3_set_authorizer(handle, &WritesOnly, &tables);
+  }
+
+  // The tables that the scripts fill stand in temporary tables of the same name and declaration, which the names in
+  // their statements find first.
+  Done Run(const std::vector<std::filesystem::path>& scripts) {
+    Done done{snapshot_->Reader(), scripts, {}};
+    sqlite3* handle = done.copy->Handle();
+    timer_.TraceSlowStatements(handle);
+    for (const auto& script : scripts) {
+      for (const std::string& table : AsideScript(script)->tables) {
+        sqlite3_stmt* declared = nullptr;
+        sqlite3_prepare_v2(handle, "select sql from main.sqlite_schema where type = 'table' and name = ?", -1,
+                           &declared, nullptr);
+        sqlite3_bind_text(declared, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        std::string create =
+            sqlite3_step(declared) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(declared, 0)) : "";
+        sqlite3_finalize(declared);
+        constexpr std::string_view kCreate = "CREATE TABLE ";
+        if (!create.starts_with(kCreate)) throw EDatabaseError("Falta a tabela " + table + ".");
+        done.copy->ExecuteScript("CREATE TEMP TABLE " + create.substr(kCreate.size()));
+      }
+    }
+    sqlite3_set_authorizer(handle, &TemporaryWritesOnly, nullptr);
     for (const auto& script : scripts) {
       const auto start = std::chrono::steady_clock::now();
       const sqlite3_int64 changes = sqlite3_total_changes64(handle);
@@ -267,16 +384,12 @@ class ScriptsAside {
     return done;
   }
 
-  // Refuses what would change a table of the database but those that the scripts fill.
-  static int WritesOnly(void* tables, int action, const char* table, const char* /*column*/, const char* database,
-                        const char* /*trigger*/) {
+  // Refuses what would change the database: the scripts write temporary tables only.
+  static int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, const char* /*column*/,
+                                 const char* database, const char* /*trigger*/) {
     const bool in_main = database != nullptr && std::strcmp(database, "main") == 0;
     switch (action) {
-      case SQLITE_INSERT: {
-        if (!in_main) return SQLITE_OK;
-        const auto& filled = *static_cast<const std::vector<std::string>*>(tables);
-        return std::ranges::find(filled, table) != filled.end() ? SQLITE_OK : SQLITE_DENY;
-      }
+      case SQLITE_INSERT:
       case SQLITE_UPDATE:
       case SQLITE_DELETE:
       case SQLITE_CREATE_TABLE:
@@ -287,10 +400,8 @@ class ScriptsAside {
       case SQLITE_DROP_INDEX:
       case SQLITE_DROP_TRIGGER:
       case SQLITE_DROP_VIEW:
-      case SQLITE_ALTER_TABLE:
-        return in_main ? SQLITE_DENY : SQLITE_OK;
-      default:
-        return SQLITE_OK;
+      case SQLITE_ALTER_TABLE: return in_main ? SQLITE_DENY : SQLITE_OK;
+      default: return SQLITE_OK;
     }
   }
 
@@ -299,7 +410,7 @@ class ScriptsAside {
   }
 
   void CopyTable(Database& copy, const std::string& table) {
-    const std::string from = "select * from main.\"" + table + "\"";
+    const std::string from = "select * from temp.\"" + table + "\"";
     sqlite3_stmt* read = nullptr;
     sqlite3_stmt* write = nullptr;
     const auto fail = [&](sqlite3* handle) {
@@ -317,7 +428,8 @@ class ScriptsAside {
     if (sqlite3_prepare_v2(handle, into.c_str(), -1, &write, nullptr) != SQLITE_OK) fail(handle);
     int stepped = SQLITE_OK;
     while ((stepped = sqlite3_step(read)) == SQLITE_ROW) {
-      for (int column = 0; column < columns; ++column) sqlite3_bind_value(write, column + 1, sqlite3_column_value(read, column));
+      for (int column = 0; column < columns; ++column)
+        sqlite3_bind_value(write, column + 1, sqlite3_column_value(read, column));
       if (sqlite3_step(write) != SQLITE_DONE) fail(handle);
       sqlite3_reset(write);
     }
@@ -327,7 +439,11 @@ class ScriptsAside {
   }
 
   Connection& connection_;
-  std::future<Done> run_;
+  StepTimer& timer_;
+  std::optional<Snapshot> snapshot_;
+  StatementQueue queue_;
+  std::future<void> provisions_;
+  std::vector<std::future<Done>> runs_;
 };
 
 }  // namespace
@@ -352,14 +468,7 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards) {
       throw EDatabaseError(script.filename().string() + ": " + error.what());
     }
   }
-  {
-    ScriptsAside beside(connection, aside, timer);
-    timer.Lap("copy for the scripts set aside");
-    // The provisions of each month, once its payments are all stored.
-    payroll::CalculateDemoProvisions();
-    timer.Lap("calculated provisions");
-    beside.CopyRows(timer);
-  }
+  LastStage(connection, aside, timer).Finish();
   if (set_aside) {
     set_aside->Restore();
     timer.Lap("triggers");

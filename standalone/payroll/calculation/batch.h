@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,14 @@ namespace standalone::payroll {
 
 class Batch {
  public:
+  // Where the batches of this thread go, while it is set, instead of to the current database: the statement and its
+  // values. The demo calculates its provisions on a copy of the database and writes them on its own connection.
+  using Sink = std::function<void(const std::string&, const VariantArray&)>;
+  static Sink*& ThisThreadsSink() {
+    static thread_local Sink* sink = nullptr;
+    return sink;
+  }
+
   // `head` ends where the rows' values follow; `select` is a select list over their columns (column1, column2...),
   // or empty to insert them as they are.
   Batch(std::string head, int columns, std::string select = {})
@@ -46,7 +55,7 @@ class Batch {
   void Insert(const VariantArray& values) {
     const bool full = values.size() == RowsAtOnce() * columns_;
     if (full && !full_text_.empty()) {
-      ExecutarSQLDireto(full_text_, values);
+      Execute(full_text_, values);
       return;
     }
     std::string rows;
@@ -57,8 +66,12 @@ class Batch {
     rows += ")";
     std::string text =
         select_.empty() ? head_ + " values " + rows : head_ + " select " + select_ + " from (values " + rows + ")";
-    ExecutarSQLDireto(text, values);
+    Execute(text, values);
     if (full) full_text_ = std::move(text);
+  }
+  static void Execute(const std::string& text, const VariantArray& values) {
+    if (Sink* sink = ThisThreadsSink()) return (*sink)(text, values);
+    ExecutarSQLDireto(text, values);
   }
 
   static constexpr std::size_t kRowsAtOnce = 200;

@@ -835,4 +835,17 @@ void CalculateDemoProvisions() {
   }
 }
 
+void CalculateDemoProvisions(const StatementWriter& write) {
+  Batch::Sink sink = write;
+  Batch::Sink*& current = Batch::ThisThreadsSink();
+  Batch::Sink* const before = std::exchange(current, &sink);
+  try {
+    CalculateDemoProvisions();
+  } catch (...) {
+    current = before;
+    throw;
+  }
+  current = before;
+}
+
 }  // namespace standalone::payroll

@@ -3,7 +3,11 @@
 // gives the rules.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "host/rtl/datetime.h"
+#include "host/rtl/variant.h"
 
 namespace standalone::payroll {
 
@@ -15,5 +19,9 @@ void CalcularProvisoes(int company, TDateTime competence);
 // Every company's months with a monthly payroll or a 13th salary's final payment, oldest first, from January of the
 // first year whose 13th salary is paid, on a database that has no provisions yet, as the demo has none.
 void CalculateDemoProvisions();
+// The same, each statement that would store rows handed with its values to `write` instead, in order, so that the
+// calculation may read a copy of the database while another thread writes them.
+using StatementWriter = std::function<void(const std::string& sql, const VariantArray& values)>;
+void CalculateDemoProvisions(const StatementWriter& write);
 
 }  // namespace standalone::payroll
