@@ -68,6 +68,7 @@ CREATE TEMP TABLE DemoLosingLeave AS
 SELECT L.CodigoEmpresa, L.CodigoFuncContr, L.DataAfast, coalesce(L.DataTermino, '2099-12-31') AS Until
 FROM Afastamento L
 JOIN Situacao S ON S.CodigoSit = L.CodigoSit AND S.PerdeFerias = 1;
+CREATE INDEX temp.DemoLosingLeaveByContract ON DemoLosingLeave (CodigoEmpresa, CodigoFuncContr);
 
 -- The collective vacations take the first open year of everyone in their place, but those still away when it begins.
 INSERT INTO ProgFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, InicProgFerias, FimProgFerias, DiasFerias,

@@ -60,8 +60,11 @@ FROM (SELECT date(Compet, '+1 month', '+19 days') AS Nominal FROM DemoMonth
       UNION SELECT date(Compet, '+1 month', '+6 days') FROM DemoMonth);
 
 -- The directors, whose pay the guides declare apart from the employees', whatever the employer's rate on it (none in
--- the simplified regime).
-CREATE TEMP TABLE DemoDirector AS
+-- the simplified regime). A tax row finds its contract here by the key.
+CREATE TEMP TABLE DemoDirector (
+  CodigoEmpresa INTEGER, CodigoFuncContr INTEGER, PRIMARY KEY (CodigoEmpresa, CodigoFuncContr)
+) WITHOUT ROWID;
+INSERT INTO DemoDirector
 SELECT F.CodigoEmpresa, F.CodigoFuncContr
 FROM FuncContrato F
 JOIN TipoContrato T USING (CodigoTipoContr)
@@ -87,9 +90,9 @@ WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, 
   SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ValorINSS + ValorINSS13,
          INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton, INSSParteTerc, SalFamilia + Deducao,
          iif(Director, 0, BaseINSSEmp + BaseINSS13Emp), iif(Director, BaseINSSEmp, 0), 0
-  FROM (SELECT *, (CodigoEmpresa, CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM DemoDirector)
-                    AS Director
-        FROM ImpostoCalculo)
+  FROM (SELECT *, EXISTS (SELECT 1 FROM DemoDirector D
+                          WHERE D.CodigoEmpresa = I.CodigoEmpresa AND D.CodigoFuncContr = I.CodigoFuncContr) AS Director
+        FROM ImpostoCalculo I)
   JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
   UNION ALL
   SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ContribTerc,
