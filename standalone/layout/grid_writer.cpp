@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "host/rtl/text.h"
@@ -32,6 +33,18 @@ std::size_t SkipColumns(std::string_view text, std::size_t position, int count) 
 int Columns(std::string_view text) { return Length(text) - static_cast<int>(std::ranges::count_if(text, IsSmallMark)); }
 
 bool IsPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
+
+// Whether the eight bytes from `bytes` are all printable ASCII, tested at once: none below a blank, none above '~'.
+constexpr int kWordBytes = 8;
+bool IsPrintableAsciiWord(const char* bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint64_t below_blank = (word - kOnes * ' ') & ~word & kHighBits;
+  const std::uint64_t above_tilde = ((word + kOnes * (0x7f - '~')) | word) & kHighBits;
+  return (below_blank | above_tilde) == 0;
+}
 bool IsControl(char32_t character) { return character < U' ' || (character >= 0x7F && character < 0xA0); }
 
 // An amount, date or code that a plug-in has formatted by itself.
@@ -164,6 +177,11 @@ char SmallMarkOf(std::string_view command) {
 bool GridWriter::IsClean(std::string_view text, int& length) {
   length = 0;
   for (std::size_t i = 0; i < text.size(); ++length) {
+    if (i + kWordBytes <= text.size() && IsPrintableAsciiWord(text.data() + i)) {
+      i += kWordBytes;
+      length += kWordBytes - 1;
+      continue;
+    }
     if (IsPrintableAscii(text[i])) {
       ++i;
       continue;

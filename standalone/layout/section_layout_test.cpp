@@ -8,6 +8,7 @@
 
 #include "host/rtl/errors.h"
 #include "host/rtl/text.h"
+#include "standalone/layout/grid_writer.h"
 
 namespace standalone {
 namespace {
@@ -315,6 +316,37 @@ TEST(SectionLayout, AFormattedValueShownAgainShowsTheSameText) {
     RenderedSection again;
     repeated.Render(section, again);
     EXPECT_EQ(again.text, section.rendered.text) << value.AsString();
+  }
+}
+
+// Printable ASCII is taken eight bytes at a time, and every other byte as before, wherever it falls in the text.
+TEST(SectionLayout, TellsCleanTextAndCountsItsCharacters) {
+  const struct {
+    std::string_view text;
+    bool clean;
+    int length;
+  } cases[] = {
+      {"", true, 0},
+      {"abcdefgh", true, 8},
+      {"Rua das Palmeiras, 232 - Vila Nova", true, 34},
+      {"Magalhães Pereira", true, 17},
+      {"abcdefgã", true, 8},
+      {"Conceição São João", true, 18},
+      {"abcdefghijklmno\x7f", false, 0},
+      {"abcdefghij\x01klmnop", false, 0},
+      {"abcdefg\tijklmnop", false, 0},
+      {"\x0f"
+       "abcdefghijk",
+       false, 0},
+      {"abcdefgh\xffijklmnop", false, 0},
+      {"~ ~ ~ ~ ~ ~ ~ ~ ~ ~", true, 19},
+  };
+  for (const auto& [text, clean, length] : cases) {
+    int counted = -1;
+    EXPECT_EQ(GridWriter::IsClean(text, counted), clean) << text;
+    if (clean) {
+      EXPECT_EQ(counted, length) << text;
+    }
   }
 }
 
