@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -163,6 +164,7 @@ class RegistrationForm : public TkolBaseDll {
   void PrintContributionLines(const std::vector<Contribution>& rows);
   void ClearContributionColumns();
   const std::string& MonthText(const Contribution& row);
+  const std::string& TotalText(double sum);
   void MergeTerminationMonth(const std::vector<Contribution>& contributions, TDataSet& termination);
 
   Layout layout_{};
@@ -194,7 +196,8 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
   TDataSet vacations_;
   std::map<double, std::string> salaries_in_words_;
-  std::map<std::string, std::string> month_texts_;  // of the contributions, by the month's date
+  std::map<std::string, std::string> month_texts_;       // of the contributions, by the month's date
+  std::unordered_map<double, std::string> total_texts_;  // of the contributions' amounts
   // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
   std::optional<int> dependant_lines_;
 };

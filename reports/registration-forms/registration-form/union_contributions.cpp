@@ -171,6 +171,13 @@ const std::string& RegistrationForm::MonthText(const Contribution& row) {
   return text->second;
 }
 
+// The same amounts come back from employee to employee: each is written out once.
+const std::string& RegistrationForm::TotalText(double sum) {
+  const auto [text, added] = total_texts_.try_emplace(sum);
+  if (added) text->second = FormatFloat(kTotalFormat, sum);
+  return text->second;
+}
+
 void RegistrationForm::ClearContributionColumns() {
   if (contribution_columns_.empty()) {
     const int last = layout_.clears_every_column ? kLastColumn : kTypes + 1;
@@ -208,7 +215,7 @@ void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& r
       SetColumn(1, MonthText(*row));
     }
     if (type >= 1 && type <= kTypes && ticked_types_[type]) {
-      SetColumn(type + 1, FormatFloat(kTotalFormat, row->sum.value_or(0)));
+      SetColumn(type + 1, TotalText(row->sum.value_or(0)));
       has_value = true;
     }
     const std::optional<double>& code = row->union_code;
