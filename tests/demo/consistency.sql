@@ -1465,3 +1465,14 @@ WHERE DataVencimento > date(DataLctoCtr, '+1 month', '+19 days')
    OR EXISTS (SELECT 1 FROM Calendario C
               WHERE C.Data > DataVencimento AND C.Data <= date(DataLctoCtr, '+1 month', '+19 days')
                 AND strftime('%w', C.Data) NOT IN ('0', '6') AND C.Data NOT IN (SELECT Data FROM Feriado));
+
+-- The 13th salary is an expense once, when its payroll pays it whole: its advance is owed to the company meanwhile, and
+-- the 13th salary's deduction of the advance settles the account that the advance debited.
+SELECT 'a 13th salary''s advance is posted as an expense, or its deduction does not settle it', A.CodigoGrupoTabelaContabil,
+       A.CodigoTabCtb, A.CodigoEvento, A.ContaDebito
+FROM TabelaContabilEvento A
+JOIN Evento EA ON EA.CodigoEvento = A.CodigoEvento AND EA.CodigoEstrut LIKE '04.01.%'
+WHERE A.ContaDebito >= 30000000
+   OR NOT EXISTS (SELECT 1 FROM TabelaContabilEvento D JOIN Evento ED ON ED.CodigoEvento = D.CodigoEvento
+                  WHERE ED.CodigoEstrut = '97.03.02' AND D.CodigoGrupoTabelaContabil = A.CodigoGrupoTabelaContabil
+                    AND D.CodigoTabCtb = A.CodigoTabCtb AND D.ContaCredito = A.ContaDebito);

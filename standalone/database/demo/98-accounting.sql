@@ -1,7 +1,8 @@
 -- The accounting of the payroll: one chart of accounts and one group of accounting tables for every company, table 1
 -- for the administration (accounting place 1) and table 2 for the operations (place 2). The earnings and the
 -- employer's FGTS post to expense accounts against what is owed; the deductions are not posted, since they only move
--- the pay owed to what is withheld from it. Directors' fees post by each director's own accounts, the self-employed
+-- the pay owed to what is withheld from it. The 13th salary's advance is an asset until the 13th salary's payroll
+-- deducts it: the 13th salary is an expense once, in whole, when it is paid. Directors' fees post by each director's own accounts, the self-employed
 -- workers' gross and the other companies' bills by theirs, and company 3's service takers take their shares of
 -- the normal hours into a cost account of their own.
 
@@ -14,7 +15,7 @@ UPDATE LocalContabil SET CodigoTabCtb = iif(CodigoLocalCtb = 2, 2, 1);
 
 CREATE TEMP TABLE DemoConta (Conta INTEGER PRIMARY KEY, DescrConta TEXT);
 INSERT INTO DemoConta VALUES
-  (21101001, 'Salários a Pagar'), (21102001, 'INSS a Recolher'), (21103001, 'FGTS a Recolher'),
+  (11301001, 'Adiantamento de 13º Salário'), (21101001, 'Salários a Pagar'), (21102001, 'INSS a Recolher'), (21103001, 'FGTS a Recolher'),
   (21104001, 'Pró-Labore a Pagar'), (21105001, 'Autônomos a Pagar'), (21106001, 'Fornecedores de Serviços'),
   (31101001, 'Salários - Administração'), (31101002, 'Férias - Administração'),
   (31101003, '13º Salário - Administração'), (31101004, 'FGTS - Administração'),
@@ -24,20 +25,24 @@ INSERT INTO DemoConta VALUES
   (33101101, 'Custo do Contrato - Torre Jequitibá'), (33101102, 'Custo do Contrato - Hospital Vale Sereno');
 INSERT INTO PlanoConta (CodigoEmpresa, Conta, DescrConta) SELECT CodigoEmpresa, Conta, DescrConta FROM Empresa, DemoConta;
 
--- Each earning by its kind: vacation, 13th salary or pay; the family allowance is offset against the INSS owed.
+-- Each earning by its kind: vacation, 13th salary or pay; the family allowance is offset against the INSS owed; the
+-- 13th salary's advance is owed to the company until its deduction settles it.
 WITH Kind(CodigoEvento, Kind) AS (
   SELECT CodigoEvento,
     CASE WHEN TipoEvento = 4 THEN 4
          WHEN TipoEvento = 2 THEN 5
+         WHEN CodigoEstrut = '97.03.02' THEN 7
+         WHEN CodigoEstrut LIKE '04.01.%' THEN 6
          WHEN CodigoEstrut LIKE '03.%' OR CodigoEstrut LIKE '05.10.%' OR CodigoEstrut LIKE '05.13.%' THEN 2
          WHEN CodigoEstrut LIKE '04.%' OR CodigoEstrut LIKE '05.11.%' OR CodigoEstrut LIKE '05.12.%' THEN 3
          ELSE 1 END
-  FROM Evento WHERE TipoEvento IN (1, 2, 5) OR (TipoEvento = 4 AND CodigoProced = 82))
+  FROM Evento WHERE TipoEvento IN (1, 2, 5) OR (TipoEvento = 4 AND CodigoProced = 82) OR CodigoEstrut = '97.03.02')
 INSERT INTO TabelaContabilEvento (CodigoGrupoTabelaContabil, CodigoTabCtb, CodigoEvento, ContaDebito, ContaCredito,
                                   CodigoHistorico)
 SELECT 1, T.CodigoTabCtb, K.CodigoEvento,
-  CASE K.Kind WHEN 5 THEN 21102001 ELSE (30 + T.CodigoTabCtb) * 1000000 + 101000 + K.Kind END,
-  CASE K.Kind WHEN 4 THEN 21103001 ELSE 21101001 END,
+  CASE K.Kind WHEN 5 THEN 21102001 WHEN 6 THEN 11301001 WHEN 7 THEN 21101001
+              ELSE (30 + T.CodigoTabCtb) * 1000000 + 101000 + K.Kind END,
+  CASE K.Kind WHEN 4 THEN 21103001 WHEN 7 THEN 11301001 ELSE 21101001 END,
   100 + K.Kind
 FROM Kind K, TabelaContabil T;
 
