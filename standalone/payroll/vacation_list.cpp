@@ -6,8 +6,15 @@
 
 namespace {
 
+// The rest leaves out the days sold, which open the receipt's span when DataAbono is its first day and close it
+// otherwise, as VFeriasDescanso gives it; a vacation paid on a termination keeps the receipt's dates.
 constexpr char kVacations[] = R"(
-select P.DataInicial, P.DataFinal, R.DataInicialFerias, R.DataFinalFerias, coalesce(R.DiasFerias, 0) as DiasFerias,
+select P.DataInicial, P.DataFinal,
+  iif(R.TipoRecibo = 3, R.DataInicialFerias,
+      date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days')) as DataInicialFerias,
+  iif(R.TipoRecibo = 3, R.DataFinalFerias,
+      date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days')) as DataFinalFerias,
+  coalesce(R.DiasFerias, 0) as DiasFerias,
   coalesce(R.DiasAbono, 0) as DiasAbono,
   case R.TipoRecibo when 1 then 'Individuais' when 2 then 'Coletivas' when 3 then 'Na rescisão' else '' end as TipoFerias,
   P.DiasFaltas, P.DiasAfast, P.DiasLicRem, P.DiasLicMatern, P.DiasServMilit, P.SitPeriodo
