@@ -1476,3 +1476,16 @@ WHERE A.ContaDebito >= 30000000
    OR NOT EXISTS (SELECT 1 FROM TabelaContabilEvento D JOIN Evento ED ON ED.CodigoEvento = D.CodigoEvento
                   WHERE ED.CodigoEstrut = '97.03.02' AND D.CodigoGrupoTabelaContabil = A.CodigoGrupoTabelaContabil
                     AND D.CodigoTabCtb = A.CodigoTabCtb AND D.ContaCredito = A.ContaDebito);
+
+-- A work-accident communication has a number of its own, and the doctor who attends it is registered in the state
+-- where the accident happened.
+SELECT 'two work-accident communications share a number', NumeroCat, count(*)
+FROM AcidTrab
+WHERE NumeroCat IS NOT NULL
+GROUP BY NumeroCat
+HAVING count(*) > 1;
+
+SELECT 'a work accident is attended by a doctor registered in another state', CodigoEmpresa, CodigoFuncContr, DataAcid,
+       CRM, SiglaEstado
+FROM AcidTrab
+WHERE CRM IS NOT NULL AND substr(CRM, 5, 2) <> SiglaEstado;
