@@ -252,7 +252,7 @@ void Cursor::SetRange(const VariantArray& low, const VariantArray& high) {
   PrepareToMove();
   const SortKey key = view_.KeyPrefix(std::max(low.size(), high.size()));
   VariantArray lowKeys = ToKeys(Rows(), key, low);
-  VariantArray highKeys = ToKeys(Rows(), key, high);
+  VariantArray highKeys = &high == &low ? lowKeys : ToKeys(Rows(), key, high);  // a range of one key is converted once
   if (view_.CanMoveRange(lowKeys, highKeys)) {
     view_.MoveRange(std::move(lowKeys), std::move(highKeys));
   } else {

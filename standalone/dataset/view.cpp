@@ -74,8 +74,13 @@ bool View::CanMoveRange(const VariantArray& low, const VariantArray& high) const
 void View::MoveRange(VariantArray low, VariantArray high) {
   rules_.rangeLow = std::move(low);
   rules_.rangeHigh = std::move(high);
-  low_ = Joined(rules_.linkValues, rules_.rangeLow);
-  high_ = Joined(rules_.linkValues, rules_.rangeHigh);
+  // In the room that the present range's keys already take: a range moves once for each row of a master.
+  const auto join = [this](VariantArray& joined, const VariantArray& range) {
+    joined.assign(rules_.linkValues.begin(), rules_.linkValues.end());
+    joined.insert(joined.end(), range.begin(), range.end());
+  };
+  join(low_, rules_.rangeLow);
+  join(high_, rules_.rangeHigh);
   // A search may start at a place before which every row is below the new range: the present range's end, else its
   // start, else the first row.
   const Order& order = *order_;
