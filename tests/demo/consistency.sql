@@ -1456,14 +1456,19 @@ WHERE PayDay IS NOT (SELECT max(Day) FROM Working W
                        AND W.CodigoFuncContr = Paid.CodigoFuncContr AND W.DataResc = Paid.DataResc);
 
 
--- A month's FGTS is due on the 20th of the next, or on the working day before when the 20th is a weekend or a holiday.
-SELECT 'an FGTS debit is due on a day that is not the 20th or the working day before it', CodigoEmpresa,
+-- A month's FGTS is due on the 20th of the next, a household employer's on the 7th, or on the working day before when
+-- that day is a weekend or a holiday.
+WITH Debit AS (
+  SELECT D.*, date(D.DataLctoCtr, '+1 month', iif(E.TipoInscr = 1, '+6 days', '+19 days')) AS Nominal
+  FROM DebitoFGTS D
+  JOIN Estab E USING (CodigoEmpresa, CodigoEstab))
+SELECT 'an FGTS debit is due on a day that is not its nominal day or the working day before it', CodigoEmpresa,
        ChaveDebitoFGTS, DataLctoCtr, DataVencimento
-FROM DebitoFGTS
-WHERE DataVencimento > date(DataLctoCtr, '+1 month', '+19 days')
+FROM Debit
+WHERE DataVencimento > Nominal
    OR strftime('%w', DataVencimento) IN ('0', '6') OR DataVencimento IN (SELECT Data FROM Feriado)
    OR EXISTS (SELECT 1 FROM Calendario C
-              WHERE C.Data > DataVencimento AND C.Data <= date(DataLctoCtr, '+1 month', '+19 days')
+              WHERE C.Data > DataVencimento AND C.Data <= Nominal
                 AND strftime('%w', C.Data) NOT IN ('0', '6') AND C.Data NOT IN (SELECT Data FROM Feriado));
 
 -- The 13th salary is an expense once, when its payroll pays it whole: its advance is owed to the company meanwhile, and

@@ -65,15 +65,17 @@ CROSS JOIN Evento E USING (CodigoEvento)
 WHERE P.CodigoTipoCalc = 7 AND P.CodigoSindDissidioEmp IS NOT NULL AND E.CodigoEstrut IN ('98.01.01', '98.01.04')
   AND C.ValorEvento > 0;
 
--- One debit per establishment and month, due on the 20th of the next month, brought forward to the working day before
--- when the 20th is a weekend or a holiday (Lei 8.036/90 art. 15).
+-- One debit per establishment and month, due on the 20th of the next month (Lei 8.036/90 art. 15), a household
+-- employer's on the 7th with its INSS (LC 150/2015 art. 35), brought forward to the working day before when that day
+-- is a weekend or a holiday.
 INSERT INTO DebitoFGTS (CodigoEmpresa, ChaveDebitoFGTS, CodigoEstab, DataLctoCtr, DataVencimento, ValorDebito)
 SELECT CodigoEmpresa, row_number() OVER (PARTITION BY CodigoEmpresa ORDER BY Compet, CodigoEstab), CodigoEstab, Compet,
-       coalesce((SELECT Due FROM DemoGpsDueDay WHERE Nominal = date(Compet, '+1 month', '+19 days')),
-                date(Compet, '+1 month', '+19 days')),
-       round(sum(Deposit), 2)
-FROM DemoDeposit
-GROUP BY CodigoEmpresa, CodigoEstab, Compet;
+       coalesce((SELECT Due FROM DemoGpsDueDay WHERE Nominal = Day), Day), Deposit
+FROM (SELECT D.CodigoEmpresa, D.CodigoEstab, D.Compet, round(sum(D.Deposit), 2) AS Deposit,
+             date(D.Compet, '+1 month', iif(E.TipoInscr = 1, '+6 days', '+19 days')) AS Day
+      FROM DemoDeposit D
+      JOIN Estab E USING (CodigoEmpresa, CodigoEstab)
+      GROUP BY D.CodigoEmpresa, D.CodigoEstab, D.Compet);
 
 -- Every debit was collected in full, but those of the latest month and after, which are not yet due, and August's of
 -- the second establishment of each company, which is in arrears.
