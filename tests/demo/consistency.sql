@@ -1494,3 +1494,7 @@ SELECT 'a work accident is attended by a doctor registered in another state', Co
        CRM, SiglaEstado
 FROM AcidTrab
 WHERE CRM IS NOT NULL AND substr(CRM, 5, 2) <> SiglaEstado;
+
+SELECT 'an activity of a job is not described', CodigoCargo, CodigoAtivTrab
+FROM CargoAtivTrab
+WHERE DetalhAtivTrab IS NULL OR trim(DetalhAtivTrab) = '';

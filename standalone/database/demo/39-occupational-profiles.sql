@@ -49,15 +49,23 @@ JOIN DemoJobAgent A ON A.CodigoCargo = L.CodigoCargo;
 -- Within the welding unit of the head office, the welders also inspect the welds.
 INSERT INTO CargoOrganAtiv (CodigoEmpresa, CodigoEstab, ClassifOrgan, CodigoCargo, CodigoAtivTrab, DetalhAtivTrab)
 VALUES (1, 1, '2.01.01', 4, 8, 'Ensaio visual e por líquido penetrante das soldas da linha de estruturas.');
+-- Each activity of a job says what it is, as the occupational profile describes it.
 UPDATE CargoAtivTrab SET DetalhAtivTrab = CASE CodigoAtivTrab
+    WHEN 1 THEN 'Recebe, classifica e arquiva documentos e correspondências do setor.'
+    WHEN 2 THEN 'Recebe clientes e visitantes, presta informações e encaminha os atendimentos.'
+    WHEN 3 THEN 'Confere lançamentos, concilia contas bancárias e programa os pagamentos.'
+    WHEN 4 THEN 'Planeja e ministra as aulas da sua disciplina, em sala e em laboratório.'
+    WHEN 5 THEN 'Elabora, aplica e corrige avaliações e registra o desempenho dos alunos.'
     WHEN 6 THEN 'Solda peças e estruturas pelos processos MIG e eletrodo revestido, em bancada e em campo.'
     WHEN 7 THEN 'Prepara, opera e ajusta tornos, prensas e centros de usinagem conforme as ordens de produção.'
     WHEN 8 THEN 'Confere medidas e acabamento das peças com instrumentos de medição.'
     WHEN 9 THEN 'Distribui as tarefas da equipe e acompanha a produção do turno.'
     WHEN 10 THEN 'Recebe, confere, armazena e separa materiais e peças do almoxarifado.'
+    WHEN 11 THEN 'Negocia propostas, prazos e condições comerciais com clientes e fornecedores.'
+    WHEN 12 THEN 'Limpa e conserva pisos, móveis e instalações, com produtos de limpeza e equipamentos.'
+    WHEN 13 THEN 'Controla a entrada e a saída de pessoas, veículos e materiais na portaria.'
     WHEN 14 THEN 'Mantém painéis, motores e instalações elétricas de baixa e média tensão.'
-  END
-WHERE CodigoCargo IN (4, 5, 6, 7, 16);
+  END;
 UPDATE Cargo SET CBO94 = CASE CodigoCargo WHEN 4 THEN '87230' WHEN 5 THEN '83290' WHEN 6 THEN '70040'
   WHEN 7 THEN '39390' WHEN 16 THEN '85110' WHEN 1 THEN '39310' WHEN 2 THEN '19990' END;
 
