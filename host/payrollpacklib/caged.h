@@ -7,7 +7,8 @@
 //   generator.empresas = "1;3";
 //   const std::unique_ptr<TCaged> caged = generator.GerarCaged();  // none when nothing is selected
 //
-// Only contracts of a kind that counts in the hire and leave statistics (TipoContrato.ConstaCaged) are declared.
+// Only contracts of a kind that counts in the hire and leave statistics (TipoContrato.ConstaCaged) are declared, and
+// no domestic worker's (FuncContrato.CategESocial 104), whose employment the return does not cover.
 // Movements, each dated on its day and declared under the establishment where it happened:
 //   - an admission (the contract's DataAdm), of the CAGED kind of its first workplace row (FuncLocal.TipoAdmCaged):
 //     10 first job, 20 re-employment, 25 fixed term, 35 reinstatement, 70 transfer from another company;
