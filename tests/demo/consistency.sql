@@ -1498,3 +1498,8 @@ WHERE CRM IS NOT NULL AND substr(CRM, 5, 2) <> SiglaEstado;
 SELECT 'an activity of a job is not described', CodigoCargo, CodigoAtivTrab
 FROM CargoAtivTrab
 WHERE DetalhAtivTrab IS NULL OR trim(DetalhAtivTrab) = '';
+
+SELECT 'a medical exam falls on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr, CodigoExameMed, DataExame
+FROM FuncExameMed
+WHERE strftime('%w', DataExame) IN ('0', '6') OR DataExame IN (SELECT Data FROM Feriado)
+   OR strftime('%w', DataRealizado) IN ('0', '6') OR DataRealizado IN (SELECT Data FROM Feriado);

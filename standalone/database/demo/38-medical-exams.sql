@@ -14,15 +14,27 @@ INSERT INTO Terceiro (CodigoTerc, NomeTerc, CodigoTipoContr, CPFTerc, PISTerc, S
 VALUES (48, 'Dra. Lúcia Amaral Bastos', 11, '41837062544', '12076543211', 'PR', 1);
 UPDATE CfgEmpresaPyx SET UtilPPP = 1 WHERE CodigoEmpresa = 1;
 
+-- The clinic sees employees on working days: an exam that falls due on a weekend or a holiday is done on the last
+-- working day before it. DemoExamDay gives that day for each day of the years in which exams fall.
+CREATE TEMP TABLE DemoExamDay (Data DATE PRIMARY KEY, ExamDay DATE) WITHOUT ROWID;
+INSERT INTO DemoExamDay
+SELECT K.Data, (SELECT max(C.Data) FROM Calendario C
+                WHERE C.Data BETWEEN date(K.Data, '-9 days') AND K.Data AND strftime('%w', C.Data) NOT IN ('0', '6')
+                  AND C.Data NOT IN (SELECT Data FROM Feriado))
+FROM Calendario K
+WHERE K.Data BETWEEN '1950-01-01' AND '2060-12-31';
+
 -- Each exam is due when the one before it runs out: after two years from the age of 18 to 45, otherwise after one.
+-- Its validity runs from the day on which it was done.
 WITH RECURSIVE Exam(N, CodigoExameMed, Due, Done, Expires) AS (
   SELECT N, 1, NULL, NULL, date(DataAdm, '-3 days') FROM DemoEmployee WHERE NOT instr(Kind, 'director')
   UNION ALL
-  SELECT N, iif(Due IS NULL, 1, 2), Expires,
-         Expires <= '2026-11-30' AND (Due IS NULL OR N % 6 <> 0 OR Expires < '2026-01-01'),
-         date(Expires, iif(Expires >= date(DataNasc, '+18 years') AND Expires < date(DataNasc, '+46 years'),
-                           '+24 months', '+12 months'))
+  SELECT N, iif(Due IS NULL, 1, 2), D.ExamDay,
+         D.ExamDay <= '2026-11-30' AND (Due IS NULL OR N % 6 <> 0 OR D.ExamDay < '2026-01-01'),
+         date(D.ExamDay, iif(D.ExamDay >= date(DataNasc, '+18 years') AND D.ExamDay < date(DataNasc, '+46 years'),
+                         '+24 months', '+12 months'))
   FROM Exam
+  JOIN DemoExamDay D ON D.Data = Exam.Expires
   JOIN FuncPessoa ON CodigoFuncPessoa = N
   WHERE Due IS NULL OR Done
 )
@@ -32,9 +44,10 @@ FROM Exam
 JOIN DemoEmployee USING (N)
 WHERE Due <= coalesce(DataDem, Due) AND (CodigoExameMed = 1 OR Expires >= '2025-12-01')
 UNION ALL
-SELECT CodigoEmpresa, CodigoFuncContr, DataDem, 5, DataDem, NULL FROM DemoEmployee WHERE DataDem IS NOT NULL
+SELECT CodigoEmpresa, CodigoFuncContr, D.ExamDay, 5, D.ExamDay, NULL
+FROM DemoEmployee JOIN DemoExamDay D ON D.Data = DataDem
 UNION ALL  -- storekeepers drive the lorry
-SELECT CodigoEmpresa, CodigoFuncContr, DataAdm, 6, DataAdm, date(DataAdm, '+30 months')
-FROM DemoEmployee WHERE CodigoCargo = 7;
+SELECT CodigoEmpresa, CodigoFuncContr, D.ExamDay, 6, D.ExamDay, date(D.ExamDay, '+30 months')
+FROM DemoEmployee JOIN DemoExamDay D ON D.Data = DataAdm WHERE CodigoCargo = 7;
 
 UPDATE FuncExameMed SET CodigoOutEmpEmp = 481, Responsavel = 2, CodigoTerc = 48 WHERE DataRealizado IS NOT NULL;

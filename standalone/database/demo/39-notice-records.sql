@@ -30,11 +30,13 @@ FROM Ending D
 JOIN Estab S ON S.CodigoEmpresa = D.CodigoEmpresa AND S.CodigoEstab = D.CodigoEstab
 JOIN TipoLogradouro T USING (CodigoTipoLograd);
 
--- The dismissal exam of a running notice is booked at the clinic five days before the contract ends.
+-- The dismissal exam of a running notice is booked at the clinic on the working day five days before the contract
+-- ends, or before that (38-medical-exams.sql).
 INSERT INTO FuncExameMed (CodigoEmpresa, CodigoFuncContr, DataExame, CodigoExameMed, CodigoOutEmpEmp)
-SELECT CodigoEmpresa, CodigoFuncContr, max(DataAvPrevio, date(DataResc, '-5 days')), 5, 481
+SELECT CodigoEmpresa, CodigoFuncContr, max(DataAvPrevio, D.ExamDay), 5, 481
 FROM FuncAvisoPrevio
 JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
+JOIN DemoExamDay D ON D.Data = date(DataResc, '-5 days')
 WHERE DataDem IS NULL;
 
 -- Those dismissed in their first two years had another job before: until the month before they were hired, for the
