@@ -25,7 +25,7 @@ WITH Tax AS (
          total(Valor * (CodigoEvento = 150)) AS Family, total(Valor * (CodigoEvento = 60)) AS Maternity
   FROM DemoTaxLine
   GROUP BY Payslip, CodigoOutEmp),
-Employer AS (
+Employer AS MATERIALIZED (
   SELECT *, instr(Kind, 'director') > 0 AS Director,
          round(round(Inss * coalesce(Upper, 1), 2) - round(Inss * coalesce(Lower, 0), 2), 2) AS Pay,
          round(round(Thirteenth * coalesce(Upper, 1), 2) - round(Thirteenth * coalesce(Lower, 0), 2), 2) AS Pay13
