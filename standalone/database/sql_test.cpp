@@ -6,11 +6,13 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "host/corelib/selection.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "standalone/database/connection.h"
+#include "standalone/database/database.h"
 #include "standalone/database/type_guards.h"
 #include "standalone/values/clock.h"
 
@@ -406,6 +408,24 @@ TEST_F(Sql, TheNewestConnectionServes) {
     ExecutarSQLDireto("delete from Func where Empresa = 1");
     EXPECT_EQ(StoredNames(), "Caio");
   }
+  EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
+}
+
+// The demo calculates in a thread of its own on another connection: its statements and its levels stay there, while
+// the newest connection goes on serving every other thread.
+TEST_F(Sql, AThreadGivenADatabaseRunsItsStatementsAndLevelsThere) {
+  standalone::Database other(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, /*unlisted=*/true);
+  other.ExecuteScript("create table Func (Empresa INTEGER, Codigo INTEGER, Nome TEXT, primary key (Empresa, Codigo))");
+  std::string seen;
+  std::thread([&] {
+    const standalone::Database::ThisThreadUses use(other);
+    TTransaction transaction;
+    ExecutarSQLDireto("insert into Func values (3, 1, 'Duda')");
+    transaction.Commit();
+    seen = StoredNames();
+  }).join();
+  EXPECT_EQ(seen, "Duda");
+  EXPECT_EQ(sqlite3_get_autocommit(other.Handle()), 1) << "the level was left open";
   EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
 }
 
