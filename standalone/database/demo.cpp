@@ -308,8 +308,16 @@ class LastStage {
     while (queue_.Pop(statement)) ExecutarSQLDireto(statement.first, statement.second);
     provisions_.get();
     timer_.Lap("calculated provisions");
-    for (auto& run : runs_) {
-      Done done = run.get();
+    // Each group's rows as soon as it is done, the groups filling tables of their own.
+    for (std::size_t left = runs_.size(); left > 0; --left) {
+      auto done_first = std::ranges::find_if(runs_, [](const std::future<Done>& run) { return run.valid(); });
+      for (auto run = done_first; run != runs_.end(); ++run) {
+        if (run->valid() && run->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+          done_first = run;
+          break;
+        }
+      }
+      Done done = done_first->get();
       for (const Done::Step& step : done.steps) {
         timer_.Note(step.script + ", beside the provisions", step.seconds, step.rows);
       }
