@@ -46,11 +46,12 @@ WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1
      -- The days of rest, worked out once for each receipt rather than for each day.
      Rest AS MATERIALIZED (SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso)
 SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.Traits, Data, Dia, D.CodigoHorario, Feriado
-FROM DemoEmployee E
-JOIN ControlePontoDet C USING (CodigoEmpresa, CodigoFuncContr)
-JOIN Dated ON Data BETWEEN C.DataInicial AND C.DataFinal AND Data >= E.DataAdm AND (E.DataDem IS NULL OR Data <= E.DataDem)
-JOIN Schedule S USING (CodigoEmpresa, CodigoFuncContr)
-JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = Weekday
+-- From the spans on the clock, in the contracts' order: the days of those who keep no hours are never read.
+FROM ControlePontoDet C
+CROSS JOIN DemoEmployee E USING (CodigoEmpresa, CodigoFuncContr)
+CROSS JOIN Schedule S USING (CodigoEmpresa, CodigoFuncContr)
+CROSS JOIN Dated ON Data BETWEEN C.DataInicial AND C.DataFinal AND Data >= E.DataAdm AND (E.DataDem IS NULL OR Data <= E.DataDem)
+CROSS JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = Weekday
 WHERE NOT EXISTS (SELECT 1 FROM Afastamento A
                   WHERE A.CodigoEmpresa = E.CodigoEmpresa AND A.CodigoFuncContr = E.CodigoFuncContr
                     AND Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, '2099-12-31'))

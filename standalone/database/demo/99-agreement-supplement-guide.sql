@@ -27,10 +27,11 @@ WITH Slip AS (
          total(C.ValorEvento) FILTER (WHERE C.CodigoEvento = 924) AS Fgts13,
          (SELECT Kind FROM DemoEmployee W
           WHERE W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr) = 'director' AS Director
-  FROM CalculoEvento C
-  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
-  JOIN FuncPerCalculo FP USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-  JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
+  -- From the periods of the complementary payroll, whose lines alone are read.
+  FROM PeriodoCalculo P
+  CROSS JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
+  CROSS JOIN FuncPerCalculo FP USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  CROSS JOIN FuncLocal FL ON FL.CodigoEmpresa = C.CodigoEmpresa AND FL.CodigoFuncContr = C.CodigoFuncContr
                    AND FL.DataTransf = FP.DataLocal
   WHERE P.TipoDctoCompl = 3 AND C.CodigoEvento IN (900, 904, 920, 924)
   GROUP BY C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr)
