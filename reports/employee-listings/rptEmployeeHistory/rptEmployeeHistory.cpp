@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "host/host.h"
 #include "host/payrollbaselib/contract_codes.h"
 #include "reports/employee-listings/org-break/org_break_listing.h"
@@ -167,12 +170,24 @@ void TrptEmployeeHistory::AfterFirstHeaders() {
   RepPrintSectionWithRetry(kSeparator);
 }
 
+// An employee's lines stay on one page, so that none of them is left without the name above it.
 void TrptEmployeeHistory::PrintRow() {
   for (Headcount& employees : OpenTotals()) employees.Add(DataSet());
-  RepPrintSectionWithRetry(kEmployeeLine);
+  std::vector<Line> lines;
   for (const History history : histories_) {
-    if (const std::optional<Line> line = LineOf(history)) Print(*line);
+    if (std::optional<Line> line = LineOf(history)) lines.push_back(std::move(*line));
   }
+  const auto times = [&lines](int section) {
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [section](const Line& line) { return line.section == section; }));
+  };
+  KeepTogether({{kEmployeeLine},
+                {kHistoryLine, times(kHistoryLine)},
+                {kAllowanceLine, times(kAllowanceLine)},
+                {kScheduleLine, times(kScheduleLine)},
+                {kSeparator, histories_.empty() ? 0 : 1}});
+  RepPrintSectionWithRetry(kEmployeeLine);
+  for (const Line& line : lines) Print(line);
   if (!histories_.empty()) RepPrintSectionWithRetry(kSeparator);
 }
 
