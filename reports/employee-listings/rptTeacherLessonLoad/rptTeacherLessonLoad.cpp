@@ -88,11 +88,18 @@ void TrptTeacherLessonLoad::PrintHeader(const std::string& text) {
   RepPrintSection(kGroupHeader);
 }
 
+// An employee's lines, and the rule under them, stay on one page.
 void TrptTeacherLessonLoad::PrintEmployee(const TDataSet& employee, TDataSet& lessons) {
   SetValues("RDeficiencia", DisabilityMarks(employee));
+  lessons.SetRange({employee["CodigoEmpresa"], employee["CodigoFuncContr"]});
+  const int lesson_count = lessons.RecordCount();
+  KeepTogether({{kEmployeeLine},
+                {kEmployeeDetails},
+                {lesson_count == 0 ? kNoLessons : kLessonHeadings},
+                {kLessonLine, lesson_count},
+                {kEmployeeEnd}});
   RepPrintSection(kEmployeeLine);
   RepPrintSection(kEmployeeDetails);
-  lessons.SetRange({employee["CodigoEmpresa"], employee["CodigoFuncContr"]});
   RepPrintSection(lessons.IsEmpty() ? kNoLessons : kLessonHeadings);
   for (const TDataSet& lesson : lessons.Rows()) PrintLesson(lesson);
   RepPrintSection(kEmployeeEnd);
