@@ -100,15 +100,21 @@ void TrptMedicalExamSchedule::DoAfterSection(int section) {
   RepPrintSection(kRule);
 }
 
-// Only a company that keeps occupational-health profiles shows who answers for an exam.
+// Only a company that keeps occupational-health profiles shows who answers for an exam, on the exam's page.
 void TrptMedicalExamSchedule::PrintExam(bool first_of_employee) {
   const bool has_responsible = !Column("CodigoFuncContrResp").IsNull();
   if (has_responsible) FillResponsible();
   for (const char* label : {"Step_1.CodigoFuncContr", "Step_1.NomeFunc"}) {
     LabelByName(label).SetEnabled(first_of_employee);
   }
+  const bool shows_responsible = has_responsible && Column("UtilPPP").AsBoolean();
+  const int responsible_lines = shows_responsible ? 1 : 0;
+  KeepTogether({{kExamLine},
+                {kResponsibleLine, responsible_lines},
+                {kResponsibleDetails, responsible_lines},
+                {kRule, responsible_lines}});
   RepPrintSection(kExamLine);
-  if (has_responsible && Column("UtilPPP").AsBoolean()) {
+  if (shows_responsible) {
     for (const int section : {kResponsibleLine, kResponsibleDetails, kRule}) RepPrintSection(section);
   }
 }
