@@ -46,13 +46,34 @@ void JobListing::ImprimirInterno() {
   for (auto& row : DataSet().Rows()) {
     const int job = row["CodigoCargo"].AsInteger();
     DescribeJob();
+    for (auto& [list, items] : wanted) CarregarSQL(items, list.statement, {job});
+    KeepJobTogether(job != previous_job, wanted);
     if (job != previous_job) PrintJobLine();
-    for (auto& [list, items] : wanted) {
-      CarregarSQL(items, list.statement, {job});
-      PrintList(list, items);
-    }
+    for (auto& [list, items] : wanted) PrintList(list, items);
     previous_job = job;
     if (ReportRowDone()) break;
+  }
+}
+
+// A job's line and its lists stay on one page, so that no list is left without the job above it.
+void JobListing::KeepJobTogether(bool with_job_line, const std::vector<std::pair<JobList, TDataSet>>& lists) {
+  static_assert(kActivityLine == kCourseCaption);
+  int captions_and_activities = 0;
+  int course_lines = 0;
+  bool lists_courses = false;
+  for (const auto& [list, items] : lists) {
+    const bool courses = list.line_section == kCourseLine;
+    lists_courses = lists_courses || courses;
+    if (items.IsEmpty()) continue;
+    if (!list.caption.empty()) ++captions_and_activities;
+    (courses ? course_lines : captions_and_activities) += items.RecordCount();
+  }
+  const TSectionTimes job_line{kJobLine, with_job_line ? 1 : 0};
+  // A listing of activities alone has no course line in its definition.
+  if (lists_courses) {
+    KeepTogether({job_line, {kCourseCaption, captions_and_activities}, {kCourseLine, course_lines}});
+  } else {
+    KeepTogether({job_line, {kActivityLine, captions_and_activities}});
   }
 }
 

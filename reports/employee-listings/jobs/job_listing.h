@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/reportlib/base_dll.h"
@@ -37,5 +38,6 @@ class JobListing : public TkolBaseDll {
   virtual void PrintJobLine() { RepPrintSection(kJobLine); }
 
  private:
+  void KeepJobTogether(bool with_job_line, const std::vector<std::pair<JobList, TDataSet>>& lists);
   void PrintList(const JobList& list, TDataSet& items);
 };
