@@ -561,19 +561,22 @@ double AbsenceDays(const Contract& contract, const std::vector<Absence>& absence
 }
 
 // A month earns a twelfth with 15 days of work. Unjustified absences are no days of work, and neither are those of a
-// sickness or accident leave after the employer's days: the social security pays their share of the 13th.
+// sickness leave after the employer's days: the social security pays their share of the 13th. The absences of a work
+// accident do not lower the 13th (Súmula 46 TST), so its days stay days of work.
 int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
+  constexpr int kWorkAccident = 4;
   const TDateTime january = StartOfTheYear(until);
   const TDateTime from = std::max(DateOf(contract.admission), january);
   const std::vector<Absence> absences = UnjustifiedAbsences(contract, from, until);
-  const std::shared_ptr<const std::vector<Leave>> leaves = LeavesOf(contract);
+  std::vector<Leave> leaves = *LeavesOf(contract);
+  std::erase_if(leaves, [](const Leave& leave) { return leave.kind == kWorkAccident; });
   int twelfths = 0;
   for (TDateTime month = january; month <= until; month = IncMonth(month)) {
     const TDateTime first = std::max(month, from);
     const TDateTime last = std::min(DateOf(EndOfTheMonth(month)), DateOf(until));
     if (last < first) continue;
     const double worked =
-        last - first + 1 - AbsenceDays(contract, absences, first, last) - LeaveDays(*leaves, first, last).DiasAfast;
+        last - first + 1 - AbsenceDays(contract, absences, first, last) - LeaveDays(leaves, first, last).DiasAfast;
     twelfths += worked + 1e-9 >= kDaysOfTwelfth ? 1 : 0;
   }
   return twelfths;

@@ -339,7 +339,7 @@ std::vector<Absence> UnjustifiedAbsences(const Contract& contract, TDateTime fir
 double AbsenceDays(const Contract& contract, const std::vector<Absence>& absences, TDateTime first, TDateTime last);
 
 // The twelfths of the 13th salary of `until`'s year: the months with 15 days of work or more from the hire, or from
-// January, to `until`, unjustified absences and the social security's days of a sickness or accident leave taken off.
+// January, to `until`, unjustified absences and the social security's days of a sickness leave taken off.
 int ThirteenthTwelfths(const Contract& contract, TDateTime until);
 
 // Whether an accrual period lost its right to vacation by its leaves (art. 133): more than 30 days of paid leave, or

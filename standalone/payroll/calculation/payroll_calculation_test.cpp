@@ -1487,8 +1487,8 @@ TEST_F(Calculation, UnjustifiedAbsencesCanCostATwelfthOfTheThirteenth) {
 
 // 2.400,00 a month. A sickness leave from 26/10/2026 that still runs, the employer paying its first 15 days to 09/11:
 // November has 9 days of work and December none, so the employer's 13th is 10/12 and the social security pays the
-// rest. An accident leave from 09/03 to 10/04 takes 18 days of each month, which keep 15 days of work or more.
-TEST_F(Calculation, TheSocialSecuritysDaysOfALeaveEarnNoTwelfthOfTheThirteenth) {
+// rest. An accident leave from 09/03 to 10/04 lowers no twelfth.
+TEST_F(Calculation, TheSocialSecuritysDaysOfASicknessLeaveEarnNoTwelfthOfTheThirteenth) {
   database_.ExecuteScript(R"(
     insert into Hire (CodigoFuncContr, ValorSal) values (7, 2400);
     insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica) values
@@ -1502,6 +1502,11 @@ TEST_F(Calculation, TheSocialSecuritysDaysOfALeaveEarnNoTwelfthOfTheThirteenth) 
             (std::map<int, std::string>{{101, "2.000,00/10"}}));
   // Back at work on 14/11, the social security having paid 10/11 to 13/11: November keeps 26 days of work.
   ExecutarSQLDireto("update Afastamento set DataTermino = '2026-11-13' where CodigoSit = 3");
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 101"),
+            (std::map<int, std::string>{{101, "2.400,00/12"}}));
+  // Had the leave from 26/10 been a work accident, still running, its absences would not lower the 13th.
+  ExecutarSQLDireto("update Afastamento set CodigoSit = 4, DataTermino = null where CodigoSit = 3");
   Run(kCalculo13Salario);
   EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 101"),
             (std::map<int, std::string>{{101, "2.400,00/12"}}));
