@@ -1,3 +1,6 @@
+#include <map>
+#include <utility>
+
 #include "host/host.h"
 #include "reports/employee-listings/org-break/org_break_listing.h"
 #include "reports/employee-listings/rptDependentsList/dependant_selection.h"
@@ -33,7 +36,8 @@ class TrptDependentsList final : public OrgBreakListing<> {
   void PrintTotal(const Group& group, const NoTotals& totals) override;
 
   bool full_form_ = false;
-  std::pair<int, int> last_employee_;  // Company and contract.
+  std::pair<int, int> last_employee_;                   // Company and contract.
+  std::map<std::pair<int, int>, int> dependant_lines_;  // By company and contract.
 };
 
 void TrptDependentsList::DoParamExit(TkevParamItem& item) {
@@ -50,6 +54,10 @@ void TrptDependentsList::ImprimirInterno() {
   plan.accepts = [&] { return selection.Accepts(DataSet()); };
   plan.company_header = CompanyHeader::kNever;
 
+  for (const TDataSet& row : DataSet().Rows()) {
+    if (!selection.Accepts(row)) continue;
+    ++dependant_lines_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}];
+  }
   full_form_ = RepOption("pTipo", Form::kShort) == Form::kFull;
   for (const auto& [field, title] : kColumnTitles) SetValues(field, full_form_ ? title : "");
   RepObjCaption("Etiqueta28", plan.levels.size() > 1 ? StringOfChar('_', kRuleWidth) : "");
@@ -67,10 +75,15 @@ void TrptDependentsList::PrintHeader(const Group& group) {
   RepPrintSection(kGroupLine);
 }
 
+// An employee's line and dependants stay on one page, so that no dependant is left without the employee above.
 void TrptDependentsList::PrintRow() {
   const std::pair employee{Column("CodigoEmpresa").AsInteger(), Column("CodigoFuncContr").AsInteger()};
-  if (std::exchange(last_employee_, employee) != employee) RepPrintSection(kEmployeeLine);
-  RepPrintSection(full_form_ ? kFullDependantLine : kShortDependantLine);
+  const int dependant_line = full_form_ ? kFullDependantLine : kShortDependantLine;
+  if (std::exchange(last_employee_, employee) != employee) {
+    KeepTogether({{kEmployeeLine}, {dependant_line, dependant_lines_[employee]}});
+    RepPrintSection(kEmployeeLine);
+  }
+  RepPrintSection(dependant_line);
 }
 
 void TrptDependentsList::PrintTotal(const Group& group, const NoTotals&) {
