@@ -75,8 +75,12 @@ void TrptTeacherLessonRates::PrintCompanyHeader(const std::string& text) {
   RepPrintSection(kCompanyHeader);
 }
 
+// A teacher's lines, the rates and their count stay on one page, under the teacher's name.
 void TrptTeacherLessonRates::PrintTeacher() {
   const TDataSet& teacher = rows_.teachers;
+  rows_.rates.SetRange({teacher["CodigoEmpresa"], teacher["CodigoFuncContr"]});
+  KeepTogether(
+      {{kTeacherStart}, {kTeacherLine}, {kRateHeadings}, {kRateLine, rows_.rates.RecordCount()}, {kCountLine}});
   RepPrintSection(kTeacherStart);
   SetValues("R0", teacher["CodigoFuncContr"].AsInteger());
   SetValues("R1", teacher["NomeFunc"].AsString());
@@ -84,7 +88,6 @@ void TrptTeacherLessonRates::PrintTeacher() {
   RepPrintSection(kRateHeadings);
 
   std::set<int> lesson_types;
-  rows_.rates.SetRange({teacher["CodigoEmpresa"], teacher["CodigoFuncContr"]});
   for (const TDataSet& rate : rows_.rates.Rows()) {
     lesson_types.insert(rate["CodigoProfTipoAula"].AsInteger());
     PrintRate(rate);
