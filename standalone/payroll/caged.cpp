@@ -16,8 +16,8 @@ constexpr int kReemployment = 20;
 
 // The month's movements of the selected contracts, with what the return declares of each, as on the movement's day.
 // Domestic workers (eSocial category 104), whose employment the return does not cover, are left out here and in the
-// staff at the start of the month. The slot takes the selections. Desligamento is 1 for a dismissal or a transfer out;
-// a dismissal without a termination has a null kind.
+// staff at the start of the month; a contract of no category stays in. The slot takes the selections. Desligamento is 1
+// for a dismissal or a transfer out; a dismissal without a termination has a null kind.
 constexpr char kMovements[] = R"(
 with Saida(CodigoEmpresa, CodigoFuncContr, CodigoEstab, TipoMovim, Data) as (
   select C.CodigoEmpresa, C.CodigoFuncContr,
@@ -66,7 +66,7 @@ from Movimento M
 join VFuncionarioNaData F on F.CodigoEmpresa = M.CodigoEmpresa and F.CodigoFuncContr = M.CodigoFuncContr
   and F.DataRef = M.Data
 join TipoContrato T on T.CodigoTipoContr = F.CodigoTipoContr
-where T.ConstaCaged = 1 and F.CategESocial <> 104 %s
+where T.ConstaCaged = 1 and coalesce(F.CategESocial, 0) <> 104 %s
 order by M.CodigoEmpresa, M.CodigoEstab, M.Data, M.Desligamento desc, M.CodigoFuncContr)";
 
 // The employees of each establishment at the start of the month: in the workplace of the day before. The slot takes
@@ -74,7 +74,8 @@ order by M.CodigoEmpresa, M.CodigoEstab, M.Data, M.Desligamento desc, M.CodigoFu
 constexpr char kOpeningStaff[] = R"(
 select E.CodigoEmpresa, E.CodigoEstab, E.NomeEstab, E.TipoInscr, E.InscrFederal, (
     select count(*) from FuncContrato C join TipoContrato T on T.CodigoTipoContr = C.CodigoTipoContr
-    where C.CodigoEmpresa = E.CodigoEmpresa and T.ConstaCaged = 1 and C.CategESocial <> 104 and C.DataAdm < :pInicio
+    where C.CodigoEmpresa = E.CodigoEmpresa and T.ConstaCaged = 1 and coalesce(C.CategESocial, 0) <> 104
+      and C.DataAdm < :pInicio
       and (C.DataDem is null or C.DataDem >= :pInicio)
       and (select L.CodigoEstab from FuncLocal L where L.CodigoEmpresa = C.CodigoEmpresa
              and L.CodigoFuncContr = C.CodigoFuncContr and L.DataTransf < :pInicio
