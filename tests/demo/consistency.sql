@@ -1135,6 +1135,23 @@ FROM RaisReg2 L
 JOIN FuncContrato C USING (CodigoEmpresa, CodigoFuncContr)
 WHERE C.CategESocial IN (722, 901);
 
+-- The contract types agree with the return, since the PIS bonus takes those that it declares: no link is of a type
+-- that the return leaves out, and every contract of the year of a type that it declares is one of its links.
+SELECT 'a RAIS link is of a contract type that the return leaves out', L.AnoBase, L.CodigoEmpresa, L.CodigoFuncContr
+FROM RaisReg2 L
+JOIN FuncContrato C USING (CodigoEmpresa, CodigoFuncContr)
+JOIN TipoContrato T ON T.CodigoTipoContr = C.CodigoTipoContr
+WHERE T.ConstaRais = 0;
+
+SELECT 'the RAIS return leaves out a contract of a type that it declares', Y.AnoBase, C.CodigoEmpresa, C.CodigoFuncContr
+FROM (SELECT DISTINCT AnoBase, CodigoEmpresa FROM RaisReg1) Y
+JOIN FuncContrato C ON C.CodigoEmpresa = Y.CodigoEmpresa
+JOIN TipoContrato T ON T.CodigoTipoContr = C.CodigoTipoContr
+WHERE T.ConstaRais = 1 AND C.DataAdm <= Y.AnoBase || '-12-31'
+  AND (C.DataDem IS NULL OR C.DataDem >= Y.AnoBase || '-01-01')
+  AND NOT EXISTS (SELECT 1 FROM RaisReg2 L WHERE L.AnoBase = Y.AnoBase AND L.CodigoEmpresa = C.CodigoEmpresa
+                    AND L.CodigoFuncContr = C.CodigoFuncContr);
+
 SELECT 'a RAIS link has no establishment', L.AnoBase, L.CodigoEmpresa, L.CodigoFuncContr
 FROM RaisReg2 L
 LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)
