@@ -159,6 +159,7 @@ void TrptPayrollCalculationListing::WriteAddress(int company) const {
   const auto write_if_declared = [this](std::string_view field, const std::string& value) {
     if (ParamUnCheck(field)) SetValues(field, value);
   };
+  SetValues("RTipoInscr", text("TipoInscr"));
   SetValues("RCNPJ", text("InscrFederal"));
   SetValues("REndereco", text("DescrTipoLograd") + " " + text("EnderecoEstab") + " " + text("NumEnderEstab"));
   write_if_declared("RBairro", text("BairroEnderEstab"));

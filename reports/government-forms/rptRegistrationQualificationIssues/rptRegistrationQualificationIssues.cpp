@@ -66,8 +66,8 @@ where (ESQ.Data between :pDataInicial and :pDataFinal or (ESQ.CodigoTerc is null
 
 // The company and establishment of each person's workplace, for the heading.
 constexpr char kCompanies[] = R"(
-select E.CodigoEmpresa, E.NomeEmpresa, E.LogotipoEmpresa, Es.CodigoEstab, Es.NomeEstab, Es.InscrFederal,
-  TL.DescrTipoLograd, Es.EnderecoEstab, Es.NumEnderEstab, Es.BairroEnderEstab, Es.ComplEnderEstab, Es.DDDFone,
+select E.CodigoEmpresa, E.NomeEmpresa, E.LogotipoEmpresa, Es.CodigoEstab, Es.NomeEstab, Es.TipoInscr,
+  Es.InscrFederal, TL.DescrTipoLograd, Es.EnderecoEstab, Es.NumEnderEstab, Es.BairroEnderEstab, Es.ComplEnderEstab, Es.DDDFone,
   Es.NumeroFone, M.NomeMunic, Es.SiglaEstado, Es.CepEnderEstab, M.CepMunic
 from Empresa E
 join Estab Es on Es.CodigoEmpresa = E.CodigoEmpresa
@@ -142,6 +142,7 @@ class TrptRegistrationQualificationIssues final : public TkolBaseDll {
       company.name = text("NomeEmpresa");
       company.heading = text("CodigoEmpresa") + " - " + company.name;
       company.establishment = text("NomeEstab");
+      company.registration_kind = text("TipoInscr");
       company.registration = text("InscrFederal");
       company.address = text("DescrTipoLograd") + " " + text("EnderecoEstab") + " N° " + text("NumEnderEstab");
       company.district = text("BairroEnderEstab");
@@ -209,7 +210,8 @@ class TrptRegistrationQualificationIssues final : public TkolBaseDll {
   std::string StatusText() const { return PegarNomeValores("STATUSQUALIF", rows_["Status"].Value()); }
 
   struct Company {
-    std::string name, heading, establishment, registration, address, district, phone, complement, town, logo;
+    std::string name, heading, establishment, registration_kind, registration, address, district, phone, complement,
+        town, logo;
   };
 
   const Company& CurrentCompany() const {
@@ -223,6 +225,7 @@ class TrptRegistrationQualificationIssues final : public TkolBaseDll {
   void SetCompanyFields() {
     const Company& company = CurrentCompany();
     SetField("pEmpresa", company.heading);
+    SetField("pTipoInscr", company.registration_kind);
     SetField("pInscFederal", company.registration);
     SetField("pEndereco", company.address);
     SetField("pBairro", company.district);
