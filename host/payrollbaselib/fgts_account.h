@@ -20,6 +20,14 @@ struct TFGTSMovimento {
   char16_t Tipo = u'D';         // 'S' balance taken over, 'D' deposit, 'J' JAM credit, 'Q' withdrawal
 };
 
+// What a caller hands the account to work out: the balance taken over ('S'), a deposit ('D') or a withdrawal ('Q'), on
+// the day it reaches the account.
+struct TFGTSLancamento {
+  TDateTime Data;
+  double Valor = 0;
+  char16_t Tipo = u'D';
+};
+
 // Which deposits count: only those collected, or every deposit due.
 inline constexpr int kFGTSRecolhidos = 1;
 inline constexpr int kFGTSDevidos = 2;
@@ -34,6 +42,13 @@ class TpyxOFGTSFunc {
   // above the balance leaves it negative, and adds a warning to the print's messages.
   std::vector<TFGTSMovimento> GerarFGTS(int company, int contract, int collected, TDateTime admission, TDateTime option,
                                         TDateTime emission);
+
+  // The account of a contract from the movements given, in any order, up to `emission`, with the JAM credited and the
+  // warnings given as GerarFGTS credits and gives them: a termination works so the balance of its fine from the
+  // deposits that the contract's calculations stored, before the debits of its last months are made. On one day the
+  // balance taken over comes first, then the deposits, then the withdrawals.
+  std::vector<TFGTSMovimento> Creditar(int company, int contract, std::vector<TFGTSLancamento> movements,
+                                       TDateTime emission);
 
  private:
   void LoadRates();

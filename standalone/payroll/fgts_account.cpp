@@ -36,25 +36,20 @@ select Q.DataSaque, 'Q', Q.ValorSaque, null, 1
 from SaqueFGTS Q
 where Q.CodigoEmpresa = :pCodigoEmpresa and Q.CodigoFuncContr = :pCodigoFuncContr)";
 
-struct Stored {
-  TDateTime day;
-  char16_t kind;
-  double amount;
-};
-
 // On one day the balance taken over comes first, then the deposits, then the withdrawals.
 int RankOf(char16_t kind) { return kind == u'S' ? 0 : kind == u'D' ? 1 : 2; }
 
 TDateTime CreditDayOf(TDateTime day) { return EncodeDate(YearOf(day), MonthOf(day), kCreditDay); }
 
 // The stored movements that belong to the account up to `emission`.
-std::vector<Stored> AccountRows(int company, int contract, int collected, TDateTime start, TDateTime emission) {
+std::vector<TFGTSLancamento> AccountRows(int company, int contract, int collected, TDateTime start,
+                                         TDateTime emission) {
   TDataSet rows = ExecutarSQL(kMovements, {company, contract});
   TDateTime taken_over;  // The deposits and withdrawals dated up to it are in the balance taken over.
   for (auto& row : rows.Rows()) {
     if (row["Tipo"].AsString() == "S" && row["Data"].AsDateTime() <= emission) taken_over = row["Data"].AsDateTime();
   }
-  std::vector<Stored> kept;
+  std::vector<TFGTSLancamento> kept;
   for (auto& row : rows.Rows()) {
     const TDateTime day = row["Data"].AsDateTime();
     const std::string kind = row["Tipo"].AsString();
@@ -66,11 +61,8 @@ std::vector<Stored> AccountRows(int company, int contract, int collected, TDateT
       if (collected == kFGTSRecolhidos && row["Recolhido"].AsInteger() == 0) continue;
     }
     if (kind == "Q" && day < start) continue;
-    kept.push_back({day, static_cast<char16_t>(kind[0]), row["Valor"].AsFloat()});
+    kept.push_back({day, row["Valor"].AsFloat(), static_cast<char16_t>(kind[0])});
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const Stored& a, const Stored& b) {
-    return a.day != b.day ? a.day < b.day : RankOf(a.kind) < RankOf(b.kind);
-  });
   return kept;
 }
 
@@ -105,9 +97,17 @@ double TpyxOFGTSFunc::RateOf(std::uint16_t currency, TDateTime month) const {
 
 std::vector<TFGTSMovimento> TpyxOFGTSFunc::GerarFGTS(int company, int contract, int collected, TDateTime admission,
                                                      TDateTime option, TDateTime emission) {
-  LoadRates();
   const TDateTime start = std::max(DateOf(admission), DateOf(option));
-  const std::vector<Stored> stored = AccountRows(company, contract, collected, start, DateOf(emission));
+  return Creditar(company, contract, AccountRows(company, contract, collected, start, DateOf(emission)), emission);
+}
+
+std::vector<TFGTSMovimento> TpyxOFGTSFunc::Creditar(int company, int contract, std::vector<TFGTSLancamento> stored,
+                                                    TDateTime emission) {
+  LoadRates();
+  std::erase_if(stored, [&](const TFGTSLancamento& movement) { return movement.Data > DateOf(emission); });
+  std::stable_sort(stored.begin(), stored.end(), [](const TFGTSLancamento& a, const TFGTSLancamento& b) {
+    return a.Data != b.Data ? a.Data < b.Data : RankOf(a.Tipo) < RankOf(b.Tipo);
+  });
   std::vector<TFGTSMovimento> account;
   if (stored.empty()) return account;
 
@@ -129,17 +129,17 @@ std::vector<TFGTSMovimento> TpyxOFGTSFunc::GerarFGTS(int company, int contract, 
   };
 
   auto next = stored.begin();
-  TDateTime credit_day = CreditDayOf(next->day);
-  if (credit_day < next->day) credit_day = IncMonth(credit_day);
+  TDateTime credit_day = CreditDayOf(next->Data);
+  if (credit_day < next->Data) credit_day = IncMonth(credit_day);
   for (; credit_day <= DateOf(emission); credit_day = IncMonth(credit_day)) {
-    for (; next != stored.end() && next->day < credit_day; ++next) post(next->day, next->amount, 0, next->kind);
+    for (; next != stored.end() && next->Data < credit_day; ++next) post(next->Data, next->Valor, 0, next->Tipo);
     if (base > 0) {
       const double rate = RateOf(CurrencyOn(credit_day), credit_day);
       post(credit_day, RoundValor(base * rate / 100, 2), rate, u'J');
     }
-    for (; next != stored.end() && next->day == credit_day; ++next) post(next->day, next->amount, 0, next->kind);
+    for (; next != stored.end() && next->Data == credit_day; ++next) post(next->Data, next->Valor, 0, next->Tipo);
     base = balance;
   }
-  for (; next != stored.end(); ++next) post(next->day, next->amount, 0, next->kind);
+  for (; next != stored.end(); ++next) post(next->Data, next->Valor, 0, next->Tipo);
   return account;
 }

@@ -1,18 +1,8 @@
 -- The FGTS of the stored payrolls: what each establishment owes for each month and what it collected, the guides of
--- the terminations, and what the workers' accounts hold besides: the JAM rates and a withdrawal (the balances taken
--- over are 84-fgts-balances-taken-over.sql's).
+-- the terminations, and what the workers' accounts hold besides: a withdrawal (the JAM rates are
+-- 15-fgts-interest-rates.sql's, the balances taken over 84-fgts-balances-taken-over.sql's).
 -- It runs after the host has calculated the 13th salary, whose deposits it takes too. The deposits are those that the
 -- payroll stored: nothing here is calculated again.
-
-INSERT INTO MoedaFGTS (TipoMoeda, DataInicial, DescrMoeda) VALUES
-  (1, '1970-01-01', 'Cruzeiro'), (2, '1986-02-28', 'Cruzado'), (3, '1989-01-16', 'Cruzado Novo'),
-  (4, '1990-03-16', 'Cruzeiro'), (5, '1993-08-01', 'Cruzeiro Real'), (6, '1994-07-01', 'Real');
-
--- About 3 % a year and a small correction, published for every month up to December 2026.
-INSERT INTO TaxaJAM (TipoMoeda, Compet, TaxaJAM)
-SELECT 6, Compet, round(0.2466 + Month % 4 * 0.0215, 4) FROM DemoMonth
-UNION ALL
-SELECT 6, '2026-12-01', 0.2681;
 
 -- Each contract's deposits of a month: the monthly payroll's (its FGTS base and deposit, the 13th salary paid by a
 -- termination apart), and those of the 13th salary's advance and payment.

@@ -384,20 +384,24 @@ TEST_F(TerminationOf3000, TheFineTakesTheStoredDepositsAndTheRowKeepsWhatWasUsed
   EXPECT_EQ(PegarValorCampo("Rescisao", "DiasAvInden", "1 = 1").AsInteger(), 0);
 }
 
-// The balance before the termination starts from the balance taken over, 5.000,00 on 25/03/2025,
-// which holds the deposits of January and February (due on 20/02 and 20/03): the stored deposits add March to May,
-// 720,00. Fine: 40 % x (5.720,00 + 392,00 + 140,00).
-TEST_F(TerminationOf3000, TheFineTakesTheBalanceTakenOverAndTheDepositsAfterIt) {
+// The balance before the termination is the worker's account on 10/06/2025, with its JAM: the balance taken over,
+// 5.000,00 on 25/03/2025, holds the deposits of January and February (due on 20/02 and 20/03); March's of 240,00
+// reaches the account on 20/04, April's on 20/05. On 10/05 the account is credited 0,25 % of the balance of 10/04,
+// 5.000,00 = 12,50; on 10/06 0,30 % of that of 10/05, 5.252,50 = 15,76; so it holds 5.508,26 on the termination.
+// May's deposit, due on 20/06, comes in without JAM: 5.748,26. Fine: 40 % x (5.748,26 + 392,00 + 140,00).
+TEST_F(TerminationOf3000, TheFineTakesTheAccountWithItsJamFromTheBalanceTakenOver) {
   database_.ExecuteScript(R"(
     insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
     select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet between '2025-01-01' and '2025-06-01';
     insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
     select 1, CodigoPerCalculo, 7, 920, iif(Compet = '2025-06-01', 999, 240) from PeriodoCalculo
     where Compet between '2025-01-01' and '2025-06-01';
-    insert into SaldoInicialFGTS (CodigoEmpresa, CodigoFuncContr, DataSaldo, ValorSaldo) values (1, 7, '2025-03-25', 5000))");
+    insert into SaldoInicialFGTS (CodigoEmpresa, CodigoFuncContr, DataSaldo, ValorSaldo) values (1, 7, '2025-03-25', 5000);
+    insert into MoedaFGTS (TipoMoeda, DataInicial, DescrMoeda) values (6, '1994-07-01', 'Real');
+    insert into TaxaJAM (TipoMoeda, Compet, TaxaJAM) values (6, '2025-05-01', 0.25), (6, '2025-06-01', 0.30))");
   Terminate(1, 2, "2025-06-10", 0);
-  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 926"), (std::map<int, std::string>{{926, "2.500,80/40"}}));
-  EXPECT_DOUBLE_EQ(PegarValorCampo("Rescisao", "SaldoFGTS", "1 = 1").AsFloat(), 5720);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 926"), (std::map<int, std::string>{{926, "2.512,10/40"}}));
+  EXPECT_DOUBLE_EQ(PegarValorCampo("Rescisao", "SaldoFGTS", "1 = 1").AsFloat(), 5748.26);
 }
 
 // The worked dismissal, paid in the month that also pays May's salary (as in the case above), with two court orders,

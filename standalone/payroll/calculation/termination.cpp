@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "host/baselib/sql.h"
+#include "host/payrollbaselib/fgts_account.h"
 #include "host/payrollbaselib/vacation_days.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -124,33 +127,49 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
           .irrf = row["Irrf"].AsFloat()};
 }
 
-// The FGTS balance before `termination`, as the worker's account holds it: the balance taken over
-// (SaldoInicialFGTS), when it is dated by the termination, and the FGTS that the contract's stored calculations (the
-// monthly payrolls, and the 13th salary's own periods) deposited in the months before the termination's and after that
-// balance, with that of an advance of the 13th paid in the termination's month, which the termination deducts and
-// bears no FGTS on again. A month's deposit reaches the account on the 20th of the next month, so the balance already
-// holds the months whose deposit fell due by its day. Interest is left out.
-double StoredFgtsDeposits(const Contract& contract, TDateTime termination) {
-  constexpr char kBalanceSql[] = R"(
+// The FGTS balance before `termination` on which its fine is worked: the worker's account as the FGTS statement works
+// it out on the termination's day, JAM included, from the latest balance taken over (SaldoInicialFGTS) dated by the
+// termination and the FGTS that the contract's stored calculations (the monthly payrolls, and the 13th salary's own
+// periods) deposited after it in the months before the termination's, each reaching the account on the 20th of the
+// next month; and, without JAM yet, the deposits of those months that fall due after the termination, with that of an
+// advance of the 13th paid in the termination's month, which the termination deducts and bears no FGTS on again.
+// Withdrawals are not deducted: the fine is on all that the contract deposited.
+double FgtsBalanceOfFine(const Contract& contract, TDateTime termination) {
+  constexpr char kMovementsSql[] = R"(
 with TakenOver as (
   select DataSaldo, ValorSaldo from SaldoInicialFGTS
-  where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataSaldo <= :pDia)
-select coalesce((select ValorSaldo from TakenOver), 0) + (
-  select total(C.ValorEvento)
-  from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)
-  cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-  join Evento E on E.CodigoEvento = C.CodigoEvento
-  where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato
-    and (P.Compet < :pMes or P.CodigoTipoCalc = :pAdiantamento13 and P.Compet <= :pDia)
-    and E.CodigoEstrut in ('98.01.01', '98.01.04')
-    and date(P.Compet, '+1 month', '+19 days') > coalesce((select DataSaldo from TakenOver), '0000-00-00'))
-  as Balance)";
-  return ExecutarSQL(kBalanceSql, {{"pEmpresa", contract.company},
-                                   {"pContrato", contract.contract},
-                                   {"pDia", DateOf(termination)},
-                                   {"pMes", StartOfTheMonth(termination)},
-                                   {"pAdiantamento13", kThirteenthAdvancePeriod}})["Balance"]
-      .AsFloat();
+  where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataSaldo <= :pDia
+  order by DataSaldo desc limit 1)
+select DataSaldo as Data, 'S' as Tipo, ValorSaldo as Valor from TakenOver
+union all
+select date(P.Compet, '+1 month', '+19 days'), 'D', total(C.ValorEvento)
+from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)
+cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+join Evento E on E.CodigoEvento = C.CodigoEvento
+where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato
+  and (P.Compet < :pMes or P.CodigoTipoCalc = :pAdiantamento13 and P.Compet <= :pDia)
+  and E.CodigoEstrut in ('98.01.01', '98.01.04')
+  and date(P.Compet, '+1 month', '+19 days') > coalesce((select DataSaldo from TakenOver), '0000-00-00')
+group by 1)";
+  TDataSet rows = ExecutarSQL(kMovementsSql, {{"pEmpresa", contract.company},
+                                              {"pContrato", contract.contract},
+                                              {"pDia", DateOf(termination)},
+                                              {"pMes", StartOfTheMonth(termination)},
+                                              {"pAdiantamento13", kThirteenthAdvancePeriod}});
+  std::vector<TFGTSLancamento> in_account;
+  double not_yet_due = 0;
+  for (auto& row : rows.Rows()) {
+    const TDateTime day = row["Data"].AsDateTime();
+    if (day > DateOf(termination)) {
+      not_yet_due += row["Valor"].AsFloat();
+    } else {
+      in_account.push_back({day, row["Valor"].AsFloat(), row["Tipo"].AsString() == "S" ? u'S' : u'D'});
+    }
+  }
+  TpyxOFGTSFunc account;
+  const std::vector<TFGTSMovimento> movements =
+      account.Creditar(contract.company, contract.contract, std::move(in_account), termination);
+  return RoundValor((movements.empty() ? 0 : movements.back().Saldo) + not_yet_due);
 }
 
 // Court-ordered alimony: a share of the termination's earnings, or a fixed amount, for each beneficiary whose order
@@ -436,8 +455,8 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   const double fine_rate = row.cause == Cause::kWithoutJustCause || row.cause == Cause::kEarlyEndByEmployer ? 40
                            : row.cause == Cause::kAgreement                                                 ? 20
                                                                                                             : 0;
-  // The balance before this termination: as the termination row gives it, else the deposits stored for the contract.
-  result.fgts_balance = row.fgts_balance > 0 ? row.fgts_balance : rate > 0 ? StoredFgtsDeposits(contract, row.date) : 0;
+  // The balance before this termination: as the termination row gives it, else the contract's account with its JAM.
+  result.fgts_balance = row.fgts_balance > 0 ? row.fgts_balance : rate > 0 ? FgtsBalanceOfFine(contract, row.date) : 0;
   if (fine_rate > 0 && rate > 0) {
     const double deposits = RoundValor(result.fgts_balance + fgts + thirteenth_fgts);
     result.Add(Rule::kFgtsFine, RoundValor(deposits * fine_rate / 100), fine_rate, deposits);
