@@ -110,6 +110,13 @@ void CheckPages(const toml::node& node, const RecordedPrint& print, Faults& faul
   if (print.result.pages != IntegerOf(node)) faults.push_back(AtLine(node, Format("%d pages", print.result.pages)));
 }
 
+void CheckFits(const toml::node& node, const RecordedPrint& print, Faults& faults) {
+  if (!BooleanOf(node)) RaiseAt(node, "`fits = false` checks nothing");
+  if (!print.overwide_lines.empty()) {
+    faults.push_back(AtLine(node, "wider than the page:\n" + print.overwide_lines.front()));
+  }
+}
+
 std::string CollapseBlanks(std::string_view text) {
   std::string collapsed;
   for (const char character : text) {
@@ -206,7 +213,7 @@ struct Expectation {
 constexpr Expectation kExpectations[] = {
     {"error", CheckError},       {"messages", CheckMessages}, {"expect", CheckExpect}, {"includes", CheckIncludes},
     {"sections", CheckSections}, {"counts", CheckCounts},     {"pages", CheckPages},   {"text", CheckText},
-    {"no_text", CheckNoText},    {"editors", CheckEditors},
+    {"no_text", CheckNoText},    {"editors", CheckEditors},   {"fits", CheckFits},
 };
 
 }  // namespace
