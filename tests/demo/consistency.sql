@@ -1520,3 +1520,15 @@ SELECT 'a medical exam falls on a weekend or a holiday', CodigoEmpresa, CodigoFu
 FROM FuncExameMed
 WHERE strftime('%w', DataExame) IN ('0', '6') OR DataExame IN (SELECT Data FROM Feriado)
    OR strftime('%w', DataRealizado) IN ('0', '6') OR DataRealizado IN (SELECT Data FROM Feriado);
+
+-- A vacation, the notice and the 13th salary are paid on the salary with the overtime, night, unhealthy-work and
+-- hazard allowances (CLT art. 142 §5), and with the commissions: what the monthly payrolls pay of them must enter the
+-- averages through which the calculation takes them.
+SELECT 'an allowance that the monthly payrolls pay enters no averages', CodigoEvento, DescrEvento, CodigoEstrut
+FROM Evento E
+WHERE TipoEvento = 1 AND IncideMedia IS NOT 1
+  AND substr(CodigoEstrut, 1, 8) IN ('01.01.08', '01.01.09', '01.01.10', '01.01.11', '01.01.13', '01.01.14')
+  AND EXISTS (SELECT 1 FROM PeriodoCalculo P
+              JOIN CalculoEvento C ON C.CodigoEmpresa = P.CodigoEmpresa AND C.CodigoPerCalculo = P.CodigoPerCalculo
+                                  AND C.CodigoEvento = E.CodigoEvento
+              WHERE P.CodigoTipoCalc = 1);
