@@ -17,6 +17,10 @@ FROM CalculoEvento
 WHERE ValorEvento IS NULL OR ValorEvento < 0 OR abs(ValorEvento - round(ValorEvento, 2)) > 0.00001
    OR CodigoEvento NOT IN (SELECT CodigoEvento FROM Evento);
 
+SELECT 'a vacation receipt''s amount is negative, null or not in cents', *
+FROM FeriasEvento
+WHERE ValorEvento IS NULL OR ValorEvento < 0 OR abs(ValorEvento - round(ValorEvento, 2)) > 0.00001;
+
 -- The month's contribution is split between its own line and the vacation's. Each bracket takes its rate of the slice
 -- of the pay within it.
 WITH Slice AS (

@@ -23,7 +23,7 @@ int AppendRow(void* text, int columns, char** values, char**) {
 // Each query of consistency.sql lists the rows that break one rule of the payroll.
 TEST(Demo, ItsFiguresAgreeAtEverySize) {
   const std::string rules = standalone::ReadFile(tests::TestsFolder() / "demo" / "consistency.sql");
-  for (const int employees : {1, standalone::kDefaultDemoEmployees, 250}) {
+  for (const int employees : {1, standalone::kDefaultDemoEmployees, 250, 1000}) {
     SCOPED_TRACE(employees);
     standalone::Connection demo = tests::EmptyDatabase();
     standalone::FillDemo(demo, employees);

@@ -101,13 +101,15 @@ WHERE CodigoEvento = 72 AND (CodigoEmpresa, CodigoFuncContr, DataInicial, DataIn
 
 CREATE TEMP TABLE DemoPayAlone AS
 SELECT F.CodigoEmpresa, F.CodigoFuncContr, F.DataInicial, F.DataInicialFerias, V.Payslip,
-       total(F.ValorEvento) FILTER (WHERE E.IncideINSS = 1) AS Inss,
-       total(F.ValorEvento) FILTER (WHERE NOT E.CodigoEstrut GLOB '03.03.*') AS Irrf
+       total(F.ValorEvento) FILTER (WHERE E.IncideINSS = 1 AND E.CodigoEstrut GLOB '03.*') AS Inss,
+       total(F.ValorEvento) FILTER (WHERE E.CodigoEstrut GLOB '03.*' AND NOT E.CodigoEstrut GLOB '03.03.*') AS Irrf,
+       total(F.ValorEvento) FILTER (WHERE E.CodigoEstrut = '97.02.02') AS Alimony
 FROM DemoLaterReceipt L
 JOIN FeriasEvento F USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
 JOIN Evento E USING (CodigoEvento)
 JOIN DemoVacationPayslip V USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
-WHERE L.Shape = 'third-apart' AND F.SeqReciboFerias = 1 AND E.CodigoEstrut GLOB '03.*'
+WHERE L.Shape = 'third-apart' AND F.SeqReciboFerias = 1
+  AND (E.CodigoEstrut GLOB '03.*' OR E.CodigoEstrut = '97.02.02')
 GROUP BY 1, 2, 3, 4;
 
 CREATE TEMP TABLE DemoTaxAlone AS
@@ -123,14 +125,34 @@ GROUP BY A.Payslip;
 
 ALTER TABLE DemoTaxAlone ADD COLUMN IrrfBase REAL;
 ALTER TABLE DemoTaxAlone ADD COLUMN IrrfAlone REAL;
+-- As the host taxes the whole receipt: the legal deductions, alimony among them, or the simplified discount if that is
+-- more, and then the reduction on lower incomes in force on the day of payment.
+ALTER TABLE DemoTaxAlone ADD COLUMN PaidOn DATE;
+UPDATE DemoTaxAlone AS T SET PaidOn = R.DataPgto
+FROM ReciboFerias R
+WHERE R.CodigoEmpresa = T.CodigoEmpresa AND R.CodigoFuncContr = T.CodigoFuncContr AND R.DataInicial = T.DataInicial
+  AND R.DataInicialFerias = T.DataInicialFerias AND R.SeqReciboFerias = 1;
+CREATE TEMP TABLE DemoIrrfDiscount AS
+SELECT T.Payslip, coalesce(D.DescontoSimplificado, 0) AS Simplified, coalesce(D.ReducaoIntegralAte, 0) AS WholeUpTo,
+       D.ReducaoMaxima AS Most, D.ReducaoAte AS UpTo, D.ReducaoParcela AS Constant, D.ReducaoFator AS Factor
+FROM DemoTaxAlone T
+LEFT JOIN DescontoIRRF D ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF WHERE DataInicial <= T.PaidOn);
 UPDATE DemoTaxAlone AS T
-SET IrrfBase = max(0, round(T.Irrf - T.InssAlone - P.DependIR * I.DeducaoDependente, 2))
-FROM DemoPayslip P, DemoMonth M, TabelaIRRF I
-WHERE P.Payslip = T.Payslip AND M.Month = P.Month AND I.DataInicial = M.IrrfSince;
+SET IrrfBase = max(0, round(T.Irrf - max(T.InssAlone + P.DependIR * I.DeducaoDependente + T.Alimony, D.Simplified),
+                            2))
+FROM DemoPayslip P, DemoMonth M, TabelaIRRF I, DemoIrrfDiscount D
+WHERE P.Payslip = T.Payslip AND M.Month = P.Month AND I.DataInicial = M.IrrfSince AND D.Payslip = T.Payslip;
 UPDATE DemoTaxAlone AS T SET IrrfAlone = max(0, round(T.IrrfBase * F.Aliquota / 100 - F.Deduzir, 2))
 FROM DemoPayslip P, DemoMonth M, FaixaIRRF F
 WHERE P.Payslip = T.Payslip AND M.Month = P.Month AND F.DataInicial = M.IrrfSince AND F.TipoAliquota = 1
   AND T.IrrfBase BETWEEN F.LimiteDe AND F.LimiteAte;
+UPDATE DemoTaxAlone AS T
+SET IrrfAlone = max(0, round(T.IrrfAlone - max(0, CASE
+      WHEN T.Irrf <= D.WholeUpTo THEN min(T.IrrfAlone, D.Most)
+      WHEN T.Irrf <= D.UpTo THEN round(D.Constant - D.Factor * T.Irrf, 2)
+      ELSE 0 END), 2))
+FROM DemoIrrfDiscount D
+WHERE D.Payslip = T.Payslip AND D.WholeUpTo > 0;
 
 INSERT INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
                           CodigoEvento, ValorEvento, ReferEvento, BaseEvento)
