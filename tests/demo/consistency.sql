@@ -1536,3 +1536,52 @@ WHERE TipoEvento = 1 AND IncideMedia IS NOT 1
               JOIN CalculoEvento C ON C.CodigoEmpresa = P.CodigoEmpresa AND C.CodigoPerCalculo = P.CodigoPerCalculo
                                   AND C.CodigoEvento = E.CodigoEvento
               WHERE P.CodigoTipoCalc = 1);
+
+-- Variable pay earns its weekly rest: a monthly payroll's overtime and commissions each bear the line of their rest,
+-- worth the pay over the month's working days (Monday to Saturday, holidays aside) times its Sundays and holidays.
+WITH Rest(Pay, Rest) AS (VALUES (30, 32), (50, 52)),
+Month AS MATERIALIZED (
+  SELECT Compet, total(strftime('%w', Data) = '0' OR Data IN (SELECT Data FROM Feriado)) AS RestDays, count(*) AS Days
+  FROM (SELECT DISTINCT Compet FROM PeriodoCalculo WHERE CodigoTipoCalc = 1)
+  JOIN Calendario ON Data BETWEEN Compet AND date(Compet, '+1 month', '-1 day')
+  GROUP BY Compet),
+Line AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.Compet, R.Pay,
+         total(C.ValorEvento * (C.CodigoEvento = R.Pay)) AS Variable,
+         total(C.ValorEvento * (C.CodigoEvento = R.Rest)) AS Paid
+  FROM CalculoEvento C
+  JOIN Rest R ON C.CodigoEvento IN (R.Pay, R.Rest)
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 1
+  GROUP BY 1, 2, 3, 4, 5)
+SELECT 'variable pay does not bear its weekly rest', Line.*, round(Variable * RestDays / (Days - RestDays), 2)
+FROM Line
+JOIN Month USING (Compet)
+WHERE abs(Paid - round(Variable * RestDays / (Days - RestDays), 2)) > 0.001;
+
+-- An unjustified absence that loses the weekly rest also takes, on the monthly payroll of its month, a day of the
+-- month's hours for each week with one, at the salary of total 5002.
+WITH Lost AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, date(DataAfast, 'start of month') AS Compet,
+         count(DISTINCT date(DataAfast, 'weekday 0')) AS Weeks
+  FROM Afastamento
+  WHERE CodigoSit = 99 AND PerdeDSR = 1
+  GROUP BY 1, 2, 3),
+Slip AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.Compet,
+         total(C.ValorEvento * (E.CodigoEstrut = '02.05.02.01')) AS Taken,
+         total(C.ReferEvento * (E.CodigoEstrut = '02.05.02.01')) AS Minutes,
+         total(C.ValorEvento * (C.CodigoEvento = 5002)) AS Salary,
+         total(C.ReferEvento * (C.CodigoEvento = 5002)) AS MonthMinutes
+  FROM CalculoEvento C
+  JOIN Evento E USING (CodigoEvento)
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 1 AND (E.CodigoEstrut = '02.05.02.01' OR C.CodigoEvento = 5002)
+  GROUP BY 1, 2, 3, 4),
+Due AS (
+  SELECT Slip.*, coalesce(Weeks, 0) * round(MonthMinutes / 30.0) AS DueMinutes
+  FROM Slip
+  LEFT JOIN Lost USING (CodigoEmpresa, CodigoFuncContr, Compet))
+SELECT 'an absence does not take its weekly rest', *
+FROM Due
+WHERE Minutes <> DueMinutes OR abs(Taken - iif(DueMinutes = 0, 0, round(Salary * DueMinutes / MonthMinutes, 2))) > 0.001;

@@ -105,7 +105,7 @@ UPDATE Evento SET
     WHEN CodigoEstrut GLOB '05.10.*' OR CodigoEstrut GLOB '03.*' THEN 34
     WHEN CodigoEstrut = '01.01.13.01' THEN 37
     WHEN CodigoEstrut = '05.20.01.01' THEN 38
-    WHEN CodigoEstrut IN ('01.01.02.01', '01.01.10.01') THEN 39
+    WHEN CodigoEstrut IN ('01.01.02.01', '01.01.10.01', '01.01.13.02') THEN 39
     WHEN CodigoEstrut = '01.01.08.01' THEN 40
     WHEN CodigoEstrut = '96.02.01' THEN 41
     WHEN CodigoEstrut GLOB '05.03.*' THEN 42
@@ -119,6 +119,7 @@ UPDATE Evento SET
     WHEN CodigoEstrut = '01.01.14.01' THEN 30054
     WHEN CodigoEstrut = '01.01.08.01' THEN 30056
     WHEN CodigoEstrut IN ('01.01.02.01', '01.01.10.01') THEN 30058
+    WHEN CodigoEstrut = '01.01.13.02' THEN 30059
     WHEN CodigoEstrut = '05.20.01.01' THEN 30061
     WHEN CodigoEstrut = '96.02.01' THEN 30062
     WHEN CodigoEstrut IN ('05.12.01.01', '05.12.07.01') THEN 30063

@@ -11,10 +11,10 @@ SELECT CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLi
 FROM DemoEmployee
 JOIN Leave ON instr(Traits, Trait);
 
--- One unexcused day in every odd month.
-INSERT INTO Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, QtdeHoraFalta)
+-- One unexcused day in every odd month, which loses the week's rest.
+INSERT INTO Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, QtdeHoraFalta, PerdeDSR)
 SELECT CodigoEmpresa, CodigoFuncContr, date(Compet, '+3 days', 'weekday 2'), date(Compet, '+3 days', 'weekday 2'), 99,
-       440
+       440, 1
 FROM DemoEmployee
 JOIN DemoMonth ON Month % 2 = 1 AND Compet > DataAdm
 WHERE instr(Traits, 'absent');

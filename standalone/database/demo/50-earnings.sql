@@ -33,8 +33,6 @@ INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 30, round(Salary * Extra / Minutes * 1.5, 2), Extra, Salary
 FROM (SELECT *, 120 + (N * 7 + Month * 5) % 24 * 30 AS Extra FROM DemoPayslip)
 WHERE Days > 0 AND instr(Traits, 'overtime') AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
-INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
-SELECT Payslip, 32, round(Valor / 5, 2), Valor FROM DemoLine WHERE CodigoEvento = 30;
 
 -- Night work is paid as its 20 % of the hour, and not every month.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
@@ -61,3 +59,20 @@ SELECT Payslip, 60, round(Salary * min(A.Days, 30) / 30, 2), min(A.Days, 30), Sa
 FROM DemoAway A
 JOIN DemoPayslip USING (Payslip)
 WHERE CodigoSit = 6;
+
+-- Variable pay earns its weekly rest (Law 605/1949 art. 7): overtime and commissions, each divided by the month's
+-- working days, Monday to Saturday but the holidays of Feriado, and multiplied by its Sundays and holidays.
+CREATE TEMP TABLE DemoRestDays (Month INTEGER PRIMARY KEY, Working, Rest);
+INSERT INTO DemoRestDays
+SELECT Month, count(*) - total(Rest), total(Rest)
+FROM (SELECT Month, strftime('%w', C.Data) = '0' OR EXISTS (SELECT 1 FROM Feriado F WHERE F.Data = C.Data) AS Rest
+      FROM DemoMonth
+      JOIN Calendario C ON C.Data BETWEEN Compet AND LastDay)
+GROUP BY Month;
+
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
+SELECT L.Payslip, iif(L.CodigoEvento = 30, 32, 52), round(L.Valor * R.Rest / R.Working, 2), L.Valor
+FROM DemoLine L
+JOIN DemoPayslip P USING (Payslip)
+JOIN DemoRestDays R USING (Month)
+WHERE L.CodigoEvento IN (30, 50);

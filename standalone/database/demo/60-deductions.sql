@@ -7,6 +7,16 @@ JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
 WHERE CodigoSit = 99 AND Compet = date(DataAfast, 'start of month')
 GROUP BY Payslip;
 
+-- An unjustified absence also takes the weekly rest of its week (Law 605/1949 art. 6), a day of the month's hours,
+-- once for each week with an absence that loses it, in the month of the absence.
+INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
+SELECT Payslip, 202, round(Salary * Weeks * round(Minutes / 30.0) / Minutes, 2), Weeks * round(Minutes / 30.0), Salary
+FROM (SELECT Payslip, Salary, Minutes, count(DISTINCT date(DataAfast, 'weekday 0')) AS Weeks
+      FROM Afastamento
+      JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
+      WHERE CodigoSit = 99 AND PerdeDSR = 1 AND Compet = date(DataAfast, 'start of month')
+      GROUP BY Payslip);
+
 -- Only a whole month has an advance.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
 SELECT Payslip, 210, round(Salary * 0.3, 2), Salary
