@@ -1526,12 +1526,13 @@ WHERE strftime('%w', DataExame) IN ('0', '6') OR DataExame IN (SELECT Data FROM 
    OR strftime('%w', DataRealizado) IN ('0', '6') OR DataRealizado IN (SELECT Data FROM Feriado);
 
 -- A vacation, the notice and the 13th salary are paid on the salary with the overtime, night, unhealthy-work and
--- hazard allowances (CLT art. 142 §5), and with the commissions: what the monthly payrolls pay of them must enter the
--- averages through which the calculation takes them.
-SELECT 'an allowance that the monthly payrolls pay enters no averages', CodigoEvento, DescrEvento, CodigoEstrut
+-- hazard allowances (CLT art. 142 §5), and with the commissions and a teacher's paid activity hours: what the monthly
+-- payrolls pay of them must enter the averages through which the calculation takes them.
+SELECT 'pay that the monthly payrolls add to the salary enters no averages', CodigoEvento, DescrEvento, CodigoEstrut
 FROM Evento E
 WHERE TipoEvento = 1 AND IncideMedia IS NOT 1
-  AND substr(CodigoEstrut, 1, 8) IN ('01.01.08', '01.01.09', '01.01.10', '01.01.11', '01.01.13', '01.01.14')
+  AND substr(CodigoEstrut, 1, 8) IN ('01.01.06', '01.01.08', '01.01.09', '01.01.10', '01.01.11', '01.01.13',
+                                     '01.01.14')
   AND EXISTS (SELECT 1 FROM PeriodoCalculo P
               JOIN CalculoEvento C ON C.CodigoEmpresa = P.CodigoEmpresa AND C.CodigoPerCalculo = P.CodigoPerCalculo
                                   AND C.CodigoEvento = E.CodigoEvento

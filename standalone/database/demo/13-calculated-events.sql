@@ -30,11 +30,12 @@ INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoP
   (926, 'Multa Rescisória do FGTS', 4, '98.01.10', 0, 5, 0, 0, 0);
 
 -- Overtime is averaged as hours at its 50 %, night work as hours at its 20 %, commissions, the weekly rest on
--- overtime and on commissions and the unhealthy-work and hazard allowances as amounts: the law pays a vacation, the
--- notice and the 13th salary on the salary with the overtime, night, unhealthy-work and hazard allowances.
+-- overtime and on commissions, a teacher's paid activity hours and the unhealthy-work and hazard allowances as
+-- amounts: the law pays a vacation, the notice and the 13th salary on the salary with the overtime, night,
+-- unhealthy-work and hazard allowances, and on all the pay of the month.
 UPDATE Evento SET IncideMedia = 1, ValorCalculo = 50 WHERE CodigoEvento = 30;
 UPDATE Evento SET IncideMedia = 1, ValorCalculo = 20 WHERE CodigoEvento = 34;
-UPDATE Evento SET IncideMedia = 1 WHERE CodigoEvento IN (32, 40, 42, 50, 52);
+UPDATE Evento SET IncideMedia = 1 WHERE CodigoEvento IN (22, 32, 40, 42, 50, 52);
 
 UPDATE CausaRescisao SET TipoCausa = CASE CodigoCausa WHEN 2 THEN 1 WHEN 4 THEN 2 WHEN 6 THEN 4 END;
 INSERT INTO CausaRescisao (CodigoCausa, DescrCausa, TipoCausa) VALUES
