@@ -70,6 +70,25 @@ TEST(Demo, ItsChecksHoldATeachersReceiptToItsLessonTypes) {
   EXPECT_NE(offending.find(rule + "2|1|2026-03-03|2|72|1149.34|0.0|"), std::string::npos) << offending;
 }
 
+// A cent more of the weekly rest on commissions (52), or of the rest that an absence takes (202), is caught.
+TEST(Demo, ItsChecksHoldTheWeeklyRestToItsPay) {
+  const std::string rules = standalone::ReadFile(tests::TestsFolder() / "demo" / "consistency.sql");
+  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::FillDemo(demo, standalone::kDefaultDemoEmployees);
+  for (const char* event : {"52", "202"}) {
+    demo.ExecuteScript(std::string("update CalculoEvento set ValorEvento = ValorEvento + 0.01 where CodigoEvento = ") +
+                       event +
+                       " and (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) = (select CodigoEmpresa, "
+                       "CodigoPerCalculo, CodigoFuncContr from CalculoEvento where CodigoEvento = " +
+                       event + " order by 1, 2, 3 limit 1)");
+  }
+  std::string offending;
+  ASSERT_EQ(sqlite3_exec(demo.Handle(), rules.c_str(), AppendRow, &offending, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(demo.Handle());
+  EXPECT_NE(offending.find("variable pay does not bear its weekly rest|"), std::string::npos) << offending;
+  EXPECT_NE(offending.find("an absence does not take its weekly rest|"), std::string::npos) << offending;
+}
+
 // The rows that a query answers, each value with its type and every digit of a real, sorted.
 std::vector<std::string> SortedRows(sqlite3* database, const std::string& query, const std::string& label) {
   std::vector<std::string> rows;
