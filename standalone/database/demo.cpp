@@ -85,6 +85,28 @@ constexpr CalculatedStep kCalculatedSteps[] = {
     {"99-thirteenth-salary.sql", payroll::CalculateDemoThirteenth},
 };
 
+// Refuses what would change the database: the scripts write temporary tables only. Altering a table is refused by
+// the rewrite of the catalogue that follows it.
+int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, const char* /*column*/,
+                        const char* database, const char* /*trigger*/) {
+  const bool in_main = database != nullptr && std::strcmp(database, "main") == 0;
+  switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE: return in_main ? SQLITE_DENY : SQLITE_OK;
+    default: return SQLITE_OK;
+  }
+}
+
 // The last scripts, which read what the others stored and add rows only to tables that nothing else writes, and no
 // temporary table of another script. They run on copies of the database, a thread for each group of them, while the
 // host calculates each month's provisions, which neither reads nor writes what they do; their rows are copied in
@@ -373,7 +395,7 @@ class LastStage {
         done.copy->ExecuteScript("CREATE TEMP TABLE " + create.substr(kCreate.size()));
       }
     }
-    sqlite3_set_authorizer(handle, &TemporaryWritesOnly, nullptr);
+    AllowTemporaryWritesOnly(handle);
     for (const auto& script : scripts) {
       const auto start = std::chrono::steady_clock::now();
       const sqlite3_int64 changes = sqlite3_total_changes64(handle);
@@ -390,27 +412,6 @@ class LastStage {
     }
     sqlite3_set_authorizer(handle, nullptr, nullptr);
     return done;
-  }
-
-  // Refuses what would change the database: the scripts write temporary tables only.
-  static int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, const char* /*column*/,
-                                 const char* database, const char* /*trigger*/) {
-    const bool in_main = database != nullptr && std::strcmp(database, "main") == 0;
-    switch (action) {
-      case SQLITE_INSERT:
-      case SQLITE_UPDATE:
-      case SQLITE_DELETE:
-      case SQLITE_CREATE_TABLE:
-      case SQLITE_CREATE_INDEX:
-      case SQLITE_CREATE_TRIGGER:
-      case SQLITE_CREATE_VIEW:
-      case SQLITE_DROP_TABLE:
-      case SQLITE_DROP_INDEX:
-      case SQLITE_DROP_TRIGGER:
-      case SQLITE_DROP_VIEW:
-      case SQLITE_ALTER_TABLE: return in_main ? SQLITE_DENY : SQLITE_OK;
-      default: return SQLITE_OK;
-    }
   }
 
   bool HasRows(const std::string& table) {
@@ -455,6 +456,8 @@ class LastStage {
 };
 
 }  // namespace
+
+void AllowTemporaryWritesOnly(sqlite3* handle) { sqlite3_set_authorizer(handle, &TemporaryWritesOnly, nullptr); }
 
 void FillDemo(Connection& connection, int employees, DemoGuards guards) {
   connection.ExecuteScript("begin; create temp table DemoSize (Employees integer); insert into DemoSize values (" +

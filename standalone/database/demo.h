@@ -17,6 +17,11 @@ enum class DemoGuards { kAtTheEnd, kThroughout };
 // Fills a database that has the schema and no rows, and leaves its catalogue as it was.
 void FillDemo(Connection& connection, int employees, DemoGuards guards = DemoGuards::kAtTheEnd);
 
+// Until the authorizer of `handle` is set again, a statement that would change a table, index, trigger or view of its
+// main database is refused when it is prepared, and its temporary ones may change: the scripts that the demo runs on a
+// copy of the database write their rows to temporary tables.
+void AllowTemporaryWritesOnly(sqlite3* handle);
+
 // Makes a database file with the schema and, unless `employees` is 0, a demo payroll. The file appears whole or not at
 // all, and one that exists is never replaced.
 void CreateDatabaseFile(const std::filesystem::path& file, int employees);

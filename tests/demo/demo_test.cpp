@@ -146,4 +146,39 @@ TEST(Demo, ItsRowsAndCatalogueAreThoseOfADemoMadeUnderItsGuards) {
   EXPECT_EQ(Catalogue(bulk.Handle()), catalogue);
 }
 
+// The scripts that run on a copy of the database fill temporary tables that stand in for the real ones: whatever of
+// theirs would change the real tables fails, so that no row of theirs is lost when their rows are copied in.
+TEST(Demo, ItsScriptsOnACopyMayChangeTheirTemporaryTablesOnly) {
+  standalone::Connection copy = tests::EmptyDatabase();
+  copy.ExecuteScript(
+      "create temp table FuncEventoFixo as select * from main.FuncEventoFixo; "
+      "create temp table Scratch (Code integer)");
+  standalone::AllowTemporaryWritesOnly(copy.Handle());
+  const struct {
+    const char* statement;
+    bool refused;
+  } cases[] = {
+      {"insert into FuncEventoFixo (CodigoEmpresa) values (1)", false},
+      {"update Scratch set Code = 2", false},
+      {"create temp table More (Code integer)", false},
+      {"drop table Scratch", false},
+      {"insert into main.FuncEventoFixo (CodigoEmpresa) values (1)", true},
+      {"insert into DebitoFederal (CodigoEmpresa) values (1)", true},
+      {"update Empresa set NomeEmpresa = 'x'", true},
+      {"delete from main.FuncEventoFixo", true},
+      {"create table Other (Code integer)", true},
+      {"create index OtherIndex on Empresa (NomeEmpresa)", true},
+      {"create view OtherView as select 1", true},
+      {"drop table main.FuncEventoFixo", true},
+      {"alter table Empresa add column Other integer", true},
+      {"alter table main.FuncEventoFixo rename to Renamed", true},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.statement);
+    const int result = sqlite3_exec(copy.Handle(), tried.statement, nullptr, nullptr, nullptr);
+    EXPECT_EQ(result, tried.refused ? SQLITE_AUTH : SQLITE_OK) << sqlite3_errmsg(copy.Handle());
+  }
+  EXPECT_EQ(sqlite3_exec(copy.Handle(), "select 1 from main.FuncEventoFixo", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 }  // namespace
