@@ -124,11 +124,13 @@ std::uint64_t Database::StartLevel() {
   return level;
 }
 
+// A thread given a database of its own started its levels there, and never looks at the connections of other threads,
+// which they use meanwhile: a level that it ended already (a transaction's end after its commit) is not sought there.
 void Database::EndLevel(std::uint64_t level, Outcome outcome) {
   if (this_thread != nullptr) {
     const auto open = std::ranges::find(this_thread->levels_, level);
-    if (open != this_thread->levels_.end())
-      return this_thread->EndLevelsFrom(open - this_thread->levels_.begin(), outcome);
+    if (open != this_thread->levels_.end()) this_thread->EndLevelsFrom(open - this_thread->levels_.begin(), outcome);
+    return;
   }
   for (Database* database : LiveDatabases()) {
     const auto open = std::ranges::find(database->levels_, level);

@@ -429,6 +429,22 @@ TEST_F(Sql, AThreadGivenADatabaseRunsItsStatementsAndLevelsThere) {
   EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
 }
 
+// Every transaction of that thread ends again when it goes, after its commit: the level is sought on its own
+// connection only, never on one that another thread is using meanwhile.
+TEST_F(Sql, AThreadGivenADatabaseEndsNoLevelOfAnother) {
+  standalone::Database other(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, /*unlisted=*/true);
+  TTransaction transaction;
+  ExecutarSQLDireto("delete from Func where Empresa = 1");
+  const std::uint64_t level = standalone::Database::LevelsStarted();
+  std::thread([&] {
+    const standalone::Database::ThisThreadUses use(other);
+    standalone::Database::EndLevel(level, standalone::Database::Outcome::RollBack);
+  }).join();
+  EXPECT_EQ(StoredNames(), "Caio") << "the other thread ended this thread's level";
+  transaction.RollBack();
+  EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");
+}
+
 TEST(Connection, RefusesAMissingEmptyOrCorruptFile) {
   const std::string file = testing::TempDir() + Format("connection-%d.db", getpid());
   ExpectRaises([&] { Connection::Open(file); }, file);
