@@ -1586,3 +1586,45 @@ Due AS (
 SELECT 'an absence does not take its weekly rest', *
 FROM Due
 WHERE Minutes <> DueMinutes OR abs(Taken - iif(DueMinutes = 0, 0, round(Salary * DueMinutes / MonthMinutes, 2))) > 0.001;
+
+-- A disciplinary suspension is unpaid: its days are absences from the day of its letter, which the month's payslip
+-- deducts with any other absence of the month.
+SELECT 'a disciplinary suspension is not recorded as days of absence', N.CodigoEmpresa, N.CodigoFuncContr, N.DataAnot
+FROM FuncAnotacao N
+JOIN Anotacao USING (CodigoAnot)
+WHERE TipoAnot = 3 AND N.DiasSuspensao > 0
+  AND NOT EXISTS (SELECT 1 FROM Afastamento A
+                  WHERE A.CodigoEmpresa = N.CodigoEmpresa AND A.CodigoFuncContr = N.CodigoFuncContr
+                    AND A.CodigoSit = 99 AND A.DataAfast = N.DataAnot
+                    AND A.DataTermino = date(N.DataAnot, (N.DiasSuspensao - 1) || ' days'));
+
+SELECT 'a monthly payslip does not deduct the hours of its absences', F.CodigoEmpresa, F.CodigoPerCalculo,
+       F.CodigoFuncContr, A.Minutes, C.ReferEvento
+FROM FuncPerCalculo F
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN (SELECT CodigoEmpresa, CodigoFuncContr, date(DataAfast, 'start of month') AS Compet, sum(QtdeHoraFalta) AS Minutes
+      FROM Afastamento WHERE CodigoSit = 99 GROUP BY 1, 2, 3) A USING (CodigoEmpresa, CodigoFuncContr, Compet)
+LEFT JOIN CalculoEvento C ON C.CodigoEmpresa = F.CodigoEmpresa AND C.CodigoPerCalculo = F.CodigoPerCalculo
+  AND C.CodigoFuncContr = F.CodigoFuncContr AND C.CodigoEvento = 200
+WHERE P.CodigoTipoCalc = 1 AND coalesce(C.ReferEvento, 0) <> A.Minutes;
+
+-- A maternity leave begins at most 28 days before the birth, and the child is a dependant for income tax from its
+-- month; no payroll counts a child for the family allowance before it is born.
+SELECT 'a maternity leave has no newborn deducted for income tax from its birth', A.CodigoEmpresa, A.CodigoFuncContr,
+       A.DataAfast
+FROM Afastamento A
+WHERE A.CodigoSit = 6
+  AND NOT EXISTS (SELECT 1 FROM Dependente D
+                  JOIN DependPerIR I USING (CodigoEmpresa, CodigoFuncContr, CodigoDepend)
+                  WHERE D.CodigoEmpresa = A.CodigoEmpresa AND D.CodigoFuncContr = A.CodigoFuncContr
+                    AND D.Parentesco = '01' AND D.DataNasc BETWEEN A.DataAfast AND date(A.DataAfast, '+28 days')
+                    AND I.DataInicial BETWEEN date(D.DataNasc, 'start of month') AND D.DataNasc);
+
+SELECT 'a payroll counts a child for the family allowance before its birth', F.CodigoEmpresa, F.CodigoPerCalculo,
+       F.CodigoFuncContr, F.DependSF
+FROM FuncPerCalculo F
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+WHERE P.CodigoTipoCalc = 1
+  AND F.DependSF > (SELECT count(*) FROM Dependente D
+                    WHERE D.CodigoEmpresa = F.CodigoEmpresa AND D.CodigoFuncContr = F.CodigoFuncContr
+                      AND D.IdadeLimSalFam > 0 AND D.DataNasc <= P.DataFinalFolha);

@@ -31,8 +31,9 @@ SELECT P.CodigoEmpresa, P.CodigoPerCalculo, E.CodigoFuncContr,
        (SELECT count(DataInicial) FROM DependPerIR
         WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr
           AND DataInicial <= P.DataFinalFolha),
-       (SELECT count(*) FROM Dependente
-        WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr AND IdadeLimSalFam > 0),
+       (SELECT count(*) FROM Dependente  -- a child counts from the month of its birth
+        WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr AND IdadeLimSalFam > 0
+          AND DataNasc <= P.DataFinalFolha),
        E.CodigoEmpresa,  -- each company has the union of its own number
        -- A leaver's last month is paid with the termination.
        coalesce((SELECT DataPgtoResc FROM Rescisao

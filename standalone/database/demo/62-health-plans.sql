@@ -27,7 +27,11 @@ INSERT INTO FuncPlanoSaudeDepend (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, 
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend, CodigoTipoPlanoSaude,
        Matricula || '-' || CodigoDepend, Descricao, round(Valor * 0.6, 2)
 FROM FuncPlanoSaude
-JOIN Dependente USING (CodigoEmpresa, CodigoFuncContr);
+JOIN Dependente USING (CodigoEmpresa, CodigoFuncContr)
+-- A child born during the stored months has not been enrolled yet.
+WHERE NOT EXISTS (SELECT 1 FROM DemoNewborn B
+                  WHERE B.CodigoEmpresa = Dependente.CodigoEmpresa AND B.CodigoFuncContr = Dependente.CodigoFuncContr
+                    AND B.CodigoDepend = Dependente.CodigoDepend);
 
 -- Each beneficiary of a plan, with the birth date by which the bands price it.
 CREATE TEMP TABLE DemoPlanBeneficiary AS
