@@ -130,7 +130,8 @@ class TrptChequeListing final : public TkolBaseDll, LevelWalk<Totals> {
     RepPrintSection(kCaptionLine);
     SetValues("R1", nFormatStr(kAmountMask, totals.value));
     RepPrintSection(kTotalValue);
-    RepPrintSection(kAfterTotal);
+    // The blank line only parts a total from what follows on its page: a page of its own would hold nothing else.
+    if (EngineCanPrintSection(kAfterTotal)) RepPrintSection(kAfterTotal);
   }
 
   ChequeOptions options_;
