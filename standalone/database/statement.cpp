@@ -80,6 +80,7 @@ std::string ErrorCodeInWords(int code) {
     case SQLITE_CONSTRAINT: return "uma restrição do esquema recusou a linha";
     case SQLITE_MISMATCH: return "um valor não é do tipo da coluna";
     case SQLITE_INTERRUPT: return "a consulta foi interrompida";
+    case SQLITE_AUTH: return "a instrução altera o que não lhe é permitido alterar";
     default: return "erro do banco de dados (código " + std::to_string(code) + ")";
   }
 }

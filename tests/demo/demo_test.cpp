@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/rtl/errors.h"
 #include "standalone/files.h"
 #include "tests/support/databases.h"
 
@@ -179,6 +180,12 @@ TEST(Demo, ItsScriptsOnACopyMayChangeTheirTemporaryTablesOnly) {
     EXPECT_EQ(result, tried.refused ? SQLITE_AUTH : SQLITE_OK) << sqlite3_errmsg(copy.Handle());
   }
   EXPECT_EQ(sqlite3_exec(copy.Handle(), "select 1 from main.FuncEventoFixo", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    copy.ExecuteScript("insert into DebitoFederal (CodigoEmpresa) values (1)");
+    ADD_FAILURE() << "the write was not refused";
+  } catch (const EDatabaseError& error) {
+    EXPECT_NE(std::string(error.what()).find("não lhe é permitido alterar"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace
