@@ -35,6 +35,8 @@ class TrptVariableEventList final : public KeyListListing {
     // By employee the separator of a new period comes before the last group's total; by event after it.
     if (ByEmployee() && new_period && period_ != 0) RepPrintSection(kPeriodSeparator);
     PrintLastTotal();
+    // Set only now, so that a page that the last total opened is headed by the company that it totals.
+    SetValues("pEmpresaPagina", Format("Empresa: %.4d - %s", company, row["NomeEmpresa"].AsString()));
     // A new period of the same employee stays on the employee's page; a new company always starts one.
     const bool next_page = page_per_group_ && group_ != 0 && (!ByEmployee() || key != group_);
     if (next_page || new_company) RepEndOfPage();
