@@ -150,6 +150,16 @@ SELECT 'a supplier''s income tax is not its rate of the base', CodigoEmpresa, Co
 FROM OutraEmpPgtoServico
 WHERE abs(IRRetido - round(BaseIRRF * PercIRRF / 100, 2)) > 0.001;
 
+-- The payer's 15 % on a work cooperative's bills was struck down, and the extra rates for the early retirement of the
+-- members stood on it: such a bill bears neither, whoever pays it, though its value and withheld income tax stay.
+SELECT 'a work cooperative''s bill bears a contribution of the payer''s', P.CodigoEmpresa, P.CodigoOutEmp, P.Compet,
+       P.Seq, S.GPSValor, S.ValorSat15Anos, S.ValorSat20Anos, S.ValorSat25Anos
+FROM OutraEmpPgto P
+JOIN OutraEmpPgtoServico S USING (CodigoEmpresa, CodigoOutEmp, Compet, Seq)
+WHERE P.GPSOrigem = 2
+  AND (S.GPSValor <> 0 OR S.BaseSat15Anos <> 0 OR S.ValorSat15Anos <> 0 OR S.BaseSat20Anos <> 0
+       OR S.ValorSat20Anos <> 0 OR S.BaseSat25Anos <> 0 OR S.ValorSat25Anos <> 0);
+
 -- A booklet makes up to the minimum wage a month in which the payroll, or the companies, withheld less.
 WITH Month(CodigoEmpresa, CodigoFuncContr, Compet, Pay, Withheld) AS (
   SELECT I.CodigoEmpresa, I.CodigoFuncContr, P.Compet, total(I.BaseINSSFunc), total(I.ValorINSS)

@@ -48,7 +48,8 @@ WHERE Valor > 0;
 CREATE TEMP TABLE DemoSelfEmployedPay AS
 SELECT CodigoEmpresa, CodigoTerc, Compet, Seq, Paid, IrrfSince, Taxable AS Income, Inss AS Own FROM DemoWorkerPayment;
 
--- A work cooperative, on whose bills the payer owes 15%, and a security firm, from whose bills it withholds 11%.
+-- A work cooperative, on whose bills the payer owes no contribution of its own (its 15 % was struck down and is no
+-- longer charged), and a security firm, from whose bills it withholds 11%.
 INSERT INTO OutraEmpresa (CodigoOutEmp, NomeOutEmp, FantOutEmp, InscrFederal, CodigoTipoLograd, EnderOutEmp,
                           NumeroEnder, BairroOutEmp, SiglaEstado, CodigoMunic) VALUES
   (301, 'Cooperativa de Trabalho Araucária', 'Coopaucária', '98.369.471/0001-76', 1, 'dos Pinhais', 40, 'Centro', 'PR', 1),
@@ -56,7 +57,7 @@ INSERT INTO OutraEmpresa (CodigoOutEmp, NomeOutEmp, FantOutEmp, InscrFederal, Co
 
 CREATE TEMP TABLE DemoBill AS
 WITH Bill(CodigoEmpresa, CodigoOutEmp, Seq, GPSOrigem, Least, Rate) AS (VALUES
-  (1, 301, 1, 2, 2000, 0.15), (1, 302, 1, 3, 5200, 0.11), (1, 302, 2, 3, 800, 0.11), (2, 302, 1, 3, 3100, 0.11))
+  (1, 301, 1, 2, 2000, 0), (1, 302, 1, 3, 5200, 0.11), (1, 302, 2, 3, 800, 0.11), (2, 302, 1, 3, 3100, 0.11))
 SELECT Bill.*, Month, Compet, Least + Month % 4 * 100.0 AS Gross FROM Bill, DemoMonth;
 
 -- What is withheld is paid in a guide in the firm's own name, not in the payroll's.

@@ -80,11 +80,23 @@ JOIN DemoSelfEmployedIrrf USING (CodigoEmpresa, CodigoTerc, Compet, Seq),
      (SELECT 9051 AS Code UNION ALL SELECT 9067 UNION ALL SELECT 9068) AS Line
 WHERE Line.Code <> 9051 OR Irrf > 0;
 
--- The additional for special retirement on the bills of workers exposed to harm: 7% of the share of the cooperative's
--- members who retire after 20 years, and 2% of that of the security firm's armed guards, who retire after 25.
+-- The additional for special retirement on the bills of workers exposed to harm. On the cooperative's, a quarter of the
+-- bill is the share of members who retire after 20 years, charged at the service taker's rate of its competence
+-- (AcrescimoSAT), where one is in force: none since the payer's own contribution on such bills fell, so these bills
+-- have neither base nor value. On the security firm's, 2% of the share of its armed guards, who retire after 25.
+CREATE TEMP TABLE DemoCooperativeRate AS
+SELECT S.Compet, (SELECT A.Perc20AnosTom FROM AcrescimoSAT A WHERE A.Compet <= S.Compet
+                  ORDER BY A.Compet DESC LIMIT 1) AS Rate20
+FROM (SELECT DISTINCT Compet FROM OutraEmpPgtoServico WHERE CodigoOutEmp = 301) S;
+
 UPDATE OutraEmpPgtoServico
-SET BaseSat20Anos = iif(CodigoOutEmp = 301, round(BaseGPS * 0.25, 2), 0),
-    ValorSat20Anos = iif(CodigoOutEmp = 301, round(round(BaseGPS * 0.25, 2) * 0.07, 2), 0),
+SET BaseSat20Anos = iif(CodigoOutEmp = 301 AND (SELECT R.Rate20 FROM DemoCooperativeRate R
+                                                WHERE R.Compet = OutraEmpPgtoServico.Compet) > 0,
+                        round(BaseGPS * 0.25, 2), 0),
+    ValorSat20Anos = iif(CodigoOutEmp = 301,
+                         round(round(BaseGPS * 0.25, 2) * (SELECT R.Rate20 FROM DemoCooperativeRate R
+                                                           WHERE R.Compet = OutraEmpPgtoServico.Compet) / 100, 2),
+                         0),
     BaseSat25Anos = iif(CodigoOutEmp = 302, round(BaseGPS * 0.4, 2), 0),
     ValorSat25Anos = iif(CodigoOutEmp = 302, round(round(BaseGPS * 0.4, 2) * 0.02, 2), 0);
 

@@ -1,5 +1,5 @@
--- The school has its grounds kept by the work cooperative in March, June, September and December: bills on which a
--- company of the simplified regime owes no contribution of its own, since the regime's single guide pays it.
+-- The school has its grounds kept by the work cooperative in March, June, September and December: bills on which, as
+-- on the factory's (70-third-party-payments.sql), the payer owes no contribution of its own.
 INSERT OR IGNORE INTO OutraEmpEmp (CodigoEmpresa, CodigoOutEmp, TipoOutEmp, PossuiGPS) VALUES (2, 301, 3, 0);
 
 INSERT INTO OutraEmpPgto (CodigoEmpresa, CodigoOutEmp, Compet, Seq, ClassifOrgan, CodigoLocalCtb, NumeroDcto, GPSOrigem)
