@@ -1630,11 +1630,12 @@ WHERE A.CodigoSit = 6
                     AND D.Parentesco = '01' AND D.DataNasc BETWEEN A.DataAfast AND date(A.DataAfast, '+28 days')
                     AND I.DataInicial BETWEEN date(D.DataNasc, 'start of month') AND D.DataNasc);
 
-SELECT 'a payroll counts a child for the family allowance before its birth', F.CodigoEmpresa, F.CodigoPerCalculo,
-       F.CodigoFuncContr, F.DependSF
+SELECT 'a payroll counts a child for the family allowance before its birth or past its age limit', F.CodigoEmpresa,
+       F.CodigoPerCalculo, F.CodigoFuncContr, F.DependSF
 FROM FuncPerCalculo F
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 WHERE P.CodigoTipoCalc = 1
   AND F.DependSF > (SELECT count(*) FROM Dependente D
                     WHERE D.CodigoEmpresa = F.CodigoEmpresa AND D.CodigoFuncContr = F.CodigoFuncContr
-                      AND D.IdadeLimSalFam > 0 AND D.DataNasc <= P.DataFinalFolha);
+                      AND D.IdadeLimSalFam > 0 AND D.DataNasc <= P.DataFinalFolha
+                      AND date(D.DataNasc, '+' || D.IdadeLimSalFam || ' years') >= P.Compet);

@@ -31,9 +31,10 @@ SELECT P.CodigoEmpresa, P.CodigoPerCalculo, E.CodigoFuncContr,
        (SELECT count(DataInicial) FROM DependPerIR
         WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr
           AND DataInicial <= P.DataFinalFolha),
-       (SELECT count(*) FROM Dependente  -- a child counts from the month of its birth
+       -- A child counts from the month of its birth to that in which it reaches its age limit.
+       (SELECT count(*) FROM Dependente
         WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr AND IdadeLimSalFam > 0
-          AND DataNasc <= P.DataFinalFolha),
+          AND DataNasc <= P.DataFinalFolha AND date(DataNasc, '+' || IdadeLimSalFam || ' years') >= P.Compet),
        E.CodigoEmpresa,  -- each company has the union of its own number
        -- A leaver's last month is paid with the termination.
        coalesce((SELECT DataPgtoResc FROM Rescisao
