@@ -107,17 +107,21 @@ int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, co
   }
 }
 
-// The last scripts, which read what the others stored and add rows only to tables that nothing else writes, and no
-// temporary table of another script. They run on copies of the database, a thread for each group of them, while the
-// host calculates each month's provisions, which neither reads nor writes what they do; their rows are copied in
-// after. A statement of theirs that would change any other table of the database fails.
+// Scripts set aside to the end, which read what the others stored, the temporary tables of those before them included,
+// and add rows only to tables that nothing else reads or writes; what else they leave, temporary tables too, no other
+// script reads. They run on copies of the database, a thread for each group of them, while the host calculates each
+// month's provisions, which neither reads nor writes what they do; their rows are copied in after. A statement of
+// theirs that would change any other table of the database fails.
 struct ScriptAside {
   const char* script;
   std::vector<std::string> tables;  // that it fills, empty until then
   int group;                        // run in name order after those of its group, on their copy
 };
 const ScriptAside kScriptsAside[] = {
+    {"61-time-clock-punches.sql", {"BatidaPonto"}, 2},
     {"89-registered-events.sql", {"FuncEventoFixo", "FuncEventoVariavel"}, 1},
+    {"91-inss-steps.sql", {"MemoriaCalculo"}, 2},
+    {"97-contribution-booklets.sql", {"CarneContribFunc", "CarneContribTerc"}, 2},
     {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}, 1},
     {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}, 0},
 };
@@ -221,28 +225,47 @@ class TriggersSetAside {
 };
 
 // The database as the connection has it, rows not yet committed included, which the threads of the last stage read,
-// each on a connection of its own. It is freed once they have all ended.
+// each on a connection of its own, and the temporary tables of the scripts before them. It is freed once they have all
+// ended.
 class Snapshot {
  public:
-  explicit Snapshot(Connection& connection) : data_(sqlite3_serialize(connection.Handle(), "main", &size_, 0)) {
-    if (data_ == nullptr) throw EDatabaseError("Não foi possível copiar o banco de dados.");
-  }
-  Snapshot(const Snapshot&) = delete;
-  Snapshot& operator=(const Snapshot&) = delete;
-  ~Snapshot() { sqlite3_free(data_); }
+  explicit Snapshot(Connection& connection)
+      : main_(connection.Handle(), "main"), temporary_(connection.Handle(), "temp") {}
 
-  // A connection of its own that reads it, for the thread that calls this. What it writes goes to temporary tables.
-  std::unique_ptr<Database> Reader() const {
+  // A connection of its own that reads it, for the thread that calls this. What it writes goes to temporary tables of
+  // its own; with `earlier_scripts`, the temporary tables of the scripts before stand in a database attached as
+  // "earlier", which a name that is neither temporary nor of the database finds.
+  std::unique_ptr<Database> Reader(bool earlier_scripts) const {
     auto reader = std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, /*unlisted=*/true);
-    const int result = sqlite3_deserialize(reader->Handle(), "main", data_, size_, size_, SQLITE_DESERIALIZE_READONLY);
-    if (result != SQLITE_OK)
-      throw EDatabaseError("Não foi possível ler a cópia do banco de dados: " + ErrorCodeInWords(result));
+    main_.Into(*reader, "main");
+    if (earlier_scripts) {
+      reader->ExecuteScript("attach ':memory:' as earlier");
+      temporary_.Into(*reader, "earlier");
+    }
     return reader;
   }
 
  private:
-  sqlite3_int64 size_ = 0;
-  unsigned char* data_;
+  class Copy {
+   public:
+    Copy(sqlite3* handle, const char* schema) : data_(sqlite3_serialize(handle, schema, &size_, 0)) {
+      if (data_ == nullptr) throw EDatabaseError("Não foi possível copiar o banco de dados.");
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    ~Copy() { sqlite3_free(data_); }
+    void Into(Database& reader, const char* schema) const {
+      const int result = sqlite3_deserialize(reader.Handle(), schema, data_, size_, size_, SQLITE_DESERIALIZE_READONLY);
+      if (result != SQLITE_OK)
+        throw EDatabaseError("Não foi possível ler a cópia do banco de dados: " + ErrorCodeInWords(result));
+    }
+
+   private:
+    sqlite3_int64 size_ = 0;
+    unsigned char* data_;
+  };
+  Copy main_;
+  Copy temporary_;
 };
 
 // Statements handed from the thread that calculates the provisions to the connection that writes them, in order. The
@@ -365,7 +388,7 @@ class LastStage {
   // The provisions of each month, once its payments are all stored.
   void CalculateProvisions() {
     try {
-      const std::unique_ptr<Database> reader = snapshot_->Reader();
+      const std::unique_ptr<Database> reader = snapshot_->Reader(/*earlier_scripts=*/false);
       const Database::ThisThreadUses use(*reader);
       payroll::CalculateDemoProvisions(
           [this](const std::string& sql, const VariantArray& values) { queue_.Push(sql, values); });
@@ -378,7 +401,7 @@ class LastStage {
   // The tables that the scripts fill stand in temporary tables of the same name and declaration, which the names in
   // their statements find first.
   Done Run(const std::vector<std::filesystem::path>& scripts) {
-    Done done{snapshot_->Reader(), scripts, {}};
+    Done done{snapshot_->Reader(/*earlier_scripts=*/true), scripts, {}};
     sqlite3* handle = done.copy->Handle();
     timer_.TraceSlowStatements(handle);
     for (const auto& script : scripts) {
