@@ -126,6 +126,9 @@ const ScriptAside kScriptsAside[] = {
     {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}, 0},
 };
 
+// The schemas under which the rows of the scripts set aside are attached until the build commits.
+constexpr char kAsideRows[] = "aside_rows_";
+
 const ScriptAside* AsideScript(const std::filesystem::path& script) {
   for (const ScriptAside& aside : kScriptsAside) {
     if (script.filename() == aside.script) return &aside;
@@ -366,8 +369,11 @@ class LastStage {
       for (const Done::Step& step : done.steps) {
         timer_.Note(step.script + ", beside the provisions", step.seconds, step.rows);
       }
+      const std::string rows = AttachRows(*done.copy);
       for (const auto& script : done.scripts) {
-        for (const std::string& table : AsideScript(script)->tables) CopyTable(*done.copy, table);
+        for (const std::string& table : AsideScript(script)->tables) {
+          connection_.ExecuteScript("insert into main.\"" + table + "\" select * from " + rows + ".\"" + table + "\"");
+        }
       }
     }
     timer_.Lap("rows of the scripts set aside");
@@ -441,33 +447,20 @@ class LastStage {
     return !ExecutarSQL("select 1 from main.\"" + table + "\" limit 1").IsEmpty();
   }
 
-  void CopyTable(Database& copy, const std::string& table) {
-    const std::string from = "select * from temp.\"" + table + "\"";
-    sqlite3_stmt* read = nullptr;
-    sqlite3_stmt* write = nullptr;
-    const auto fail = [&](sqlite3* handle) {
-      const std::string message = table + ": " + sqlite3_errmsg(handle);
-      sqlite3_finalize(read);
-      sqlite3_finalize(write);
-      throw EDatabaseError(message);
-    };
-    if (sqlite3_prepare_v2(copy.Handle(), from.c_str(), -1, &read, nullptr) != SQLITE_OK) fail(copy.Handle());
-    const int columns = sqlite3_column_count(read);
-    std::string into = "insert into main.\"" + table + "\" values (";
-    for (int column = 0; column < columns; ++column) into += column == 0 ? "?" : ", ?";
-    into += ")";
-    sqlite3* handle = connection_.Handle();
-    if (sqlite3_prepare_v2(handle, into.c_str(), -1, &write, nullptr) != SQLITE_OK) fail(handle);
-    int stepped = SQLITE_OK;
-    while ((stepped = sqlite3_step(read)) == SQLITE_ROW) {
-      for (int column = 0; column < columns; ++column)
-        sqlite3_bind_value(write, column + 1, sqlite3_column_value(read, column));
-      if (sqlite3_step(write) != SQLITE_DONE) fail(handle);
-      sqlite3_reset(write);
-    }
-    if (stepped != SQLITE_DONE) fail(copy.Handle());
-    sqlite3_finalize(read);
-    sqlite3_finalize(write);
+  // The temporary tables of a group's copy, attached to the build's connection under a name of their own, from which
+  // a table's rows go in as a whole, as stored there, in the order written. They stay attached until the build
+  // commits.
+  std::string AttachRows(Database& copy) {
+    const std::string name = kAsideRows + std::to_string(++attached_);
+    connection_.ExecuteScript("attach ':memory:' as " + name);
+    sqlite3_int64 size = 0;
+    unsigned char* data = sqlite3_serialize(copy.Handle(), "temp", &size, 0);
+    if (data == nullptr) throw EDatabaseError("Não foi possível copiar as tabelas temporárias.");
+    const int result = sqlite3_deserialize(connection_.Handle(), name.c_str(), data, size, size,
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (result != SQLITE_OK)
+      throw EDatabaseError("Não foi possível ler as tabelas temporárias: " + ErrorCodeInWords(result));
+    return name;
   }
 
   Connection& connection_;
@@ -476,6 +469,7 @@ class LastStage {
   StatementQueue queue_;
   std::future<void> provisions_;
   std::vector<std::future<Done>> runs_;
+  int attached_ = 0;
 };
 
 }  // namespace
@@ -508,6 +502,9 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards) {
     timer.Lap("triggers");
   }
   connection.ExecuteScript("commit");
+  TDataSet attached =
+      ExecutarSQL("select name from pragma_database_list where name glob :0", {std::string(kAsideRows) + "*"});
+  for (auto& rows : attached.Rows()) connection.ExecuteScript("detach " + rows["name"].AsString());
   timer.Lap("commit");
 }
 
