@@ -822,6 +822,20 @@ WHERE DataVencimento IS NULL OR DataVencimento > Nominal
               WHERE Data > DataVencimento AND Data <= Nominal
                 AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado));
 
+-- The members' dues deducted in a month are owed to the union by the 10th of the next, the employer's own contribution
+-- by 31 January; a day without banking brings either forward to the last working day before it.
+WITH Debit AS (
+  SELECT *, iif(TipoDebito = 1, date(DataLctoCtr, 'start of year', '+30 days'), date(DataFinal, '+10 days')) AS Nominal
+  FROM DebitoSindical)
+SELECT 'a union debit is not due on its day, or on the working day before it', CodigoEmpresa, CodigoEstab, TipoDebito,
+       CodigoSind, DataLctoCtr, DataVencimento
+FROM Debit
+WHERE DataVencimento IS NULL OR DataVencimento > Nominal
+   OR strftime('%w', DataVencimento) IN ('0', '6') OR DataVencimento IN (SELECT Data FROM Feriado)
+   OR EXISTS (SELECT 1 FROM Calendario
+              WHERE Data > DataVencimento AND Data <= Nominal
+                AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado));
+
 WITH Payroll AS (
   SELECT C.CodigoEmpresa, 561 AS Code, coalesce((SELECT min(DataPgtoResc) FROM Rescisao R
                                                  WHERE R.CodigoEmpresa = C.CodigoEmpresa
@@ -985,6 +999,23 @@ WHERE CodigoTipoVale = 1 AND NumeroDcto LIKE 'AD-%'
 SELECT 'a self-employed worker is paid on a weekend or a holiday', CodigoEmpresa, CodigoTerc, Compet, Seq, DataPgto
 FROM TerceiroPgto
 WHERE DataPgto IS NULL OR strftime('%w', DataPgto) IN ('0', '6') OR DataPgto IN (SELECT Data FROM Feriado);
+
+-- Another company's bill is paid on the 15th of the month after its competence, or on the last working day before it.
+SELECT 'another company''s bill is not paid on the 15th, or on the working day before it', CodigoEmpresa, CodigoOutEmp,
+       Compet, Seq, DataPgto
+FROM OutraEmpPgto
+WHERE DataPgto IS NULL OR DataPgto > date(Compet, '+1 month', '+14 days')
+   OR strftime('%w', DataPgto) IN ('0', '6') OR DataPgto IN (SELECT Data FROM Feriado)
+   OR EXISTS (SELECT 1 FROM Calendario
+              WHERE Data > DataPgto AND Data <= date(Compet, '+1 month', '+14 days')
+                AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado));
+
+-- An invoice to a service taker is issued in its month, on a day that is not a Sunday or a holiday.
+SELECT 'an invoice is issued outside its month, on a Sunday or on a holiday', CodigoEmpresa, CodigoEstab, Compet, Seq,
+       DataRcto
+FROM Recebimento
+WHERE DataRcto IS NULL OR date(DataRcto, 'start of month') <> Compet OR strftime('%w', DataRcto) = '0'
+   OR DataRcto IN (SELECT Data FROM Feriado);
 
 -- Each version of an INSS table holds the bands that its contributions are worked out by.
 SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial

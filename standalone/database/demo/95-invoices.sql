@@ -7,9 +7,13 @@ SELECT CodigoEmpresa, CodigoEstab, DataLctoCtr AS Compet, DataFinal, CodigoOutEm
 FROM DebitoGPS
 WHERE CodigoOutEmp IS NOT NULL AND TipoGPS = 1;
 
--- The cleaning of the tower is the unit Limpeza's contract, that of the hospital Portaria's.
+-- The cleaning of the tower is the unit Limpeza's contract, that of the hospital Portaria's. A month's invoice is
+-- issued on its last day that is not a Sunday or a holiday.
 INSERT INTO Recebimento (CodigoEmpresa, CodigoEstab, Compet, Seq, ClassifOrgan, CodigoOutEmp, DataRcto, NotaFiscal)
-SELECT CodigoEmpresa, CodigoEstab, Compet, Seq, iif(CodigoOutEmp = 101, '2.01.01', '2.01.02'), CodigoOutEmp, DataFinal,
+SELECT CodigoEmpresa, CodigoEstab, Compet, Seq, iif(CodigoOutEmp = 101, '2.01.01', '2.01.02'), CodigoOutEmp,
+       (SELECT max(C.Data) FROM Calendario C
+        WHERE C.Data BETWEEN date(DataFinal, '-6 days') AND DataFinal AND strftime('%w', C.Data) <> '0'
+          AND C.Data NOT IN (SELECT Data FROM Feriado)),
        Number
 FROM DemoInvoice;
 

@@ -46,9 +46,9 @@ INSERT INTO EstabSind (CodigoEmpresa, CodigoEstab, CodigoSind, DataInicial, Data
   (3, 1, 13, '2009-06-01', NULL, 80000),
   (3, 1, 14, '2015-01-01', NULL, 40000);
 
--- Each link pays its union's contribution of the year in January, by the band of the version in force in which the
--- capital of the link falls: the band's rate of that capital plus its portion, as the contribution statement works it
--- out.
+-- Each link pays its union's contribution of the year by 31 January, or on the last working day before it, by the band
+-- of the version in force in which the capital of the link falls: the band's rate of that capital plus its portion, as
+-- the contribution statement works it out.
 WITH Link AS (
   SELECT ES.CodigoEmpresa, ES.CodigoEstab, ES.CodigoSind, S.CodigoTabelaPatronal,
          coalesce(ES.CapitalSocialSind, E.CapitalSocial, 0) AS Capital,
@@ -59,7 +59,8 @@ WITH Link AS (
   WHERE ES.DataInicial <= '2026-01-31' AND (ES.DataFinal IS NULL OR ES.DataFinal >= '2026-01-31'))
 INSERT INTO DebitoSindical (CodigoEmpresa, CodigoEstab, TipoDebito, CodigoImposto, CodigoSind, DataLctoCtr, DataFinal,
                             DataVencimento, CapitalEmpresa, CapitalEstab, BaseContrib, ValorDebito)
-SELECT L.CodigoEmpresa, L.CodigoEstab, 1, 8001, L.CodigoSind, '2026-01-01', '2026-01-31', '2026-01-31',
+SELECT L.CodigoEmpresa, L.CodigoEstab, 1, 8001, L.CodigoSind, '2026-01-01', '2026-01-31',
+       (SELECT Workday FROM DemoWorkday WHERE Data = '2026-01-31'),
        L.CapitalEmpresa, L.Capital, L.Capital, round(L.Capital * F.Aliquota / 100 + F.ParcelaAdic, 2)
 FROM Link L
 JOIN FaixaPatronal F ON F.CodigoTabelaPatronal = L.CodigoTabelaPatronal

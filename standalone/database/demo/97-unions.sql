@@ -2,7 +2,8 @@
 
 INSERT INTO Imposto (CodigoImposto, DescrImposto) VALUES (8001, 'Contribuição Patronal'), (8004, 'Mensalidade Sindical');
 
--- The members' dues are passed on in one debit per establishment, union and month.
+-- The members' dues are passed on in one debit per establishment, union and month, due by the 10th of the month after
+-- the deduction: a day without banking brings it forward to the last working day before it (27-pay-days.sql).
 CREATE TEMP TABLE DemoDues AS
 SELECT P.CodigoEmpresa, P.CodigoPerCalculo, P.CodigoFuncContr, P.CodigoEstab, P.Compet, P.LastDay, F.CodigoSind, L.Base,
        L.Valor, dense_rank() OVER (ORDER BY P.CodigoEmpresa, P.Compet, P.CodigoEstab, F.CodigoSind) AS Debit
@@ -16,7 +17,8 @@ SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 4, CodigoSind, Debit, B
 
 INSERT INTO DebitoSindical (CodigoEmpresa, CodigoEstab, TipoDebito, CodigoImposto, CodigoSind, ChaveDebitoSind,
                             DataLctoCtr, DataFinal, DataVencimento, FuncContrib, FuncNaoContrib, TotalRem, ValorDebito)
-SELECT CodigoEmpresa, CodigoEstab, 2, 8004, CodigoSind, Debit, Compet, LastDay, date(LastDay, '+10 days'), count(Valor),
+SELECT CodigoEmpresa, CodigoEstab, 2, 8004, CodigoSind, Debit, Compet, LastDay,
+       (SELECT W.Workday FROM DemoWorkday W WHERE W.Data = date(LastDay, '+10 days')), count(Valor),
        count(*) - count(Valor), round(sum(Base), 2), round(sum(Valor), 2)
 FROM DemoDues
 GROUP BY Debit

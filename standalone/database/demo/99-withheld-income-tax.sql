@@ -8,9 +8,9 @@ INSERT INTO Imposto (CodigoImposto, VariacaoImposto, DescrImposto, CodigoGrupoIm
   (3280, 1, 'IRRF - Cooperativas de Trabalho', '1.02', 'DARF IRRF - Cooperativas (3280)'),
   (3562, 1, 'IRRF - Participação nos Lucros ou Resultados', '1.02', 'DARF IRRF - PLR (3562)');
 
--- The bills of other companies are paid on the 15th of the month after their competence. What was withheld from a
--- work cooperative's is paid under its own code.
-UPDATE OutraEmpPgto SET DataPgto = date(Compet, '+1 month', '+14 days'),
+-- The bills of other companies are paid on the 15th of the month after their competence, brought forward over a
+-- weekend or a holiday (27-pay-days.sql). What was withheld from a work cooperative's is paid under its own code.
+UPDATE OutraEmpPgto SET DataPgto = (SELECT Workday FROM DemoWorkday WHERE Data = date(Compet, '+1 month', '+14 days')),
   CodigoImpostoIRRF = iif(GPSOrigem = 2, 3280, 1708), VariacaoImpostoIRRF = iif(GPSOrigem = 2, 1, 6);
 
 UPDATE Terceiro SET LogradTerc = 'Rua', EnderTerc = 'Marechal Deodoro', NumeroEnder = '12' || CodigoTerc WHERE CodigoTerc <> 2;
