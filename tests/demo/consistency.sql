@@ -1474,6 +1474,21 @@ FROM BeneficioQtdeDet B
 JOIN FuncContrato C ON C.CodigoEmpresa = B.CodigoEmpresa AND C.CodigoFuncContr = B.CodigoFuncContr
 WHERE B.DataBeneficio < C.DataAdm OR B.DataBeneficio > coalesce(C.DataDem, '9999-12-31');
 
+-- Meal vouchers are delivered in their month, on its first working day or the contract's, or on the contract's first
+-- day when no working day of the month is left to it.
+WITH Delivery AS (
+  SELECT B.*, max(B.Compet, C.DataAdm) AS Since,
+         min(date(B.Compet, '+1 month', '-1 day'), coalesce(C.DataDem, '9999-12-31')) AS Until
+  FROM BeneficioQtdeDet B
+  JOIN FuncContrato C ON C.CodigoEmpresa = B.CodigoEmpresa AND C.CodigoFuncContr = B.CodigoFuncContr
+  WHERE B.TipoBeneficio = 5),
+Workday AS (
+  SELECT Data FROM Calendario WHERE strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado))
+SELECT 'a meal voucher is not delivered on the first working day it could be', CodigoEmpresa, CodigoFuncContr, Compet,
+       DataBeneficio
+FROM Delivery
+WHERE DataBeneficio IS NOT coalesce((SELECT min(Data) FROM Workday WHERE Data BETWEEN Since AND Until), Since);
+
 -- A notice is worked for 30 days at most; the days that a longer service adds are paid.
 SELECT 'a notice is worked for more than 30 days', CodigoEmpresa, CodigoFuncContr, DataAvPrevio, DiasAvisoTrab
 FROM FuncAvisoPrevio

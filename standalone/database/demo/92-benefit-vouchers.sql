@@ -1,5 +1,6 @@
 -- The meal vouchers behind the payslips' lines: whoever pays for them (event 222, a fifth of their value) got one of
--- 11,00 for each day paid, from the meal-benefit operator, on the first day of the month or of the contract.
+-- 11,00 for each day paid, from the meal-benefit operator, on the first working day of the month or of the contract;
+-- on the contract's first day itself when no working day of the month is left to it.
 
 INSERT INTO OutraEmpresa (CodigoOutEmp, NomeOutEmp, FantOutEmp, InscrFederal, CodigoTipoLograd, EnderOutEmp,
                           NumeroEnder, BairroOutEmp, SiglaEstado, CodigoMunic)
@@ -13,6 +14,12 @@ FROM DemoPayslip P JOIN DemoLine D ON D.Payslip = P.Payslip AND D.CodigoEvento =
 
 INSERT INTO BeneficioQtdeDet (CodigoEmpresa, CodigoFuncContr, Compet, DataBeneficio, CodigoOutEmp, TipoBeneficio,
                               ValorBeneficio, QtdeBeneficio)
-SELECT P.CodigoEmpresa, P.CodigoFuncContr, P.Compet, max(P.Compet, C.DataAdm), 461, 5, 11, round(D.Valor / 2.2)
+SELECT P.CodigoEmpresa, P.CodigoFuncContr, P.Compet,
+       coalesce((SELECT min(W.Data) FROM Calendario W
+                 WHERE W.Data BETWEEN max(P.Compet, C.DataAdm)
+                                  AND min(date(P.Compet, '+1 month', '-1 day'), coalesce(C.DataDem, '9999-12-31'))
+                   AND strftime('%w', W.Data) NOT IN ('0', '6') AND W.Data NOT IN (SELECT Data FROM Feriado)),
+                max(P.Compet, C.DataAdm)),
+       461, 5, 11, round(D.Valor / 2.2)
 FROM DemoPayslip P JOIN DemoLine D ON D.Payslip = P.Payslip AND D.CodigoEvento = 222
 JOIN FuncContrato C ON C.CodigoEmpresa = P.CodigoEmpresa AND C.CodigoFuncContr = P.CodigoFuncContr;
