@@ -1474,6 +1474,12 @@ FROM BeneficioQtdeDet B
 JOIN FuncContrato C ON C.CodigoEmpresa = B.CodigoEmpresa AND C.CodigoFuncContr = B.CodigoFuncContr
 WHERE B.DataBeneficio < C.DataAdm OR B.DataBeneficio > coalesce(C.DataDem, '9999-12-31');
 
+-- A termination's FGTS guide collected late is worked out up to the working day on which it is collected.
+SELECT 'a termination''s FGTS guide is collected on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr,
+       DataCalcAtrasoGRFC
+FROM Rescisao
+WHERE strftime('%w', DataCalcAtrasoGRFC) IN ('0', '6') OR DataCalcAtrasoGRFC IN (SELECT Data FROM Feriado);
+
 -- Meal vouchers are delivered in their month, on its first working day or the contract's, or on the contract's first
 -- day when no working day of the month is left to it.
 WITH Delivery AS (

@@ -135,10 +135,10 @@ WHERE D.CodigoEmpresa = F.CodigoEmpresa AND D.ChaveDebitoFGTS = F.ChaveDebitoFGT
        OR (R.Complementar = 1 AND D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month')
            AND D.DataVencimento > R.DataResc));
 
--- The first termination of the last company was collected a month after its payment: each box bears the JAM of that
--- month.
+-- The first termination of the last company was collected a month after its payment, or on the last working day
+-- before (27-pay-days.sql): each box bears the JAM of that month.
 UPDATE Rescisao AS R
-SET DataCalcAtrasoGRFC = date(DataPgtoResc, '+1 month'),
+SET DataCalcAtrasoGRFC = (SELECT Workday FROM DemoWorkday WHERE Data = date(DataPgtoResc, '+1 month')),
     JAMMesAnt = round(ValorMesAnt * J.TaxaJAM / 100, 2), JAMMes = round(ValorMes * J.TaxaJAM / 100, 2),
     JAMInden = round(ValorInden * J.TaxaJAM / 100, 2), JAMMulta = round(ValorMulta * J.TaxaJAM / 100, 2)
 FROM TaxaJAM J
