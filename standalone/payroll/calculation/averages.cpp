@@ -17,6 +17,11 @@ namespace standalone::payroll {
 AverageResults::AverageResults(int company, TDateTime first, TDateTime last, std::optional<int> contract)
     : first_(StartOfTheMonth(first)), last_(StartOfTheMonth(last)) {
   if (last_ < first_) return;
+  TDataSet months = ExecutarSQL(
+      "select distinct Compet from PeriodoCalculo where CodigoEmpresa = :pEmpresa and CodigoTipoCalc = 1 "
+      "and Compet between :pInicio and :pFim",
+      {{"pEmpresa", company}, {"pInicio", first_}, {"pFim", last_}});
+  for (auto& row : months.Rows()) calculated_.insert(StartOfTheMonth(row["Compet"].AsDateTime()));
   // One contract's lines are found by the contract; a company's, by the few events that enter averages.
   const std::string lines =
       contract ? "PeriodoCalculo P cross join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa "
@@ -69,10 +74,10 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
   first = StartOfTheMonth(first);
   last = StartOfTheMonth(last);
   if (last < first) return averages;
-  // The window's months, the same for every event.
+  // The window's months, the same for every event: those of service that the company has a monthly payroll of.
   std::vector<MonthOfAverage> months;
   for (TDateTime month = first; month <= last; month = IncMonth(month)) {
-    months.push_back({.competence = month, .counted = CountsAsTwelfth(month, from, to)});
+    months.push_back({.competence = month, .counted = CountsAsTwelfth(month, from, to) && results.Calculated(month)});
   }
   for (const AverageResults::Line& line : results.Of(contract.contract)) {
     if (line.competence < first || line.competence > last) continue;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -269,7 +270,7 @@ struct Average {
 
 // One average per event that enters averages and was paid in the months from `first` to `last` (competences), with
 // the hours valued at `hourly_rate`. A month counts, in the sum and in the divisor, when the employee was in service
-// for 15 of its days or more.
+// for 15 of its days or more and the company has a monthly payroll of it: a month without one is unknown, not zero.
 std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last);
 
 // The monthly results that averages take (the lines of events that enter averages, on monthly payrolls), by contract
@@ -292,11 +293,14 @@ class AverageResults {
   bool Covers(TDateTime first, TDateTime last) const;
   // A contract's lines, by event and competence.
   const std::vector<Line>& Of(int contract) const;
+  // Whether the company has a monthly payroll of the competence `month`.
+  bool Calculated(TDateTime month) const { return calculated_.contains(StartOfTheMonth(month)); }
 
  private:
   TDateTime first_;
   TDateTime last_;
   std::map<int, std::vector<Line>> results_;
+  std::set<TDateTime> calculated_;
 };
 
 // The same from results read before; months that they lack are read for the contract.

@@ -1069,6 +1069,45 @@ TEST_F(Vacation, AveragesOfNightHoursAndOfCommissionsCountTheMonthsWithout) {
   EXPECT_DOUBLE_EQ(PegarValorCampo("FeriasEvento", "BaseEvento", "CodigoEvento = 902").AsFloat(), 8475.55);
 }
 
+// Hired on 01/03/2020; the company's monthly payrolls are those of March 2024 and from January 2025 on: the months
+// without one are none of the averages'. 5.500,00 for 220 hours; overtime of 12 hours at 50 % in January and February
+// 2025, commissions of 700,00 in each of January to July 2025. Thirty days from 01/08/2025 of the accrual year
+// 01/03/2024 to 28/02/2025, paid 30/07/2025.
+TEST_F(Vacation, MonthsBeforeTheFirstPayrollAreNoMonthsOfItsAverages) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 5500, '2020-03-01');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
+                               ReferEvento)
+    select 1, CodigoPerCalculo, 7, 30, 450, 720 from PeriodoCalculo where Compet between '2025-01-01' and '2025-02-01'
+    union all
+    select 1, CodigoPerCalculo, 7, 50, 700, 0 from PeriodoCalculo where Compet between '2025-01-01' and '2025-07-01')");
+  Receipt("2024-03-01", "2025-08-01", "2025-08-30", 30, 0, "", "2025-07-30");
+  Run(kCalculoFerias);
+  // Hours: 24 h / 3 months (March 2024 paid none) = 8 h x 37,50 = 300,00, not 24 h / 12 = 75,00. Commissions of the
+  // 12 months before August 2025: 4.900,00 / 7 = 700,00, not / 12 = 408,33.
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento in (71, 73)"),
+            (std::map<int, std::string>{{71, "300,00/480"}, {73, "700,00"}}));
+  // The query shows every month of the windows and divides by those with a payroll.
+  TpyxOConsultaMedia query;
+  query.TipoCalculo = 50;
+  query.DataInicial = EncodeDate(2025, 8, 1);
+  query.Empresas = "1";
+  query.Funcionarios = "7";
+  query.Executar();
+  const TResultadosMedia results = query.TakeResultados();
+  for (const auto& [event, divisor] : {std::pair{71, 3}, std::pair{73, 7}}) {
+    ASSERT_TRUE(results->contains(event)) << event;
+    const TnMediaCalculo& option = *results->at(event)->front();
+    EXPECT_EQ(option.Divisor, divisor) << event;
+    EXPECT_EQ(option.Competencias.size(), 12u) << event;
+    int used = 0;
+    for (const auto& month : option.Competencias) used += month->Utilizada ? 1 : 0;
+    EXPECT_EQ(used, divisor) << event;
+  }
+}
+
 // An accrual year from 06/01/2025 to 05/01/2026 touches 13 months; January 2026, with 5 of its days, is no month of
 // it. Overtime of 12 hours in each month of 2025 averages 12 hours x 37,50 (5.500,00 for 220 hours, at 50 %).
 TEST_F(Vacation, AMonthWithFewDaysOfTheAccrualYearIsNoMonthOfItsAverage) {
