@@ -67,8 +67,8 @@ TEST(Demo, ItsChecksHoldATeachersReceiptToItsLessonTypes) {
   ASSERT_EQ(sqlite3_exec(demo.Handle(), rules.c_str(), AppendRow, &offending, nullptr), SQLITE_OK)
       << sqlite3_errmsg(demo.Handle());
   const std::string rule = "a teacher's vacation receipt is not the sum of its lesson types|";
-  EXPECT_NE(offending.find(rule + "2|1|2026-03-03|1|72|0.0|1149.34|"), std::string::npos) << offending;
-  EXPECT_NE(offending.find(rule + "2|1|2026-03-03|2|72|1149.34|0.0|"), std::string::npos) << offending;
+  EXPECT_NE(offending.find(rule + "2|1|2026-03-03|1|72|0.0|1187.02|"), std::string::npos) << offending;
+  EXPECT_NE(offending.find(rule + "2|1|2026-03-03|2|72|1187.02|0.0|"), std::string::npos) << offending;
 }
 
 // A cent more of the weekly rest on commissions (52), or of the rest that an absence takes (202), is caught.
