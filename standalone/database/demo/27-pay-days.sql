@@ -1,12 +1,13 @@
 -- Pay is handed over on a day on which the banks credit it: a day that falls on a weekend or a holiday is brought
--- forward to the last working day before it. DemoWorkday gives that day for each day of the demo's months.
+-- forward to the last working day before it, Monday to Friday and not a holiday. DemoWorkday gives that day for each
+-- day of the years in which the demo dates anything; the other scripts that bring a date forward read it.
 CREATE TEMP TABLE DemoWorkday (Data DATE PRIMARY KEY, Workday DATE) WITHOUT ROWID;
 INSERT INTO DemoWorkday
 SELECT C.Data, (SELECT max(W.Data) FROM Calendario W
                 WHERE W.Data <= C.Data AND W.Data >= date(C.Data, '-10 days')
                   AND strftime('%w', W.Data) NOT IN ('0', '6') AND W.Data NOT IN (SELECT Data FROM Feriado))
 FROM Calendario C
-WHERE C.Data BETWEEN '2025-10-01' AND '2027-01-31';
+WHERE C.Data BETWEEN '1950-01-01' AND '2060-12-31';
 
 -- A month's payroll is paid on the 5th of the next month, so brought forward.
 UPDATE PeriodoCalculo AS P SET DataPgto = W.Workday

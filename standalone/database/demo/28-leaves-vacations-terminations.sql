@@ -41,11 +41,7 @@ FROM DemoMonth;
 -- before the day on which it is due.
 CREATE TEMP TABLE DemoWorkingDay (Due DATE PRIMARY KEY, Day DATE) WITHOUT ROWID;
 INSERT INTO DemoWorkingDay
-SELECT K.Data, (SELECT max(C.Data) FROM Calendario C
-                WHERE C.Data BETWEEN date(K.Data, '-9 days') AND K.Data AND strftime('%w', C.Data) NOT IN ('0', '6')
-                  AND C.Data NOT IN (SELECT Data FROM Feriado))
-FROM Calendario K
-WHERE K.Data BETWEEN '2024-01-01' AND '2028-12-31';
+SELECT Data, Workday FROM DemoWorkday WHERE Data BETWEEN '2024-01-01' AND '2028-12-31';
 
 -- An accrual year that ended by the first of October 2025 was taken before the demo's months, whose thirty days fit in
 -- before them; a later one is taken by a receipt of the demo's, or is owed.

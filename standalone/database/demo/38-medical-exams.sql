@@ -17,12 +17,7 @@ UPDATE CfgEmpresaPyx SET UtilPPP = 1 WHERE CodigoEmpresa = 1;
 -- The clinic sees employees on working days: an exam that falls due on a weekend or a holiday is done on the last
 -- working day before it. DemoExamDay gives that day for each day of the years in which exams fall.
 CREATE TEMP TABLE DemoExamDay (Data DATE PRIMARY KEY, ExamDay DATE) WITHOUT ROWID;
-INSERT INTO DemoExamDay
-SELECT K.Data, (SELECT max(C.Data) FROM Calendario C
-                WHERE C.Data BETWEEN date(K.Data, '-9 days') AND K.Data AND strftime('%w', C.Data) NOT IN ('0', '6')
-                  AND C.Data NOT IN (SELECT Data FROM Feriado))
-FROM Calendario K
-WHERE K.Data BETWEEN '1950-01-01' AND '2060-12-31';
+INSERT INTO DemoExamDay SELECT Data, Workday FROM DemoWorkday;
 
 -- Each exam is due when the one before it runs out: after two years from the age of 18 to 45, otherwise after one.
 -- Its validity runs from the day on which it was done.

@@ -53,9 +53,7 @@ LEFT JOIN DemoPayrollShare USING (CodigoEmpresa, Compet);
 -- salary on 20 December. A day without banking brings the payment forward to the last working day before it.
 CREATE TEMP TABLE DemoGpsDueDay (Nominal DATE PRIMARY KEY, Due DATE);
 INSERT INTO DemoGpsDueDay
-SELECT Nominal, (SELECT max(C.Data) FROM Calendario C
-                 WHERE C.Data BETWEEN date(Nominal, '-10 days') AND Nominal AND strftime('%w', C.Data) NOT IN ('0', '6')
-                   AND C.Data NOT IN (SELECT Data FROM Feriado))
+SELECT Nominal, (SELECT Workday FROM DemoWorkday WHERE Data = Nominal)
 FROM (SELECT date(Compet, '+1 month', '+19 days') AS Nominal FROM DemoMonth
       UNION SELECT date(Compet, '+1 month', '+6 days') FROM DemoMonth);
 
