@@ -74,7 +74,11 @@ double OutsideStoredBases(const Line& line) { return line.inss == 0 ? line.value
 void LineSums::Add(const Line& line) {
   const double value = line.value;
   const double unstored = OutsideStoredBases(line);
-  switch (ColumnOf(line.structure)) {
+  Column column = ColumnOf(line.structure);
+  // A deduction that the INSS base takes away, such as an absence and the weekly rest that it loses, is pay that the
+  // stored fixed pay already lacks and the earnings still hold: it lowers the cost as pay taken back does.
+  if (column == Column::kNone && line.inss < 0) column = Column::kPaidInAdvance;
+  switch (column) {
     case Column::kInss: inss += value; break;
     case Column::kVacationDays: vacation_days += unstored; break;
     case Column::kAdditionals: additionals += unstored; break;

@@ -58,7 +58,7 @@ enum Slot {
   kOvertimeEvents = 60,
   kVacationThirdEvents = 61,  // 03.02.50
   kRecoveredEvents = 62,      // 02.08
-  kSalaryDeductions = 63,     // 02.07
+  kSalaryDeductions = 63,     // 02.07, and deductions taken from the INSS base
   kOtherWithheld = 64,        // 04.03.02
   kSalary = 66,
 };
@@ -107,6 +107,10 @@ void AddEvent(Slots& slots, const Event& event) {
     slots[kFixedPayEvents] -= unstored;
   } else if (structure.starts_with("04.03.02")) {
     slots[kOtherWithheld] += value;
+  } else if (event.inss < 0) {
+    // A deduction that the INSS base takes away, such as an absence and the weekly rest that it loses: the stored
+    // fixed pay is already without it, the earnings still hold it, and the employer never paid it.
+    slots[kSalaryDeductions] += value;
   }
   if (structure.starts_with("02.08")) {
     slots[kRecoveredEvents] += value;
