@@ -604,6 +604,14 @@ JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
 JOIN TipoContrato T USING (CodigoTipoContr)
 WHERE C.TipoCausa IN (4, 5, 6) AND T.CodigoTipoContrHomolognet = 1;
 
+-- The days of a termination's balance of salary are those that its balance line pays, as its forms print them.
+SELECT 'a termination stores other days of balance than it pays', R.CodigoEmpresa, R.CodigoFuncContr, R.Complementar,
+       R.DiasSaldoSalario, E.ReferEvento
+FROM Rescisao R
+JOIN RescisaoEvento E USING (CodigoEmpresa, CodigoFuncContr, Complementar)
+JOIN Evento V USING (CodigoEvento)
+WHERE V.CodigoEstrut = '05.01.01.01' AND R.DiasSaldoSalario <> E.ReferEvento;
+
 -- An accrual year of a leaver is taken, lost or settled by the termination, which pays what is left of it.
 SELECT 'an accrual year of a leaver is still open', A.CodigoEmpresa, A.CodigoFuncContr, A.DataInicial
 FROM PeriodoAquis A

@@ -91,7 +91,12 @@ INSERT INTO Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, Co
                       DiasAvisoTrab, DiasSaldoSalario, CodigoPerCalculo)
 SELECT CodigoEmpresa, CodigoFuncContr, DataDem, date(DataDem, '+9 days'),
        iif(Notice, iif(CodigoFuncPessoa % 2 = 1, 2, 4), 6), Notice, iif(Notice, date(DataDem, '-30 days'), NULL),
-       Notice * 30, substr(DataDem, 9) + 0, CodigoPerCalculo
+       Notice * 30,
+       -- The balance's days, as the termination pays them: a whole month is 30 days.
+       min(30, iif(DataDem = date(DataDem, 'start of month', '+1 month', '-1 day')
+                   AND DataAdm <= date(DataDem, 'start of month'), 30,
+                   julianday(DataDem) - julianday(max(date(DataDem, 'start of month'), DataAdm)) + 1)),
+       CodigoPerCalculo
 FROM (SELECT *, DataDem > DataContProrrog AS Notice FROM FuncContrato WHERE DataDem IS NOT NULL)
 JOIN PeriodoCalculo USING (CodigoEmpresa)
 WHERE CodigoTipoCalc = 1 AND Compet = date(DataDem, 'start of month');
