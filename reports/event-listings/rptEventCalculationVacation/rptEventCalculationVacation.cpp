@@ -101,10 +101,11 @@ struct Totals {
   VacationStatement vacation;
 };
 
-// The events that the vacation statement shows, not the employee's lines.
+// The events that the vacation statement shows, not the employee's lines: those of the vacation receipt, the health
+// plan that it takes (97.09.05) among them, so that the statement nets to what the receipt paid.
 bool InVacationStatement(std::string_view structure) {
   return InList(structure, {"97.07.01", "97.07.02", "96.01.04", "96.07.01", "98.03.04", "97.02.02", "98.02.03",
-                            "98.03.02", "98.04.02", "98.05.02"}) ||
+                            "98.03.02", "98.04.02", "98.05.02", "97.09.05"}) ||
          InList(structure.substr(0, 5), {"03.01", "03.02", "03.04"});
 }
 
