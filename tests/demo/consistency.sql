@@ -929,28 +929,26 @@ FROM ProgFerias P
 JOIN FeriasColetivas C USING (CodigoEmpresa, CodigoFeriasColetivas)
 WHERE P.InicProgFerias <> C.DataInicialFerias OR P.FimProgFerias <> C.DataFinalFerias OR P.DiasFerias <> C.DiasFerias;
 
--- A rest does not begin on a Sunday or a holiday, nor in the two days before one; days sold that open a vacation are
--- worked, and its rest begins after them. A vacation that fills its month from the first day, as the demo keeps its
--- thirty days within one month, is the exception.
-SELECT 'a rest begins on a Sunday or a holiday, or in the two days before one', CodigoEmpresa, CodigoFuncContr,
-       SeqReciboFerias, Rest
-FROM (SELECT *, iif(DataAbono = DataInicialFerias, date(DataAbono, '+' || CAST(DiasAbono AS INTEGER) || ' days'),
-                    DataInicialFerias) AS Rest
-      FROM ReciboFerias)
-WHERE (strftime('%w', Rest) IN ('0', '5', '6')
-       OR EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN Rest AND date(Rest, '+2 days')))
-  AND NOT (DataInicialFerias = date(DataInicialFerias, 'start of month')
-           AND julianday(DataFinalFerias) - julianday(DataInicialFerias) + 1 >= 30);
+-- A rest does not begin on a Sunday or a holiday, nor in the two days before one. Days sold that open a vacation are
+-- worked, and its rest begins after them; their first day, which the receipt prints as the vacation's, may not either.
+WITH Start AS (
+  SELECT CodigoEmpresa, CodigoFuncContr, 'received ' || SeqReciboFerias AS Kind, DataInicialFerias AS Day
+  FROM ReciboFerias
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoFuncContr, 'received ' || SeqReciboFerias,
+         date(DataInicialFerias, '+' || CAST(DiasAbono AS INTEGER) || ' days')
+  FROM ReciboFerias WHERE DataAbono = DataInicialFerias
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoFuncContr, 'booked', InicProgFerias FROM ProgFerias
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoFuncContr, 'booked', date(InicProgFerias, '+' || CAST(DiasAbono AS INTEGER) || ' days')
+  FROM ProgFerias WHERE DataAbono = InicProgFerias)
+SELECT 'a rest begins on a Sunday or a holiday, or in the two days before one', *
+FROM Start
+WHERE strftime('%w', Day) IN ('0', '5', '6')
+   OR EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN Day AND date(Day, '+2 days'));
 
--- A booked rest may not begin where a received one may not, and none is booked while a leave that loses the year runs.
-SELECT 'a booked rest begins on a Sunday or a holiday, or in the two days before one', CodigoEmpresa, CodigoFuncContr,
-       InicProgFerias
-FROM ProgFerias
-WHERE (strftime('%w', InicProgFerias) IN ('0', '5', '6')
-       OR EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN InicProgFerias AND date(InicProgFerias, '+2 days')))
-  AND NOT (InicProgFerias = date(InicProgFerias, 'start of month')
-           AND julianday(FimProgFerias) - julianday(InicProgFerias) + 1 >= 30);
-
+-- None is booked while a leave that loses the year runs.
 SELECT 'a rest is booked while a leave that loses the year runs', P.CodigoEmpresa, P.CodigoFuncContr, P.InicProgFerias
 FROM ProgFerias P
 JOIN Afastamento L USING (CodigoEmpresa, CodigoFuncContr)

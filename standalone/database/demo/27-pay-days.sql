@@ -19,3 +19,12 @@ UPDATE DemoMonth AS M SET PayDay = W.Workday FROM DemoWorkday W WHERE W.Data = M
 -- The salary advance of a month is paid on its 20th, brought forward in the same way (99-wage-advance-vouchers.sql).
 CREATE TEMP TABLE DemoAdvanceDay AS
 SELECT M.Compet, W.Workday AS Day FROM DemoMonth M JOIN DemoWorkday W ON W.Data = date(M.Compet, '+19 days');
+
+-- A rest may not begin on a Sunday or a holiday, nor in the two days before one (art. 134 §3): it begins on a working
+-- day that the next one follows, and two days before no holiday. A Thursday may, since its Saturday is no rest.
+CREATE TEMP TABLE DemoRestDay (Data DATE PRIMARY KEY) WITHOUT ROWID;
+INSERT INTO DemoRestDay
+SELECT D.Data
+FROM DemoWorkday D
+JOIN DemoWorkday N ON N.Data = date(D.Data, '+1 day') AND N.Workday = N.Data
+WHERE D.Workday = D.Data AND date(D.Data, '+2 days') NOT IN (SELECT Data FROM Feriado);

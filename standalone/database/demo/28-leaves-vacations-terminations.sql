@@ -27,14 +27,10 @@ FROM (SELECT *, date(DataAdm, (Number - substr(DataAdm, 1, 4)) || ' years') AS S
 WHERE Since BETWEEN DataAdm AND coalesce(DataDem, '2026-11-30')
   AND Kind NOT IN ('director', 'director-fgts', 'intermittent');
 
--- A vacation may not begin on a Sunday or a holiday, nor in the two days before either: the first day from the third
--- of each month on which one may.
+-- A vacation of twenty days begins on the first day from the third of its month on which a rest may.
 CREATE TEMP TABLE DemoRestStart (Compet DATE PRIMARY KEY, Start DATE);
 INSERT INTO DemoRestStart
-SELECT Compet, (SELECT min(C.Data) FROM Calendario C
-                WHERE C.Data BETWEEN date(Compet, '+2 days') AND date(Compet, '+9 days')
-                  AND strftime('%w', C.Data) NOT IN ('0', '5', '6')
-                  AND NOT EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN C.Data AND date(C.Data, '+2 days')))
+SELECT Compet, (SELECT min(Data) FROM DemoRestDay WHERE Data BETWEEN date(Compet, '+2 days') AND date(Compet, '+9 days'))
 FROM DemoMonth;
 
 -- A vacation is paid, and its notice given, on a working day: the last one, Monday to Friday and not a holiday, on or

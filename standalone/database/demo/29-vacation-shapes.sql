@@ -37,8 +37,9 @@ WHERE A.DataFinal < Compet AND Kind = 'teacher' AND instr(Traits, 'two-types') A
                   WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr)
 GROUP BY N;
 
--- A vacation of thirty days starts on the first of its month, or of March instead of February, so that it stays in
--- one month.
+-- A vacation of thirty days stays in one month: it starts on the first or, in a month of 31 days, the second day of its
+-- month or of the next on which a rest may begin. Days sold that open it are worked, and the rest that follows them
+-- may not begin on such a day either.
 UPDATE ReciboFerias AS R
 SET DataInicialFerias = S.First, DataFinalFerias = date(S.First, '+29 days'),
     DataAviso = (SELECT Day FROM DemoWorkingDay WHERE Due = date(S.First, '-30 days')),
@@ -48,7 +49,10 @@ SET DataInicialFerias = S.First, DataFinalFerias = date(S.First, '+29 days'),
                 END,
     DataRetornoFerias = date(S.First, iif(S.Shape = 'allowance-last', '+20 days', '+30 days'))
 FROM (SELECT CodigoEmpresa, CodigoFuncContr, Shape,
-             date(DataInicialFerias, 'start of month', iif(DataInicialFerias GLOB '*-02-*', '+1 month', '+0 days'))
+             (SELECT min(D.Data) FROM DemoRestDay D
+              WHERE D.Data >= date(DataInicialFerias, 'start of month')
+                AND date(D.Data, '+29 days') < date(D.Data, 'start of month', '+1 month')
+                AND (Shape <> 'allowance-first' OR date(D.Data, '+10 days') IN (SELECT Data FROM DemoRestDay)))
                AS First
       FROM DemoShaped
       JOIN ReciboFerias USING (CodigoEmpresa, CodigoFuncContr)
@@ -63,12 +67,17 @@ FROM PeriodoAquis A
 WHERE A.CodigoEmpresa = R.CodigoEmpresa AND A.CodigoFuncContr = R.CodigoFuncContr AND A.DataInicial = R.DataInicial
   AND date(R.DataRetornoFerias, '-1 day') > date(A.DataFinal, '+12 months');
 
--- Thirty days in November 2026 from the earliest accrual year, whose concession period may have ended by then.
+-- Twenty days that end with November 2026, the demo's last month, from the earliest accrual year, whose concession
+-- period may have ended by then: no thirty days of November may begin a rest.
 UPDATE ReciboFerias AS R
-SET DataInicial = S.DataInicial, DataInicialFerias = '2026-11-01', DataFinalFerias = '2026-11-30', DiasFerias = 30,
-    DataAviso = '2026-10-02', DataPgto = '2026-10-30', DataRetornoFerias = '2026-12-01',
-    DiasDobroFerias = max(0, min(30, julianday('2026-11-30') - julianday(date(S.DataFinal, '+12 months'))))
-FROM (SELECT CodigoEmpresa, CodigoFuncContr, min(A.DataInicial) AS DataInicial, min(A.DataFinal) AS DataFinal
+SET DataInicial = S.DataInicial, DataInicialFerias = S.Start, DataFinalFerias = date(S.Start, '+19 days'),
+    DiasFerias = 20, DataAviso = (SELECT Day FROM DemoWorkingDay WHERE Due = date(S.Start, '-30 days')),
+    DataPgto = (SELECT Day FROM DemoWorkingDay WHERE Due = date(S.Start, '-2 days')),
+    DataRetornoFerias = date(S.Start, '+20 days'),
+    DiasDobroFerias = max(0, min(20, julianday(date(S.Start, '+19 days'))
+                                       - julianday(date(S.DataFinal, '+12 months'))))
+FROM (SELECT CodigoEmpresa, CodigoFuncContr, min(A.DataInicial) AS DataInicial, min(A.DataFinal) AS DataFinal,
+             (SELECT max(Data) FROM DemoRestDay WHERE Data <= '2026-11-11') AS Start
       FROM DemoShaped
       JOIN PeriodoAquis A USING (CodigoEmpresa, CodigoFuncContr)
       WHERE Shape = 'doubled'

@@ -98,8 +98,7 @@ FROM (SELECT Y.*,
              (SELECT min(Monday) FROM (SELECT date(Y.DataFinal, '+' || (1 + Y.N % 9) || ' months', 'start of month',
                                                    'weekday 1', '+' || (7 * Week) || ' days') AS Monday
                                        FROM (SELECT 0 AS Week UNION ALL SELECT 1 UNION ALL SELECT 2))
-              WHERE NOT EXISTS (SELECT 1 FROM Feriado F WHERE F.Data BETWEEN Monday AND date(Monday, '+2 days')))
-               AS Start,
+              WHERE Monday IN (SELECT Data FROM DemoRestDay)) AS Start,
              Y.DiasDireito - coalesce(P.DiasFerias, 0) - iif(Y.N % 4 = 0, Y.DiasDireito / 3, 0) AS Days,
              iif(Y.N % 4 = 0, Y.DiasDireito / 3, 0) AS Sold
       FROM DemoOpenYear Y
