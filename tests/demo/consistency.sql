@@ -1697,3 +1697,33 @@ WHERE P.CodigoTipoCalc = 1
                     WHERE D.CodigoEmpresa = F.CodigoEmpresa AND D.CodigoFuncContr = F.CodigoFuncContr
                       AND D.IdadeLimSalFam > 0 AND D.DataNasc <= P.DataFinalFolha
                       AND date(D.DataNasc, '+' || D.IdadeLimSalFam || ' years') >= P.Compet);
+
+-- The employer's share of a monthly payslip (5041 on the month's pay, 5042 on its vacation) is the employer's part of
+-- its tax rows, less that of a 13th salary paid with it, split by the bases.
+WITH Tax AS (
+  SELECT I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr,
+         total(I.INSSParteEmp - round(I.INSSParteEmp * coalesce(I.BaseINSS13Emp, 0)
+                                      / (coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0)), 2)) AS Share
+  FROM ImpostoCalculo I
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 1 AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0
+  GROUP BY 1, 2, 3),
+Line AS (
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, total(ValorEvento) AS Share,
+         total(ValorEvento * (CodigoEvento = 5042)) AS OnVacation
+  FROM CalculoEvento
+  WHERE CodigoEvento IN (5041, 5042)
+  GROUP BY 1, 2, 3),
+Vacation AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr
+  FROM CalculoEvento C
+  JOIN Evento E USING (CodigoEvento)
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 1 AND E.CodigoEstrut GLOB '03.*' AND E.IncideINSS = 1 AND C.ValorEvento <> 0
+  GROUP BY 1, 2, 3)
+SELECT 'the employer''s share lines are not its tax rows'' part', T.*, L.Share, L.OnVacation
+FROM Tax T
+LEFT JOIN Line L USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+LEFT JOIN Vacation V USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+WHERE abs(T.Share - coalesce(L.Share, 0)) > 0.005
+   OR (coalesce(L.OnVacation, 0) <> 0) <> (V.CodigoFuncContr IS NOT NULL AND T.Share <> 0);

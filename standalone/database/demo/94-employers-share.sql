@@ -1,0 +1,60 @@
+-- The employer's share of each monthly payslip, its own rate on the pay (INSSParteEmp of the tax rows of
+-- 94-employer-taxes.sql, RAT, FAP, third parties and a director's rate aside): 5042 on the vacation paid in the month,
+-- 5041 on the rest of the month's pay. The share on a 13th salary paid in the month is neither. The tax row's amount is
+-- split by the bases, so that the lines add up to it to the cent; a service taker's part is its own tax row's.
+INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) VALUES
+  (5041, 'Parte Empresa', 7, 3),
+  (5042, 'Parte Empresa sobre Férias', 7, 3);
+
+CREATE TEMP TABLE DemoEmployerShare AS
+WITH Vacation AS (
+  -- The pay of the days of rest and its third that bear INSS, of the contract or of each of its service takers.
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, NULL AS CodigoOutEmp, total(C.ValorEvento) AS Pay
+  FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
+  WHERE C.CodigoEvento IN (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut GLOB '03.*' AND IncideINSS = 1)
+    AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
+                                                  WHERE CodigoTipoCalc = 1)
+  GROUP BY 1, 2, 3
+  UNION ALL
+  SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, R.CodigoOutEmp, total(R.ValorEvento)
+  FROM CalculoRateio R
+  JOIN Evento E USING (CodigoEvento)
+  WHERE R.CodigoOutEmp IS NOT NULL AND E.CodigoEstrut GLOB '03.*' AND E.IncideINSS = 1
+  GROUP BY 1, 2, 3, 4),
+Row AS (
+  SELECT I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr, I.CodigoOutEmp, I.INSSParteEmp AS Share,
+         coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) AS Whole, coalesce(I.BaseINSS13Emp, 0) AS Thirteenth,
+         coalesce(V.Pay, 0) AS Vacation
+  FROM ImpostoCalculo I
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  LEFT JOIN Vacation V ON V.CodigoEmpresa = I.CodigoEmpresa AND V.CodigoPerCalculo = I.CodigoPerCalculo
+                      AND V.CodigoFuncContr = I.CodigoFuncContr AND V.CodigoOutEmp IS I.CodigoOutEmp
+  WHERE P.CodigoTipoCalc = 1 AND I.INSSParteEmp <> 0 AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0)
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp,
+       round(Share - round(Share * Thirteenth / Whole, 2) - round(Share * Vacation / Whole, 2), 2) AS Month,
+       round(Share * Vacation / Whole, 2) AS OnVacation
+FROM Row;
+
+INSERT INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Code, Value
+FROM (SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 5041 AS Code, round(total(Month), 2) AS Value
+      FROM DemoEmployerShare GROUP BY 1, 2, 3
+      UNION ALL
+      SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 5042, round(total(OnVacation), 2)
+      FROM DemoEmployerShare GROUP BY 1, 2, 3)
+WHERE Value <> 0;
+
+-- A service taker's part, under the cost centre of its other lines (90-allocation-and-lessons.sql); the cost centres
+-- and lesson types of the other contracts share these lines as they share the rest (95-allocation-keys.sql).
+INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
+                           CodigoCentroCusto)
+SELECT S.CodigoEmpresa, S.CodigoPerCalculo, S.CodigoFuncContr, S.CodigoOutEmp, Code, Value,
+       (SELECT max(R.CodigoCentroCusto) FROM CalculoRateio R
+        WHERE R.CodigoEmpresa = S.CodigoEmpresa AND R.CodigoPerCalculo = S.CodigoPerCalculo
+          AND R.CodigoFuncContr = S.CodigoFuncContr AND R.CodigoOutEmp = S.CodigoOutEmp)
+FROM (SELECT *, 5041 AS Code, Month AS Value FROM DemoEmployerShare
+      UNION ALL
+      SELECT *, 5042, OnVacation FROM DemoEmployerShare) S
+WHERE S.CodigoOutEmp IS NOT NULL AND Value <> 0;
+
+DROP TABLE DemoEmployerShare;
