@@ -150,4 +150,33 @@ TEST(Terminations, TheStatementDetailsEachMonthOfAnAgreementsSupplement) {
   }
 }
 
+// The listing of calculated terminations shows, for each termination and supplement, what its FGTS guide collects
+// before any interest: the guide form's original value.
+TEST(Terminations, TheCalculatedTerminationsShowWhatTheirFgtsGuideCollects) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  constexpr int kListingLine = 8;
+  constexpr int kGuide = 8;
+  for (const StoredTerminations& termination : Stored()) {
+    const std::string day = DateToStr(termination.day);
+    SCOPED_TRACE("company " + termination.company + ", contract " + termination.contract + ", on " + day);
+    const standalone::PrintJob job{.values = {{"pCodigoEmpresa", termination.company},
+                                              {"pCodigoFuncContr", termination.contract},
+                                              {"pDataInicial", day},
+                                              {"pDataFinal", day}}};
+    const auto shown = [&](const char* report, int section_number, const char* field) {
+      const tests::RecordedPrint print = tests::RecordPrint(demo, report, job);
+      EXPECT_EQ(print.error, "") << report;
+      std::vector<std::string> amounts;
+      for (const standalone::SectionRecord& section : print.sections) {
+        if (section.section == section_number) amounts.push_back(tests::Shown(section, field).value_or(""));
+      }
+      std::ranges::sort(amounts);
+      return amounts;
+    };
+    const std::vector<std::string> guides = shown("rptGrfcFgtsForm", kGuide, "Etiqueta30");
+    ASSERT_EQ(guides.size(), termination.nets.size());
+    EXPECT_EQ(shown("rptCalculatedTerminations", kListingLine, "FGTSGRRF"), guides);
+  }
+}
+
 }  // namespace
