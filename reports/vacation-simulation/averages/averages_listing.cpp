@@ -29,7 +29,11 @@ constexpr int kDescriptionLength = 10;
 enum class ClassTypeDetail { kNone = 0, kEventThenClassType = 1, kClassTypeThenEvent = 2 };
 
 constexpr int kByName = 1;
+// Salary types whose ValorSal is not the month's: a lesson's and an hour's are the hour's value, a day's a thirtieth.
+constexpr int kSalaryByLesson = 3;
+constexpr int kSalaryByDay = 4;
 constexpr int kSalaryByHour = 5;
+constexpr double kDaysOfMonth = 30;
 constexpr int kTeacherByLesson = 2;
 
 constexpr char kAmount[] = "#,##0.00";
@@ -425,18 +429,16 @@ class Listing {
     const double salary = Column("ValorSal").AsFloat();
     const double minutes = Column("CargaHorMensal").AsFloat();
     const int salary_type = Column("TipoSalario").AsInteger();
-    // A commission contract's salary is its monthly fixed part, as the calculation takes it: only an hourly one's is
-    // the hour's value.
-    if (salary_type == kSalaryByHour) {
+    // A commission contract's salary is its monthly fixed part, as the calculation takes it; an hourly one's and a
+    // lesson's are the hour's value, and a daily one's month is thirty days.
+    if (salary_type == kSalaryByHour || salary_type == kSalaryByLesson) {
       hour_value_ = salary;
       monthly_salary_ = hour_value_ * minutes / 60;
-    } else if (minutes == 0) {
-      // A contract without a workload has no hour value; its salary is the month's.
-      hour_value_ = 0;
-      monthly_salary_ = salary;
     } else {
-      hour_value_ = salary / minutes * 60;
-      monthly_salary_ = hour_value_ * minutes / 60;
+      const double month = salary_type == kSalaryByDay ? salary * kDaysOfMonth : salary;
+      // A contract without a workload has no hour value; its salary is the month's.
+      hour_value_ = minutes == 0 ? 0 : month / minutes * 60;
+      monthly_salary_ = month;
     }
     if (item.CodigoProfTipoAula > 0) {
       hour_value_ = item.ValorHora;
