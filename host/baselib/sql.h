@@ -2,7 +2,10 @@
 // Wherever `sql` is asked for, the name of a statement in the catalogue will do. Failures raise EDatabaseError.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +59,31 @@ void CarregarSQL(TDataSet& rows, std::string_view sql, const TParams& params);
 // for that contract. Other placeholders take `params`.
 TDataSet ExecutarSQLContratos(std::string_view sql, std::string_view companies, std::string_view contracts,
                               const TParams& params = {});
+
+// Reads that a print will need, done meanwhile: while this thread goes on, say with the main query, the tasks run in
+// their order in a few threads of their own, each on a connection of its own that reads the state of the file that
+// this connection reads, and what a task asks of these helpers runs there. Take waits for a task's rows. Where a
+// task's rows might differ from what this connection would read (within a transaction or a simulation, once it has
+// written, on a database in memory, or while a writer is waiting for the file), and where it failed, the task runs
+// again here, in Take, so that its rows and failures are this connection's. A task only reads, and touches nothing of
+// the print's: its dataset is its own.
+class TReadAhead {
+ public:
+  using Task = std::function<TDataSet()>;
+  explicit TReadAhead(std::vector<Task> tasks);
+  TReadAhead(const TReadAhead&) = delete;
+  TReadAhead& operator=(const TReadAhead&) = delete;
+  // Stops what still runs and waits for it.
+  ~TReadAhead();
+
+  // The rows of the task of that number, once.
+  TDataSet Take(std::size_t task);
+
+ private:
+  class Work;
+  std::vector<Task> tasks_;
+  std::unique_ptr<Work> work_;
+};
 
 // The text of a named statement, with its Format slots unfilled. An unknown name raises.
 std::string PegarSQL(std::string_view name);

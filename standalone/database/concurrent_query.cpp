@@ -35,22 +35,42 @@ bool CanShareSnapshots() { return sqlite3_snapshot_get && sqlite3_snapshot_open 
 
 }  // namespace
 
+bool CanReadApart(Database& current, sqlite3_snapshot*& snapshot) {
+  snapshot = nullptr;
+  sqlite3* handle = current.Handle();
+  const char* file = sqlite3_db_filename(handle, "main");
+  if (!current.ReadsSnapshot() || !file || !*file) return false;
+  // The read transaction holds the file's state from its first read on: without a journal, no writer can commit while
+  // it lasts, so that a second reader that shares the file's lock sees that same state.
+  if (sqlite3_txn_state(handle, "main") == SQLITE_TXN_NONE && !Succeeds(handle, kFirstRead)) return false;
+  if (sqlite3_txn_state(handle, "main") != SQLITE_TXN_READ) return false;
+  // With a write-ahead log writers go on committing, and only the snapshot says which of their pages to read.
+  if (InWalMode(handle) &&
+      (!CanShareSnapshots() || sqlite3_snapshot_get(handle, "main", &snapshot) != SQLITE_OK || !snapshot)) {
+    snapshot = nullptr;
+    return false;
+  }
+  return true;
+}
+
+// A snapshot opens only on a connection that has read the file before.
+bool BeginReadingIn(Database& reader, sqlite3_snapshot* snapshot) {
+  sqlite3* handle = reader.Handle();
+  if (snapshot && !Succeeds(handle, kFirstRead)) return false;
+  if (!Succeeds(handle, "begin deferred")) return false;
+  if ((!snapshot || sqlite3_snapshot_open(handle, "main", snapshot) == SQLITE_OK) && Succeeds(handle, kFirstRead) &&
+      sqlite3_txn_state(handle, "main") == SQLITE_TXN_READ) {
+    return true;
+  }
+  Succeeds(handle, "rollback");
+  return false;
+}
+
 std::unique_ptr<ConcurrentQuery> ConcurrentQuery::Start(std::string sql, TParams bound) {
   if (!Database::AnyAlive()) return nullptr;
   Database& current = Database::Current();
-  sqlite3* handle = current.Handle();
-  const char* file = sqlite3_db_filename(handle, "main");
-  if (!current.ReadsSnapshot() || !file || !*file) return nullptr;
-  // The read transaction holds the file's state from its first read on: without a journal, no writer can commit while
-  // it lasts, so that a second reader that shares the file's lock sees that same state.
-  if (sqlite3_txn_state(handle, "main") == SQLITE_TXN_NONE && !Succeeds(handle, kFirstRead)) return nullptr;
-  if (sqlite3_txn_state(handle, "main") != SQLITE_TXN_READ) return nullptr;
-  // With a write-ahead log writers go on committing, and only the snapshot says which of their pages to read.
   sqlite3_snapshot* snapshot = nullptr;
-  if (InWalMode(handle) &&
-      (!CanShareSnapshots() || sqlite3_snapshot_get(handle, "main", &snapshot) != SQLITE_OK || !snapshot)) {
-    return nullptr;
-  }
+  if (!CanReadApart(current, snapshot)) return nullptr;
   return std::unique_ptr<ConcurrentQuery>(new ConcurrentQuery(current, std::move(sql), std::move(bound), snapshot));
 }
 
@@ -83,25 +103,12 @@ bool ConcurrentQuery::Cancel() {
   return error_ && failed_by_itself_;
 }
 
-// A snapshot opens only on a connection that has read the file before.
-bool ConcurrentQuery::BeginReading(Database& reader) {
-  sqlite3* handle = reader.Handle();
-  if (snapshot_ && !Succeeds(handle, kFirstRead)) return false;
-  if (!Succeeds(handle, "begin deferred")) return false;
-  if ((!snapshot_ || sqlite3_snapshot_open(handle, "main", snapshot_) == SQLITE_OK) && Succeeds(handle, kFirstRead) &&
-      sqlite3_txn_state(handle, "main") == SQLITE_TXN_READ) {
-    return true;
-  }
-  Succeeds(handle, "rollback");
-  return false;
-}
-
 void ConcurrentQuery::Run() {
   Database* reader = current_.SecondReader();
   if (!reader) return;
   sqlite3* handle = reader->Handle();
   sqlite3_progress_handler(handle, Database::kStepsBetweenChecks, StopsNow, this);
-  if (!cancelled_ && BeginReading(*reader)) {
+  if (!cancelled_ && BeginReadingIn(*reader, snapshot_)) {
     try {
       Statement& statement = reader->Prepared(sql_);
       if (statement.ReadsOnly()) {

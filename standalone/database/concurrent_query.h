@@ -18,12 +18,19 @@ namespace standalone {
 class Database;
 class Table;
 
+// Whether another connection to the current database's file may read, meanwhile, what the current connection would
+// read: not outside the print's read transaction (a write, a level or a simulation has ended it, and their rows are
+// seen on their own connection only), on a database in memory, or in WAL mode where SQLite cannot hand its snapshot to
+// another connection. In WAL mode `snapshot` is then the current connection's, to free; null otherwise.
+bool CanReadApart(Database& current, sqlite3_snapshot*& snapshot);
+// Begins a read transaction of `reader` in the state that `snapshot` gives, or without one in the state that the
+// current connection's lock holds. False where the file cannot be read at once (a writer is waiting for it).
+bool BeginReadingIn(Database& reader, sqlite3_snapshot* snapshot);
+
 class ConcurrentQuery {
  public:
-  // Starts `sql`, in the host's dialect, with `bound`. Answers null where it must run on the current connection:
-  // outside the print's read transaction (a write, a level or a simulation has ended it, and their rows are seen on
-  // their own connection only), on a database in memory, and in WAL mode where SQLite cannot hand its snapshot to
-  // another connection.
+  // Starts `sql`, in the host's dialect, with `bound`. Answers null where it must run on the current connection, as
+  // CanReadApart says.
   static std::unique_ptr<ConcurrentQuery> Start(std::string sql, TParams bound);
   ConcurrentQuery(const ConcurrentQuery&) = delete;
   ConcurrentQuery& operator=(const ConcurrentQuery&) = delete;
@@ -41,7 +48,6 @@ class ConcurrentQuery {
   ConcurrentQuery(Database& current, std::string sql, TParams bound, sqlite3_snapshot* snapshot);
 
   void Run();
-  bool BeginReading(Database& reader);
   // Progress handlers, of its own connection and of the current one.
   static int StopsNow(void* query);
   static int CurrentStopsNow(void* query);

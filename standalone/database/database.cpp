@@ -220,9 +220,7 @@ std::uint64_t Database::StartSimulation() {
   return level;
 }
 
-namespace {
-
-std::unique_ptr<Database> OpenReader(const std::string& file) {
+std::unique_ptr<Database> Database::OpenReader(const std::string& file) {
   auto reader = std::make_unique<Database>(file, SQLITE_OPEN_READONLY, /*unlisted=*/true);
   // It never waits for the file: a writer that holds it back is waiting for the connection beside it to end.
   sqlite3_busy_timeout(reader->Handle(), 0);
@@ -230,8 +228,6 @@ std::unique_ptr<Database> OpenReader(const std::string& file) {
   sqlite3_exec(reader->Handle(), "select 1 from sqlite_schema limit 1", nullptr, nullptr, nullptr);
   return reader;
 }
-
-}  // namespace
 
 Database::ReaderAhead Database::OpenReaderAhead(const std::string& file) {
   return std::async(std::launch::async, OpenReader, file);

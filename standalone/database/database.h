@@ -65,6 +65,8 @@ class Database {
   // A second connection to the same file, which only reads, for a query of another thread (concurrent_query.h). Null
   // when it cannot be opened. It is opened the first time, unless it was opened ahead, and lives as long as this one.
   Database* SecondReader();
+  // A connection to `file` that only reads and never waits for it, its schema read, for a thread of its own.
+  static std::unique_ptr<Database> OpenReader(const std::string& file);
   // Begins opening a second reader of `file` in a thread of its own, since that takes as long as reading the schema, to
   // be adopted by the connection to the same file that opens meanwhile.
   using ReaderAhead = std::future<std::unique_ptr<Database>>;
