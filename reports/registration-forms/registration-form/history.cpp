@@ -23,6 +23,16 @@ constexpr Block kNoteBlock{25, 26};
 constexpr Block kTimetableBlock{27, 28};
 constexpr Block kTerminationBlock{29, 30};
 
+// The schedule that FuncEscala07 takes: each contract's latest.
+constexpr char kCurrentSchedules[] =
+    "select FE.CodigoEmpresa, FE.CodigoFuncContr, FE.CodigoEscala from FuncEscala FE "
+    "where FE.DataInicial = (select max(DataInicial) from FuncEscala "
+    "where CodigoEmpresa = FE.CodigoEmpresa and CodigoFuncContr = FE.CodigoFuncContr)";
+constexpr char kTerminations[] = "Rescisao14";
+// The names of reads ahead that are no contract statement.
+constexpr char kVacationsAhead[] = "vacations";
+constexpr char kCurrentSchedulesAhead[] = "current schedules";
+
 // Horario.TipoHorario
 constexpr int kWorkingDay = 1;
 constexpr const char* kRestKinds[] = {"Folga", "Feriado", "Compensado", "DSR"};  // kinds 2 to 5
@@ -78,6 +88,42 @@ std::string RegistrationForm::StatementOf(int item) const {
     if (statements.item == item) return last_two_ ? statements.last_two : statements.all;
   }
   throw Exception("O item " + IntToStr(item) + " do histórico não tem consulta.");
+}
+
+void RegistrationForm::ReadContractRowsAhead(int slot, std::string_view statement) {
+  if (!slots_.at(static_cast<std::size_t>(slot)).Active()) ahead_.AddContractRows(std::string(statement), selection_);
+}
+
+// In the order in which an employee's page reads them. A statement of the last two records runs for each employee.
+// Options that cannot be read leave nothing read ahead: the print then meets their failure where it did before.
+void RegistrationForm::ReadAhead() {
+  try {
+    SetUp();
+    ReadAheadOwn(ahead_);
+    ReadHistoriesAhead();
+  } catch (const std::exception&) {
+    ahead_ = {};
+    return;
+  }
+  ahead_.Start();
+}
+
+void RegistrationForm::ReadHistoriesAhead() {
+  const auto whole_history = [this](int item) {
+    if (!last_two_ && ItemSelecionado(item)) ReadHistoryAhead(item);
+  };
+  whole_history(kSalaries);
+  whole_history(kLeaves);
+  if (!last_two_ && ItemSelecionado(kVacations) && !vacations_.Active()) {
+    ahead_.Add(kVacationsAhead,
+               [selection = selection_] { return ListarFeriasContratos(selection.companies, selection.contracts); });
+  }
+  if (ItemSelecionado(kUnionContributions)) ReadContractRowsAhead(kUnionContributions, contribution_sql_);
+  for (const int item : {kJobs, kSchedules, kWorkplaces, kStabilityPeriods, kAllowances, kNotes}) whole_history(item);
+  if (ItemSelecionado(kWeeklyTimetable) && !current_schedules_) {
+    ahead_.Add(kCurrentSchedulesAhead, [] { return ExecutarSQL(kCurrentSchedules); });
+  }
+  if (ItemSelecionado(kTermination)) ReadContractRowsAhead(kTermination, kTerminations);
 }
 
 TDataSet& RegistrationForm::History(int item) {
@@ -185,7 +231,10 @@ void RegistrationForm::PrintVacations() {
   if (last_two_) {
     latest = ListarFerias(Company(), Contract(), true);
   } else {
-    if (!vacations_.Active()) vacations_ = ListarFeriasContratos(selection_.companies, selection_.contracts);
+    if (!vacations_.Active()) {
+      std::optional<TDataSet> read = ahead_.Take(kVacationsAhead);
+      vacations_ = read ? std::move(*read) : ListarFeriasContratos(selection_.companies, selection_.contracts);
+    }
     vacations_.SetRange({Company(), Contract()});
   }
   TDataSet& rows = last_two_ ? latest : vacations_;
@@ -334,11 +383,8 @@ void RegistrationForm::PrintNotes() {
 // each employee.
 const std::vector<RegistrationForm::TimetableLine>& RegistrationForm::WeeklyTimetable() {
   if (!current_schedules_) {
-    // The schedule that FuncEscala07 takes: the contract's latest.
-    TDataSet latest = ExecutarSQL(
-        "select FE.CodigoEmpresa, FE.CodigoFuncContr, FE.CodigoEscala from FuncEscala FE "
-        "where FE.DataInicial = (select max(DataInicial) from FuncEscala "
-        "where CodigoEmpresa = FE.CodigoEmpresa and CodigoFuncContr = FE.CodigoFuncContr)");
+    std::optional<TDataSet> read = ahead_.Take(kCurrentSchedulesAhead);
+    TDataSet latest = read ? std::move(*read) : ExecutarSQL(kCurrentSchedules);
     current_schedules_.emplace();
     for (const auto& row : latest.Rows()) {
       const TField code = row["CodigoEscala"];
@@ -414,7 +460,7 @@ void RegistrationForm::PrintWeeklyTimetable() {
 }
 
 void RegistrationForm::PrintTermination() {
-  TDataSet& rows = ContractRows(kTermination, "Rescisao14");
+  TDataSet& rows = ContractRows(kTermination, kTerminations);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kTerminationBlock.header));
   RepPrintSection(Section(kTerminationBlock.header));

@@ -62,6 +62,10 @@ std::string DescricaoParentesco(int kinship) {
 
 }  // namespace
 
+RegistrationForm::RegistrationForm(TkolReport& report, const Layout& layout) : TkolBaseDll(report), layout_(layout) {
+  before_open_ = Report().OnBeforeOpen.Hook([this](const std::string&) { ReadAhead(); });
+}
+
 void RegistrationForm::DoParamChange(TkevParamItem& item) {
   if (!item.Is("pTipoCons")) return;
   TnFraControle* editor = Params().EdFindFieldControl("pTipoCons");
@@ -69,8 +73,7 @@ void RegistrationForm::DoParamChange(TkevParamItem& item) {
   Params().EdEnabledField("pImprimeObserv", BitLigado(ticked, kNotesItem));
 }
 
-void RegistrationForm::SetUp(const Layout& layout) {
-  layout_ = layout;
+void RegistrationForm::SetUp() {
   const TkevParamItem* last_two = ParamUnCheck("pListarHistorico");
   last_two_ = last_two && last_two->GetAsString() == "1";
   const TkevParamItem* union_mode = ParamUnCheck("pListarHistoricoSindical");
@@ -85,7 +88,7 @@ void RegistrationForm::SetUp(const Layout& layout) {
   for (int item = 0; item <= kTermination; ++item) {
     ticked_[item] = items_.find(";" + IntToStr(item) + ";") != std::string::npos;
   }
-  relationships_ = ";" + RepParam(layout.relationship_parameter) + ";";
+  relationships_ = ";" + RepParam(layout_.relationship_parameter) + ";";
   selection_ = {
       .companies = EmpresasGrupoCalculo(StrToIntDef(RepParam("pCodigoGrupoProc"), 0), Trim(RepParam("pCodigoEmpresa"))),
       .contracts = Trim(RepParam("pCodigoFuncContr"))};
@@ -155,7 +158,7 @@ TDataSet& RegistrationForm::Slot(int slot, std::string_view statement) {
 
 TDataSet& RegistrationForm::ContractRows(int slot, std::string_view statement, std::string_view index) {
   return ContractRange(slots_.at(static_cast<std::size_t>(slot)), statement, selection_, company_, contract_, shared_,
-                       index);
+                       index, &ahead_);
 }
 
 void RegistrationForm::CheckFits(int section) {

@@ -18,12 +18,6 @@
 
 class RegistrationForm : public TkolBaseDll {
  public:
-  using TkolBaseDll::TkolBaseDll;
-
-  // Notes can print their text only when the notes are chosen.
-  void DoParamChange(TkevParamItem& item) override;
-
- protected:
   // What the two forms set differently.
   struct Layout {
     int section_offset = 0;              // the landscape form numbers its history sections two higher
@@ -33,6 +27,13 @@ class RegistrationForm : public TkolBaseDll {
     bool clears_every_column = false;    // a contribution line empties each of "C0" to "C9" that the layout has
   };
 
+  // What the employees' pages read of the whole selection is read while the main query runs.
+  RegistrationForm(TkolReport& report, const Layout& layout);
+
+  // Notes can print their text only when the notes are chosen.
+  void DoParamChange(TkevParamItem& item) override;
+
+ protected:
   // The history's items, as "pTipoCons" numbers them.
   enum Item {
     kSalaries = 1,
@@ -59,7 +60,15 @@ class RegistrationForm : public TkolBaseDll {
                                              "C7", "C8", "C9", "C10", "C11", "C12"};
 
   // Reads the options of the run, before the first employee.
-  void SetUp(const Layout& layout);
+  void SetUp();
+  // The reads that a form adds of its own to those of the history, which it reads first: those of its header.
+  virtual void ReadAheadOwn(RowsReadAhead& /*reads*/) {}
+  RowsReadAhead& Ahead() { return ahead_; }
+  // Whether only the last two records of each history are listed.
+  bool LastTwo() const { return last_two_; }
+  // Reads ahead the rows that ContractRows reads of a statement into a slot, or of the whole history of an item.
+  void ReadContractRowsAhead(int slot, std::string_view statement);
+  void ReadHistoryAhead(int item) { ReadContractRowsAhead(item, StatementOf(item)); }
   // Whether item n of "pTipoCons" is ticked.
   bool ItemSelecionado(int item) const;
   // Whether "pTipoCons" is one blank: employees then follow each other on a page.
@@ -112,6 +121,8 @@ class RegistrationForm : public TkolBaseDll {
   static constexpr std::size_t kSlots = 15;
   static constexpr int kTerminationContributionsSlot = 13;
 
+  void ReadAhead();
+  void ReadHistoriesAhead();
   std::string StatementOf(int item) const;
   // The fields of a history block's rows, by name, found with the block's first employee: the rows of a history keep
   // their fields from one employee to the next.
@@ -200,4 +211,6 @@ class RegistrationForm : public TkolBaseDll {
   std::unordered_map<double, std::string> total_texts_;  // of the contributions' amounts
   // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
   std::optional<int> dependant_lines_;
+  RowsReadAhead ahead_;
+  THook before_open_;
 };

@@ -6,26 +6,30 @@ namespace {
 
 constexpr int kInssRegisteredKinds[] = {4, 6, 8};  // TipoContr: directors and the self-employed
 constexpr char kEmptyPostalCode[] = ".-";
+constexpr char kDependants[] = "Dependente05";
 
 // The employee's registration form, in portrait: the personal and contract data, the documents and the council, the
 // dependants, a teacher's contract terms and the chosen history blocks, each employee on pages of their own.
 class TrptRegistrationForm final : public RegistrationForm {
  public:
-  using RegistrationForm::RegistrationForm;
+  explicit TrptRegistrationForm(TkolReport& report)
+      : RegistrationForm(
+            report,
+            {.section_offset = 0,
+             .relationship_parameter = "pTipoParentesco",
+             .contribution_sum = "CAST(SUM(VALORCONTRIB) AS NUMERIC(14,2))",
+             .termination_month = "case R.TipoRescisao when 1 then  {TIMESTAMPADD(DAY, - {EXTRACT(DAY, R.DataResc)} + "
+                                  "1, R.DataResc)} else  {TIMESTAMPADD(DAY, - {EXTRACT(DAY, R.DataPgtoResc)} + 1, "
+                                  "R.DataPgtoResc)} end "}) {}
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void ImprimirInterno() override {
-    SetUp({.section_offset = 0,
-           .relationship_parameter = "pTipoParentesco",
-           .contribution_sum = "CAST(SUM(VALORCONTRIB) AS NUMERIC(14,2))",
-           .termination_month = "case R.TipoRescisao when 1 then  {TIMESTAMPADD(DAY, - {EXTRACT(DAY, R.DataResc)} + 1, "
-                                "R.DataResc)} else  {TIMESTAMPADD(DAY, - {EXTRACT(DAY, R.DataPgtoResc)} + 1, "
-                                "R.DataPgtoResc)} end "});
+    SetUp();
     TDataSet& rows = DataSet();
     rows.First();
     if (rows.Eof()) return;
     teacher_part_ = ParamUnCheck("pRelatorioProfessor") != nullptr;
-    teachers_.Load();
+    teachers_.Load(Ahead());
     const std::int64_t total = rows.RecordCount();
     std::int64_t done = 0;
     while (!rows.Eof()) {
@@ -38,6 +42,10 @@ class TrptRegistrationForm final : public RegistrationForm {
   }
 
  private:
+  void ReadAheadOwn(RowsReadAhead& reads) override {
+    teachers_.ReadAhead(reads);
+    ReadContractRowsAhead(kDependantsSlot, kDependants);
+  }
   bool IsTeacher() override { return teacher_; }
   void PrintTeacherSalary() override { teachers_.PrintSalary(Company(), Contract()); }
   void PrintTeacherWorkload() override { teachers_.PrintWorkload(Company(), Contract()); }
@@ -91,7 +99,7 @@ class TrptRegistrationForm final : public RegistrationForm {
 
   void WriteDependants() {
     ClearDependants();
-    TDataSet& dependants = ContractRows(kDependantsSlot, "Dependente05");
+    TDataSet& dependants = ContractRows(kDependantsSlot, kDependants);
     int listed = 1;
     for (auto& row : dependants.Rows()) AddDependant(row, listed);
   }

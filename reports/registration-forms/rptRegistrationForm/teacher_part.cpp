@@ -15,6 +15,7 @@ constexpr int kWorkloadHeader = 27;
 constexpr int kWorkloadLine = 28;
 constexpr int kLeavesHeader = 11;  // the fit of the title is asked of it, which is as tall
 
+constexpr char kRatesAhead[] = "lesson rates";
 constexpr char kRateFormat[] = "R$ ##,###,###,##0.00";
 constexpr char kHoursPattern[] = "%hh:%mm";
 constexpr char kDateFormat[] = "dd/mm/yyyy";
@@ -40,7 +41,7 @@ std::string Weekly(const TDataSet& row) {
 
 }  // namespace
 
-void TeacherPart::Load() {
+std::string TeacherPart::RatesSql() const {
   const TkolBaseDll& r = report_;
   const std::string companies =
       EmpresasGrupoCalculo(StrToIntDef(r.RepParam("pCodigoGrupoProc"), 0), Trim(r.RepParam("pCodigoEmpresa")));
@@ -52,7 +53,16 @@ void TeacherPart::Load() {
   if (!Trim(r.RepParam("pDataFinal")).empty()) {
     filters += " AND  FC.DATAADM <= " + ValorParaSQL(r.Param("pDataFinal").GetAsDate());
   }
-  rates_ = ExecutarSQL(Format(kRates, filters));
+  return Format(kRates, filters);
+}
+
+void TeacherPart::ReadAhead(RowsReadAhead& reads) const {
+  reads.Add(kRatesAhead, [sql = RatesSql()] { return ExecutarSQL(sql); });
+}
+
+void TeacherPart::Load(RowsReadAhead& reads) {
+  std::optional<TDataSet> read = reads.Take(kRatesAhead);
+  rates_ = read ? std::move(*read) : ExecutarSQL(RatesSql());
   rates_.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;DataInicial;DescrProfTipoAula");
 }
 

@@ -22,6 +22,12 @@ join PeriodoCalculo PC on PC.CodigoEmpresa = GC.CodigoEmpresa and PC.CodigoPerCa
 left join Sindicato S on S.CodigoSind = GC.CodigoSind
 where GC.CodigoEmpresa = :pCodigoEmpresa and GC.CodigoFuncContr = :pCodigoFuncContr)";
 
+// The grid's own statements.
+constexpr char kVacations[] = "ReciboFerias08";
+constexpr char kLeaves[] = "Afastamento27";
+constexpr char kJobs[] = "FuncCargo11";
+constexpr char kSalaries[] = "FuncSalario10";
+
 std::string TipoSalario(int type) {
   constexpr const char* kTypes[] = {"Mensal", "Comissão", "Aula", "Diário", "Hora", "Tarefa"};
   return type >= 1 && type <= static_cast<int>(std::size(kTypes)) ? kTypes[type - 1] : "";
@@ -165,28 +171,43 @@ void RegistrationGrid::LimitarLinhas(TDataSet& rows) const {
   if (rows.RecordCount() > linhas_) rows.SetRecNo(rows.RecordCount() - linhas_ + 1);
 }
 
+void RegistrationGrid::ReadAhead(TnModeloRelat model, const ContractSelection& selection, bool histories,
+                                 RowsReadAhead& ahead) const {
+  const auto read = [&](const TDataSet& rows, const char* statement) {
+    if (!rows.Active()) ahead.AddContractRows(statement, selection);
+  };
+  read(vacations_, kVacations);
+  read(contributions_, kContributionRows);
+  if (model == TnModeloRelat::kMTEHist) read(leaves_, kLeaves);
+  if (!histories) {
+    read(jobs_, kJobs);
+    read(salaries_, kSalaries);
+  }
+}
+
 void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract,
-                            const Histories& histories) {
+                            const Histories& histories, RowsReadAhead& ahead) {
   const bool mte = model == TnModeloRelat::kMTEHist;
-  ContractRange(vacations_, "ReciboFerias08", selection, company, contract);
+  ContractRange(vacations_, kVacations, selection, company, contract, {}, "", &ahead);
   const std::vector<MonthContribution> contributions =
-      ContributionsOf(ContractRange(contributions_, kContributionRows, selection, company, contract));
+      ContributionsOf(ContractRange(contributions_, kContributionRows, selection, company, contract, {}, "", &ahead));
   Start(mte ? List{0, 12} : List{0, 10});
   FillVacations();
   Start(mte ? List{72, 13} : List{60, 11});
   FillContributions(contributions);
   if (mte) {
-    ContractRange(leaves_, "Afastamento27", selection, company, contract, {}, "DataAfast");
+    ContractRange(leaves_, kLeaves, selection, company, contract, {}, "DataAfast", &ahead);
     Start({111, 8});
     FillLeaves();
   }
   const std::vector<Job> jobs =
-      histories.jobs ? JobsOf(*histories.jobs, kJobHistory, true)
-                     : JobsOf(ContractRange(jobs_, "FuncCargo11", selection, company, contract), kLatestJobs, false);
+      histories.jobs
+          ? JobsOf(*histories.jobs, kJobHistory, true)
+          : JobsOf(ContractRange(jobs_, kJobs, selection, company, contract, {}, "", &ahead), kLatestJobs, false);
   const std::vector<Salary> salaries =
-      histories.salaries
-          ? SalariesOf(*histories.salaries, kSalaryHistory, true)
-          : SalariesOf(ContractRange(salaries_, "FuncSalario10", selection, company, contract), kLatestSalaries, false);
+      histories.salaries ? SalariesOf(*histories.salaries, kSalaryHistory, true)
+                         : SalariesOf(ContractRange(salaries_, kSalaries, selection, company, contract, {}, "", &ahead),
+                                      kLatestSalaries, false);
   Start(mte ? List{151, 13} : List{151, 16});
   FillJobsAndSalaries(model, jobs, salaries);
 }

@@ -48,9 +48,11 @@ class RegistrationGrid {
   // Empties every cell that the layout has: all of them the first time, and afterwards those written since.
   void Clear();
   // Fills the cells of a model with history, 3 or 4, for the employee. The lists are read for the whole selection with
-  // the first employee.
+  // the first employee, unless `ahead` read them.
   void Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract,
-            const Histories& histories);
+            const Histories& histories, RowsReadAhead& ahead);
+  // Reads the lists of the model ahead; `histories` where the form's histories will spare the grid its own reads.
+  void ReadAhead(TnModeloRelat model, const ContractSelection& selection, bool histories, RowsReadAhead& ahead) const;
 
  private:
   struct List {

@@ -11,6 +11,10 @@ constexpr int kWeeklySchedule = 7;  // the days of the cycle of "Escala02" for a
 constexpr char kPercentFormat[] = "##0.00 %";
 constexpr char kSpouse[] = "02";
 constexpr char kEmptyPostalCode[] = ".-";
+constexpr char kScheduleDays[] = "Escala02";
+// The names of the reads ahead that are no contract statement.
+constexpr char kSchedulesAhead[] = "schedules";
+constexpr char kDependantsAhead[] = "dependants";
 
 constexpr char kDependants[] =
     "select CodigoEmpresa, CodigoFuncContr, CodigoDepend, NomeDepend, DataNasc, Parentesco, Sexo from Dependente "
@@ -25,23 +29,27 @@ constexpr char kLatestAllowances[] =
 // fill a grid of the latest vacations, contributions, leaves and changes of job and salary.
 class TrptRegistrationFormLandscape final : public RegistrationForm {
  public:
-  using RegistrationForm::RegistrationForm;
+  explicit TrptRegistrationFormLandscape(TkolReport& report)
+      : RegistrationForm(report,
+                         {.section_offset = 2,
+                          .relationship_parameter = "pParente",
+                          .contribution_sum = "Cast(SUM(VALORCONTRIB) as Numeric(18,2))",
+                          .termination_month = "case R.TipoRescisao when 1 then   DATEADD(1 - EXTRACT(DAY FROM "
+                                               "R.DataResc) DAY TO R.DataResc) else   DATEADD(1 - EXTRACT(DAY FROM "
+                                               "R.DataPgtoResc) DAY TO R.DataPgtoResc)end ",
+                          .clears_every_column = true}) {}
   std::string Versao() const override { return "[versao: 1.0.27.1]"; }
 
   void ImprimirInterno() override {
-    SetUp({.section_offset = 2,
-           .relationship_parameter = "pParente",
-           .contribution_sum = "Cast(SUM(VALORCONTRIB) as Numeric(18,2))",
-           .termination_month = "case R.TipoRescisao when 1 then   DATEADD(1 - EXTRACT(DAY FROM R.DataResc) DAY TO "
-                                "R.DataResc) else   DATEADD(1 - EXTRACT(DAY FROM R.DataPgtoResc) DAY TO "
-                                "R.DataPgtoResc)end ",
-           .clears_every_column = true});
+    SetUp();
     TDataSet& rows = DataSet();
     rows.First();
     if (rows.Eof()) return;
-    schedules_ = ExecutarSQL(PegarSQL("Escala02"));
-    model_ = static_cast<TnModeloRelat>(Param("pImprimirRodape").GetAsInteger());
-    LoadDependants();
+    std::optional<TDataSet> schedules = Ahead().Take(kSchedulesAhead);
+    schedules_ = schedules ? std::move(*schedules) : ExecutarSQL(PegarSQL(kScheduleDays));
+    model_ = Model();
+    std::optional<TDataSet> dependants = Ahead().Take(kDependantsAhead);
+    dependants_ = dependants ? std::move(*dependants) : ExecutarSQL(DependantsSql());
     const std::int64_t total = rows.RecordCount();
     std::int64_t done = 0;
     while (!rows.Eof()) {
@@ -54,7 +62,25 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
  private:
-  void LoadDependants() {
+  TnModeloRelat Model() const { return static_cast<TnModeloRelat>(Param("pImprimirRodape").GetAsInteger()); }
+  bool FillsGrid() const { return model_ == TnModeloRelat::kNormalHist || model_ == TnModeloRelat::kMTEHist; }
+
+  // In the order in which the print reads them.
+  void ReadAheadOwn(RowsReadAhead& reads) override {
+    reads.Add(kSchedulesAhead, [] { return ExecutarSQL(PegarSQL(kScheduleDays)); });
+    model_ = Model();
+    reads.Add(kDependantsAhead, [sql = DependantsSql()] { return ExecutarSQL(sql); });
+    if (!allowances_.Active()) reads.AddContractRows(kLatestAllowances, Selection());
+    if (FillsGrid()) {
+      if (!LastTwo()) {
+        ReadHistoryAhead(kJobs);
+        ReadHistoryAhead(kSalaries);
+      }
+      grid_.ReadAhead(model_, Selection(), !LastTwo(), reads);
+    }
+  }
+
+  std::string DependantsSql() const {
     std::string sql = kDependants;
     if (const std::string companies = Trim(RepParam("pCodigoEmpresa")); !companies.empty()) {
       sql += FilterInterval("CodigoEmpresa", companies) + " ";
@@ -62,7 +88,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     if (const std::string contracts = Trim(RepParam("pCodigoFuncContr")); !contracts.empty()) {
       sql += FilterInterval("CodigoFuncContr", contracts) + " ";
     }
-    dependants_ = ExecutarSQL(sql + " order by 1,2,3");
+    return sql + " order by 1,2,3";
   }
 
   void PrintEmployee() {
@@ -78,9 +104,9 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
                                                               Column("DataAdm").AsDateTime())));
     RepPrintSection(kEmployeeHeader);
     grid_.Clear();
-    if (model_ == TnModeloRelat::kNormalHist || model_ == TnModeloRelat::kMTEHist) {
+    if (FillsGrid()) {
       grid_.Fill(model_, Selection(), Company(), Contract(),
-                 {.jobs = WholeHistory(kJobs), .salaries = WholeHistory(kSalaries)});
+                 {.jobs = WholeHistory(kJobs), .salaries = WholeHistory(kSalaries)}, Ahead());
     }
     if (model_ == TnModeloRelat::kNormal || model_ == TnModeloRelat::kNormalHist) RepPrintSection(kNormalFooter);
     if (model_ == TnModeloRelat::kMTE || model_ == TnModeloRelat::kMTEHist) RepPrintSection(kMinistryFooter);
@@ -105,7 +131,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   void WriteAllowances() {
-    ContractRange(allowances_, kLatestAllowances, Selection(), Company(), Contract());
+    ContractRange(allowances_, kLatestAllowances, Selection(), Company(), Contract(), {}, "", &Ahead());
     const auto percent = [this](const char* column) {
       const double value = allowances_[column].AsFloat();
       return !allowances_.IsEmpty() && value > 0 ? FormatFloat(kPercentFormat, value) : std::string();
