@@ -1727,3 +1727,18 @@ LEFT JOIN Line L USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 LEFT JOIN Vacation V USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE abs(T.Share - coalesce(L.Share, 0)) > 0.005
    OR (coalesce(L.OnVacation, 0) <> 0) <> (V.CodigoFuncContr IS NOT NULL AND T.Share <> 0);
+
+-- A pension of a percentage takes it of the month's salary once: the days of rest of a vacation are the receipt's, and
+-- the payslip's takes its percentage of the other days only.
+SELECT 'a month''s pension takes its percentage of days that a vacation receipt paid', C.CodigoEmpresa,
+       C.CodigoFuncContr, P.Compet, C.ValorPensao
+FROM CalculoPensao C
+JOIN PensaoJud J USING (CodigoEmpresa, CodigoFuncContr, CodigoBenef)
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN CalculoEvento S ON S.CodigoEmpresa = C.CodigoEmpresa AND S.CodigoPerCalculo = C.CodigoPerCalculo
+                    AND S.CodigoFuncContr = C.CodigoFuncContr AND S.CodigoEvento = 5002
+JOIN VFeriasDescanso V ON V.CodigoEmpresa = C.CodigoEmpresa AND V.CodigoFuncContr = C.CodigoFuncContr
+                      AND V.DataInicio BETWEEN P.Compet AND date(P.Compet, '+1 month', '-1 day')
+WHERE P.CodigoTipoCalc = 1 AND J.TipoPgto = 1
+  AND C.ValorPensao > round(S.ValorEvento * (30 - (julianday(V.DataFim) - julianday(V.DataInicio) + 1)) / 30
+                            * J.PercValor / 100, 2) + 0.01;

@@ -1,10 +1,15 @@
 -- What the court-ordered pensions (50-pension-orders.sql) take of each month: a percentage of the month's salary and,
--- for every other payer, a fixed amount as well. A leaver's last month takes none of its own: its payslip carries the
--- pensions of the termination, which pays that month.
+-- for every other payer, a fixed amount as well. The days of rest of a vacation are the receipt's, whose pension takes
+-- its percentage of them: the month's takes it of the other days. A leaver's last month takes none of its own: its
+-- payslip carries the pensions of the termination, which pays that month.
 
 INSERT INTO CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef, ValorPensao, DataPgto)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef,
-       iif(TipoPgto = 1, round(Salary * PercValor / 100, 2), PercValor), PayDay
+       iif(TipoPgto = 1,
+           round(round(Salary * (30 - coalesce((SELECT sum(Days) FROM DemoAway A
+                                                 WHERE A.Payslip = DemoPayslip.Payslip AND A.CodigoSit = 2), 0)) / 30,
+                       2) * PercValor / 100, 2),
+           PercValor), PayDay
 FROM PensaoJud
 JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
 JOIN DemoMonth USING (Month)
