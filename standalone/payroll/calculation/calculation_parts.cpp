@@ -534,6 +534,24 @@ std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateT
   return paid;
 }
 
+std::optional<TDateTime> ThirteenthFinalPaid(const Contract& contract, TDateTime day, const RuleEvents& events) {
+  constexpr int kThirteenthFinalPeriod = 21;
+  TDataSet rows = ExecutarSQL(
+      "select min(P.DataPgto) as Pago from PeriodoCalculo P "
+      "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
+      "where C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = :pTipo "
+      "and P.Compet between :pInicio and :pFim and P.DataPgto <= :pDia and C.CodigoEvento = :pEvento",
+      TParams{{"pEmpresa", contract.company},
+              {"pContrato", contract.contract},
+              {"pTipo", kThirteenthFinalPeriod},
+              {"pInicio", StartOfTheYear(day)},
+              {"pFim", DateOf(EndOfTheYear(day))},
+              {"pDia", DateOf(day)},
+              {"pEvento", events.Of(Rule::kThirteenthFinal).code}});
+  if (rows.IsEmpty() || rows["Pago"].IsNull()) return std::nullopt;
+  return rows["Pago"].AsDateTime();
+}
+
 std::vector<Absence> UnjustifiedAbsences(const Contract& contract, TDateTime first, TDateTime last) {
   constexpr int kAbsence = 99;
   std::vector<Absence> absences;

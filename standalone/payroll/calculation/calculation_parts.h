@@ -331,6 +331,9 @@ double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTim
 // The same for each of a company's contracts, or one, that was paid any.
 std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateTime until, const RuleEvents& events,
                                              std::optional<int> contract = {});
+// The payment day of the final payment of the 13th salary of `day`'s year that paid the contract by `day`, if any: the
+// year's 13th is then settled.
+std::optional<TDateTime> ThirteenthFinalPaid(const Contract& contract, TDateTime day, const RuleEvents& events);
 
 // The unjustified absences (situation 99) of a contract from `first` to `last`: whole days away, and hours missed.
 struct Absence {

@@ -195,6 +195,27 @@ TEST_F(TerminationOf3000, TheFineTakesTheDepositOfAnAdvancePaidInTheMonthOfTheTe
   EXPECT_DOUBLE_EQ(PegarValorCampo("Rescisao", "SaldoFGTS", "1 = 1").AsFloat(), 1280);
 }
 
+// The year's 13th was paid whole by its final payment on 19/12/2025 (3.000,00, 12/12, after an advance of
+// 1.500,00), whose FGTS of 120,00 falls due on 20/01: a dismissal on 29/12/2025, paid 07/01/2026, pays no 13th of the
+// year again nor deducts its advance, and its fine takes that deposit: 40 % x (120,00 + 8 % x (2.900,00 + 3.900,00)).
+TEST_F(TerminationOf3000, AfterTheFinalPaymentOfThe13thItPaysNo13thAgain) {
+  database_.ExecuteScript(R"(
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2020, 20, '2025-11-01', '2025-11-01', '2025-11-30', '2025-11-28'),
+      (1, 2021, 21, '2025-12-01', '2025-12-01', '2025-12-31', '2025-12-19');
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 2020, 7), (1, 2021, 7);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento) values
+      (1, 2020, 7, 100, 1500), (1, 2021, 7, 101, 3000), (1, 2021, 7, 212, 1500), (1, 2021, 7, 924, 120);
+    update FuncContrato set DataDem = '2025-12-29';
+    insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, CodigoCausa, AvisoPrevio, SaldoFGTS)
+    values (1, 7, '2025-12-29', '2026-01-07', 1, 2, 0))");
+  Run(kCalculoRescisao);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (80, 81, 83, 86, 87, 212, 904, 914, 924, 926)"),
+            (std::map<int, std::string>{{86, "2.900,00/29"}, {87, "3.900,00/39"}, {926, "265,60/40"}}));
+  EXPECT_FALSE(calculation_.Avisos().IsEmpty());
+}
+
 // The same dismissal with two lines typed into it: commissions of 500,00, and 10 overtime hours at 50 % of
 // 3.000,00 / 220 an hour = 204,55. Both bear INSS, income tax and FGTS with the balance.
 TEST_F(TerminationOf3000, LinesTypedIntoItJoinTheBalanceAndItsTaxes) {

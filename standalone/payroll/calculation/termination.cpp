@@ -33,8 +33,9 @@ enum class Cause {
   kAgreement = 7,           // art. 484-A
 };
 
-// PeriodoCalculo.CodigoTipoCalc of the 13th salary's advance.
+// PeriodoCalculo.CodigoTipoCalc of the 13th salary's advance and of its final payment.
 constexpr int kThirteenthAdvancePeriod = 20;
+constexpr int kThirteenthFinalPeriod = 21;
 
 // Rescisao.AvisoPrevio
 constexpr int kNoticeWorked = 1;
@@ -132,7 +133,8 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
 // termination and the FGTS that the contract's stored calculations (the monthly payrolls, and the 13th salary's own
 // periods) deposited after it in the months before the termination's, each reaching the account on the 20th of the
 // next month; and, without JAM yet, the deposits of those months that fall due after the termination, with that of an
-// advance of the 13th paid in the termination's month, which the termination deducts and bears no FGTS on again.
+// advance of the 13th paid in the termination's month, which the termination deducts and bears no FGTS on again, and
+// that of the 13th's final payment made by the termination's day, which settled the year's 13th.
 // Withdrawals are not deducted: the fine is on all that the contract deposited.
 double FgtsBalanceOfFine(const Contract& contract, TDateTime termination) {
   constexpr char kMovementsSql[] = R"(
@@ -147,7 +149,8 @@ from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPe
 cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 join Evento E on E.CodigoEvento = C.CodigoEvento
 where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato
-  and (P.Compet < :pMes or P.CodigoTipoCalc = :pAdiantamento13 and P.Compet <= :pDia)
+  and (P.Compet < :pMes or P.CodigoTipoCalc = :pAdiantamento13 and P.Compet <= :pDia
+       or P.CodigoTipoCalc = :pFinal13 and P.DataPgto <= :pDia)
   and E.CodigoEstrut in ('98.01.01', '98.01.04')
   and date(P.Compet, '+1 month', '+19 days') > coalesce((select DataSaldo from TakenOver), '0000-00-00')
 group by 1)";
@@ -155,7 +158,8 @@ group by 1)";
                                               {"pContrato", contract.contract},
                                               {"pDia", DateOf(termination)},
                                               {"pMes", StartOfTheMonth(termination)},
-                                              {"pAdiantamento13", kThirteenthAdvancePeriod}});
+                                              {"pAdiantamento13", kThirteenthAdvancePeriod},
+                                              {"pFinal13", kThirteenthFinalPeriod}});
   std::vector<TFGTSLancamento> in_account;
   double not_yet_due = 0;
   for (auto& row : rows.Rows()) {
@@ -335,8 +339,15 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     for (const Average& average : averages) result.averages.emplace_back(Rule::kNoticeAverage, average);
   }
 
-  // 13th salary in proportion, the twelfths that the notice adds apart.
-  if (!just_cause) {
+  // 13th salary in proportion, the twelfths that the notice adds apart; none when the year's final payment has
+  // already paid it.
+  const std::optional<TDateTime> thirteenth_paid = ThirteenthFinalPaid(contract, row.date, events);
+  if (thirteenth_paid && !just_cause) {
+    messages.AddAviso(Format("O 13º salário de %d já foi pago em %s, na sua parcela final.", YearOf(row.date),
+                             DateToStr(*thirteenth_paid).c_str()),
+                      contract.company, contract.contract);
+  }
+  if (!just_cause && !thirteenth_paid) {
     const TDateTime until = std::min(projected_end, DateOf(EndOfTheYear(row.date)));
     const int worked = ThirteenthTwelfths(contract, row.date);
     const int all = ThirteenthTwelfths(contract, until);
@@ -355,7 +366,9 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     result.Add(Rule::kThirteenthAverage, RoundValor(pieces.averages.Total() / 12 * all), all, pieces.averages.Total());
     for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthAverage, average);
   }
-  const double advance = ThirteenthAdvancesPaid(contract, StartOfTheYear(row.date), row.date, events);
+  // The final payment deducted the year's advances.
+  const double advance =
+      thirteenth_paid ? 0 : ThirteenthAdvancesPaid(contract, StartOfTheYear(row.date), row.date, events);
   if (advance > 0) result.Add(Rule::kThirteenthAdvanceDeduction, advance, 0, advance);
 
   // Vacations: each complete year not taken, and the running one in proportion.
