@@ -121,6 +121,7 @@ const ScriptAside kScriptsAside[] = {
     {"61-time-clock-punches.sql", {"BatidaPonto"}, 2},
     {"89-registered-events.sql", {"FuncEventoFixo", "FuncEventoVariavel"}, 1},
     {"91-inss-steps.sql", {"MemoriaCalculo"}, 2},
+    {"95-allocation-shares.sql", {"CalculoRateio"}, 3},
     {"97-contribution-booklets.sql", {"CarneContribFunc", "CarneContribTerc"}, 2},
     {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}, 1},
     {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}, 0},
@@ -404,24 +405,25 @@ class LastStage {
     }
   }
 
-  // The tables that the scripts fill stand in temporary tables of the same name and declaration, which the names in
-  // their statements find first.
+  // The tables that the scripts fill stand in temporary tables of the same name, declaration and indexes, which the
+  // names in their statements find first. With the same indexes a query reads them as it would the real ones, and
+  // their rows go into the real ones as stored.
   Done Run(const std::vector<std::filesystem::path>& scripts) {
     Done done{snapshot_->Reader(/*earlier_scripts=*/true), scripts, {}};
     sqlite3* handle = done.copy->Handle();
     timer_.TraceSlowStatements(handle);
     for (const auto& script : scripts) {
       for (const std::string& table : AsideScript(script)->tables) {
-        sqlite3_stmt* declared = nullptr;
-        sqlite3_prepare_v2(handle, "select sql from main.sqlite_schema where type = 'table' and name = ?", -1,
-                           &declared, nullptr);
-        sqlite3_bind_text(declared, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-        std::string create =
-            sqlite3_step(declared) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(declared, 0)) : "";
-        sqlite3_finalize(declared);
+        const std::vector<std::string> declarations = Declarations(handle, table);
         constexpr std::string_view kCreate = "CREATE TABLE ";
-        if (!create.starts_with(kCreate)) throw EDatabaseError("Falta a tabela " + table + ".");
-        done.copy->ExecuteScript("CREATE TEMP TABLE " + create.substr(kCreate.size()));
+        if (declarations.empty() || !declarations.front().starts_with(kCreate))
+          throw EDatabaseError("Falta a tabela " + table + ".");
+        done.copy->ExecuteScript("CREATE TEMP TABLE " + declarations.front().substr(kCreate.size()));
+        for (auto index = declarations.begin() + 1; index != declarations.end(); ++index) {
+          const std::size_t name = index->find("INDEX ");
+          if (name == std::string::npos) throw EDatabaseError("Índice sem nome na tabela " + table + ".");
+          done.copy->ExecuteScript(index->substr(0, name) + "INDEX temp." + index->substr(name + 6));
+        }
       }
     }
     AllowTemporaryWritesOnly(handle);
@@ -441,6 +443,21 @@ class LastStage {
     }
     sqlite3_set_authorizer(handle, nullptr, nullptr);
     return done;
+  }
+
+  // The statement that declares a table of the database, and then those of its own indexes.
+  static std::vector<std::string> Declarations(sqlite3* handle, const std::string& table) {
+    sqlite3_stmt* declared = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "select sql from main.sqlite_schema where tbl_name = ? and type in ('table', 'index') "
+                       "and sql is not null order by type = 'index', rowid",
+                       -1, &declared, nullptr);
+    sqlite3_bind_text(declared, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<std::string> declarations;
+    while (sqlite3_step(declared) == SQLITE_ROW)
+      declarations.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(declared, 0)));
+    sqlite3_finalize(declared);
+    return declarations;
   }
 
   bool HasRows(const std::string& table) {

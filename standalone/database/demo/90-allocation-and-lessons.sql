@@ -9,9 +9,29 @@ FROM FuncOutraEmp
 JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
 WINDOW Running AS (PARTITION BY Payslip ORDER BY CodigoOutEmp);
 
+-- The service takers' shares of each line, which the employer's taxes and the INSS bases read. They are declared as
+-- CalculoRateio, which nothing else reads: 95-allocation-shares.sql stores them there, with their totals, as its first
+-- rows, when the payroll's other rows are written.
+CREATE TEMP TABLE DemoTakerPart (
+  CodigoEmpresa INTEGER NOT NULL,
+  CodigoPerCalculo INTEGER NOT NULL,
+  CodigoFuncContr INTEGER NOT NULL,
+  CodigoOutEmp INTEGER,
+  CodigoEvento INTEGER NOT NULL,
+  ValorEvento REAL DEFAULT 0,
+  ReferEvento REAL DEFAULT 0,
+  BaseEvento REAL DEFAULT 0,
+  CodigoCentroCusto INTEGER,
+  CodigoProfTipoAula INTEGER,
+  PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoCentroCusto, CodigoProfTipoAula,
+               CodigoEvento)
+);
+CREATE UNIQUE INDEX temp.DemoTakerPartKey ON DemoTakerPart (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr,
+  coalesce(CodigoOutEmp, 0), coalesce(CodigoCentroCusto, 0), coalesce(CodigoProfTipoAula, 0), CodigoEvento);
+
 -- Only references in minutes or days are split; a rate or a count stays whole. A company that allocates its whole
 -- payroll (95-allocation-keys.sql) gives the shares the cost centre of the workplace.
-INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
+INSERT INTO DemoTakerPart (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
                            ReferEvento, BaseEvento, CodigoCentroCusto)
 SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento,
        round(round(Valor * Upper, 2) - round(Valor * Lower, 2), 2),
@@ -24,24 +44,6 @@ CROSS JOIN DemoPayslip USING (Payslip)
 CROSS JOIN DemoLine USING (Payslip)
 CROSS JOIN Evento USING (CodigoEvento)
 WHERE CodigoEvento < 5020;
-
-WITH Total(Code) AS (VALUES (5020), (5021), (5022), (5023)),
-     Part AS (
-       SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp,
-              total(ValorEvento * (TipoEvento = 1)) AS Earnings, total(ValorEvento * (TipoEvento = 2)) AS Advantages,
-              total(ValorEvento * (TipoEvento = 3)) AS Deductions, max(CodigoCentroCusto) AS CodigoCentroCusto
-       FROM CalculoRateio
-       CROSS JOIN Evento USING (CodigoEvento)
-       GROUP BY 1, 2, 3, 4)
-INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
-                           BaseEvento, CodigoCentroCusto)
-SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, Code,
-       round(CASE Code WHEN 5021 THEN Earnings WHEN 5022 THEN Advantages WHEN 5023 THEN Deductions
-                       ELSE Earnings + Advantages - Deductions END, 2),
-       iif(Code = 5020, DependIR, 0), CodigoCentroCusto
-FROM Part
-JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-CROSS JOIN Total;
 
 -- The lessons line has each type's own minutes and rate; every other line is split as the lessons' pay is, but a line
 -- of a vacation whose calculation split it by lesson type takes the receipt's own parts, bases included.

@@ -9,7 +9,7 @@ UNION ALL
 SELECT Payslip, CodigoOutEmp, CodigoEvento, ValorEvento, BaseEvento
 FROM DemoTakerShare
 CROSS JOIN DemoPayslip USING (Payslip)
-CROSS JOIN CalculoRateio USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp)
+CROSS JOIN DemoTakerPart USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp)
 WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924);
 
 CREATE INDEX temp.DemoTakerShareByPayslip ON DemoTakerShare (Payslip, CodigoOutEmp);

@@ -17,7 +17,7 @@ WITH Vacation AS (
   GROUP BY 1, 2, 3
   UNION ALL
   SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, R.CodigoOutEmp, total(R.ValorEvento)
-  FROM CalculoRateio R
+  FROM DemoTakerPart R
   JOIN Evento E USING (CodigoEvento)
   WHERE R.CodigoOutEmp IS NOT NULL AND E.CodigoEstrut GLOB '03.*' AND E.IncideINSS = 1
   GROUP BY 1, 2, 3, 4),
@@ -44,17 +44,4 @@ FROM (SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 5041 AS Code, rou
       FROM DemoEmployerShare GROUP BY 1, 2, 3)
 WHERE Value <> 0;
 
--- A service taker's part, under the cost centre of its other lines (90-allocation-and-lessons.sql); the cost centres
--- and lesson types of the other contracts share these lines as they share the rest (95-allocation-keys.sql).
-INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
-                           CodigoCentroCusto)
-SELECT S.CodigoEmpresa, S.CodigoPerCalculo, S.CodigoFuncContr, S.CodigoOutEmp, Code, Value,
-       (SELECT max(R.CodigoCentroCusto) FROM CalculoRateio R
-        WHERE R.CodigoEmpresa = S.CodigoEmpresa AND R.CodigoPerCalculo = S.CodigoPerCalculo
-          AND R.CodigoFuncContr = S.CodigoFuncContr AND R.CodigoOutEmp = S.CodigoOutEmp)
-FROM (SELECT *, 5041 AS Code, Month AS Value FROM DemoEmployerShare
-      UNION ALL
-      SELECT *, 5042, OnVacation FROM DemoEmployerShare) S
-WHERE S.CodigoOutEmp IS NOT NULL AND Value <> 0;
-
-DROP TABLE DemoEmployerShare;
+-- A service taker's part of these lines is stored with the other shares (95-allocation-shares.sql).

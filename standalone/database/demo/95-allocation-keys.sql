@@ -6,6 +6,8 @@
 -- Deliberately uneven: the contracts of company 3 made from profile 28 (contract 8 at the default size, and every
 -- 40th after it at larger ones) share their pay 70 % and 20 %, so that a tenth of every event is allocated nowhere. The
 -- allocation differences list exactly those contracts; every other contract's shares add up to its events to the cent.
+--
+-- This script chooses how each contract is shared and splits its taxes; 95-allocation-shares.sql stores the shares.
 
 INSERT INTO CentroCusto (CodigoEmpresa, CodigoCentroCusto, DescrCentroCusto) VALUES (3, 3, 'Projetos Especiais');
 
@@ -17,12 +19,12 @@ FROM DemoEmployee
 JOIN Share ON Slot = (N - 1) % 40 + 1
 WHERE CodigoEmpresa = 3 AND N <= (SELECT Employees FROM DemoSize);
 
--- The calculated contracts of the companies that allocate, with their workplace's cost centre, and whether some
--- shares of theirs are stored already.
+-- The calculated contracts of the companies that allocate, with their workplace's cost centre, and whether service
+-- takers share them already (90-allocation-and-lessons.sql).
 CREATE TEMP TABLE DemoAllocated AS
 SELECT F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, L.CodigoCentroCusto, P.DataInicialFolha,
        P.DataFinalFolha, F.DependIR,
-       EXISTS (SELECT 1 FROM CalculoRateio R
+       EXISTS (SELECT 1 FROM DemoTakerPart R
                WHERE R.CodigoEmpresa = F.CodigoEmpresa AND R.CodigoPerCalculo = F.CodigoPerCalculo
                  AND R.CodigoFuncContr = F.CodigoFuncContr) AS ByTakers
 FROM FuncPerCalculo F
@@ -58,82 +60,6 @@ UPDATE DemoAllocated SET Way = 1
 WHERE (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) IN (
   SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr FROM DemoCentreShare);
 
--- Only references in minutes or days are split; a rate or a count stays whole. The totals 5020 to 5023 are those of
--- the part's own lines.
-INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoCentroCusto, CodigoEvento,
-                           ValorEvento, ReferEvento, BaseEvento)
-SELECT S.CodigoEmpresa, S.CodigoPerCalculo, S.CodigoFuncContr, S.CodigoCentroCusto, C.CodigoEvento,
-       round(round(C.ValorEvento * Upper, 2) - round(C.ValorEvento * Lower, 2), 2),
-       iif(E.ReferEvento IN (1, 2), round(C.ReferEvento * Upper) - round(C.ReferEvento * Lower), C.ReferEvento),
-       round(round(C.BaseEvento * Upper, 2) - round(C.BaseEvento * Lower, 2), 2)
-FROM DemoCentreShare S
-JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-JOIN Evento E USING (CodigoEvento)
-WHERE C.CodigoEvento NOT BETWEEN 5020 AND 5023;
-
--- A teacher's lines by lesson type are the calculation's own.
-INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoCentroCusto, CodigoProfTipoAula,
-                           CodigoEvento, ValorEvento, ReferEvento, BaseEvento)
-SELECT A.CodigoEmpresa, A.CodigoPerCalculo, A.CodigoFuncContr, A.CodigoCentroCusto, P.CodigoProfTipoAula,
-       P.CodigoEvento, P.ValorEvento, P.ReferEvento, P.BaseEvento
-FROM DemoAllocated A
-JOIN CalculoProf P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-WHERE A.Way = 2;
-
--- A teacher's lines from 5000 up but the totals are shared as the lessons' pay is.
-WITH Lessons AS (
-  SELECT A.CodigoEmpresa, A.CodigoPerCalculo, A.CodigoFuncContr, A.CodigoCentroCusto, P.CodigoProfTipoAula,
-         P.ValorEvento AS Pay
-  FROM DemoAllocated A
-  JOIN CalculoProf P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-  WHERE A.Way = 2 AND P.CodigoEvento = 20),
-     Share AS (
-  SELECT *, (sum(Pay) OVER Running - Pay) / sum(Pay) OVER Contract AS Lower,
-         sum(Pay) OVER Running / sum(Pay) OVER Contract AS Upper
-  FROM Lessons
-  WINDOW Contract AS (PARTITION BY CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr),
-         Running AS (Contract ORDER BY CodigoProfTipoAula))
-INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoCentroCusto, CodigoProfTipoAula,
-                           CodigoEvento, ValorEvento, ReferEvento, BaseEvento)
-SELECT S.CodigoEmpresa, S.CodigoPerCalculo, S.CodigoFuncContr, S.CodigoCentroCusto, S.CodigoProfTipoAula,
-       C.CodigoEvento, round(round(C.ValorEvento * Upper, 2) - round(C.ValorEvento * Lower, 2), 2),
-       iif(E.ReferEvento IN (1, 2), round(C.ReferEvento * Upper) - round(C.ReferEvento * Lower), C.ReferEvento),
-       round(round(C.BaseEvento * Upper, 2) - round(C.BaseEvento * Lower, 2), 2)
-FROM Share S
-JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-JOIN Evento E USING (CodigoEvento)
-WHERE C.CodigoEvento >= 5000 AND C.CodigoEvento NOT BETWEEN 5020 AND 5023;
-
-WITH Total(Code) AS (VALUES (5020), (5021), (5022), (5023)),
-     Part AS (
-       SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, R.CodigoCentroCusto, R.CodigoProfTipoAula,
-              A.DependIR, total(R.ValorEvento * (E.TipoEvento = 1)) AS Earnings,
-              total(R.ValorEvento * (E.TipoEvento = 2)) AS Advantages,
-              total(R.ValorEvento * (E.TipoEvento = 3)) AS Deductions
-       -- The shares of these contracts alone, read in the order of their key.
-       FROM DemoAllocated A
-       CROSS JOIN CalculoRateio R USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-       JOIN Evento E ON E.CodigoEvento = R.CodigoEvento AND R.CodigoEvento < 5000
-       WHERE A.Way IN (1, 2)
-       GROUP BY 1, 2, 3, 4, 5)
-INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoCentroCusto, CodigoProfTipoAula,
-                           CodigoEvento, ValorEvento, BaseEvento)
-SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoCentroCusto, CodigoProfTipoAula, Code,
-       round(CASE Code WHEN 5021 THEN Earnings WHEN 5022 THEN Advantages WHEN 5023 THEN Deductions
-                       ELSE Earnings + Advantages - Deductions END, 2),
-       iif(Code = 5020, DependIR, 0)
-FROM Part
-CROSS JOIN Total;
-
--- Everyone else: the whole of each event under the workplace's cost centre.
-INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoCentroCusto, CodigoEvento,
-                           ValorEvento, ReferEvento, BaseEvento)
-SELECT A.CodigoEmpresa, A.CodigoPerCalculo, A.CodigoFuncContr, A.CodigoCentroCusto, C.CodigoEvento, C.ValorEvento,
-       C.ReferEvento, C.BaseEvento
-FROM DemoAllocated A
-JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-WHERE A.Way = 3;
-
 -- The kind of pay of each event that bears INSS, worked out once.
 CREATE TEMP TABLE DemoInssKind (
   CodigoEvento INTEGER PRIMARY KEY, IncideINSS, Overtime, Additional, Commission, Third
@@ -154,7 +80,7 @@ SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, L.CodigoOutEmp,
        round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Commission), 2) AS Commission,
        round(total(L.ValorEvento * E.IncideINSS) FILTER (WHERE E.Third), 2) AS Third,
        round(total(L.ValorEvento * E.IncideINSS), 2) AS Base
-FROM CalculoRateio L
+FROM DemoTakerPart L
 CROSS JOIN DemoInssKind E ON E.CodigoEvento = L.CodigoEvento
 WHERE L.CodigoOutEmp IS NOT NULL
 GROUP BY 1, 2, 3, 4;
