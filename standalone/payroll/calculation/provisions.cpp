@@ -563,6 +563,11 @@ struct VacationPay {
   }
 };
 
+// Whether the concession period of an accrual year, the twelve months after it, had ended by the day.
+bool PastItsConcession(const AccrualPeriod& period, TDateTime day) {
+  return IncMonth(DateOf(period.end) + 1, kMonthsOfConcession) - 1 < DateOf(day);
+}
+
 struct AccrualYear {
   AccrualPeriod period;
   double taken_before = 0;  // days paid by the month's start
@@ -636,7 +641,12 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
     const VacationPay pay{.salary = RoundValor(pieces.Monthly() - pieces.averages.Total()),
                           .averages = pieces.averages.Total()};
     const double earned = entitlement * twelfths / double(kMonthsOfYear);
-    const auto due = [&](double taken) { return pay.Of(std::max(0.0, earned - taken)); };
+    // Days still owed once the concession period has ended are paid in double whenever they are taken (art. 137).
+    const double times = PastItsConcession(period, at.until) ? 2 : 1;
+    const auto due = [&](double taken) {
+      const auto [days_pay, days_third] = pay.Of(std::max(0.0, earned - taken));
+      return std::pair<double, double>{RoundValor(days_pay * times), RoundValor(days_third * times)};
+    };
     const auto [before, before_third] = due(year.taken_before);
     const auto [after, after_third] = due(year.taken_after);
     const auto [month_pay, month_third] = pay.Of(entitlement * std::max(0, twelfths - earlier) / double(kMonthsOfYear));
@@ -662,20 +672,16 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
       (DateOf(year.year.period.end) <= DateOf(at.until) ? due : running).push_back(&year);
       year.pay.paid = year.third.paid = 0;
     }
-    const TDateTime ends = DateOf(at.until);
-    const auto doubled = [ends](const Figures* year) {
-      return IncMonth(DateOf(year->year.period.end) + 1, kMonthsOfConcession) - 1 < ends;
-    };
-    // The years paid once first, so that what is left, with its rounding, falls on a doubled one.
-    std::stable_partition(due.begin(), due.end(), [&](const Figures* year) { return !doubled(year); });
+    // The years paid once first, so that what is left, with its rounding, falls on a doubled one, whose balance is
+    // already the doubled vacation.
+    std::stable_partition(due.begin(), due.end(),
+                          [&](const Figures* year) { return !PastItsConcession(year->year.period, at.until); });
     const auto settle = [&](const std::vector<Figures*>& years, std::pair<double, double> left) {
       for (std::size_t index = 0; index < years.size(); ++index) {
         Figures& year = *years[index];
         const bool last = index + 1 == years.size();
-        const double times = doubled(&year) ? 2 : 1;
-        const double pay = last ? RoundValor(left.first) : std::min(left.first, RoundValor(year.pay.before * times));
-        const double third =
-            last ? RoundValor(left.second) : std::min(left.second, RoundValor(year.third.before * times));
+        const double pay = last ? RoundValor(left.first) : std::min(left.first, year.pay.before);
+        const double third = last ? RoundValor(left.second) : std::min(left.second, year.third.before);
         year.pay.paid = RoundValor(year.pay.paid + pay);
         year.third.paid = RoundValor(year.third.paid + third);
         left = {RoundValor(left.first - pay), RoundValor(left.second - third)};

@@ -121,6 +121,21 @@ TEST_F(Provisions, VacationProvidesEachAccrualYearWithItsThird) {
   EXPECT_EQ(Vacation("Saldo1Terc", "2023-01-06", "2024-03-01"), 800.00);
 }
 
+// The year from 06/01/2023 is still owed when its concession period ends on 05/01/2025: from January it is owed in
+// double, 4.800,00 and 1.600,00, which the month takes as an adjustment of 2.400,00 and 800,00.
+TEST_F(Provisions, VacationOwedPastItsConcessionIsProvidedInDouble) {
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 12, 1));
+  EXPECT_EQ(Vacation("Saldo", "2023-01-06", "2024-12-01"), 2400.00);
+  EXPECT_EQ(Vacation("Saldo1Terc", "2023-01-06", "2024-12-01"), 800.00);
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2025, 1, 1));
+  EXPECT_EQ(Vacation("Saldo", "2023-01-06", "2025-01-01"), 4800.00);
+  EXPECT_EQ(Vacation("Saldo1Terc", "2023-01-06", "2025-01-01"), 1600.00);
+  EXPECT_EQ(Vacation("Ajuste", "2023-01-06", "2025-01-01"), 2400.00);
+  EXPECT_EQ(Vacation("Ajuste1Terc", "2023-01-06", "2025-01-01"), 800.00);
+  EXPECT_EQ(Vacation("AjusteFGTS", "2023-01-06", "2025-01-01"), 256.00);  // 3.200,00 x 8 %
+  EXPECT_EQ(Vacation("DiasDireito", "2023-01-06", "2025-01-01"), 30);
+}
+
 // The year before is taken whole in March, paid on 28/02 by a receipt that leaves its third of 800,00 to a second one,
 // paid on 31/03: February counts both, with the days, and the year is settled at what was provided for.
 TEST_F(Provisions, ThirdPaidApartCountsWithItsVacation) {
