@@ -98,10 +98,16 @@ void EventBreakListing::PrintHeader(const Group& group) {
     default: SetValues("R0", "Evento: " + EventText()); break;
   }
   SetValues("pTValor", "");
-  RepPrintSection(kGroupLine);
-  if (group.level.kind == LevelKind::kEstablishment || group.level.kind == LevelKind::kUnit) {
-    RepPrintSection(kAfterWorkplaceHeader);
+  // A heading keeps with what follows it, so that none is left alone at the foot of a page: an event's with its first
+  // line, a workplace's with the heading under it.
+  const bool workplace = group.level.kind == LevelKind::kEstablishment || group.level.kind == LevelKind::kUnit;
+  if (workplace) {
+    KeepTogether({{kGroupLine, 1}, {kAfterWorkplaceHeader, 1}, {kGroupLine, 1}});
+  } else {
+    KeepTogether({{kGroupLine, 1}, {kDetailLine, 1}});
   }
+  RepPrintSection(kGroupLine);
+  if (workplace) RepPrintSection(kAfterWorkplaceHeader);
 }
 
 void EventBreakListing::PrintTotal(const Group& group, const EventTotals& totals) {
@@ -122,6 +128,8 @@ void EventBreakListing::PrintTotal(const Group& group, const EventTotals& totals
       SetValues("pTBase", EventBase(totals));
       break;
   }
+  // The total's caption and its figures stay on one page.
+  KeepTogether({{kGroupLine, 1}, {kTotalFigures, 1}});
   RepPrintSection(kGroupLine);
   RepPrintSection(kTotalFigures);
   if (PrintsRule()) RepPrintSection(kTotalRule);
