@@ -29,6 +29,10 @@ constexpr int kDefaultNoticeDays = 30;
 // days that years of service add are the employee's right alone.
 constexpr int kResignation = 2;
 constexpr int kResignationNoticeDays = 30;
+// An agreement (TipoCausa 7) whose notice is indemnified (AvisoPrevio 2) pays half of it, and only the whole days of
+// that half project the contract's end, as its termination works it out.
+constexpr int kAgreement = 7;
+constexpr int kNoticeIndemnified = 2;
 constexpr int kFromNextDay = 2;
 
 constexpr char kUnionNoticeSql[] =
@@ -183,8 +187,8 @@ class TrptNoticePeriodListing final : public TkolBaseDll, LevelWalk<> {
     RepPrintSection(kGroupLine);
   }
 
-  // The notice's last day: the union's days for the full years of service, or a resignation's 30, counted from the
-  // notice or the next day.
+  // The notice's last day: the union's days for the full years of service, half of them for an agreement's notice in
+  // lieu, or a resignation's 30, counted from the notice or the next day.
   std::string NoticeEnd() {
     const TDataSet& row = DataSet();
     const TDateTime notice = row["DataAvPrevio"].AsDateTime();
@@ -193,7 +197,10 @@ class TrptNoticePeriodListing final : public TkolBaseDll, LevelWalk<> {
     const int years = CalcularTempoServico(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
                                            row["DataAdm"].AsDateTime(), row["DataResc"].AsDateTime()) /
                       12;
-    return NoticeEndAfter(notice, UnionNoticeDays(row["CodigoSind"].AsInteger(), years));
+    const int days = UnionNoticeDays(row["CodigoSind"].AsInteger(), years);
+    const bool halved =
+        row["TipoCausa"].AsInteger() == kAgreement && row["AvisoPrevio"].AsInteger() == kNoticeIndemnified;
+    return NoticeEndAfter(notice, halved ? days / 2 : days);
   }
 
   std::string NoticeEndAfter(TDateTime notice, int days) const {
