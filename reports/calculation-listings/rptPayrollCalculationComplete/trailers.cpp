@@ -104,6 +104,9 @@ void ImprimirTotalImpostos(const Listing& listing, const LevelTotals& level) {
   const auto has_figures = [](const Table& table) { return HasFigures(table.amounts); };
   if (!level.guides.has_figures && std::ranges::none_of(tables, has_figures)) return;
   listing.Print(kSeparator);
+  // The title keeps with the first table under it, so that it never stands alone at the foot of a page.
+  const int first_table = level.guides.has_figures ? kGuideTable : std::ranges::find_if(tables, has_figures)->section;
+  listing.report.KeepTogether({{kTitleLine, listing.options.Analitico ? 2 : 1}, {first_table}});
   listing.PrintTitle("Totais dos Impostos");
   listing.ImprimirLinhaTitulo();
   if (level.guides.has_figures) PrintGuideTable(listing, level);
