@@ -1208,6 +1208,13 @@ FROM RaisReg2 L
 LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)
 WHERE E.NomeEstab IS NULL;
 
+-- An establishment declares its street with the street's type, as its address is written everywhere else.
+SELECT 'a RAIS establishment''s street lacks its type', E.AnoBase, E.CodigoEmpresa, E.CodigoEstab, E.EnderEstab
+FROM RaisReg1 E
+JOIN Estab S USING (CodigoEmpresa, CodigoEstab)
+JOIN TipoLogradouro T USING (CodigoTipoLograd)
+WHERE E.EnderEstab IS NOT substr(T.DescrTipoLograd || ' ' || S.EnderecoEstab, 1, 50);
+
 -- An establishment declares the contribution that the employer paid its own union in the year, under that union's
 -- CNPJ; a company that keeps its revenue is sized by the year's: micro up to 360.000,00, small up to 4.800.000,00.
 SELECT 'a RAIS establishment does not declare what the employer paid its union', E.AnoBase, E.CodigoEmpresa,

@@ -252,7 +252,10 @@ INSERT INTO RaisReg1 (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab, CodigoEs
                       ValorMensSind, InscrFedContrSind, ValorContrSind, InscrFedTaxaAssist, ValorTaxaAssist,
                       InscrFedCustConfed, ValorCustConfed, InscrFedCentralRecolhSind, Sindicalizada)
 SELECT (SELECT Ano FROM DemoRaisYear), E.CodigoEmpresa, RE.InscrEstab, '00', E.CodigoEstab, E.NomeEstab,
-       E.EnderecoEstab, E.NumEnderEstab, E.ComplEnderEstab, E.BairroEnderEstab, E.CepEnderEstab,
+       -- The street as the return declares it, with its type: "Rua das Forjas".
+       substr(coalesce((SELECT DescrTipoLograd || ' ' FROM TipoLogradouro WHERE CodigoTipoLograd = E.CodigoTipoLograd),
+                       '') || E.EnderecoEstab, 1, 50),
+       E.NumEnderEstab, E.ComplEnderEstab, E.BairroEnderEstab, E.CepEnderEstab,
        (SELECT Codigo FROM DemoRaisMunic WHERE SiglaEstado = E.SiglaEstado AND CodigoMunic = E.CodigoMunic),
        M.NomeMunic, E.SiglaEstado, E.DDDFone, E.NumeroFone, NULL,
        CAST(replace(replace(replace(E.CodigoAtivFederal, '.', ''), '/', ''), '-', '') AS INTEGER), 2062, '1',
