@@ -96,8 +96,7 @@ void Breaks::PrintNextHeaders(const Guide& next) {
   for (int level = std::max<int>(NivelFechado, kEstablishment); level <= kTaker; ++level) {
     if (level == kUnit && !listing_.QuebraOrganograma) continue;
     if (level == kTaker && !listing_.guide->key.taker && !next.key.taker) continue;
-    listing_.PrintHeading(GroupHeading(level, next));
-    listing_.PrintTitle("");
+    listing_.pending_headings.push_back(GroupHeading(level, next));
   }
 }
 

@@ -11,6 +11,7 @@ class Breaks {
   void PrintOpeningHeaders();
   // After each guide, while the listing is still on it; `next` is null after the last.
   void CloseLevels(const Guide* next);
+  // The headings of the groups that `next` opens, which the listing prints with what follows them.
   void PrintNextHeaders(const Guide& next);
 
  private:

@@ -17,6 +17,14 @@ void Listing::PrintHeading(std::string_view text) const {
   Print(kHeadingLine);
 }
 
+void Listing::PrintPendingHeadings() {
+  for (const std::string& heading : pending_headings) {
+    PrintHeading(heading);
+    PrintTitle("");
+  }
+  pending_headings.clear();
+}
+
 void Listing::PrintTitle(std::string_view text) const {
   report.SetValues("pTitulo", text);
   Print(kTitleLine);

@@ -1,6 +1,9 @@
 // What the parts of the listing share: its options, the guide being printed, the totals and the page.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "reports/calculation-listings/rptPayrollCalculationComplete/totals.h"
 #include "reports/common/reference_in_days.h"
 
@@ -52,12 +55,16 @@ struct Listing {
   bool QuebraOrganograma = false;       // The guide is a unit's, or its company issues one for each unit.
   double financial_rate = 0;            // The company's surcharge on financial institutions, in per cent.
   Totals totals;
+  // The headings of the groups that the next guide opens. They print with the block that follows them, so that none
+  // is left alone at the foot of a page.
+  std::vector<std::string> pending_headings;
 
   void Print(int section) const { report.RepPrintSection(section); }
   void PrintDetail(int section) const;  // Only in an analytic listing.
   void PrintHeading(std::string_view text) const;
   void PrintTitle(std::string_view text) const;
   void ImprimirLinhaTitulo() const;  // An empty title, only in an analytic listing.
+  void PrintPendingHeadings();       // Each with an empty title under it.
 
   // Write R1, R2 and so on.
   void SetCells(std::initializer_list<std::string_view> texts) const;

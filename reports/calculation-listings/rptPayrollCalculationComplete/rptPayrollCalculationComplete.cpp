@@ -89,6 +89,7 @@ class GuideWalk {
     const Staff staff = reader_.MontarFuncionarios();
     staff_.ImprimirAnaliticoFuncionarios(staff[kContracts], kContracts);
     staff_.ImprimirAnaliticoFuncionarios(staff[kDirectors], kDirectors);
+    listing_.PrintPendingHeadings();  // Those of a guide without an employee's block.
     if (!staff[kContracts].empty() || !staff[kDirectors].empty()) listing_.totals.AddGuideOnce(guide);
 
     // The month's payments belong to the month's guide, never to the 13th salary's.

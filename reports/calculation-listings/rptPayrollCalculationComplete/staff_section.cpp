@@ -47,7 +47,8 @@ StaffSection::StaffSection(Listing& listing)
 void StaffSection::ImprimirAnaliticoFuncionarios(const std::vector<Employee>& employees, StaffKind kind) {
   if (employees.empty()) return;
   if (listing_.options.Analitico) {
-    KeepTogether(employees.front().events, /*titles=*/1);
+    KeepTogether(employees.front().events, /*titles=*/2, static_cast<int>(listing_.pending_headings.size()));
+    listing_.PrintPendingHeadings();
     listing_.PrintTitle(kind == kDirectors ? "Analítico Diretores" : "Analítico Contratos");
     listing_.ImprimirLinhaTitulo();
   }
@@ -76,9 +77,11 @@ void StaffSection::ListEmployee(const Employee& employee, StaffKind kind) {
   taxes_.ImprimirImpostosFuncionario(employee, kind, taxes);
 }
 
-void StaffSection::KeepTogether(Events events, int titles) const {
+void StaffSection::KeepTogether(Events events, int titles, int headings) const {
   if (!listing_.options.Analitico) return;
-  listing_.report.KeepTogether({{kSeparator},
+  listing_.report.KeepTogether({{kHeadingLine, headings},
+                                {kTitleLine, headings},
+                                {kSeparator},
                                 {kEmployeeHeader},
                                 {kEventHeadings},
                                 {kEventLine, ContarLinhasFuncionario(events)},

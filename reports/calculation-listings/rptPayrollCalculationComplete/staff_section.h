@@ -14,7 +14,8 @@ class StaffSection {
   using Events = std::span<const TRecFuncDir>;
 
   void ListEmployee(const Employee& employee, StaffKind kind);
-  void KeepTogether(Events events, int titles) const;
+  // Keeps an employee's block, with `titles` title lines and `headings` group headings (each with a title) before it.
+  void KeepTogether(Events events, int titles, int headings = 0) const;
   Situation ImprimirCabecalhoFuncionario(const Employee& employee, StaffKind kind);
   void PrintHeader(const Employee& employee, std::string_view situation) const;
   std::pair<Situation, std::string> SituacaoFuncionario(int contract);

@@ -77,6 +77,9 @@ class StaffTrailer {
   BySituation ImprimirEventosPorSituacao(const EventBlock& block) {
     BySituation totals{};
     if (!HasAmounts(block)) return totals;
+    // The caption keeps with its column headings and first line.
+    listing_.report.KeepTogether(
+        {{kTitleLine, listing_.options.Analitico ? 1 : 0}, {kHeadingLine}, {kSituationLine, 2}});
     listing_.ImprimirLinhaTitulo();
     listing_.PrintHeading(block.caption);
     listing_.SetCells({"Evento", "Descrição", "Trabalhando", "Férias", "Demitidos", "Outros", "Totais"});
@@ -143,6 +146,8 @@ class StaffTrailer {
 void PrintStaffTrailer(const Listing& listing, const LevelTotals& level, StaffKind kind) {
   if (level.staff[kind].all_events <= 0) return;
   listing.Print(kSeparator);
+  // The title keeps with the caption, headings and first line of the events under it.
+  listing.report.KeepTogether({{kTitleLine, listing.options.Analitico ? 2 : 1}, {kHeadingLine}, {kSituationLine, 2}});
   listing.PrintTitle(kind == kDirectors ? "Total dos Diretores" : "Total dos Contratos");
   StaffTrailer(listing, level, kind).Print();
 }

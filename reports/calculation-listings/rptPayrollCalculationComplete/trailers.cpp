@@ -18,6 +18,11 @@ std::string Scope(const Listing& listing, const Guide& first, int level) {
   return scope;
 }
 
+// A trailer's title keeps with the heading and the line of figures under it.
+void KeepTitleWithLines(const Listing& listing, int titles) {
+  listing.report.KeepTogether({{kTitleLine, titles}, {kThirdPartyLine, 2}});
+}
+
 void PrintThirdPartyLine(const Listing& listing, std::initializer_list<std::string_view> cells) {
   listing.SetThirdPartyLine(cells);
   listing.Print(kThirdPartyLine);
@@ -26,6 +31,7 @@ void PrintThirdPartyLine(const Listing& listing, std::initializer_list<std::stri
 void ImprimirTotalAutonomos(const Listing& listing, const SelfEmployedTotals& sums) {
   if (SumOf(sums) <= 0) return;
   listing.Print(kSeparator);
+  KeepTitleWithLines(listing, listing.options.Analitico ? 2 : 1);
   listing.PrintTitle("Totais dos Autônomos");
   listing.ImprimirLinhaTitulo();
   PrintThirdPartyLine(listing,
@@ -39,6 +45,7 @@ void ImprimirTotalNotas(const Listing& listing, const InvoiceTotals& sums) {
   if (sums.billed + sums.withheld <= 0) return;
   listing.ImprimirLinhaTitulo();
   listing.Print(kSeparator);
+  KeepTitleWithLines(listing, 1);
   listing.PrintTitle("Totais Notas Emitidas/Terceiros");
   PrintThirdPartyLine(listing, {"", "Valor NF", "Retenção 11% GPS"});
   PrintThirdPartyLine(listing, {"", FormatAmount(sums.billed), FormatAmount(sums.withheld)});
@@ -48,6 +55,7 @@ void ImprimirTotalOutrasEmpresas(const Listing& listing, double contribution) {
   if (contribution <= 0) return;
   listing.ImprimirLinhaTitulo();
   listing.Print(kSeparator);
+  KeepTitleWithLines(listing, 1);
   listing.PrintTitle("Totais Pagamento Outras Empresas");
   PrintThirdPartyLine(listing, {"", "Valor GPS"});
   PrintThirdPartyLine(listing, {"", FormatAmount(contribution)});
