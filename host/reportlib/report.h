@@ -88,6 +88,10 @@ class TkolReport {
   TEvent<int /*section*/> OnAfterSection;
   // Lets a constructor rewrite the main query, whose values are already written in, before it runs.
   TEvent<std::string& /*sql*/> OnBeforeOpen;
+  // Lets a constructor split the main query of a report of one step, as it then stands, into parts that give its rows
+  // one after the other: they are read at once on connections of their own where the state of the file allows it, as
+  // TReadAhead's tasks are, and the query runs whole otherwise.
+  TEvent<const std::string& /*sql*/, std::vector<std::string>& /*parts*/> OnSplitMainQuery;
   // Fired with each combination of separator values in the parameters; clearing `accept` skips its print.
   TEvent<bool& /*accept*/> OnListaValueParamsSeparador;
 

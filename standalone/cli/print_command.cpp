@@ -106,25 +106,27 @@ std::unique_ptr<Output> MakeOutput(const std::string& format, std::ostream& stre
   return MakeTextOutput(stream);
 }
 
-// Whether the print may read its first query step on a second connection while the first reads the others. A
-// definition that cannot be read fails later, in the print, which says why.
-bool ReadsStepsAtOnce(const ReportEntry& report) {
+// Opens the database for the report: with the second connection on which the print may read its first query step
+// while the first reads the others, and the readers that the definition asks for. A definition that cannot be read
+// fails later, in the print, which says why.
+Connection OpenFor(const fs::path& file, const ReportEntry& report) {
+  std::shared_ptr<const Definition> definition;
   try {
-    return LoadDefinition(DefinitionFile(report))->steps.size() >= 2;
+    definition = LoadDefinition(DefinitionFile(report));
   } catch (const std::exception&) {
-    return false;
   }
+  return Connection::Open(file, definition && definition->steps.size() >= 2, definition ? definition->readers : 0);
 }
 
 Connection OpenDatabase(const PrintOptions& options, const ReportEntry& report) {
   if (options.database.empty()) {
     std::cerr << "Usando a folha de demonstração, com dados fictícios. Para outro banco de dados: --db ARQUIVO.\n";
-    return Connection::Open(DefaultDemoFile(), ReadsStepsAtOnce(report));
+    return OpenFor(DefaultDemoFile(), report);
   }
   if (std::error_code missing; fs::equivalent(options.database, options.output, missing)) {
     throw UsageError("-o " + options.output + ": a saída não pode ser o próprio banco de dados.");
   }
-  return Connection::Open(options.database, ReadsStepsAtOnce(report));
+  return OpenFor(options.database, report);
 }
 
 PrintResult PrintWithProgress(const ReportEntry& report, PrintJob job, Output& output, bool to_standard_output) {

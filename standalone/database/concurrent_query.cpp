@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <optional>
+
 #include "host/rtl/text.h"
 #include "standalone/database/database.h"
+#include "standalone/database/statement.h"
 #include "standalone/dataset/table.h"
 
 // The snapshot calls are missing from builds of SQLite without them, and the query then keeps to one connection in
@@ -64,6 +67,88 @@ bool BeginReadingIn(Database& reader, sqlite3_snapshot* snapshot) {
   }
   Succeeds(handle, "rollback");
   return false;
+}
+
+namespace {
+
+// What the threads of a query in parts share.
+struct Parts {
+  std::atomic<bool> failed = false;
+  Database::InterruptCheck interrupted;
+
+  static int StopsNow(void* parts) {
+    const auto& self = *static_cast<const Parts*>(parts);
+    return self.failed || (self.interrupted && self.interrupted());
+  }
+};
+
+// Reads a part of a query on a connection of its own.
+std::optional<RawRows> ReadPart(Database::ReaderAhead& opening, sqlite3_snapshot* snapshot, const std::string& sql,
+                                const TParams& bound, Parts& parts) {
+  try {
+    const std::unique_ptr<Database> reader = opening.get();
+    if (parts.failed || !BeginReadingIn(*reader, snapshot)) return std::nullopt;
+    sqlite3_progress_handler(reader->Handle(), Database::kStepsBetweenChecks, Parts::StopsNow, &parts);
+    std::optional<RawRows> rows;
+    Statement& statement = reader->Prepared(sql);
+    if (statement.ReadsOnly()) rows = statement.QueryRaw(bound);
+    Succeeds(reader->Handle(), "rollback");
+    sqlite3_progress_handler(reader->Handle(), 0, nullptr, nullptr);
+    return rows;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Table> QueryInParts(const std::string& whole, const std::vector<std::string>& parts,
+                                    const TParams& bound) {
+  if (parts.size() < 2 || !Database::AnyAlive()) return nullptr;
+  Database& current = Database::Current();
+  sqlite3_snapshot* snapshot = nullptr;
+  if (!CanReadApart(current, snapshot)) return nullptr;
+  Parts shared{.interrupted = current.Interruption()};
+  std::vector<std::optional<RawRows>> rows(parts.size());
+  std::vector<std::thread> threads;
+  for (std::size_t part = 1; part < parts.size(); ++part) {
+    threads.emplace_back([&, part, reader = current.TakeReader()]() mutable {
+      rows[part] = ReadPart(reader, snapshot, parts[part], bound, shared);
+      if (!rows[part]) shared.failed = true;
+    });
+  }
+  // The first part goes into the table as it is read here, and each other once read.
+  std::optional<TableBuilder> table;
+  try {
+    table = current.Prepared(whole).StartTable();
+    Statement& own = current.Prepared(parts[0]);
+    if (own.ReadsOnly()) {
+      own.AddRows(bound, *table);
+    } else {
+      table.reset();
+    }
+  } catch (const std::exception&) {
+    table.reset();
+  }
+  if (!table) shared.failed = true;
+  std::shared_ptr<Table> rows_of_whole;
+  for (std::size_t part = 1; part < parts.size(); ++part) {
+    threads[part - 1].join();
+    if (shared.failed) continue;
+    try {
+      current.Prepared(whole).AddRows(*rows[part], *table);
+      rows[part].reset();
+    } catch (const std::exception&) {
+      shared.failed = true;
+    }
+  }
+  if (snapshot) sqlite3_snapshot_free(snapshot);
+  if (shared.failed) return nullptr;
+  try {
+    return current.Prepared(whole).FinishTable(*table);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 std::unique_ptr<ConcurrentQuery> ConcurrentQuery::Start(std::string sql, TParams bound) {

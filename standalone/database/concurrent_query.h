@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/baselib/sql.h"
 
@@ -68,6 +69,13 @@ class ConcurrentQuery {
 
   std::thread thread_;  // last, so that it starts on a whole object
 };
+
+// The rows of `whole` read as those of `parts`, one after the other, which give them in the same order: the first on
+// the current connection and each other at once on a connection of its own, in the state of the file that the current
+// one reads. Null where they cannot be read apart (CanReadApart), or where a part failed or writes: the caller then
+// runs `whole`, and meets its failure itself.
+std::shared_ptr<Table> QueryInParts(const std::string& whole, const std::vector<std::string>& parts,
+                                    const TParams& bound);
 
 // Loads `table`, the answer of `sql` to `bound`, into `rows` as CarregarSQL would have, so that a refresh queries
 // again. `rows` has no BeforeOpen handler.

@@ -36,14 +36,19 @@ Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
-Connection Connection::Open(const fs::path& file, bool second_reader) {
+Connection Connection::Open(const fs::path& file, bool second_reader, int spare_readers) {
   std::error_code unreadable;
   if (!fs::is_regular_file(file, unreadable)) throw EDatabaseError("Banco de dados não encontrado: " + file.string());
   ReadTrustedSchemaAhead();
   Database::ReaderAhead reader;
   if (second_reader) reader = Database::OpenReaderAhead(fs::absolute(file).string());
+  std::vector<Database::ReaderAhead> spare;
+  for (int opened = 0; opened < spare_readers; ++opened) {
+    spare.push_back(Database::OpenReaderAhead(fs::absolute(file).string()));
+  }
   auto database = OpenFile(file, SQLITE_OPEN_READWRITE);
   database->AdoptSecondReader(std::move(reader));
+  database->AdoptSpareReaders(std::move(spare));
   if (database->Prepared("select 1 from sqlite_schema where type = 'table'").Query({}, 1)->RowLimit() == 0) {
     throw EDatabaseError("O banco de dados " + file.string() + " não tem tabelas.");
   }

@@ -63,7 +63,16 @@ Database::~Database() {
   } catch (const std::exception&) {
   }
   std::thread closing;
-  if (second_reader_) closing = std::thread([reader = std::move(second_reader_)] {});
+  if (second_reader_ || !spare_readers_.empty()) {
+    closing = std::thread([reader = std::move(second_reader_), spare = std::move(spare_readers_)]() mutable {
+      for (ReaderAhead& opening : spare) {
+        try {
+          opening.get();
+        } catch (const std::exception&) {
+        }
+      }
+    });
+  }
   statementsByText_.clear();
   statements_.clear();
   handle_.reset();
@@ -231,6 +240,13 @@ std::unique_ptr<Database> Database::OpenReader(const std::string& file) {
 
 Database::ReaderAhead Database::OpenReaderAhead(const std::string& file) {
   return std::async(std::launch::async, OpenReader, file);
+}
+
+Database::ReaderAhead Database::TakeReader() {
+  if (spare_readers_.empty()) return OpenReaderAhead(FileName());
+  ReaderAhead reader = std::move(spare_readers_.back());
+  spare_readers_.pop_back();
+  return reader;
 }
 
 Database* Database::SecondReader() {

@@ -72,6 +72,10 @@ class Database {
   using ReaderAhead = std::future<std::unique_ptr<Database>>;
   static ReaderAhead OpenReaderAhead(const std::string& file);
   void AdoptSecondReader(ReaderAhead reader) { second_reader_ahead_ = std::move(reader); }
+  // Readers opened ahead for the tasks of other threads (TReadAhead, QueryInParts), each taken once. Once they are
+  // taken, TakeReader begins opening another.
+  void AdoptSpareReaders(std::vector<ReaderAhead> readers) { spare_readers_ = std::move(readers); }
+  ReaderAhead TakeReader();
 
   // What a statement that takes a while, and a wait for another connection's writing, consult: whether to give up.
   using InterruptCheck = bool (*)();
@@ -113,6 +117,7 @@ class Database {
   std::string file_name_;  // ":memory:" for a database in memory; a thread that reads beside this one may ask it
   std::unique_ptr<Database> second_reader_;
   ReaderAhead second_reader_ahead_;  // destroyed first, once its thread has ended
+  std::vector<ReaderAhead> spare_readers_;
 };
 
 }  // namespace standalone

@@ -30,13 +30,12 @@ class TReadAhead::Work {
       : current_(current),
         snapshot_(snapshot),
         tasks_(tasks),
-        file_(sqlite3_db_filename(current.Handle(), "main")),
         interrupted_(current.Interruption()),
         changes_(current.Changes()),
         levels_(Database::LevelsStarted()),
         outcomes_(tasks.size()) {
     for (std::size_t thread = 0; thread < std::min(kThreads, tasks.size()); ++thread) {
-      threads_.emplace_back([this] { Serve(); });
+      threads_.emplace_back([this, reader = current.TakeReader()]() mutable { Serve(reader); });
     }
   }
   Work(const Work&) = delete;
@@ -71,10 +70,10 @@ class TReadAhead::Work {
   }
 
   // Each thread takes the next task until none is left, and closes its connection itself, which takes a while.
-  void Serve() {
+  void Serve(Database::ReaderAhead& opening) {
     std::unique_ptr<Database> reader;
     try {
-      if (!cancelled_) reader = Database::OpenReader(file_);
+      reader = opening.get();
     } catch (const std::exception&) {
     }
     const bool reading = reader && !cancelled_ && standalone::BeginReadingIn(*reader, snapshot_);
@@ -111,7 +110,6 @@ class TReadAhead::Work {
   Database& current_;
   sqlite3_snapshot* const snapshot_;  // in WAL mode, the current connection's
   const std::vector<Task>& tasks_;
-  const std::string file_;
   const Database::InterruptCheck interrupted_;
   const std::int64_t changes_;
   const std::uint64_t levels_;

@@ -7,7 +7,10 @@
 
 #include "host/baselib/sql.h"
 #include "host/rtl/errors.h"
+#include "standalone/database/concurrent_query.h"
 #include "standalone/database/connection.h"
+#include "standalone/database/database.h"
+#include "standalone/dataset/table.h"
 
 namespace {
 
@@ -111,6 +114,67 @@ TEST_F(ReadAhead, AnInterruptionStopsATask) {
   connection_.InterruptWhen([] { return --checks_left < 0; });
   TReadAhead reads({Query(kEndless)});
   EXPECT_NE(FailureOf([&] { reads.Take(0); }).find("a consulta foi interrompida"), std::string::npos);
+}
+
+// Each row as text, with its columns' names and types, but for the column that tells the connection.
+std::vector<std::string> Described(const standalone::Table& table, int connection_column) {
+  std::vector<std::string> rows;
+  std::string columns;
+  for (const TFieldDef& column : table.Columns()) {
+    columns +=
+        column.name + ":" + std::to_string(static_cast<int>(column.type)) + ":" + std::to_string(column.size) + " ";
+  }
+  rows.push_back(columns);
+  for (standalone::RowId row = 0; row < table.RowLimit(); ++row) {
+    std::string text;
+    for (int column = 0; column < static_cast<int>(table.Columns().size()); ++column) {
+      if (column != connection_column) text += table.ToVariant(column, table.Row(row)[column]).AsString() + "|";
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+constexpr char kWhole[] = "select K, Nome, Dia, Valor, X, total_changes() as Changes from U order by K";
+std::vector<std::string> PartsOfWhole() {
+  return {"select K, Nome, Dia, Valor, X, total_changes() as Changes from U where K < 3 order by K",
+          "select K, Nome, Dia, Valor, X, total_changes() as Changes from U where K >= 3 and K < 5 order by K",
+          "select K, Nome, Dia, Valor, X, total_changes() as Changes from U where K >= 5 order by K"};
+}
+
+// The parts' rows make one table, whose columns take their types from the rows of all parts, as the whole query's do:
+// X holds whole numbers in the first parts and a text in the last.
+TEST_F(ReadAhead, AQueryInPartsGivesTheTableOfTheWhole) {
+  Connection::EndReadSnapshot();
+  connection_.ExecuteScript(
+      "create table U (K integer primary key, Nome varchar(10), Dia date, Valor real, X);"
+      "insert into U values (1, 'Ana', '2024-01-31', 1.5, 1), (2, null, null, null, 2), (3, 'Bia', '2024-02-29', 2, 3),"
+      "(4, 'Caio', '2024-03-01', -3.25, null), (5, 'Duda', '2024-12-31', 0, 'cinco'), (6, 'Eva', null, 7, 6)");
+  Connection::BeginReadSnapshot();
+  const auto whole = standalone::Database::Current().Prepared(kWhole).Query(TParams{});
+  const auto parts = standalone::QueryInParts(kWhole, PartsOfWhole(), {});
+  ASSERT_TRUE(parts);
+  const int changes = parts->RequireColumn("Changes");
+  EXPECT_EQ(Described(*parts, changes), Described(*whole, changes));
+  // The first part is read on this connection, the others each on a connection of its own.
+  EXPECT_NE(parts->ToVariant(changes, parts->Row(0)[changes]).AsInteger(), 0);
+  EXPECT_EQ(parts->ToVariant(changes, parts->Row(5)[changes]).AsInteger(), 0);
+}
+
+// Where a part fails or the parts' rows could differ from this connection's, the caller runs the whole query.
+TEST_F(ReadAhead, AQueryInPartsGivesNoTableWhereTheWholeIsToRun) {
+  Connection::EndReadSnapshot();
+  connection_.ExecuteScript("create table U (K integer primary key, Nome text, Dia date, Valor real, X)");
+  Connection::BeginReadSnapshot();
+  std::vector<std::string> failing = PartsOfWhole();
+  failing[1] = "select K from Missing";
+  EXPECT_FALSE(standalone::QueryInParts(kWhole, failing, {}));
+  failing = PartsOfWhole();
+  failing[0] = "select K from Missing";
+  EXPECT_FALSE(standalone::QueryInParts(kWhole, failing, {}));
+  EXPECT_FALSE(standalone::QueryInParts(kWhole, {kWhole}, {}));
+  TTransaction level;
+  EXPECT_FALSE(standalone::QueryInParts(kWhole, PartsOfWhole(), {}));
 }
 
 }  // namespace

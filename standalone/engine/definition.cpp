@@ -61,6 +61,7 @@ class Builder {
     paper.columns = draft_.columns.value_or(paper.columns);
     paper.lines = draft_.lines.value_or(paper.lines);
     definition_.informative_messages = draft_.informative_messages;
+    definition_.readers = draft_.readers;
     if (!draft_.calculation.empty() && !IsHostCalculation(draft_.calculation)) {
       throw DefinitionError(definition_.file, "calculation: the host has none called \"" + draft_.calculation + "\"");
     }

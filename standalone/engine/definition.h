@@ -64,6 +64,7 @@ struct Definition {
   std::string title;
   Paper paper;
   bool informative_messages = false;
+  int readers = 0;          // the connections that only read, opened beside the print's own as it starts
   std::string calculation;  // the host's, run before the plug-in prints; empty for none
   int label_section = 0;
   LabelSheet label_sheet;

@@ -306,6 +306,8 @@ void ReadTopLevelKey(const Node& node, DefinitionDraft& draft) {
     draft.lines = node.Count();
   } else if (key == "informative_messages") {
     draft.informative_messages = node.Boolean();
+  } else if (key == "readers") {
+    draft.readers = node.Count();
   } else if (key == "calculation") {
     draft.calculation = node.String();
   } else if (key == "label_section") {

@@ -43,6 +43,7 @@ struct DefinitionDraft {
   std::optional<int> columns;
   std::optional<int> lines;
   bool informative_messages = false;
+  int readers = 0;
   std::string calculation;
   int label_section = 8;
   LabelSheet label_sheet;

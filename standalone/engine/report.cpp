@@ -89,7 +89,10 @@ void Report::OpenSteps() {
     if (!queries_[step].sql.empty()) steps.push_back(step);
   }
   if (!CanReadStepsAtOnce(steps)) {
-    for (const std::size_t step : steps) LoadStep(BindStep(step), nullptr);
+    for (const std::size_t step : steps) {
+      const BoundStep bound = BindStep(step);
+      LoadStep(bound, step == 0 && steps.size() == 1 ? ReadInParts(bound) : nullptr);
+    }
     return;
   }
   std::vector<BoundStep> bound;
@@ -111,6 +114,13 @@ void Report::OpenSteps() {
     AsStep(bound[0].index, [&] { rows[0] = first->Rows(); });
   }
   for (std::size_t i = 0; i < bound.size(); ++i) LoadStep(bound[i], std::move(rows[i]));
+}
+
+std::shared_ptr<Table> Report::ReadInParts(const BoundStep& step) {
+  std::vector<std::string> parts;
+  OnSplitMainQuery.Fire(step.sql, parts);
+  if (parts.size() < 2 || data_.steps[step.index].rows.BeforeOpen()) return nullptr;
+  return QueryInParts(step.sql, parts, step.bound);
 }
 
 // Not where a step's rows would run a handler of the plug-in as they open, which might change what the others read.

@@ -115,6 +115,8 @@ class Report final : public TkolReport {
     TParams bound;
   };
   void OpenSteps();
+  // The rows of the main query read in the parts that the plug-in gives, or none.
+  std::shared_ptr<Table> ReadInParts(const BoundStep& step);
   bool CanReadStepsAtOnce(const std::vector<std::size_t>& steps) const;
   BoundStep BindStep(std::size_t index);
   // Loads the rows already read, or else queries them.

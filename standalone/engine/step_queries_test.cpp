@@ -106,6 +106,28 @@ TEST_F(StepsReadAtOnce, AnInterruptionStopsBoth) {
   EXPECT_NE(printed.error.find("a consulta foi interrompida"), std::string::npos) << printed.error;
 }
 
+// A plug-in may have the main query of one step read in parts, each but the first on a connection of its own, whose
+// rows follow each other as those of the whole query.
+TEST_F(StepsReadAtOnce, TheMainQueryInTheParts) {
+  constexpr char kWhole[] = "select total_changes() as Changes, N, Nome from T order by N";
+  const std::string definition = "steps = [{ sql = \"" + std::string(kWhole) +
+                                 "\" }]\nsections = { 8 = \"{Step_1.Changes} {Step_1.N} {Step_1.Nome}\" }\n";
+  const std::vector<std::string> parts = {"select total_changes() as Changes, N, Nome from T where N < 2 order by N",
+                                          "select total_changes() as Changes, N, Nome from T where N >= 2 order by N"};
+  std::string split;
+  const tests::Script script = {
+      .print = kEachRow.print, .create = [&](TkolBaseDll& r, std::vector<THook>& hooks) {
+        hooks.push_back(r.Report().OnSplitMainQuery.Hook([&](const std::string& sql, std::vector<std::string>& into) {
+          split = sql;
+          into = parts;
+        }));
+      }};
+  const auto printed = PrintScript(definition, script);
+  EXPECT_EQ(printed.pages, Texts{"3 1 Ângela|0 2 beatriz|0 3 Bia"}) << printed.error;
+  EXPECT_EQ(split, kWhole);
+  EXPECT_EQ(PrintScript(definition, kEachRow).pages, Texts{"3 1 Ângela|3 2 beatriz|3 3 Bia"});
+}
+
 // With a write-ahead log another connection commits while the print reads, and the print goes on seeing the file as
 // it was before, in every step.
 TEST_F(StepsReadAtOnce, SeeOneStateOfTheFileThatAWriterChangesMeanwhile) {
