@@ -64,6 +64,43 @@ std::string DescricaoParentesco(int kinship) {
 
 RegistrationForm::RegistrationForm(TkolReport& report, const Layout& layout) : TkolBaseDll(report), layout_(layout) {
   before_open_ = Report().OnBeforeOpen.Hook([this](const std::string&) { ReadAhead(); });
+  split_main_query_ = Report().OnSplitMainQuery.Hook(
+      [](const std::string& sql, std::vector<std::string>& parts) { parts = MainQueryParts(sql); });
+}
+
+// The main query in parts of as many contracts, which its order by company and contract gives one after the other.
+// Below some thousands of contracts the connections of the parts would take longer to open than the query.
+std::vector<std::string> RegistrationForm::MainQueryParts(const std::string& sql) {
+  constexpr int kParts = 3;
+  constexpr int kFewestContracts = 3000;
+  constexpr std::string_view kConditions = "where F.DataRef";
+  constexpr std::string_view kKey = "(F.CodigoEmpresa, F.CodigoFuncContr)";
+  const std::size_t where = sql.find(kConditions);
+  if (where == std::string::npos) return {};
+  std::vector<std::string> parts;
+  try {
+    const int contracts = PegarQtdRegistro("FuncContrato", "");
+    if (contracts < kFewestContracts) return {};
+    std::vector<std::string> bounds;
+    for (int part = 1; part < kParts; ++part) {
+      const TDataSet first = ExecutarSQL(
+          "select CodigoEmpresa, CodigoFuncContr from FuncContrato order by CodigoEmpresa, CodigoFuncContr "
+          "limit 1 offset :0",
+          {contracts / kParts * part});
+      bounds.push_back("(" + IntToStr(first["CodigoEmpresa"].AsInteger()) + ", " +
+                       IntToStr(first["CodigoFuncContr"].AsInteger()) + ")");
+    }
+    const std::size_t conditions = where + std::string_view("where ").size();
+    for (int part = 0; part < kParts; ++part) {
+      std::string range;
+      if (part > 0) range += std::string(kKey) + " >= " + bounds[part - 1] + " and ";
+      if (part < kParts - 1) range += std::string(kKey) + " < " + bounds[part] + " and ";
+      parts.push_back(sql.substr(0, conditions) + range + sql.substr(conditions));
+    }
+  } catch (const std::exception&) {
+    return {};
+  }
+  return parts;
 }
 
 void RegistrationForm::DoParamChange(TkevParamItem& item) {

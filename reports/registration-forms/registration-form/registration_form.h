@@ -123,6 +123,7 @@ class RegistrationForm : public TkolBaseDll {
 
   void ReadAhead();
   void ReadHistoriesAhead();
+  static std::vector<std::string> MainQueryParts(const std::string& sql);
   std::string StatementOf(int item) const;
   // The fields of a history block's rows, by name, found with the block's first employee: the rows of a history keep
   // their fields from one employee to the next.
@@ -213,4 +214,5 @@ class RegistrationForm : public TkolBaseDll {
   std::optional<int> dependant_lines_;
   RowsReadAhead ahead_;
   THook before_open_;
+  THook split_main_query_;
 };
