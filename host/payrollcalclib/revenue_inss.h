@@ -25,6 +25,13 @@ using TAvosNaCompet = std::vector<std::int16_t>;
 // The twelfths that a proportional 13th salary's base encodes: the n-th decimal digit from the right is the code of
 // the n-th month of the year (January the first). A base that is no whole number of 0 to 12 digits gives no months.
 TAvosNaCompet ConverterDoubleParaAvosNaCompet(double base);
+// The base that encodes the codes, the first month in the last digit; 12 months at most.
+double ConverterAvosNaCompetParaDouble(const TAvosNaCompet& codes);
+
+// The codes of a month: no twelfth, a twelfth worked, and one that an indemnified notice adds.
+constexpr std::int16_t kNoTwelfth = 0;
+constexpr std::int16_t kNormalTwelfth = 1;
+constexpr std::int16_t kTwelfthOfNotice = 2;
 
 class TnPyxOCalculoINSSReceita {
  public:

@@ -35,6 +35,14 @@ TAvosNaCompet ConverterDoubleParaAvosNaCompet(double base) {
   return codes;
 }
 
+double ConverterAvosNaCompetParaDouble(const TAvosNaCompet& codes) {
+  double base = 0;
+  for (int month = std::min(static_cast<int>(codes.size()), kMonthsInYear) - 1; month >= 0; --month) {
+    base = base * 10 + codes[month];
+  }
+  return base;
+}
+
 void TnPyxOCalculoINSSReceita::Configurar() {
   if (PorteEmp == 0) PorteEmp = PegarPorteEmp(CodigoEmpresa, EndOfTheMonth(competence_));
   if (option_date_.IsZero()) option_date_ = PegarDataOpcaoEmpresa(CodigoEmpresa, EndOfTheMonth(competence_));

@@ -111,6 +111,9 @@ TEST(RevenueInss, AThirteenthSalaryIsWeighedMonthByMonth) {
   EXPECT_EQ(ConverterDoubleParaAvosNaCompet(321), (TAvosNaCompet{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(ConverterDoubleParaAvosNaCompet(1.5).empty());
   EXPECT_TRUE(ConverterDoubleParaAvosNaCompet(-1).empty());
+  EXPECT_EQ(ConverterAvosNaCompetParaDouble({1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 2}), 200000000321);
+  EXPECT_EQ(ConverterDoubleParaAvosNaCompet(ConverterAvosNaCompetParaDouble({0, 1, 1, 2})),
+            (TAvosNaCompet{0, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
   TnPyxOCalculoINSSReceita march = Calculator(1, EncodeDate(2024, 3, 1));
   const TAvosNaCompet three = ConverterDoubleParaAvosNaCompet(111);
   // 1200 in 12 twelfths: January whole, February and March at the accumulated 0,55.

@@ -1705,21 +1705,22 @@ WHERE P.CodigoTipoCalc = 1
                       AND D.IdadeLimSalFam > 0 AND D.DataNasc <= P.DataFinalFolha
                       AND date(D.DataNasc, '+' || D.IdadeLimSalFam || ' years') >= P.Compet);
 
--- The employer's share of a monthly payslip (5041 on the month's pay, 5042 on its vacation) is the employer's part of
--- its tax rows, less that of a 13th salary paid with it, split by the bases.
+-- The employer's share of a payslip (5041 on the month's pay, 5042 on its vacation, 5043 on a 13th salary, December's
+-- own payroll included) is the employer's part of its tax rows, split by the bases.
 WITH Tax AS (
-  SELECT I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr,
-         total(I.INSSParteEmp - round(I.INSSParteEmp * coalesce(I.BaseINSS13Emp, 0)
-                                      / (coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0)), 2)) AS Share
+  SELECT I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr, total(I.INSSParteEmp) AS Share,
+         total(round(I.INSSParteEmp * coalesce(I.BaseINSS13Emp, 0)
+                     / (coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0)), 2)) AS OnThirteenth
   FROM ImpostoCalculo I
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
-  WHERE P.CodigoTipoCalc = 1 AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0
+  WHERE P.CodigoTipoCalc IN (1, 21) AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0
   GROUP BY 1, 2, 3),
 Line AS (
   SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, total(ValorEvento) AS Share,
-         total(ValorEvento * (CodigoEvento = 5042)) AS OnVacation
+         total(ValorEvento * (CodigoEvento = 5042)) AS OnVacation,
+         total(ValorEvento * (CodigoEvento = 5043)) AS OnThirteenth
   FROM CalculoEvento
-  WHERE CodigoEvento IN (5041, 5042)
+  WHERE CodigoEvento IN (5041, 5042, 5043)
   GROUP BY 1, 2, 3),
 Vacation AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr
@@ -1728,11 +1729,11 @@ Vacation AS (
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
   WHERE P.CodigoTipoCalc = 1 AND E.CodigoEstrut GLOB '03.*' AND E.IncideINSS = 1 AND C.ValorEvento <> 0
   GROUP BY 1, 2, 3)
-SELECT 'the employer''s share lines are not its tax rows'' part', T.*, L.Share, L.OnVacation
+SELECT 'the employer''s share lines are not its tax rows'' part', T.*, L.Share, L.OnVacation, L.OnThirteenth
 FROM Tax T
 LEFT JOIN Line L USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 LEFT JOIN Vacation V USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
-WHERE abs(T.Share - coalesce(L.Share, 0)) > 0.005
+WHERE abs(T.Share - coalesce(L.Share, 0)) > 0.005 OR abs(T.OnThirteenth - coalesce(L.OnThirteenth, 0)) > 0.005
    OR (coalesce(L.OnVacation, 0) <> 0) <> (V.CodigoFuncContr IS NOT NULL AND T.Share <> 0);
 
 -- A pension of a percentage takes it of the month's salary once: the days of rest of a vacation are the receipt's, and
@@ -1749,3 +1750,26 @@ JOIN VFeriasDescanso V ON V.CodigoEmpresa = C.CodigoEmpresa AND V.CodigoFuncCont
 WHERE P.CodigoTipoCalc = 1 AND J.TipoPgto = 1
   AND C.ValorPensao > round(S.ValorEvento * (30 - (julianday(V.DataFim) - julianday(V.DataInicio) + 1)) / 30
                             * J.PercValor / 100, 2) + 0.01;
+
+-- The line of a 13th salary's twelfths codes one month of its year for each twelfth, in a digit of its base (the
+-- first month last), as the 13th's own line counts them: 1 a month of work, 2 one of an indemnified notice.
+WITH RECURSIVE Digit(CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Rest, Normal, Notice, Other) AS (
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CAST(BaseEvento AS INTEGER), 0, 0, 0
+  FROM CalculoEvento WHERE CodigoEvento = 5043 AND ReferEvento > 0
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Rest / 10, Normal + (Rest % 10 = 1), Notice + (Rest % 10 = 2),
+         Other + (Rest % 10 > 2)
+  FROM Digit WHERE Rest > 0),
+Months AS (
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Normal, Notice, Other FROM Digit WHERE Rest = 0),
+Twelfths AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, C.ReferEvento AS Twelfths,
+         (SELECT total(T.ReferEvento) FROM CalculoEvento T JOIN Evento E USING (CodigoEvento)
+          WHERE T.CodigoEmpresa = C.CodigoEmpresa AND T.CodigoPerCalculo = C.CodigoPerCalculo
+            AND T.CodigoFuncContr = C.CodigoFuncContr AND E.CodigoEstrut IN ('05.12.02.01')) AS OfNotice
+  FROM CalculoEvento C
+  WHERE C.CodigoEvento = 5043 AND C.ReferEvento > 0)
+SELECT 'the months of a 13th salary are not its twelfths', T.*, M.Normal, M.Notice, M.Other
+FROM Twelfths T
+LEFT JOIN Months M USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+WHERE M.Normal IS NULL OR M.Normal + M.Notice <> T.Twelfths OR M.Notice <> T.OfNotice OR M.Other > 0;

@@ -51,4 +51,7 @@ INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoP
   (5020, 'Líquido', 7, NULL, 0, 3, 0, 0, 0),
   (5021, 'Total de Proventos', 7, NULL, 0, 3, 0, 0, 0),
   (5022, 'Total de Vantagens', 7, NULL, 0, 3, 0, 0, 0),
-  (5023, 'Total de Descontos', 7, NULL, 0, 3, 0, 0, 0);
+  (5023, 'Total de Descontos', 7, NULL, 0, 3, 0, 0, 0),
+  (5041, 'Parte Empresa', 7, NULL, 0, 3, 0, 0, 0),
+  (5042, 'Parte Empresa sobre Férias', 7, NULL, 0, 3, 0, 0, 0),
+  (5043, 'Avos de 13º Salário', 7, NULL, 0, 6, 0, 0, 0);

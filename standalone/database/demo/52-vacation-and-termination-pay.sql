@@ -14,7 +14,7 @@ JOIN DemoPayslip P ON P.CodigoEmpresa = F.CodigoEmpresa AND P.CodigoFuncContr = 
 WHERE F.SeqReciboFerias = 1 AND (CodigoEstrut GLOB '03.*' OR CodigoEstrut = '05.11.01.01');
 
 -- The 13th salary, the notice and the vacations that a termination settles, and what it deducts, its pensions
--- included; the balance of salary is the month's own pay.
+-- included, with the twelfths of the 13th and their months (5043); the balance of salary is the month's own pay.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, CodigoEvento, E.ValorEvento, E.ReferEvento, E.BaseEvento
 FROM RescisaoEvento E
@@ -23,4 +23,4 @@ JOIN Rescisao R USING (CodigoEmpresa, CodigoFuncContr, Complementar)
 JOIN DemoPayslip P ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr
                   AND P.CodigoPerCalculo = R.CodigoPerCalculo
 WHERE CodigoEstrut GLOB '05.1[0-35].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
-   OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.03.02', '97.02.01');
+   OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.03.02', '97.02.01') OR CodigoEvento = 5043;

@@ -1,11 +1,8 @@
 -- The employer's share of each monthly payslip, its own rate on the pay (INSSParteEmp of the tax rows of
 -- 94-employer-taxes.sql, RAT, FAP, third parties and a director's rate aside): 5042 on the vacation paid in the month,
--- 5041 on the rest of the month's pay. The share on a 13th salary paid in the month is neither. The tax row's amount is
--- split by the bases, so that the lines add up to it to the cent; a service taker's part is its own tax row's.
-INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) VALUES
-  (5041, 'Parte Empresa', 7, 3),
-  (5042, 'Parte Empresa sobre Férias', 7, 3);
-
+-- 5043 on a 13th salary paid with it (the line of the 13th's twelfths, which a termination brings), 5041 on the rest
+-- of the month's pay. The tax row's amount is split by the bases, so that the three add up to it to the cent; a
+-- service taker's part is its own tax row's.
 CREATE TEMP TABLE DemoEmployerShare AS
 WITH Vacation AS (
   -- The pay of the days of rest and its third that bear INSS, of the contract or of each of its service takers.
@@ -32,16 +29,24 @@ Row AS (
   WHERE P.CodigoTipoCalc = 1 AND I.INSSParteEmp <> 0 AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0)
 SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp,
        round(Share - round(Share * Thirteenth / Whole, 2) - round(Share * Vacation / Whole, 2), 2) AS Month,
-       round(Share * Vacation / Whole, 2) AS OnVacation
+       round(Share * Vacation / Whole, 2) AS OnVacation, round(Share * Thirteenth / Whole, 2) AS OnThirteenth
 FROM Row;
 
-INSERT INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
-SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Code, Value
-FROM (SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 5041 AS Code, round(total(Month), 2) AS Value
-      FROM DemoEmployerShare GROUP BY 1, 2, 3
+CREATE TEMP TABLE DemoEmployerShareLine AS
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, Code, Value
+FROM (SELECT *, 5041 AS Code, Month AS Value FROM DemoEmployerShare
       UNION ALL
-      SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 5042, round(total(OnVacation), 2)
-      FROM DemoEmployerShare GROUP BY 1, 2, 3)
+      SELECT *, 5042, OnVacation FROM DemoEmployerShare
+      UNION ALL
+      SELECT *, 5043, OnThirteenth FROM DemoEmployerShare)
 WHERE Value <> 0;
+
+-- A 13th salary's line is there when a termination paid it; one of an intermittent call has no twelfths.
+INSERT INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Code, round(total(Value), 2)
+FROM DemoEmployerShareLine
+WHERE true
+GROUP BY 1, 2, 3, 4
+ON CONFLICT DO UPDATE SET ValorEvento = excluded.ValorEvento;
 
 -- A service taker's part of these lines is stored with the other shares (95-allocation-shares.sql).

@@ -25,27 +25,29 @@ FROM Part
 JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 CROSS JOIN Total;
 
--- The employer's share of the month's pay (94-employers-share.sql): a service taker's part, under the cost centre of
--- its other lines; the cost centres and lesson types of the other contracts share these lines as they share the rest.
+-- The employer's share (94-employers-share.sql): a service taker's part, under the cost centre of its other lines, the
+-- 13th's with its twelfths and months; the cost centres and lesson types of the other contracts share these lines as
+-- they share the rest.
 INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEvento, ValorEvento,
-                           CodigoCentroCusto)
-SELECT S.CodigoEmpresa, S.CodigoPerCalculo, S.CodigoFuncContr, S.CodigoOutEmp, Code, Value,
+                           ReferEvento, BaseEvento, CodigoCentroCusto)
+SELECT S.CodigoEmpresa, S.CodigoPerCalculo, S.CodigoFuncContr, S.CodigoOutEmp, S.Code, S.Value, C.ReferEvento,
+       C.BaseEvento,
        (SELECT max(R.CodigoCentroCusto) FROM CalculoRateio R
         WHERE R.CodigoEmpresa = S.CodigoEmpresa AND R.CodigoPerCalculo = S.CodigoPerCalculo
           AND R.CodigoFuncContr = S.CodigoFuncContr AND R.CodigoOutEmp = S.CodigoOutEmp)
-FROM (SELECT *, 5041 AS Code, Month AS Value FROM DemoEmployerShare
-      UNION ALL
-      SELECT *, 5042, OnVacation FROM DemoEmployerShare) S
-WHERE S.CodigoOutEmp IS NOT NULL AND Value <> 0;
+FROM DemoEmployerShareLine S
+JOIN CalculoEvento C ON C.CodigoEmpresa = S.CodigoEmpresa AND C.CodigoPerCalculo = S.CodigoPerCalculo
+                    AND C.CodigoFuncContr = S.CodigoFuncContr AND C.CodigoEvento = S.Code
+WHERE S.CodigoOutEmp IS NOT NULL;
 
--- Only references in minutes or days are split; a rate or a count stays whole. The totals 5020 to 5023 are those of
--- the part's own lines.
+-- Only references in minutes or days are split; a rate or a count stays whole, and so do the months that the base of
+-- the 13th's twelfths codes (5043). The totals 5020 to 5023 are those of the part's own lines.
 INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoCentroCusto, CodigoEvento,
                            ValorEvento, ReferEvento, BaseEvento)
 SELECT S.CodigoEmpresa, S.CodigoPerCalculo, S.CodigoFuncContr, S.CodigoCentroCusto, C.CodigoEvento,
        round(round(C.ValorEvento * Upper, 2) - round(C.ValorEvento * Lower, 2), 2),
        iif(E.ReferEvento IN (1, 2), round(C.ReferEvento * Upper) - round(C.ReferEvento * Lower), C.ReferEvento),
-       round(round(C.BaseEvento * Upper, 2) - round(C.BaseEvento * Lower, 2), 2)
+       iif(C.CodigoEvento = 5043, C.BaseEvento, round(round(C.BaseEvento * Upper, 2) - round(C.BaseEvento * Lower, 2), 2))
 FROM DemoCentreShare S
 JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 JOIN Evento E USING (CodigoEvento)
@@ -78,7 +80,7 @@ INSERT INTO CalculoRateio (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Cod
 SELECT S.CodigoEmpresa, S.CodigoPerCalculo, S.CodigoFuncContr, S.CodigoCentroCusto, S.CodigoProfTipoAula,
        C.CodigoEvento, round(round(C.ValorEvento * Upper, 2) - round(C.ValorEvento * Lower, 2), 2),
        iif(E.ReferEvento IN (1, 2), round(C.ReferEvento * Upper) - round(C.ReferEvento * Lower), C.ReferEvento),
-       round(round(C.BaseEvento * Upper, 2) - round(C.BaseEvento * Lower, 2), 2)
+       iif(C.CodigoEvento = 5043, C.BaseEvento, round(round(C.BaseEvento * Upper, 2) - round(C.BaseEvento * Lower, 2), 2))
 FROM Share S
 JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 JOIN Evento E USING (CodigoEvento)

@@ -65,25 +65,23 @@ WHERE E.CodigoEmpresa = 1 AND E.CodigoEstab = 2 AND E.Kind = 'monthly' AND E.Dat
   AND (E.DataDem IS NULL OR E.DataDem > '2026-08-20');
 
 -- A household's guides are its domestic worker's. Her 13th salary has a guide of its own, due on 20 December, on what
--- its payslip based the INSS on, and the payslip keeps the minimum wage and the twelfths that it paid.
+-- its payslip based the INSS on, and the payslip keeps the minimum wage beside the twelfths that it paid (5043, which the
+-- host's calculation stores).
 UPDATE DebitoGPS AS D SET CodigoFuncContr = E.CodigoFuncContr
 FROM DemoEmployee E
 WHERE E.CodigoEmpresa = D.CodigoEmpresa AND E.CodigoEstab = D.CodigoEstab AND instr(E.Traits, 'domestic')
   AND D.CodigoOutEmp IS NULL;
-INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) VALUES (5043, 'Avos de 13º Salário', 7, 6);
 INSERT INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento)
-SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, T.CodigoEvento,
-       iif(T.CodigoEvento = 5015, (SELECT M.ValorEvento FROM CalculoEvento M
-                                   JOIN PeriodoCalculo Q USING (CodigoEmpresa, CodigoPerCalculo)
-                                   WHERE M.CodigoEmpresa = C.CodigoEmpresa AND M.CodigoFuncContr = C.CodigoFuncContr
-                                     AND M.CodigoEvento = 5015 AND Q.CodigoTipoCalc = 1
-                                   ORDER BY Q.Compet DESC LIMIT 1), 0),
-       iif(T.CodigoEvento = 5043, C.ReferEvento, 0)
+SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 5015,
+       (SELECT M.ValorEvento FROM CalculoEvento M
+        JOIN PeriodoCalculo Q USING (CodigoEmpresa, CodigoPerCalculo)
+        WHERE M.CodigoEmpresa = C.CodigoEmpresa AND M.CodigoFuncContr = C.CodigoFuncContr
+          AND M.CodigoEvento = 5015 AND Q.CodigoTipoCalc = 1
+        ORDER BY Q.Compet DESC LIMIT 1), 0
 FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN Evento E USING (CodigoEvento)
 JOIN DemoEmployee W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
-CROSS JOIN (SELECT 5015 AS CodigoEvento UNION ALL SELECT 5043) T
 WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut = '04.02.01.01' AND instr(W.Traits, 'domestic')
   AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
                                                 WHERE CodigoTipoCalc = 21)

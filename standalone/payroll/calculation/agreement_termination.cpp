@@ -399,6 +399,7 @@ Calculated CalculateAgreementTermination(const Termination& termination, const R
   result.agreement = agreement.code;
   result.payment = agreement.payment;
   result.twelfths = revalued.twelfths;
+  result.twelfth_months = revalued.twelfth_months;
   AddRevaluedItems(result, revalued, stored);
   const ItemBases bases = BasesOf(result);
   MonthsAdded months = MonthDifferences(contract, agreement);

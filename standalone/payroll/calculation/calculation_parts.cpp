@@ -6,6 +6,7 @@
 
 #include "host/baselib/sql.h"
 #include "host/payrollbaselib/vacation_days.h"
+#include "host/payrollcalclib/revenue_inss.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -581,23 +582,41 @@ double AbsenceDays(const Contract& contract, const std::vector<Absence>& absence
 // A month earns a twelfth with 15 days of work. Unjustified absences are no days of work, and neither are those of a
 // sickness leave after the employer's days: the social security pays their share of the 13th. The absences of a work
 // accident do not lower the 13th (Súmula 46 TST), so its days stay days of work.
-int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
+std::vector<bool> ThirteenthMonths(const Contract& contract, TDateTime until) {
   constexpr int kWorkAccident = 4;
   const TDateTime january = StartOfTheYear(until);
   const TDateTime from = std::max(DateOf(contract.admission), january);
   const std::vector<Absence> absences = UnjustifiedAbsences(contract, from, until);
   std::vector<Leave> leaves = *LeavesOf(contract);
   std::erase_if(leaves, [](const Leave& leave) { return leave.kind == kWorkAccident; });
-  int twelfths = 0;
+  std::vector<bool> months;
   for (TDateTime month = january; month <= until; month = IncMonth(month)) {
     const TDateTime first = std::max(month, from);
     const TDateTime last = std::min(DateOf(EndOfTheMonth(month)), DateOf(until));
-    if (last < first) continue;
-    const double worked =
-        last - first + 1 - AbsenceDays(contract, absences, first, last) - LeaveDays(leaves, first, last).DiasAfast;
-    twelfths += worked + 1e-9 >= kDaysOfTwelfth ? 1 : 0;
+    const double worked = last < first ? 0
+                                       : last - first + 1 - AbsenceDays(contract, absences, first, last) -
+                                             LeaveDays(leaves, first, last).DiasAfast;
+    months.push_back(worked + 1e-9 >= kDaysOfTwelfth);
   }
-  return twelfths;
+  return months;
+}
+
+int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
+  return static_cast<int>(std::ranges::count(ThirteenthMonths(contract, until), true));
+}
+
+double ThirteenthMonthCodes(const Contract& contract, TDateTime worked_until, TDateTime until) {
+  const std::vector<bool> worked = ThirteenthMonths(contract, worked_until);
+  const std::vector<bool> all = ThirteenthMonths(contract, until);
+  TAvosNaCompet codes(all.size(), kNoTwelfth);
+  for (std::size_t month = 0; month < all.size(); ++month) {
+    if (month < worked.size() && worked[month]) {
+      codes[month] = kNormalTwelfth;
+    } else if (all[month]) {
+      codes[month] = kTwelfthOfNotice;
+    }
+  }
+  return ConverterAvosNaCompetParaDouble(codes);
 }
 
 bool LostByLeaves(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {

@@ -95,6 +95,8 @@ class RuleEvents {
   const EventOfRule* Find(Rule rule) const;
   // The description of any event of the catalogue.
   std::string DescriptionOf(int code) const;
+  // Whether the catalogue has the event.
+  bool Has(int code) const { return descriptions_.contains(code); }
 
  private:
   std::map<std::string, EventOfRule, std::less<>> by_structure_;
@@ -348,6 +350,11 @@ double AbsenceDays(const Contract& contract, const std::vector<Absence>& absence
 // The twelfths of the 13th salary of `until`'s year: the months with 15 days of work or more from the hire, or from
 // January, to `until`, unjustified absences and the social security's days of a sickness leave taken off.
 int ThirteenthTwelfths(const Contract& contract, TDateTime until);
+// Whether each month of `until`'s year, from January to `until`, earns that twelfth.
+std::vector<bool> ThirteenthMonths(const Contract& contract, TDateTime until);
+// The months of a 13th salary's twelfths as its internal line codes them (ConverterAvosNaCompetParaDouble): those of
+// work to `worked_until` normal, those that an indemnified notice adds to `until` the notice's.
+double ThirteenthMonthCodes(const Contract& contract, TDateTime worked_until, TDateTime until);
 
 // Whether an accrual period lost its right to vacation by its leaves (art. 133): more than 30 days of paid leave, or
 // more than six months of sick pay or of a work accident paid by the social security.
@@ -381,8 +388,9 @@ struct Calculated {
   std::vector<LessonLine> lessons;
   std::vector<std::pair<Rule, Average>> averages;  // what each average line was made of
   int dependants = 0;
-  double twelfths = 0;  // of the 13th salary
-  double days = 0;      // of rest
+  double twelfths = 0;        // of the 13th salary
+  double twelfth_months = 0;  // their months, coded as ThirteenthMonthCodes gives them
+  double days = 0;            // of rest
   TDateTime accrual_start;
   TDateTime rest_start;
   // A termination's: the notice days that it took, before an agreement halves them; the FGTS deposits before it.

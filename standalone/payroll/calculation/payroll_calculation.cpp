@@ -22,6 +22,9 @@ constexpr int kEarnings = 5021;
 constexpr int kAdvantages = 5022;
 constexpr int kDeductions = 5023;
 constexpr int kWholeSalary = 5002;
+// The 13th salary's twelfths (reference) and their months (base, ThirteenthMonthCodes), with no value of its own;
+// stored where the catalogue has the event.
+constexpr int kThirteenthTwelfths = 5043;
 
 struct StoredRow {
   int event = 0;
@@ -127,6 +130,13 @@ StoredRow WholeSalaryOf(const Contract& contract) {
   return {kWholeSalary, contract.monthly_salary, contract.monthly_minutes, contract.rate};
 }
 
+// The line of a 13th salary's twelfths, when it has any and the catalogue has its event.
+void AddTwelfths(std::vector<StoredRow>& rows, const Calculated& result, const RuleEvents& events) {
+  if (result.twelfths > 0 && events.Has(kThirteenthTwelfths)) {
+    rows.push_back({kThirteenthTwelfths, 0, result.twelfths, result.twelfth_months});
+  }
+}
+
 void StoreVacation(const VacationReceipt& receipt, const Calculated& result, const RuleEvents& events) {
   const VariantArray key{receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence};
   ExecutarSQLDireto(
@@ -168,7 +178,9 @@ void StoreTermination(const Termination& termination, const Calculated& result, 
                           "and CodigoPerCalculo is null",
                       key);
   }
-  for (const StoredRow& row : RowsOf(result, events)) {
+  std::vector<StoredRow> rows = RowsOf(result, events);
+  AddTwelfths(rows, result, events);
+  for (const StoredRow& row : rows) {
     ExecutarSQLDireto(
         "insert into RescisaoEvento (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento, ValorEvento, "
         "ReferEvento, BaseEvento) values (:0, :1, :2, :3, :4, :5, :6)",
@@ -228,6 +240,7 @@ class ThirteenthStore {
                     period.payment, result.dependants});
     std::vector<StoredRow> rows = RowsOf(result, events);
     rows.push_back(WholeSalaryOf(contract));
+    if (!period.advance) AddTwelfths(rows, result, events);
     for (const StoredRow& row : rows) {
       lines_.push_back({period.company, period.period, contract.contract, row.event, row.value, row.refer, row.base});
     }

@@ -150,6 +150,19 @@ TEST_F(TerminationOf3000, WithoutJustCauseWithIndemnifiedNotice) {
             }));
 }
 
+// The worked termination's 13th, where the catalogue has the event of its twelfths: January to May worked, June and
+// July by the notice, coded 1 and 2 a digit each, January last.
+TEST_F(TerminationOf3000, ItsThirteenthStoresTheMonthsOfItsTwelfths) {
+  database_.ExecuteScript(
+      "insert into Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) values (5043, 'Avos', 7, 6)");
+  Terminate(1, 2);
+  TDataSet twelfths =
+      ExecutarSQL("select ValorEvento, ReferEvento, BaseEvento from RescisaoEvento where CodigoEvento = 5043");
+  EXPECT_EQ(twelfths["ValorEvento"].AsFloat(), 0);
+  EXPECT_EQ(twelfths["ReferEvento"].AsFloat(), 7);
+  EXPECT_EQ(twelfths["BaseEvento"].AsFloat(), 2211111);
+}
+
 // The worked dismissal after an advance of the 13th of 1.000,00 paid in February, whose FGTS was deposited then: the
 // termination deducts the advance and deposits FGTS on the rest of its 13th only, 8 % x (1.750,00 - 1.000,00); INSS
 // and income tax stay on the whole 13th.
@@ -1574,6 +1587,32 @@ TEST_F(Calculation, TheSocialSecuritysDaysOfASicknessLeaveEarnNoTwelfthOfTheThir
   Run(kCalculo13Salario);
   EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 101"),
             (std::map<int, std::string>{{101, "2.400,00/12"}}));
+}
+
+// Where the catalogue has the internal event 5043, a 13th salary stores on it its twelfths and, a digit each, their
+// months, January in the last digit: a sickness leave from 26/10/2026 leaves January to October, and the months of a
+// work accident stay.
+TEST_F(Calculation, AThirteenthStoresTheMonthsOfItsTwelfths) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) values (5043, 'Avos de 13º Salário', 7, 6);
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2400);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica) values
+      (1, 7, '2026-03-09', '2026-04-10', 4, 15), (1, 7, '2026-10-26', null, 3, 15);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  const auto months = [] {
+    return ExecutarSQL("select ReferEvento, BaseEvento from CalculoEvento where CodigoEvento = 5043");
+  };
+  Run(kCalculo13Salario);
+  EXPECT_EQ(months()["ReferEvento"].AsFloat(), 10);
+  EXPECT_EQ(months()["BaseEvento"].AsFloat(), 1111111111);
+  // Hired on 10/05: May has 22 days of work.
+  database_.ExecuteScript("update FuncContrato set DataAdm = '2026-05-10'; delete from Afastamento");
+  Run(kCalculo13Salario);
+  EXPECT_EQ(months()["ReferEvento"].AsFloat(), 8);
+  EXPECT_EQ(months()["BaseEvento"].AsFloat(), 111111110000);
 }
 
 // An inquiry of the 13th salary's events: before it prints, the host calculates the selection and hands the report

@@ -352,6 +352,7 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     const int worked = ThirteenthTwelfths(contract, row.date);
     const int all = ThirteenthTwelfths(contract, until);
     result.twelfths = all;
+    result.twelfth_months = ThirteenthMonthCodes(contract, row.date, until);
     const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthAverage, row.date).All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
     // The months of a maternity leave count as any other, but are paid on a line of their own, which the employer

@@ -12,9 +12,13 @@ namespace {
 // What the law leaves to a setting: the 13th takes the legal deductions, not the simplified discount.
 constexpr IncomeTaxKind kThirteenthIncomeTax = IncomeTaxKind::kThirteenth;
 
+// The last day of the year that the 13th salary pays: its end, or the dismissal before it.
+TDateTime LastDayOfYear(const Contract& contract, TDateTime year_end) {
+  return contract.dismissal.IsZero() ? year_end : std::min(year_end, DateOf(contract.dismissal));
+}
+
 int TwelfthsOfYear(const Contract& contract, TDateTime year_end) {
-  return ThirteenthTwelfths(contract,
-                            contract.dismissal.IsZero() ? year_end : std::min(year_end, DateOf(contract.dismissal)));
+  return ThirteenthTwelfths(contract, LastDayOfYear(contract, year_end));
 }
 
 Contract Load(const ThirteenthPeriod& period, int code, TDateTime date) {
@@ -52,6 +56,8 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
       const Contract& contract = result.contract;
       const TDateTime year_end = DateOf(EndOfTheYear(period.competence));
       result.twelfths = TwelfthsOfYear(contract, year_end);
+      const TDateTime last_day = LastDayOfYear(contract, year_end);
+      result.twelfth_months = ThirteenthMonthCodes(contract, last_day, last_day);
       const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthFinalAverage, year_end).All(contract);
       const PayPieces pieces = PiecesOf(contract, averages);
       for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthFinalAverage, average);
