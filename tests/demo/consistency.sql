@@ -1208,6 +1208,26 @@ FROM RaisReg2 L
 LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)
 WHERE E.NomeEstab IS NULL;
 
+-- A self-employed worker's income statement declares as taxable what the income tax of their payments is based on:
+-- all of a service, a tenth of a freight (which withholds SEST and SENAT), the rest of it as exempt.
+WITH Paid AS (
+  SELECT CodigoEmpresa, CodigoTerc, round(total(ValorBruto * iif(ValorSestSenat > 0, 0.1, 1)), 2) AS Taxable,
+         round(total(ValorBruto * iif(ValorSestSenat > 0, 0.9, 0)), 2) AS Exempt
+  FROM VTerceiroPgto
+  WHERE DataPgto BETWEEN '2026-01-01' AND '2026-12-31'
+  GROUP BY 1, 2),
+Stated AS (
+  SELECT CodigoEmpresa, CodigoTerc, total(ValorRendimento) FILTER (WHERE CampoInforme = 1) AS Taxable,
+         total(ValorRendimento) FILTER (WHERE CampoInforme = 3) AS Exempt
+  FROM InformeRendimentoOutRend
+  WHERE CodigoTerc IS NOT NULL AND DataPgto BETWEEN '2026-01-01' AND '2026-12-31'
+  GROUP BY 1, 2)
+SELECT 'a self-employed worker''s income statement does not declare what their income tax is based on', P.*,
+       S.Taxable, S.Exempt
+FROM Paid P
+LEFT JOIN Stated S USING (CodigoEmpresa, CodigoTerc)
+WHERE abs(P.Taxable - coalesce(S.Taxable, 0)) > 0.005 OR abs(P.Exempt - coalesce(S.Exempt, 0)) > 0.005;
+
 -- An establishment declares its street with the street's type, as its address is written everywhere else.
 SELECT 'a RAIS establishment''s street lacks its type', E.AnoBase, E.CodigoEmpresa, E.CodigoEstab, E.EnderEstab
 FROM RaisReg1 E

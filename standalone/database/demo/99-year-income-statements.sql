@@ -40,15 +40,28 @@ SELECT CodigoEmpresa, CodigoSocio * 10 + Quarter, 1, CodigoSocio, date('2026-01-
 FROM Socio
 CROSS JOIN (SELECT 1 AS Quarter UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4);
 
--- What the self-employed workers were paid in 2026, as their payments stored it, and an expert's fee.
+-- What the self-employed workers were paid in 2026, as their payments stored it, and an expert's fee. What income tax
+-- is calculated on is taxable: of a freight only a tenth, whose other nine tenths are exempt (Lei 7.713/88 art. 9).
+CREATE TEMP TABLE DemoSelfEmployedYear AS
+SELECT P.CodigoEmpresa, P.CodigoTerc, P.CodigoEstab, max(P.DataPgto) AS DataPgto, count(*) AS Payments,
+       round(total(coalesce(S.Income, P.ValorBruto)), 2) AS Taxable,
+       round(total(P.ValorBruto - coalesce(S.Income, P.ValorBruto)), 2) AS Exempt, round(total(P.IRRetido), 2) AS Irrf,
+       row_number() OVER (PARTITION BY P.CodigoEmpresa ORDER BY P.CodigoTerc, P.CodigoEstab) AS N
+FROM VTerceiroPgto P
+LEFT JOIN DemoSelfEmployedPay S USING (CodigoEmpresa, CodigoTerc, Compet, Seq)
+WHERE P.DataPgto BETWEEN '2026-01-01' AND '2026-12-31'
+GROUP BY P.CodigoEmpresa, P.CodigoTerc, P.CodigoEstab;
 INSERT INTO InformeRendimentoOutRend (CodigoEmpresa, Seq, CodigoEstab, CodigoTerc, DataPgto, CampoInforme,
                                       ValorRendimento, ValorIRRF, DescricaoRendimento, Observacao)
-SELECT CodigoEmpresa, 100 + row_number() OVER (PARTITION BY CodigoEmpresa ORDER BY CodigoTerc, CodigoEstab),
-       CodigoEstab, CodigoTerc, max(DataPgto), 1, round(sum(ValorBruto), 2), round(sum(IRRetido), 2),
-       'Serviços prestados', count(*) || ' pagamentos no ano'
-FROM VTerceiroPgto
-WHERE DataPgto BETWEEN '2026-01-01' AND '2026-12-31'
-GROUP BY CodigoEmpresa, CodigoTerc, CodigoEstab;
+SELECT CodigoEmpresa, 100 + N, CodigoEstab, CodigoTerc, DataPgto, 1, Taxable, Irrf,
+       iif(Exempt > 0, 'Fretes: parcela tributável', 'Serviços prestados'), Payments || ' pagamentos no ano'
+FROM DemoSelfEmployedYear;
+INSERT INTO InformeRendimentoOutRend (CodigoEmpresa, Seq, CodigoEstab, CodigoTerc, DataPgto, CampoInforme,
+                                      ValorRendimento, DescricaoRendimento, Observacao)
+SELECT CodigoEmpresa, 150 + N, CodigoEstab, CodigoTerc, DataPgto, 3, Exempt, 'Fretes: parcela isenta',
+       Payments || ' pagamentos no ano'
+FROM DemoSelfEmployedYear
+WHERE Exempt > 0;
 INSERT INTO InformeRendimentoOutRend (CodigoEmpresa, Seq, CodigoEstab, CodigoTerc, DataPgto, CampoInforme,
                                       ValorRendimento, DescricaoRendimento, Observacao) VALUES
   (1, 200, 2, 48, '2026-09-14', 1, 2800, 'Honorários de perícia', 'Laudo de insalubridade da Fábrica II');
