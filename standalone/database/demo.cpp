@@ -107,21 +107,25 @@ int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, co
   }
 }
 
-// Scripts set aside to the end, which read what the others stored, the temporary tables of those before them included,
-// and add rows only to tables that nothing else reads or writes; what else they leave, temporary tables too, no other
-// script reads. They run on copies of the database, a thread for each group of them, while the host calculates each
-// month's provisions, which neither reads nor writes what they do; their rows are copied in after. A statement of
-// theirs that would change any other table of the database fails.
+// Scripts set aside, which read what the others stored, the temporary tables of those before them included, and add
+// rows only to tables that nothing else reads or writes; what else they leave, temporary tables too, no other script
+// reads. They run on copies of the database, a thread for each group of them: most of them to the end, while the host
+// calculates each month's provisions, which neither reads nor writes what they do, and some at their place, beside
+// the scripts that follow. Their rows are copied in as each group ends. A statement of theirs that would change any
+// other table of the database fails.
+constexpr int kAtItsPlace = -1;
 struct ScriptAside {
   const char* script;
   std::vector<std::string> tables;  // that it fills, empty until then
-  int group;                        // run in name order after those of its group, on their copy
+  // Run in name order after those of its group, on their copy of the database at the end; kAtItsPlace: alone, on a
+  // copy of the database as it stands when its turn comes.
+  int group;
 };
 const ScriptAside kScriptsAside[] = {
     {"61-time-clock-punches.sql", {"BatidaPonto"}, 2},
     {"89-registered-events.sql", {"FuncEventoFixo", "FuncEventoVariavel"}, 1},
     {"91-inss-steps.sql", {"MemoriaCalculo"}, 2},
-    {"95-allocation-shares.sql", {"CalculoRateio"}, 3},
+    {"95-allocation-shares.sql", {"CalculoRateio"}, kAtItsPlace},
     {"97-contribution-booklets.sql", {"CarneContribFunc", "CarneContribTerc"}, 2},
     {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}, 1},
     {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}, 0},
@@ -273,7 +277,8 @@ class Snapshot {
 };
 
 // Statements handed from the thread that calculates the provisions to the connection that writes them, in order. The
-// calculation waits while a few are waiting to be written.
+// calculation waits while many are waiting to be written: enough for the connection to copy in the rows of the scripts
+// set aside meanwhile, as their groups end, without holding the calculation up.
 class StatementQueue {
  public:
   void Push(const std::string& sql, const VariantArray& values) {
@@ -283,18 +288,20 @@ class StatementQueue {
     waiting_.push_back({sql, values});
     changed_.notify_all();
   }
-  // Answers false once the calculation has ended and every statement was taken, raising what made it fail.
-  bool Pop(std::pair<std::string, VariantArray>& statement) {
+  enum class Popped { kStatement, kNone, kEnded };
+  // Waits up to `patience` for a statement. Ended once the calculation has ended and every statement was taken,
+  // raising what made it fail.
+  Popped Pop(std::pair<std::string, VariantArray>& statement, std::chrono::milliseconds patience) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return !waiting_.empty() || ended_; });
+    if (!changed_.wait_for(lock, patience, [&] { return !waiting_.empty() || ended_; })) return Popped::kNone;
     if (waiting_.empty()) {
       if (error_) std::rethrow_exception(error_);
-      return false;
+      return Popped::kEnded;
     }
     statement = std::move(waiting_.front());
     waiting_.pop_front();
     changed_.notify_all();
-    return true;
+    return Popped::kStatement;
   }
   void End(std::exception_ptr error) {
     const std::lock_guard lock(mutex_);
@@ -310,7 +317,7 @@ class StatementQueue {
   }
 
  private:
-  static constexpr std::size_t kMostWaiting = 64;
+  static constexpr std::size_t kMostWaiting = 4096;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::pair<std::string, VariantArray>> waiting_;
@@ -319,25 +326,130 @@ class StatementQueue {
   std::exception_ptr error_;
 };
 
+// What a group of scripts set aside leaves once it has run: the image of its copy's temporary database, which holds
+// the rows of the tables that they fill, and what each script took. The copy itself is freed.
+struct AsideRows {
+  struct Step {
+    std::string script;
+    double seconds;
+    sqlite3_int64 rows;
+  };
+  std::vector<Step> steps;
+  std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image{nullptr, &sqlite3_free};
+  sqlite3_int64 size = 0;
+};
+
+// The statement that declares a table of the database, and then those of its own indexes.
+std::vector<std::string> Declarations(sqlite3* handle, const std::string& table) {
+  sqlite3_stmt* declared = nullptr;
+  sqlite3_prepare_v2(handle,
+                     "select sql from main.sqlite_schema where tbl_name = ? and type in ('table', 'index') "
+                     "and sql is not null order by type = 'index', rowid",
+                     -1, &declared, nullptr);
+  sqlite3_bind_text(declared, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+  std::vector<std::string> declarations;
+  while (sqlite3_step(declared) == SQLITE_ROW)
+    declarations.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(declared, 0)));
+  sqlite3_finalize(declared);
+  return declarations;
+}
+
+// Runs a group of scripts set aside, in name order, on a reader of the snapshot. The tables that they fill stand in
+// temporary tables of the same name, declaration and indexes, which the names in their statements find first. With
+// the same indexes a query reads them as it would the real ones, and their rows go into the real ones as stored.
+AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::path>& scripts,
+                   const StepTimer& timer) {
+  const std::unique_ptr<Database> copy = snapshot.Reader(/*earlier_scripts=*/true);
+  sqlite3* handle = copy->Handle();
+  timer.TraceSlowStatements(handle);
+  for (const auto& script : scripts) {
+    for (const std::string& table : AsideScript(script)->tables) {
+      const std::vector<std::string> declarations = Declarations(handle, table);
+      constexpr std::string_view kCreate = "CREATE TABLE ";
+      if (declarations.empty() || !declarations.front().starts_with(kCreate))
+        throw EDatabaseError("Falta a tabela " + table + ".");
+      copy->ExecuteScript("CREATE TEMP TABLE " + declarations.front().substr(kCreate.size()));
+      for (auto index = declarations.begin() + 1; index != declarations.end(); ++index) {
+        constexpr std::string_view kIndex = "INDEX ";
+        const std::size_t name = index->find(kIndex);
+        if (name == std::string::npos) throw EDatabaseError("Índice sem nome na tabela " + table + ".");
+        copy->ExecuteScript(index->substr(0, name) + "INDEX temp." + index->substr(name + kIndex.size()));
+      }
+    }
+  }
+  AsideRows rows;
+  AllowTemporaryWritesOnly(handle);
+  for (const auto& script : scripts) {
+    const auto start = std::chrono::steady_clock::now();
+    const sqlite3_int64 changes = sqlite3_total_changes64(handle);
+    try {
+      copy->ExecuteScript("begin");
+      copy->ExecuteScript(ReadFile(script));
+      copy->ExecuteScript("commit");
+    } catch (const EDatabaseError& error) {
+      throw EDatabaseError(script.filename().string() + ": " + error.what());
+    }
+    rows.steps.push_back({script.filename().string(),
+                          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                          sqlite3_total_changes64(handle) - changes});
+  }
+  sqlite3_set_authorizer(handle, nullptr, nullptr);
+  rows.image.reset(sqlite3_serialize(handle, "temp", &rows.size, 0));
+  if (!rows.image) throw EDatabaseError("Não foi possível copiar as tabelas temporárias.");
+  return rows;
+}
+
+// The tables that a script set aside fills hold no rows before its own.
+void RequireEmpty(const std::filesystem::path& script) {
+  for (const std::string& table : AsideScript(script)->tables) {
+    if (!ExecutarSQL("select 1 from main.\"" + table + "\" limit 1").IsEmpty())
+      throw EDatabaseError(script.filename().string() + ": " + table + " não está vazia.");
+  }
+}
+
+// A group of scripts set aside, running in a thread of its own on a copy of the database, which it frees when done.
+struct AsideRun {
+  AsideRun(const std::vector<std::filesystem::path>& its_scripts, std::shared_ptr<const Snapshot> snapshot,
+           const StepTimer& timer)
+      : scripts(its_scripts),
+        rows(std::async(std::launch::async, [this, snapshot = std::move(snapshot), &timer]() mutable {
+          AsideRows done = RunAside(*snapshot, scripts, timer);
+          snapshot.reset();
+          return done;
+        })) {}
+  AsideRun(const AsideRun&) = delete;
+  AsideRun& operator=(const AsideRun&) = delete;
+  ~AsideRun() {
+    if (rows.valid()) rows.wait();
+  }
+  bool Done() const { return rows.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+  const std::vector<std::filesystem::path> scripts;
+  std::future<AsideRows> rows;
+};
+
+// Scripts set aside that run at their place, each group on a copy of the database as it stands when the first of them
+// comes, beside the scripts that follow.
+using AsideRuns = std::vector<std::unique_ptr<AsideRun>>;
+
 // The last stage: the provisions of each month, calculated in a thread of their own on a copy of the database while
-// this connection writes them, and the scripts set aside, each group on a copy of its own; their rows are copied in
-// once the provisions are written.
+// this connection writes them, and the scripts set aside to the end, each group on a copy of its own. The rows of
+// every group, those that ran at their place too, are copied in as soon as it is done, between the provisions'
+// statements.
 class LastStage {
  public:
-  LastStage(Connection& connection, const std::vector<std::filesystem::path>& scripts, StepTimer& timer)
-      : connection_(connection), timer_(timer) {
+  LastStage(Connection& connection, const std::vector<std::filesystem::path>& scripts, AsideRuns runs, StepTimer& timer)
+      : connection_(connection), timer_(timer), runs_(std::move(runs)) {
     std::map<int, std::vector<std::filesystem::path>> groups;
-    for (const auto& script : scripts) {
-      for (const std::string& table : AsideScript(script)->tables) {
-        if (HasRows(table)) throw EDatabaseError(script.filename().string() + ": " + table + " não está vazia.");
-      }
-      groups[AsideScript(script)->group].push_back(script);
+    for (const auto& script : scripts) groups[AsideScript(script)->group].push_back(script);
+    for (const auto& run : runs_) {
+      for (const auto& script : run->scripts) RequireEmpty(script);
     }
-    snapshot_.emplace(connection);
+    for (const auto& script : scripts) RequireEmpty(script);
+    snapshot_ = std::make_shared<const Snapshot>(connection);
     timer.Lap("copy of the database for the last stage");
-    for (auto& [group, its_scripts] : groups) {
-      runs_.push_back(std::async(std::launch::async, [this, its_scripts] { return Run(its_scripts); }));
-    }
+    for (auto& [group, its_scripts] : groups)
+      runs_.push_back(std::make_unique<AsideRun>(its_scripts, snapshot_, timer));
     // Started last: nothing else stops it while no one writes its rows.
     provisions_ = std::async(std::launch::async, [this] { CalculateProvisions(); });
   }
@@ -347,51 +459,28 @@ class LastStage {
   ~LastStage() {
     queue_.Cancel();
     if (provisions_.valid()) provisions_.wait();
-    for (auto& run : runs_) {
-      if (run.valid()) run.wait();
-    }
+    runs_.clear();
   }
 
   void Finish() {
+    constexpr std::chrono::milliseconds kPatience(5);
     std::pair<std::string, VariantArray> statement;
-    while (queue_.Pop(statement)) ExecutarSQLDireto(statement.first, statement.second);
+    for (;;) {
+      CopyRowsOfDoneGroups();
+      const StatementQueue::Popped popped = queue_.Pop(statement, kPatience);
+      if (popped == StatementQueue::Popped::kEnded) break;
+      if (popped == StatementQueue::Popped::kStatement) ExecutarSQLDireto(statement.first, statement.second);
+    }
     provisions_.get();
-    timer_.Lap("calculated provisions");
-    // Each group's rows as soon as it is done, the groups filling tables of their own.
-    for (std::size_t left = runs_.size(); left > 0; --left) {
-      auto done_first = std::ranges::find_if(runs_, [](const std::future<Done>& run) { return run.valid(); });
-      for (auto run = done_first; run != runs_.end(); ++run) {
-        if (run->valid() && run->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-          done_first = run;
-          break;
-        }
-      }
-      Done done = done_first->get();
-      for (const Done::Step& step : done.steps) {
-        timer_.Note(step.script + ", beside the provisions", step.seconds, step.rows);
-      }
-      const std::string rows = AttachRows(*done.copy);
-      for (const auto& script : done.scripts) {
-        for (const std::string& table : AsideScript(script)->tables) {
-          connection_.ExecuteScript("insert into main.\"" + table + "\" select * from " + rows + ".\"" + table + "\"");
-        }
-      }
+    timer_.Lap("calculated provisions, with the rows of the scripts set aside that were done");
+    while (!runs_.empty()) {
+      runs_.front()->rows.wait();
+      CopyRowsOfDoneGroups();
     }
     timer_.Lap("rows of the scripts set aside");
   }
 
  private:
-  struct Done {
-    std::unique_ptr<Database> copy;
-    std::vector<std::filesystem::path> scripts;
-    struct Step {
-      std::string script;
-      double seconds;
-      sqlite3_int64 rows;
-    };
-    std::vector<Step> steps;
-  };
-
   // The provisions of each month, once its payments are all stored.
   void CalculateProvisions() {
     try {
@@ -405,76 +494,33 @@ class LastStage {
     }
   }
 
-  // The tables that the scripts fill stand in temporary tables of the same name, declaration and indexes, which the
-  // names in their statements find first. With the same indexes a query reads them as it would the real ones, and
-  // their rows go into the real ones as stored.
-  Done Run(const std::vector<std::filesystem::path>& scripts) {
-    Done done{snapshot_->Reader(/*earlier_scripts=*/true), scripts, {}};
-    sqlite3* handle = done.copy->Handle();
-    timer_.TraceSlowStatements(handle);
-    for (const auto& script : scripts) {
-      for (const std::string& table : AsideScript(script)->tables) {
-        const std::vector<std::string> declarations = Declarations(handle, table);
-        constexpr std::string_view kCreate = "CREATE TABLE ";
-        if (declarations.empty() || !declarations.front().starts_with(kCreate))
-          throw EDatabaseError("Falta a tabela " + table + ".");
-        done.copy->ExecuteScript("CREATE TEMP TABLE " + declarations.front().substr(kCreate.size()));
-        for (auto index = declarations.begin() + 1; index != declarations.end(); ++index) {
-          const std::size_t name = index->find("INDEX ");
-          if (name == std::string::npos) throw EDatabaseError("Índice sem nome na tabela " + table + ".");
-          done.copy->ExecuteScript(index->substr(0, name) + "INDEX temp." + index->substr(name + 6));
+  // The rows of each group that is done, groups filling tables of their own.
+  void CopyRowsOfDoneGroups() {
+    for (auto run = runs_.begin(); run != runs_.end();) {
+      if (!(*run)->Done()) {
+        ++run;
+        continue;
+      }
+      AsideRows rows = (*run)->rows.get();
+      for (const AsideRows::Step& step : rows.steps) timer_.Note(step.script + ", set aside", step.seconds, step.rows);
+      const std::string schema = AttachRows(std::move(rows));
+      for (const auto& script : (*run)->scripts) {
+        for (const std::string& table : AsideScript(script)->tables) {
+          connection_.ExecuteScript("insert into main.\"" + table + "\" select * from " + schema + ".\"" + table +
+                                    "\"");
         }
       }
+      run = runs_.erase(run);
     }
-    AllowTemporaryWritesOnly(handle);
-    for (const auto& script : scripts) {
-      const auto start = std::chrono::steady_clock::now();
-      const sqlite3_int64 changes = sqlite3_total_changes64(handle);
-      try {
-        done.copy->ExecuteScript("begin");
-        done.copy->ExecuteScript(ReadFile(script));
-        done.copy->ExecuteScript("commit");
-      } catch (const EDatabaseError& error) {
-        throw EDatabaseError(script.filename().string() + ": " + error.what());
-      }
-      done.steps.push_back({script.filename().string(),
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                            sqlite3_total_changes64(handle) - changes});
-    }
-    sqlite3_set_authorizer(handle, nullptr, nullptr);
-    return done;
   }
 
-  // The statement that declares a table of the database, and then those of its own indexes.
-  static std::vector<std::string> Declarations(sqlite3* handle, const std::string& table) {
-    sqlite3_stmt* declared = nullptr;
-    sqlite3_prepare_v2(handle,
-                       "select sql from main.sqlite_schema where tbl_name = ? and type in ('table', 'index') "
-                       "and sql is not null order by type = 'index', rowid",
-                       -1, &declared, nullptr);
-    sqlite3_bind_text(declared, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-    std::vector<std::string> declarations;
-    while (sqlite3_step(declared) == SQLITE_ROW)
-      declarations.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(declared, 0)));
-    sqlite3_finalize(declared);
-    return declarations;
-  }
-
-  bool HasRows(const std::string& table) {
-    return !ExecutarSQL("select 1 from main.\"" + table + "\" limit 1").IsEmpty();
-  }
-
-  // The temporary tables of a group's copy, attached to the build's connection under a name of their own, from which
-  // a table's rows go in as a whole, as stored there, in the order written. They stay attached until the build
-  // commits.
-  std::string AttachRows(Database& copy) {
+  // A group's temporary tables, attached to the build's connection under a name of their own, from which a table's
+  // rows go in as a whole, as stored there, in the order written. They stay attached until the build commits.
+  std::string AttachRows(AsideRows rows) {
     const std::string name = kAsideRows + std::to_string(++attached_);
     connection_.ExecuteScript("attach ':memory:' as " + name);
-    sqlite3_int64 size = 0;
-    unsigned char* data = sqlite3_serialize(copy.Handle(), "temp", &size, 0);
-    if (data == nullptr) throw EDatabaseError("Não foi possível copiar as tabelas temporárias.");
-    const int result = sqlite3_deserialize(connection_.Handle(), name.c_str(), data, size, size,
-                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    const int result = sqlite3_deserialize(connection_.Handle(), name.c_str(), rows.image.release(), rows.size,
+                                           rows.size, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
     if (result != SQLITE_OK)
       throw EDatabaseError("Não foi possível ler as tabelas temporárias: " + ErrorCodeInWords(result));
     return name;
@@ -482,10 +528,10 @@ class LastStage {
 
   Connection& connection_;
   StepTimer& timer_;
-  std::optional<Snapshot> snapshot_;
+  std::shared_ptr<const Snapshot> snapshot_;
   StatementQueue queue_;
   std::future<void> provisions_;
-  std::vector<std::future<Done>> runs_;
+  AsideRuns runs_;
   int attached_ = 0;
 };
 
@@ -500,9 +546,17 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards) {
   std::optional<TriggersSetAside> set_aside;
   if (guards == DemoGuards::kAtTheEnd) set_aside.emplace(connection);
   std::vector<std::filesystem::path> aside;
+  AsideRuns at_their_place;
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
-    if (AsideScript(script) != nullptr) {
-      aside.push_back(script);
+    if (const ScriptAside* its_place = AsideScript(script)) {
+      if (its_place->group != kAtItsPlace) {
+        aside.push_back(script);
+        continue;
+      }
+      RequireEmpty(script);
+      at_their_place.push_back(
+          std::make_unique<AsideRun>(std::vector{script}, std::make_shared<const Snapshot>(connection), timer));
+      timer.Lap("copy of the database for " + script.filename().string());
       continue;
     }
     try {
@@ -513,7 +567,7 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards) {
       throw EDatabaseError(script.filename().string() + ": " + error.what());
     }
   }
-  LastStage(connection, aside, timer).Finish();
+  LastStage(connection, aside, std::move(at_their_place), timer).Finish();
   if (set_aside) {
     set_aside->Restore();
     timer.Lap("triggers");
