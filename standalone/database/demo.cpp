@@ -125,6 +125,7 @@ const ScriptAside kScriptsAside[] = {
     {"61-time-clock-punches.sql", {"BatidaPonto"}, 2},
     {"89-registered-events.sql", {"FuncEventoFixo", "FuncEventoVariavel"}, 1},
     {"91-inss-steps.sql", {"MemoriaCalculo"}, 2},
+    {"92-benefit-vouchers.sql", {"BeneficioQtde", "BeneficioQtdeDet"}, 2},
     {"95-allocation-shares.sql", {"CalculoRateio"}, kAtItsPlace},
     {"97-contribution-booklets.sql", {"CarneContribFunc", "CarneContribTerc"}, 2},
     {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}, 1},

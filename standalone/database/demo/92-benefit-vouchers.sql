@@ -1,12 +1,6 @@
 -- The meal vouchers behind the payslips' lines: whoever pays for them (event 222, a fifth of their value) got one of
--- 11,00 for each day paid, from the meal-benefit operator, on the first working day of the month or of the contract;
--- on the contract's first day itself when no working day of the month is left to it.
-
-INSERT INTO OutraEmpresa (CodigoOutEmp, NomeOutEmp, FantOutEmp, InscrFederal, CodigoTipoLograd, EnderOutEmp,
-                          NumeroEnder, BairroOutEmp, SiglaEstado, CodigoMunic)
-VALUES (461, 'Ipê Refeições Convênios Ltda', 'Ipê Refeições', '92.915.738/0001-05', 1, 'XV de Novembro', 480, 'Centro',
-        'PR', 1);
-INSERT INTO OutraEmpEmp (CodigoEmpresa, CodigoOutEmp, TipoOutEmp) SELECT CodigoEmpresa, 461, 3 FROM Empresa;
+-- 11,00 for each day paid, from the meal-benefit operator (92-benefit-operator.sql), on the first working day of the
+-- month or of the contract; on the contract's first day itself when no working day of the month is left to it.
 
 INSERT INTO BeneficioQtde (CodigoEmpresa, CodigoFuncContr, Compet)
 SELECT P.CodigoEmpresa, P.CodigoFuncContr, P.Compet
