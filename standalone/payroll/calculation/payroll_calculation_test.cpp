@@ -208,6 +208,16 @@ TEST_F(TerminationOf3000, TheFineTakesTheDepositOfAnAdvancePaidInTheMonthOfTheTe
   EXPECT_DOUBLE_EQ(PegarValorCampo("Rescisao", "SaldoFGTS", "1 = 1").AsFloat(), 1280);
 }
 
+// Dismissed on 20/02/2025 after two full years, 36 days of notice in lieu run to 28/03/2025: they complete the accrual
+// year of 01/03/2024, which is due (30 days, in concession), and give the year that begins on 01/03/2025 its first
+// twelfth, 28 days of it: 3.000,00 / 12 = 250,00 and its third.
+TEST_F(TerminationOf3000, ANoticeInLieuThatPassesTheAnniversaryCompletesTheYearAndBeginsTheNext) {
+  Terminate(1, 2, "2025-02-20");
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (82, 84, 87, 90, 92, 93)"),
+            (std::map<int, std::string>{
+                {87, "3.600,00/36"}, {90, "3.000,00/30"}, {92, "1.000,00"}, {82, "250,00/1"}, {84, "83,33"}}));
+}
+
 // The year's 13th was paid whole by its final payment on 19/12/2025 (3.000,00, 12/12, after an advance of
 // 1.500,00), whose FGTS of 120,00 falls due on 20/01: a dismissal on 29/12/2025, paid 07/01/2026, pays no 13th of the
 // year again nor deducts its advance, and its fine takes that deposit: 40 % x (120,00 + 8 % x (2.900,00 + 3.900,00)).

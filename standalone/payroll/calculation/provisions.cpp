@@ -243,6 +243,7 @@ struct Month {
   std::map<int, double> thirteenth_paid;    // the 13th's final payment of the month
   std::map<int, double> terminated_13th;    // the 13th of the twelfths worked, paid by a termination
   std::map<int, double> terminated_notice;  // the 13th of the twelfths of an indemnified notice
+  std::map<int, double> projected_days;     // the whole days by which a termination's notice projects its end
   std::map<int, Settlement> terminated_vacation;
   std::map<PeriodKey, std::pair<double, double>> vacation_paid;  // receipts paid in the month: pay and third
   std::map<PeriodKey, double> days_paid_later;                   // days of receipts paid after the month
@@ -310,6 +311,14 @@ void ReadPayments(Month& month, const RuleEvents& events) {
       company_month);
   month.terminated_notice =
       SumByContract(terminated + CodesOf(events, {Rule::kThirteenthOfNotice}) + ")", company_month);
+  // The days of the notice line, an agreement's half of them maybe with half a day, of which the whole days project.
+  month.projected_days = SumByContract(
+      "select E.CodigoFuncContr, cast(E.ReferEvento as integer) as Valor from Rescisao R "
+      "cross join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar) "
+      "where R.CodigoEmpresa = :pEmpresa and R.DataResc between :pInicio and :pFim and R.Complementar = 1 "
+      "and E.CodigoEvento in (" +
+          CodesOf(events, {Rule::kNotice}) + ")",
+      company_month);
   const auto settled = [&](std::initializer_list<Rule> pay, std::initializer_list<Rule> third, auto part) {
     for (const auto& [contract, sum] : SumByContract(terminated + CodesOf(events, pay) + ")", company_month)) {
       (month.terminated_vacation[contract].*part).first = sum;
@@ -663,13 +672,18 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
   }
   // A termination pays the years due apart from the running one: each of a kind is paid its balance, in double when
   // its concession period ended before the termination (as the termination pays it), and the last one of the kind
-  // what the payment left. A kind that has no year goes to the other's.
+  // what the payment left. A kind that has no year goes to the other's. A year that the notice's projection completes
+  // is due, as the termination pays it.
   if (settles) {
     const Settlement paid = terminated == month.terminated_vacation.end() ? Settlement{} : terminated->second;
+    const auto projection = month.projected_days.find(code);
+    const double projected = projection == month.projected_days.end() ? 0 : projection->second;
     std::vector<Figures*> due;
     std::vector<Figures*> running;
     for (Figures& year : figures) {
-      (DateOf(year.year.period.end) <= DateOf(at.until) ? due : running).push_back(&year);
+      const TDateTime end = DateOf(year.year.period.end);
+      const bool completed = end <= DateOf(at.until) || (projected > 0 && end < DateOf(at.until) + projected);
+      (completed ? due : running).push_back(&year);
       year.pay.paid = year.third.paid = 0;
     }
     // The years paid once first, so that what is left, with its rounding, falls on a doubled one, whose balance is

@@ -185,6 +185,29 @@ TEST_F(Provisions, TerminationPaysEachAccrualYearItsOwnVacation) {
   EXPECT_EQ(Of("ProvisaoFerias", "Saldo + Saldo1Terc + SaldoINSS + SaldoFGTS", "Compet = '2024-03-01'"), 0.00);
 }
 
+// Dismissed on 31/12/2024 with 39 days of notice in lieu, which complete the year of 06/01/2024 on 05/01/2025: the
+// termination pays both years due, 4.800,00 and 1.600,00, and a twelfth of the next, 200,00 and 66,67. The older year
+// takes its balance, 2.400,00 and 800,00, and the year that the notice completed the rest, with the twelfth that no
+// year held yet.
+TEST_F(Provisions, AYearThatTheNoticeCompletesIsPaidAsDue) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (80, 'Férias vencidas', 1, '05.10.01.01', 0, 2), (82, '1/3 de férias vencidas', 1, '05.10.50.01', 0, 0),
+      (84, 'Férias proporcionais', 1, '05.13.01.01', 0, 0), (85, '1/3 de férias proporcionais', 1, '05.13.50.01', 0, 0),
+      (87, 'Aviso prévio indenizado', 1, '05.02.01.01', 0, 2);
+    update FuncContrato set DataDem = '2024-12-31' where CodigoFuncContr = 7;
+    insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc) values
+      (1, 7, '2024-12-31', '2025-01-09');
+    insert into RescisaoEvento (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento) values
+      (1, 7, 80, 4800, 60), (1, 7, 82, 1600, 0), (1, 7, 84, 200, 1), (1, 7, 85, 66.67, 0), (1, 7, 87, 3120, 39);
+  )");
+  standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 12, 1));
+  EXPECT_EQ(Vacation("FeriasPagas", "2023-01-06", "2024-12-01"), 2400.00);
+  EXPECT_EQ(Vacation("FeriasPagas1Terc", "2023-01-06", "2024-12-01"), 800.00);
+  EXPECT_EQ(Vacation("FeriasPagas", "2024-01-06", "2024-12-01"), 2600.00);
+  EXPECT_EQ(Vacation("FeriasPagas1Terc", "2024-01-06", "2024-12-01"), 866.67);
+}
+
 // Two years due at the dismissal on 31/03/2024: the older one, whose concession ended on 05/01/2024, is paid doubled,
 // and the newer one once. Each takes its own share of the lines: 4.800,00 and 1.600,00 the older, 2.400,00 and 800,00
 // the newer, whatever their order.
