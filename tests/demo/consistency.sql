@@ -1793,3 +1793,11 @@ SELECT 'the months of a 13th salary are not its twelfths', T.*, M.Normal, M.Noti
 FROM Twelfths T
 LEFT JOIN Months M USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE M.Normal IS NULL OR M.Normal + M.Notice <> T.Twelfths OR M.Notice <> T.OfNotice OR M.Other > 0;
+
+-- A termination form declares the weekly rest on overtime and on commissions as the reflex of the rest on variable pay,
+-- and night work as its own additional, not as the weekly rest of one paid by the hour or the day.
+SELECT 'a termination form declares the rest on variable pay or night work in another field', CodigoEvento,
+       CodigoEventoHomolognet
+FROM Evento
+WHERE (CodigoEvento IN (32, 52) AND CodigoEventoHomolognet IS NOT 30059)
+   OR (CodigoEvento = 34 AND CodigoEventoHomolognet IS NOT 30055);

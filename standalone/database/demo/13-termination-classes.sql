@@ -118,8 +118,11 @@ UPDATE Evento SET
     WHEN CodigoEstrut = '01.01.11.01' THEN 30053
     WHEN CodigoEstrut = '01.01.14.01' THEN 30054
     WHEN CodigoEstrut = '01.01.08.01' THEN 30056
-    WHEN CodigoEstrut IN ('01.01.02.01', '01.01.10.01') THEN 30058
-    WHEN CodigoEstrut = '01.01.13.02' THEN 30059
+    -- Night work shares its structure with the weekly rest on overtime, which is, as that on commissions, the rest on
+    -- variable pay.
+    WHEN CodigoEvento = 34 THEN 30055
+    WHEN CodigoEstrut = '01.01.02.01' THEN 30058
+    WHEN CodigoEstrut IN ('01.01.10.01', '01.01.13.02') THEN 30059
     WHEN CodigoEstrut = '05.20.01.01' THEN 30061
     WHEN CodigoEstrut = '96.02.01' THEN 30062
     WHEN CodigoEstrut IN ('05.12.01.01', '05.12.07.01') THEN 30063
