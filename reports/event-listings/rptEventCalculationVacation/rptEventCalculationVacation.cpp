@@ -127,6 +127,8 @@ class TrptEventCalculationVacation final : public EventListing<Totals> {
   void PrintEmployeeTotals(const Slots& slots, const VacationStatement& vacation, bool printed);
   void PrintEmployeeVacation(const VacationStatement& vacation);
   void PrintBases(const Slots& slots);
+  // Whether the employee's block of the row fits on the page under `headings` level headings.
+  bool EmployeeFits(const TDataSet& row, int headings);
   void PrintEventTotals(const Totals& totals);
   void PrintVacationTotals(const VacationStatement& vacation);
   void PrintSummary(const Slots& slots);
@@ -146,7 +148,28 @@ void TrptEventCalculationVacation::PrintHeader(const Group& group) {
   if (KindOf(group).kind == ListingLevelKind::kEstablishment) text += " - CNPJ/CPF: " + row["InscrFederal"].AsString();
   SetValues("R0", text);
   SetValues("pInscricaoFederal", RegistrationLine(row, OwnRegistration()));
+  // A heading goes to a new page with its first employee, rather than stay alone at the foot of this one.
+  if (options_.PrintsEmployees()) RepEndOfPage(!EmployeeFits(row, /*headings=*/1));
   RepPrintSection(kTitle);
+}
+
+bool TrptEventCalculationVacation::EmployeeFits(const TDataSet& row, int headings) {
+  const int lines = side_.PrintableLines(row);
+  const int counted = events_->LineCount(row);
+  return counted < lines ? EngineCanPrintSection({{kTitle, headings},
+                                                  {kEmployeeHeader, 1},
+                                                  {kColumnTitles, 2},
+                                                  {kEventLine, lines},
+                                                  {kBasesLine, 1},
+                                                  {kSeparator, 6},
+                                                  {kTotalsLine, 2}})
+                         : EngineCanPrintSection({{kTitle, headings},
+                                                  {kEmployeeHeader, 1},
+                                                  {kColumnTitles, 1},
+                                                  {kEventLine, counted},
+                                                  {kBasesLine, 1},
+                                                  {kSeparator, 4},
+                                                  {kTotalsLine, 1}});
 }
 
 void TrptEventCalculationVacation::PrintRow() {
@@ -158,21 +181,7 @@ void TrptEventCalculationVacation::PrintRow() {
                                              : std::string("0,00"));
   const bool printed = (options_.employees_without_events || has_lines) && options_.PrintsEmployees();
   if (printed) {
-    const int lines = side_.PrintableLines(row);
-    const int counted = events_->LineCount(row);
-    const bool fits = counted < lines ? EngineCanPrintSection({{kEmployeeHeader, 1},
-                                                               {kColumnTitles, 2},
-                                                               {kEventLine, lines},
-                                                               {kBasesLine, 1},
-                                                               {kSeparator, 6},
-                                                               {kTotalsLine, 2}})
-                                      : EngineCanPrintSection({{kEmployeeHeader, 1},
-                                                               {kColumnTitles, 1},
-                                                               {kEventLine, counted},
-                                                               {kBasesLine, 1},
-                                                               {kSeparator, 4},
-                                                               {kTotalsLine, 1}});
-    RepEndOfPage(!fits);
+    RepEndOfPage(!EmployeeFits(row, /*headings=*/0));
     RepPrintSection(kSeparator);
     RepPrintSection(kEmployeeHeader);
   }
@@ -315,6 +324,7 @@ void TrptEventCalculationVacation::PrintEmployeeVacation(const VacationStatement
   if (vacation.Entries().empty()) return;
   const int company = Column("CodigoEmpresa").AsInteger();
   SetValues("R0", "Demostrativo de Férias");
+  KeepTogether({{kBlockTitle}, {kColumnTitles}, {kEventLine}});
   RepPrintSection(kBlockTitle);
   RepPrintSection(kColumnTitles);
   double earnings = 0, deductions = 0;
@@ -370,6 +380,7 @@ void TrptEventCalculationVacation::PrintEventTotals(const Totals& totals) {
 void TrptEventCalculationVacation::PrintVacationTotals(const VacationStatement& vacation) {
   if (vacation.Entries().empty()) return;
   SetValues("R0", "Total do Demostrativo de Férias");
+  KeepTogether({{kBlockTitle}, {kColumnTitles}, {kTotalLine}});
   RepPrintSection(kBlockTitle);
   RepPrintSection(kColumnTitles);
   for (const VacationEntry& entry : vacation.Entries()) {
@@ -448,6 +459,15 @@ void TrptEventCalculationVacation::PrintTaxTables(const Slots& slots) {
 void TrptEventCalculationVacation::PrintTotal(const Group& group, const Totals& totals) {
   OpenClosing();
   SetValues("R0", TotalCaption(KindOf(group).kind) + group.key + " - " + group.description);
+  // The caption keeps with what follows it: the event totals' heading and first line, else the vacation statement's,
+  // else the level's figures.
+  const bool events = options_.PrintsTotals();
+  const bool statement = !totals.vacation.Entries().empty();
+  KeepTogether({{kTitle, options_.PrintsEmployees() ? 1 : 0},
+                {kColumnTitles, events || statement ? 1 : 0},
+                {kTotalLine, events || statement ? 1 : 0},
+                {kBlockTitle, !events && statement ? 1 : 0},
+                {kLevelSummary, !events && !statement ? 1 : 0}});
   if (options_.PrintsEmployees()) RepPrintSection(kTitle);
   if (options_.PrintsTotals()) {
     RepPrintSection(kColumnTitles);
