@@ -1208,6 +1208,36 @@ FROM RaisReg2 L
 LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)
 WHERE E.NomeEstab IS NULL;
 
+-- The 13th salary's tax row recovers the twelfths of it that a maternity leave holds: a twelfth for each month of the
+-- year with 15 days of the leave or more; its guide deducts what its rows recover.
+WITH RECURSIVE Month(N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM Month WHERE N < 11),
+Row AS (
+  SELECT I.*, P.Compet, (SELECT ReferEvento FROM CalculoEvento C
+                         WHERE C.CodigoEmpresa = I.CodigoEmpresa AND C.CodigoPerCalculo = I.CodigoPerCalculo
+                           AND C.CodigoFuncContr = I.CodigoFuncContr AND C.CodigoEvento = 101) AS Earned,
+         (SELECT count(*) FROM Month M
+          WHERE (SELECT total(max(0, julianday(min(coalesce(A.DataTermino, '9999-12-31'),
+                                                   date(P.Compet, 'start of year', M.N || ' months', '+1 month', '-1 day')))
+                                    - julianday(max(A.DataAfast, date(P.Compet, 'start of year', M.N || ' months'))) + 1))
+                 FROM Afastamento A
+                 WHERE A.CodigoEmpresa = I.CodigoEmpresa AND A.CodigoFuncContr = I.CodigoFuncContr
+                   AND A.CodigoSit = 6) >= 15) AS OnLeave
+  FROM ImpostoCalculo I
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 21)
+SELECT 'a 13th salary does not recover the twelfths of a maternity leave', CodigoEmpresa, CodigoFuncContr, Deducao,
+       OnLeave, Earned
+FROM Row
+WHERE abs(Deducao - iif(coalesce(Earned, 0) > 0, round(BaseINSS13Emp * min(OnLeave, Earned) / Earned, 2), 0)) > 0.005
+UNION ALL
+SELECT 'a 13th salary''s guide does not deduct what its tax rows recover', D.CodigoEmpresa, D.CodigoEstab,
+       D.ValorDeducao, NULL, NULL
+FROM DebitoGPS D
+WHERE D.TipoGPS = 2 AND abs(D.ValorDeducao - (
+  SELECT total(I.Deducao) FROM ImpostoCalculo I JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE I.CodigoEmpresa = D.CodigoEmpresa AND I.CodigoEstab = D.CodigoEstab AND P.CodigoTipoCalc = 21
+    AND P.Compet = D.DataLctoCtr)) > 0.005;
+
 -- A self-employed worker's income statement declares as taxable what the income tax of their payments is based on:
 -- all of a service, a tenth of a freight (which withholds SEST and SENAT), the rest of it as exempt.
 WITH Paid AS (

@@ -50,14 +50,42 @@ FROM Slip
 CROSS JOIN GPS USING (CodigoEmpresa)
 JOIN DemoThirteenthShare USING (CodigoEmpresa);
 
+-- The twelfths of the 13th salary that fall in a maternity leave, the year's months with 15 days of it or more, are
+-- maternity pay: the employer recovers them from its guide, as it does the maternity pay of the months.
+WITH RECURSIVE Month(CodigoEmpresa, CodigoPerCalculo, Inicio) AS (
+  SELECT CodigoEmpresa, CodigoPerCalculo, date(Compet, 'start of year') FROM PeriodoCalculo WHERE CodigoTipoCalc = 21
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoPerCalculo, date(Inicio, '+1 month') FROM Month
+  WHERE Inicio < date(Inicio, 'start of year', '+11 months')),
+Leave AS (
+  SELECT M.CodigoEmpresa, M.CodigoPerCalculo, A.CodigoFuncContr, M.Inicio,
+         total(max(0, julianday(min(coalesce(A.DataTermino, '9999-12-31'), date(M.Inicio, '+1 month', '-1 day')))
+                      - julianday(max(A.DataAfast, M.Inicio)) + 1)) AS Days
+  FROM Month M
+  JOIN Afastamento A ON A.CodigoEmpresa = M.CodigoEmpresa AND A.CodigoSit = 6
+                    AND A.DataAfast <= date(M.Inicio, '+1 month', '-1 day')
+                    AND coalesce(A.DataTermino, '9999-12-31') >= M.Inicio
+  GROUP BY 1, 2, 3, 4),
+Twelfths AS (
+  SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, count(*) AS Months, C.ReferEvento AS Earned
+  FROM Leave L
+  JOIN CalculoEvento C ON C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoPerCalculo = L.CodigoPerCalculo
+                      AND C.CodigoFuncContr = L.CodigoFuncContr AND C.CodigoEvento = 101
+  WHERE L.Days >= 15
+  GROUP BY 1, 2, 3)
+UPDATE ImpostoCalculo AS I SET Deducao = round(I.BaseINSS13Emp * min(T.Months, T.Earned) / T.Earned, 2)
+FROM Twelfths T
+WHERE I.CodigoEmpresa = T.CodigoEmpresa AND I.CodigoPerCalculo = T.CodigoPerCalculo
+  AND I.CodigoFuncContr = T.CodigoFuncContr AND T.Earned > 0;
+
 INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, TipoGPS, DataFinal, DataVencimento, ValorSegurado,
-                       ValorEmpresa, ValorTerceiro, ValorDebito, ValorSalContribFunc, ValorSalContribDir, Terceiros,
-                       CodigoImposto)
+                       ValorEmpresa, ValorTerceiro, ValorDeducao, ValorDebito, ValorSalContribFunc, ValorSalContribDir,
+                       Terceiros, CodigoImposto)
 SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, 2, date(P.Compet, '+1 month', '-1 day'),
        (SELECT Due FROM DemoGpsDueDay WHERE Nominal = date(P.Compet, '+19 days')),
        round(sum(ValorINSS13), 2), round(sum(INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton), 2),
-       round(sum(INSSParteTerc), 2),
-       round(sum(ValorINSS13 + INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton + INSSParteTerc), 2),
+       round(sum(INSSParteTerc), 2), round(sum(Deducao), 2),
+       round(sum(ValorINSS13 + INSSParteEmp + INSSParteSAT + AcresFAP + INSSDirAuton + INSSParteTerc - Deducao), 2),
        round(sum(iif(D.CodigoFuncContr IS NULL, BaseINSS13Emp, 0)), 2),
        round(sum(iif(D.CodigoFuncContr IS NULL, 0, BaseINSS13Emp)), 2),
        (SELECT PercParteTerc FROM GPS WHERE CodigoEmpresa = I.CodigoEmpresa),
