@@ -118,7 +118,10 @@ void RegistrationForm::ReadHistoriesAhead() {
     ahead_.Add(kVacationsAhead,
                [selection = selection_] { return ListarFeriasContratos(selection.companies, selection.contracts); });
   }
-  if (ItemSelecionado(kUnionContributions)) ReadContractRowsAhead(kUnionContributions, contribution_sql_);
+  if (ItemSelecionado(kUnionContributions)) {
+    ReadContractRowsAhead(kUnionContributions, contribution_sql_);
+    ReadContractRowsAhead(kTerminationContributionsSlot, TerminationContributionSql());
+  }
   for (const int item : {kJobs, kSchedules, kWorkplaces, kStabilityPeriods, kAllowances, kNotes}) whole_history(item);
   if (ItemSelecionado(kWeeklyTimetable) && !current_schedules_) {
     ahead_.Add(kCurrentSchedulesAhead, [] { return ExecutarSQL(kCurrentSchedules); });

@@ -111,6 +111,7 @@ void RegistrationForm::DoParamChange(TkevParamItem& item) {
 }
 
 void RegistrationForm::SetUp() {
+  slots_.at(kTerminationContributionsSlot) = {};
   const TkevParamItem* last_two = ParamUnCheck("pListarHistorico");
   last_two_ = last_two && last_two->GetAsString() == "1";
   const TkevParamItem* union_mode = ParamUnCheck("pListarHistoricoSindical");

@@ -177,6 +177,8 @@ class RegistrationForm : public TkolBaseDll {
   void ClearContributionColumns();
   const std::string& MonthText(const Contribution& row);
   const std::string& TotalText(double sum);
+  // The contributions of the periods of terminations (GRCS02), with the first day of their month as the form writes it.
+  const std::string& TerminationContributionSql();
   void MergeTerminationMonth(const std::vector<Contribution>& contributions, TDataSet& termination);
 
   Layout layout_{};

@@ -123,11 +123,8 @@ void RegistrationForm::PrintUnionContributions() {
   }
   PrintContributionLines(contributions);
   if (!dismissal_.IsZero()) {
-    TDataSet& termination = slots_.at(kTerminationContributionsSlot);
-    if (termination_contribution_sql_.empty()) {
-      termination_contribution_sql_ = Format(PegarSQL("GRCS02"), layout_.termination_month);
-    }
-    CarregarSQL(termination, termination_contribution_sql_, {Company(), Contract()});
+    // The rows of every contract of the print, which the merge edits: they are read again for each print.
+    TDataSet& termination = ContractRows(kTerminationContributionsSlot, TerminationContributionSql());
     MergeTerminationMonth(contributions, termination);
     if (contributions.empty() && !termination.IsEmpty()) {
       CheckFits(header);
@@ -142,6 +139,13 @@ void RegistrationForm::PrintUnionContributions() {
     }
     PrintContributionLines(lines);
   }
+}
+
+const std::string& RegistrationForm::TerminationContributionSql() {
+  if (termination_contribution_sql_.empty()) {
+    termination_contribution_sql_ = Format(PegarSQL("GRCS02"), layout_.termination_month);
+  }
+  return termination_contribution_sql_;
 }
 
 // Keeps of the termination's rows those of a month that the employee's list lacks, dated on its first day.

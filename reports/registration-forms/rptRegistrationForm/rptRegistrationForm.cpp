@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include "host/host.h"
 #include "reports/registration-forms/registration-form/registration_form.h"
 #include "reports/registration-forms/rptRegistrationForm/teacher_part.h"
@@ -88,13 +91,19 @@ class TrptRegistrationForm final : public RegistrationForm {
                                         (no_postal_code ? "" : " - " + postal_code));
   }
 
+  // Many employees share a council: each is read once.
   void WriteCouncil() {
-    if (Column("CodigoConselho").AsInteger() == 0) {
+    const int code = Column("CodigoConselho").AsInteger();
+    if (code == 0) {
       SetValues("pNomeConselho", "");
       return;
     }
-    TDataSet& council = Slot(kCouncilSlot, "ConselhoProfis02");
-    SetValues("pNomeConselho", council.IsEmpty() ? "" : council["NomeConselho"].AsString());
+    const auto [name, added] = council_names_.try_emplace(code);
+    if (added) {
+      TDataSet& council = Slot(kCouncilSlot, "ConselhoProfis02");
+      name->second = council.IsEmpty() ? "" : council["NomeConselho"].AsString();
+    }
+    SetValues("pNomeConselho", name->second);
   }
 
   void WriteDependants() {
@@ -104,6 +113,7 @@ class TrptRegistrationForm final : public RegistrationForm {
     for (auto& row : dependants.Rows()) AddDependant(row, listed);
   }
 
+  std::map<int, std::string> council_names_;
   bool teacher_part_ = false;
   bool teacher_ = false;  // the employee's contract is a teacher's, paid by lesson
   TeacherPart teachers_{*this};
