@@ -579,9 +579,18 @@ double AbsenceDays(const Contract& contract, const std::vector<Absence>& absence
   return days;
 }
 
-// A month earns a twelfth with 15 days of work. Unjustified absences are no days of work, and neither are those of a
-// sickness leave after the employer's days: the social security pays their share of the 13th. The absences of a work
-// accident do not lower the 13th (Súmula 46 TST), so its days stay days of work.
+// The days of leave from `first` to `last` that are no days of work for the 13th salary: those of an unpaid leave,
+// which suspends the contract, and those of a sickness leave after the employer's days, whose share of the 13th the
+// social security pays.
+namespace {
+double DaysAwayFromThe13th(const std::vector<Leave>& leaves, TDateTime first, TDateTime last) {
+  const TnDiasAfastamento days = LeaveDays(leaves, first, last);
+  return days.DiasAfast + days.DiasLicNaoRem;
+}
+}  // namespace
+
+// A month earns a twelfth with 15 days of work. Unjustified absences are no days of work, nor are the days away above.
+// The absences of a work accident do not lower the 13th (Súmula 46 TST), so its days stay days of work.
 std::vector<bool> ThirteenthMonths(const Contract& contract, TDateTime until) {
   constexpr int kWorkAccident = 4;
   const TDateTime january = StartOfTheYear(until);
@@ -595,7 +604,7 @@ std::vector<bool> ThirteenthMonths(const Contract& contract, TDateTime until) {
     const TDateTime last = std::min(DateOf(EndOfTheMonth(month)), DateOf(until));
     const double worked = last < first ? 0
                                        : last - first + 1 - AbsenceDays(contract, absences, first, last) -
-                                             LeaveDays(leaves, first, last).DiasAfast;
+                                             DaysAwayFromThe13th(leaves, first, last);
     months.push_back(worked + 1e-9 >= kDaysOfTwelfth);
   }
   return months;

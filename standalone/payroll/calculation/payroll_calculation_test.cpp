@@ -1599,6 +1599,23 @@ TEST_F(Calculation, TheSocialSecuritysDaysOfASicknessLeaveEarnNoTwelfthOfTheThir
             (std::map<int, std::string>{{101, "2.400,00/12"}}));
 }
 
+// 2.400,00 a month. An unpaid leave from 10/06 to 20/07/2026 suspends the contract: June keeps 9 days of work and July
+// 11, so neither earns a twelfth.
+TEST_F(Calculation, AnUnpaidLeaveEarnsNoTwelfthOfTheThirteenth) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2400);
+    insert into Situacao (CodigoSit, TipoSit, DescrSit) values (8, 8, 'Licença não Remunerada');
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values
+      (1, 7, '2026-06-10', '2026-07-20', 8);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 101"),
+            (std::map<int, std::string>{{101, "2.000,00/10"}}));
+}
+
 // Where the catalogue has the internal event 5043, a 13th salary stores on it its twelfths and, a digit each, their
 // months, January in the last digit: a sickness leave from 26/10/2026 leaves January to October, and the months of a
 // work accident stay.
