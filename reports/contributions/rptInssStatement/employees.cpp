@@ -137,8 +137,11 @@ TnDadosFuncionario TrptInssStatement::CriarDadosFuncionario(const TDataSet& row)
     record.base13_func = row["BaseINSS13Func"].AsFloat();
     record.valor_inss13 = row["ValorINSS13"].AsFloat();
     record.isencao_filantropica = row["IsencaoFilantropica"].AsFloat();
-    record.employer = row["INSSParteEmp"].AsFloat() +
-                      (row["TipoContr"].AsInteger() == kSelfEmployedContract ? row["INSSDirAuton"].AsFloat() : 0);
+    // A self-employed worker's part, and a director's where a guide lists its directors among the employees, as the
+    // 13th salary's does, is the employer's share of their line.
+    const bool own_rate =
+        row["TipoContr"].AsInteger() == kSelfEmployedContract || IsDirector(row["TipoContr"].AsString());
+    record.employer = row["INSSParteEmp"].AsFloat() + (own_rate ? row["INSSDirAuton"].AsFloat() : 0);
     record.ent_financ = row["INSSEntFinanc"].AsFloat();
     record.acres_sat = row["AcresSAT"].AsFloat();
     record.parte_sat = row["INSSParteSAT"].AsFloat();
