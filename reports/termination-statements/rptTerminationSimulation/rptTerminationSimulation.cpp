@@ -15,6 +15,11 @@ constexpr int kTypedLines = 20;
 constexpr int kNoticeIndemnified = 2;
 constexpr int kNoticeWaived = 3;
 constexpr int kNoticePartlyWorked = 4;
+// Rescisao.InicioContagem: the days worked of a notice count from the day it is given; a notice in lieu runs from the
+// day after, since its day is the last one worked, which the balance of salary pays (as a stored termination counts
+// it).
+constexpr int kCountsFromNoticeDay = 1;
+constexpr int kCountsFromNextDay = 2;
 
 // The procedures whose typed line is a reference, and the kinds of reference that are always one.
 constexpr int kReferenceProcedures[] = {0, 3, 16, 20, 23, 24, 93, 97, 98};
@@ -177,7 +182,8 @@ void TrptTerminationSimulation::GravarRescisao() {
     GravarCampo("DiasAvInden", FDiasAvisoIndenizadoReavido, true, "DiasAvInden", "DiasAvInden configuração");
     GravarCampo("DiasAvisoTrab", FDiasAvisoPrevioTrab, true, "DiasAvisoTrab", "DiasAvisoTrab configuração");
     GravarCampo("Complementar", 1, true, "Complementar", "Complementar ao configurar");
-    GravarCampo("InicioContagem", 1, true, "", "InicioContagem ao configuração");
+    GravarCampo("InicioContagem", FAvisoPrevio == kNoticeIndemnified ? kCountsFromNextDay : kCountsFromNoticeDay, true,
+                "", "InicioContagem ao configuração");
     if (FAvisoPrevio == kNoticeWaived || FAvisoPrevio == kNoticePartlyWorked) {
       step_ = "DataResc";
       row.SetField("DataResc", FDataResc);
