@@ -3,12 +3,13 @@
 -- its percentage of them: the month's takes it of the other days. A leaver's last month takes none of its own: its
 -- payslip carries the pensions of the termination, which pays that month.
 
+-- Each payslip's days of rest are added up once, and looked up by payslip.
+WITH Rest AS MATERIALIZED (SELECT Payslip, sum(Days) AS Days FROM DemoAway WHERE CodigoSit = 2 GROUP BY Payslip)
 INSERT INTO CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef, ValorPensao, DataPgto)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef,
        iif(TipoPgto = 1,
-           round(round(Salary * (30 - coalesce((SELECT sum(Days) FROM DemoAway A
-                                                 WHERE A.Payslip = DemoPayslip.Payslip AND A.CodigoSit = 2), 0)) / 30,
-                       2) * PercValor / 100, 2),
+           round(round(Salary * (30 - coalesce((SELECT Days FROM Rest A WHERE A.Payslip = DemoPayslip.Payslip), 0))
+                       / 30, 2) * PercValor / 100, 2),
            PercValor), PayDay
 FROM PensaoJud
 JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
