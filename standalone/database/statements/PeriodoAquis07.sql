@@ -1,7 +1,8 @@
 -- The accrual periods of a contract, oldest first, by position: company, contract, start, end, the days of right that
 -- the period's unjustified absences leave (art. 130 of the CLT) less those already paid, the period's situation, and
--- its absences. The period in which the contract's termination falls gives the right in proportion to the twelfths
--- that the termination paid of it: none when it paid no proportional vacation.
+-- its absences. The period in which the contract's termination ends, its notice in lieu projected, gives the right in
+-- proportion to the twelfths that the termination paid of it: none when it paid no proportional vacation. A period that
+-- the projection completes gives its whole right.
 select P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, P.DataFinal,
   max(0, round(case
     when coalesce(P.DiasFaltas, 0) <= 5 then 30
@@ -14,12 +15,19 @@ select P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, P.DataFinal,
   coalesce(P.DiasFaltas, 0) as DiasFaltas
 from PeriodoAquis P
 left join (
-  select R.CodigoEmpresa, R.CodigoFuncContr, R.DataResc,
+  select R.CodigoEmpresa, R.CodigoFuncContr,
+    -- The notice line's whole days run from the day after the termination, or from its own day when the row says so.
+    (select date(R.DataResc, (cast(RE.ReferEvento as integer)
+        - iif(R.AvisoPrevio = 2 and R.InicioContagem = 1 and RE.ReferEvento >= 1, 1, 0)) || ' days')
+     from RescisaoEvento RE join Evento E on E.CodigoEvento = RE.CodigoEvento
+     where RE.CodigoEmpresa = R.CodigoEmpresa and RE.CodigoFuncContr = R.CodigoFuncContr
+       and RE.Complementar = R.Complementar and E.CodigoEstrut = '05.02.01.01') as Projetada,
+    R.DataResc,
     (select total(RE.ReferEvento) from RescisaoEvento RE join Evento E on E.CodigoEvento = RE.CodigoEvento
      where RE.CodigoEmpresa = R.CodigoEmpresa and RE.CodigoFuncContr = R.CodigoFuncContr
        and RE.Complementar = R.Complementar and E.CodigoEstrut = '05.13.01.01') as Avos
   from Rescisao R
   where R.Complementar = 1) T on T.CodigoEmpresa = P.CodigoEmpresa and T.CodigoFuncContr = P.CodigoFuncContr
-  and T.DataResc between P.DataInicial and coalesce(P.DataFinal, '9999-12-31')
+  and coalesce(T.Projetada, T.DataResc) between P.DataInicial and coalesce(P.DataFinal, '9999-12-31')
 where P.CodigoEmpresa = :pCodigoEmpresa and P.CodigoFuncContr = :pCodigoFuncContr
 order by P.DataInicial
