@@ -60,13 +60,14 @@ const std::vector<AverageResults::Line>& AverageResults::Of(int contract) const 
   return found == results_.end() ? none : found->second;
 }
 
-std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last) {
-  return AveragesOf(contract, first, last, AverageResults(contract.company, first, last, contract.contract));
+std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last,
+                                const std::set<TDateTime>* worked) {
+  return AveragesOf(contract, first, last, AverageResults(contract.company, first, last, contract.contract), worked);
 }
 
 std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last,
-                                const AverageResults& results) {
-  if (!results.Covers(first, last)) return AveragesOf(contract, first, last);
+                                const AverageResults& results, const std::set<TDateTime>* worked) {
+  if (!results.Covers(first, last)) return AveragesOf(contract, first, last, worked);
   std::vector<Average> averages;
   // A month counts for the days of it that the window and the contract share.
   const TDateTime from = std::max(DateOf(first), DateOf(contract.admission));
@@ -77,7 +78,9 @@ std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDate
   // The window's months, the same for every event: those of service that the company has a monthly payroll of.
   std::vector<MonthOfAverage> months;
   for (TDateTime month = first; month <= last; month = IncMonth(month)) {
-    months.push_back({.competence = month, .counted = CountsAsTwelfth(month, from, to) && results.Calculated(month)});
+    months.push_back({.competence = month,
+                      .counted = CountsAsTwelfth(month, from, to) && results.Calculated(month) &&
+                                 (worked == nullptr || worked->contains(month))});
   }
   for (const AverageResults::Line& line : results.Of(contract.contract)) {
     if (line.competence < first || line.competence > last) continue;

@@ -273,7 +273,8 @@ struct Average {
 // One average per event that enters averages and was paid in the months from `first` to `last` (competences), with
 // the hours valued at `hourly_rate`. A month counts, in the sum and in the divisor, when the employee was in service
 // for 15 of its days or more and the company has a monthly payroll of it: a month without one is unknown, not zero.
-std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last);
+std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last,
+                                const std::set<TDateTime>* worked = nullptr);
 
 // The monthly results that averages take (the lines of events that enter averages, on monthly payrolls), by contract
 // and event, read at once for a company's contracts, or one of them, over the competences from `first` to `last`.
@@ -305,9 +306,10 @@ class AverageResults {
   std::set<TDateTime> calculated_;
 };
 
-// The same from results read before; months that they lack are read for the contract.
+// The same from results read before; months that they lack are read for the contract. With `worked`, only its months
+// count, as those of the 13th salary's averages are the months that earn a twelfth of it.
 std::vector<Average> AveragesOf(const Contract& contract, TDateTime first, TDateTime last,
-                                const AverageResults& results);
+                                const AverageResults& results, const std::set<TDateTime>* worked = nullptr);
 
 // An hour of an average of hours, at the contract's rate.
 double HourValue(const Contract& contract, double factor);

@@ -1642,6 +1642,27 @@ TEST_F(Calculation, AThirteenthStoresTheMonthsOfItsTwelfths) {
   EXPECT_EQ(months()["BaseEvento"].AsFloat(), 111111110000);
 }
 
+// The 13th's averages are those of the months worked: with commissions of 300,00 from January to October and 90,00 in
+// November, whose 9 days of work earn no twelfth, the average is 3.000,00 / 10, not 3.090,00 / 11; 300,00 x 10/12.
+TEST_F(Calculation, TheThirteenthsAveragesLeaveOutTheMonthsThatEarnNoTwelfth) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2400);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit, DiasLicMedica)
+    values (1, 7, '2026-10-26', null, 3, 15);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 50, iif(Compet = '2026-11-01', 90, 300) from PeriodoCalculo
+    where CodigoEmpresa = 1 and Compet between '2026-01-01' and '2026-11-01';
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (101, 102)"),
+            (std::map<int, std::string>{{101, "2.000,00/10"}, {102, "250,00/10"}}));
+}
+
 // An inquiry of the 13th salary's events: before it prints, the host calculates the selection and hands the report
 // the calculation's datasets; the calculation is taken back afterwards. 2.000,00 a month and commissions of 300,00 in
 // every month of 2026 but March, as above, with no advance: INSS 180,23 on 2.272,73 and no income tax.

@@ -20,8 +20,18 @@ std::vector<Average> Only(std::vector<Average> averages, bool hours) {
   return averages;
 }
 
-std::vector<Average> Read(const Contract& contract, TDateTime first, TDateTime last, const AverageResults* results) {
-  return results == nullptr ? AveragesOf(contract, first, last) : AveragesOf(contract, first, last, *results);
+std::vector<Average> Read(const Contract& contract, TDateTime first, TDateTime last, const AverageResults* results,
+                          bool thirteenth) {
+  std::set<TDateTime> worked;
+  if (thirteenth) {
+    const std::vector<bool> earns = ThirteenthMonths(contract, last);
+    for (std::size_t month = 0; month < earns.size(); ++month) {
+      if (earns[month]) worked.insert(IncMonth(StartOfTheYear(last), static_cast<int>(month)));
+    }
+  }
+  const std::set<TDateTime>* only = thirteenth ? &worked : nullptr;
+  return results == nullptr ? AveragesOf(contract, first, last, only)
+                            : AveragesOf(contract, first, last, *results, only);
 }
 
 // The raise of the collective agreement that a termination's supplement pays, per cent; 0 for any other termination.
@@ -38,16 +48,16 @@ double AgreementRaise(int company, int contract, int complementary) {
 }  // namespace
 
 std::vector<Average> AveragesWindow::Hours(const Contract& contract, const AverageResults* results) const {
-  return Only(Read(contract, hours_first, hours_last, results), true);
+  return Only(Read(contract, hours_first, hours_last, results, thirteenth), true);
 }
 
 std::vector<Average> AveragesWindow::Values(const Contract& contract, const AverageResults* results) const {
-  return Only(Read(contract, values_first, values_last, results), false);
+  return Only(Read(contract, values_first, values_last, results, thirteenth), false);
 }
 
 std::vector<Average> AveragesWindow::All(const Contract& contract, const AverageResults* results) const {
   if (hours_first == values_first && hours_last == values_last) {
-    return Read(contract, hours_first, hours_last, results);
+    return Read(contract, hours_first, hours_last, results, thirteenth);
   }
   std::vector<Average> all = Hours(contract, results);
   for (Average& average : Values(contract, results)) all.push_back(std::move(average));
@@ -89,7 +99,8 @@ AveragesWindow ThirteenthWindow(Rule rule, TDateTime until) {
           .hours_first = january,
           .hours_last = last,
           .values_first = january,
-          .values_last = last};
+          .values_last = last,
+          .thirteenth = true};
 }
 
 std::vector<AccrualPeriod> OpenAccrualPeriods(const Contract& contract, TDateTime until) {

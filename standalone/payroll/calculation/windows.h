@@ -17,6 +17,7 @@ struct AveragesWindow {
   double raise = 0;         // per cent: a collective agreement's raise of that salary, for a supplement of it
   TDateTime hours_first, hours_last;
   TDateTime values_first, values_last;
+  bool thirteenth = false;  // only the months that earn a twelfth of the 13th salary count
 
   // With `results`, from the lines read there; without, read for the contract.
   std::vector<Average> Hours(const Contract& contract, const AverageResults* results = nullptr) const;
