@@ -5,13 +5,12 @@
 -- service taker's part is its own tax row's.
 CREATE TEMP TABLE DemoEmployerShare AS
 WITH Vacation AS (
-  -- The pay of the days of rest and its third that bear INSS, of the contract or of each of its service takers.
-  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, NULL AS CodigoOutEmp, total(C.ValorEvento) AS Pay
-  FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
-  WHERE C.CodigoEvento IN (SELECT CodigoEvento FROM Evento WHERE CodigoEstrut GLOB '03.*' AND IncideINSS = 1)
-    AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
-                                                  WHERE CodigoTipoCalc = 1)
-  GROUP BY 1, 2, 3
+  -- The pay of the days of rest and its third that bear INSS (80-taxes.sql), of the contract or of each of its
+  -- service takers.
+  SELECT P.CodigoEmpresa, P.CodigoPerCalculo, P.CodigoFuncContr, NULL AS CodigoOutEmp, B.Vacation AS Pay
+  FROM DemoBase B
+  JOIN DemoPayslip P USING (Payslip)
+  WHERE B.Vacation <> 0
   UNION ALL
   SELECT R.CodigoEmpresa, R.CodigoPerCalculo, R.CodigoFuncContr, R.CodigoOutEmp, total(R.ValorEvento)
   FROM DemoTakerPart R
