@@ -23,11 +23,13 @@ bool EmployeeEvents::Select(const TDataSet& row) {
   return !lines_.IsEmpty();
 }
 
-int EmployeeEvents::LineCount(const TDataSet& row) {
+int EmployeeEvents::LineCount(const TDataSet& row, bool two_columns) {
   if (!counts_.FindKey({row["CodigoEmpresa"].Value(), row["CodigoEstab"].Value(), row["CodigoFuncContr"].Value()})) {
     return 0;
   }
-  return std::max(counts_.Fields(3).AsInteger(), counts_.Fields(4).AsInteger());
+  const int earnings = counts_.Fields(3).AsInteger();
+  const int deductions = counts_.Fields(4).AsInteger();
+  return two_columns ? std::max(earnings, deductions) : earnings + deductions;
 }
 
 Dependants DependantsOf(TDataSet& lines) {

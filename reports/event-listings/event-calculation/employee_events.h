@@ -15,8 +15,9 @@ class EmployeeEvents {
   bool Select(const TDataSet& row);
   TDataSet& Lines() { return lines_; }
 
-  // The greater of the numbers of earning and of deduction lines of the row's contract.
-  int LineCount(const TDataSet& row);
+  // The lines that the row's contract's events take: beside each other in two columns, the greater of the numbers of
+  // earning and of deduction lines; else both.
+  int LineCount(const TDataSet& row, bool two_columns);
 
  private:
   TDataSet lines_;

@@ -118,6 +118,13 @@ void PaymentSummaries::PrintKept(int section) const {
   report_.RepPrintSection(section);
 }
 
+// A title or a column heading asks for a new page unless it fits with `lines` lines under it: the first line of a
+// table asks for two, so a heading that fits with fewer would be left alone at the foot of the page.
+void PaymentSummaries::PrintKeptWith(int section, int line_section, int lines) const {
+  if (!report_.EngineCanPrintSection({{section, 1}, {line_section, lines}})) report_.SetCSLIsPageEnd(true);
+  report_.RepPrintSection(section);
+}
+
 void PaymentSummaries::SelfEmployed(const PaymentsUnit& unit, PaymentsMode mode, PaymentTotals& totals) const {
   TDataSet payments = ExecutarSQL(Format(kSelfEmployedSql, filter_), UnitParams(unit));
   if (payments.IsEmpty()) return;
@@ -126,7 +133,7 @@ void PaymentSummaries::SelfEmployed(const PaymentsUnit& unit, PaymentsMode mode,
   rates.StartSelfEmployed(payments["CodigoEstab"].AsInteger(), payments["CodigoTerc"].AsInteger());
   if (mode != PaymentsMode::kTotalOnly) {
     report_.SetValues("R0", listed ? "Pagamentos a Autônomos" : "Resumo Pagamento a Autônomos");
-    PrintKept(kTitle);
+    PrintKeptWith(kTitle, kSelfEmployedLine, 3);
     const auto heading = [&](const char* field, const char* text, bool in_summary) {
       report_.SetValues(field, listed || in_summary ? text : "");
     };
@@ -142,7 +149,7 @@ void PaymentSummaries::SelfEmployed(const PaymentsUnit& unit, PaymentsMode mode,
     heading("R9", "Valor INSS", true);
     heading("R10", "INSS Emp.", true);
     heading("R11", "Cód. GPS", false);
-    PrintKept(kSelfEmployedLine);
+    PrintKeptWith(kSelfEmployedLine, kSelfEmployedLine, 2);
   }
   double gross = 0, base = 0, income_tax = 0, contribution = 0, inss = 0, employer = 0;
   for (auto& payment : payments.Rows()) {
@@ -204,14 +211,14 @@ void PaymentSummaries::OtherCompanies(const PaymentsUnit& unit, PaymentsMode mod
   EmployerRate rates(unit.company, unit.month);
   if (mode != PaymentsMode::kTotalOnly) {
     report_.SetValues("R0", listed ? "Pagamentos a Outras Empresas" : "Resumo Pagamento a Outras Empresas");
-    PrintKept(kTitle);
+    PrintKeptWith(kTitle, kOtherCompanyLine, 3);
     report_.SetValues("R1", listed ? "Seq" : "");
     report_.SetValues("R2", listed ? "N° Docto" : "");
     report_.SetValues("R3", "Base Cálculo INSS");
     report_.SetValues("R4", "Valor GPS");
     report_.SetValues("R5", listed ? "Origem GPS" : "");
     report_.SetValues("R6", listed ? "Outra Empresa" : "");
-    PrintKept(kOtherCompanyLine);
+    PrintKeptWith(kOtherCompanyLine, kOtherCompanyLine, 2);
   }
   double base = 0, value = 0;
   for (auto& payment : payments.Rows()) {

@@ -38,6 +38,7 @@ class PaymentSummaries {
   void SelfEmployed(const PaymentsUnit& unit, PaymentsMode mode, PaymentTotals& totals) const;
   void OtherCompanies(const PaymentsUnit& unit, PaymentsMode mode, PaymentTotals& totals) const;
   void PrintKept(int section) const;
+  void PrintKeptWith(int section, int line_section, int lines) const;
 
   const TkolBaseDll& report_;
   std::string filter_;

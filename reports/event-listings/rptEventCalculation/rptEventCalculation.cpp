@@ -85,6 +85,8 @@ class TrptEventCalculation final : public EventListing<Totals> {
 
  private:
   void PrintHeader(const Group& group) override;
+  // Whether the employee's block of the row fits on the page under `headings` level headings.
+  bool EmployeeFits(const TDataSet& row, int headings);
   void PrintRow() override;
   void PrintTotal(const Group& group, const Totals& totals) override;
 
@@ -143,8 +145,20 @@ void TrptEventCalculation::PrintHeader(const Group& group) {
   SetValues("R0", Indent(level) + Caption(group) + group.key + " - " + Description(group));
   SetValues("pInscricaoFederal", RegistrationLine(DataSet(), OwnRegistration()));
   // The analytic listing heads only the levels 3 to 5: the establishment, the accounting place, the first unit.
-  if (options_.PrintsTotals() || (level.number >= 3 && level.number <= 5)) RepPrintSection(kTitle);
+  if (options_.PrintsTotals() || (level.number >= 3 && level.number <= 5)) {
+    // A heading goes to a new page with its first employee, rather than stay alone at the foot of this one.
+    if (options_.PrintsEmployees()) RepEndOfPage(!EmployeeFits(DataSet(), /*headings=*/1));
+    RepPrintSection(kTitle);
+  }
   SetValues("R0", "");
+}
+
+bool TrptEventCalculation::EmployeeFits(const TDataSet& row, int headings) {
+  return EngineCanPrintSection({{kTitle, headings},
+                                {kEmployeeTotals, 1},
+                                {kEmployeeHeader, 1},
+                                {kSeparator, 1},
+                                {kEventLine, events_->LineCount(row, options_.two_columns)}});
 }
 
 void TrptEventCalculation::PrintRow() {
@@ -156,9 +170,7 @@ void TrptEventCalculation::PrintRow() {
                                              : std::string("0,00"));
   const bool printed = (options_.employees_without_events || has_lines) && options_.PrintsEmployees();
   if (printed) {
-    const int lines = events_->LineCount(row);
-    RepEndOfPage(
-        !EngineCanPrintSection({{kEmployeeTotals, 1}, {kEmployeeHeader, 1}, {kSeparator, 1}, {kEventLine, lines}}));
+    RepEndOfPage(!EmployeeFits(row, /*headings=*/0));
     RepPrintSection(kSeparator);
     RepPrintSection(kEmployeeHeader);
   }

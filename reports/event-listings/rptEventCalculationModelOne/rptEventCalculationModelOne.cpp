@@ -70,6 +70,8 @@ class TrptEventCalculationModelOne final : public EventListing<Totals> {
 
  private:
   void PrintHeader(const Group& group) override;
+  // Whether the employee's block of the row fits on the page under `headings` level headings.
+  bool EmployeeFits(const TDataSet& row, int headings);
   void PrintRow() override;
   void PrintTotal(const Group& group, const Totals& totals) override;
 
@@ -110,7 +112,18 @@ void TrptEventCalculationModelOne::PrintHeader(const Group& group) {
   }
   SetValues("R0", HeaderCaption(KindOf(group).kind) + group.key + " " + Name(group));
   SetValues("pInscricaoFederal", RegistrationLine(row, OwnRegistration()));
+  // A heading goes to a new page with its first employee, rather than stay alone at the foot of this one.
+  RepEndOfPage(!EmployeeFits(row, /*headings=*/1));
   RepPrintSection(kTitle);
+}
+
+bool TrptEventCalculationModelOne::EmployeeFits(const TDataSet& row, int headings) {
+  return EngineCanPrintSection({{kTitle, headings},
+                                {kEmployeeHeader, 1},
+                                {kColumnTitles, 1},
+                                {kEventLine, events_->LineCount(row, options_.two_columns)},
+                                {kEmployeeSummary, 1},
+                                {kSeparator, 1}});
 }
 
 constexpr char kCauseSql[] =
@@ -145,9 +158,7 @@ void TrptEventCalculationModelOne::PrintRow() {
                                                         GetDeducaoPorDependenteIRRF(row["DataPgto"].AsDateTime())));
   }
   if (has_events || options_.employees_without_events) {
-    const int lines = events_->LineCount(row);
-    RepEndOfPage(!EngineCanPrintSection(
-        {{kEmployeeHeader, 1}, {kColumnTitles, 1}, {kEventLine, lines}, {kEmployeeSummary, 1}, {kSeparator, 1}}));
+    RepEndOfPage(!EmployeeFits(row, /*headings=*/0));
     RepPrintSection(kSeparator);
     RepPrintSection(kEmployeeHeader);
   }

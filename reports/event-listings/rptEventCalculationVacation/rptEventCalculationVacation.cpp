@@ -155,7 +155,7 @@ void TrptEventCalculationVacation::PrintHeader(const Group& group) {
 
 bool TrptEventCalculationVacation::EmployeeFits(const TDataSet& row, int headings) {
   const int lines = side_.PrintableLines(row);
-  const int counted = events_->LineCount(row);
+  const int counted = events_->LineCount(row, options_.two_columns);
   return counted < lines ? EngineCanPrintSection({{kTitle, headings},
                                                   {kEmployeeHeader, 1},
                                                   {kColumnTitles, 2},
