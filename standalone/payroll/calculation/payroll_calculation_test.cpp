@@ -1210,6 +1210,21 @@ TEST_F(Vacation, AnHourlyContractIsPaidItsMonthOfHours) {
                                     }));
 }
 
+// Calculated again once its third was paid apart and its pay split in instalments, receipts that repeat its 30 days,
+// the vacation still fits its year; another vacation of the year takes its own days from it.
+TEST_F(Vacation, OnlyTheFirstReceiptOfAVacationTakesItsDays) {
+  database_.ExecuteScript("insert into Hire (CodigoFuncContr, ValorSal, TipoSalario) values (7, 20, 5)");
+  Receipt("2025-01-06", "2026-07-01", "2026-07-30", 30, 0, "", "2026-06-29");
+  database_.ExecuteScript(
+      "insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, "
+      "DataFinalFerias, DiasFerias, DataPgto) select CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, "
+      "Seq.value, DataFinalFerias, DiasFerias, DataPgto from ReciboFerias, json_each('[2, 3]') as Seq");
+  Run(kCalculoFerias);
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 70"), (std::map<int, std::string>{{70, "4.400,00/30"}}));
+  Receipt("2025-01-06", "2026-03-02", "2026-03-06", 5, 0, "", "2026-02-26");
+  EXPECT_THROW(Run(kCalculoFerias), Exception);
+}
+
 // The same vacation carries the health plan of its month, 350,00 for the holder and 120,00 for a dependant: one
 // deduction of 470,00, which lowers no tax base (INSS 622,85 and IRRF 335,82 as above): 5.866,67 - 1.428,67.
 TEST_F(Vacation, TheHealthPlanHandedToTheReceiptIsDeductedOutsideItsTaxes) {

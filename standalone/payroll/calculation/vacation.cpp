@@ -54,11 +54,11 @@ ReceiptRow ReadReceipt(const Contract& contract, const VacationReceipt& receipt)
 
 // Days of other receipts of the same accrual year.
 double DaysOfOtherReceipts(const VacationReceipt& receipt) {
-  return PegarValorCampo(
-             "ReciboFerias", "total(DiasFerias + DiasAbono)",
-             "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pPeriodo "
-             "and not (DataInicialFerias = :pInicio and SeqReciboFerias = :pSeq)",
-             {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence})
+  // Only a vacation's first receipt counts its days: a third paid apart and instalments repeat them.
+  return PegarValorCampo("ReciboFerias", "total(DiasFerias + DiasAbono)",
+                         "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pPeriodo "
+                         "and SeqReciboFerias = 1 and DataInicialFerias <> :pInicio",
+                         {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day})
       .AsFloat();
 }
 
