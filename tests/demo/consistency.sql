@@ -1756,14 +1756,15 @@ WHERE P.CodigoTipoCalc = 1
                       AND date(D.DataNasc, '+' || D.IdadeLimSalFam || ' years') >= P.Compet);
 
 -- The employer's share of a payslip (5041 on the month's pay, 5042 on its vacation, 5043 on a 13th salary, December's
--- own payroll included) is the employer's part of its tax rows, split by the bases.
+-- own payroll and an agreement's supplement to a termination included) is the employer's part of its tax rows, split
+-- by the bases.
 WITH Tax AS (
   SELECT I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr, total(I.INSSParteEmp) AS Share,
          total(round(I.INSSParteEmp * coalesce(I.BaseINSS13Emp, 0)
                      / (coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0)), 2)) AS OnThirteenth
   FROM ImpostoCalculo I
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
-  WHERE P.CodigoTipoCalc IN (1, 21) AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0
+  WHERE P.CodigoTipoCalc IN (1, 7, 21) AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0
   GROUP BY 1, 2, 3),
 Line AS (
   SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, total(ValorEvento) AS Share,
