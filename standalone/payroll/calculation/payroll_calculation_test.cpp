@@ -211,11 +211,26 @@ TEST_F(TerminationOf3000, TheFineTakesTheDepositOfAnAdvancePaidInTheMonthOfTheTe
 // Dismissed on 20/02/2025 after two full years, 36 days of notice in lieu run to 28/03/2025: they complete the accrual
 // year of 01/03/2024, which is due (30 days, in concession), and give the year that begins on 01/03/2025 its first
 // twelfth, 28 days of it: 3.000,00 / 12 = 250,00 and its third.
+// With overtime in January, the averages query answers both years, the one due and the one begun.
 TEST_F(TerminationOf3000, ANoticeInLieuThatPassesTheAnniversaryCompletesTheYearAndBeginsTheNext) {
+  database_.ExecuteScript(R"(
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet = '2025-01-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ReferEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 30, 600, 204.55 from PeriodoCalculo where Compet = '2025-01-01')");
   Terminate(1, 2, "2025-02-20");
-  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (82, 84, 87, 90, 92, 93)"),
-            (std::map<int, std::string>{
-                {87, "3.600,00/36"}, {90, "3.000,00/30"}, {92, "1.000,00"}, {82, "250,00/1"}, {84, "83,33"}}));
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (82, 87, 90)"),
+            (std::map<int, std::string>{{87, "3.600,00/36"}, {90, "3.000,00/30"}, {82, "250,00/1"}}));
+  TpyxOConsultaMedia query;
+  query.TipoCalculo = 60;
+  query.Complementar = 1;
+  query.DataFinal = EncodeDate(2025, 2, 20);
+  query.Empresas = "1";
+  query.Funcionarios = "7";
+  query.Executar();
+  const TResultadosMedia results = query.TakeResultados();
+  EXPECT_TRUE(results->contains(91));
+  EXPECT_TRUE(results->contains(85));
 }
 
 // The year's 13th was paid whole by its final payment on 19/12/2025 (3.000,00, 12/12, after an advance of

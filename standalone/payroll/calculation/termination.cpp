@@ -377,24 +377,15 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   // Vacations: each complete year not taken, and the running one in proportion. A notice in lieu counts to the
   // projected end: a year that it completes is due, and the year that it begins earns its twelfths from the
   // anniversary, with no absences, at the averages of the year before it.
-  std::vector<AccrualPeriod> periods = OpenAccrualPeriods(contract, row.date);
-  if (!periods.empty() && periods.back().end >= row.date && periods.back().end < projected_end) {
-    const TDateTime start = periods.back().end + 1;
-    periods.push_back({.start = start, .end = IncYear(start, 1) - 1});
-  }
-  for (const AccrualPeriod& period : periods) {
-    const bool due = period.end < projected_end;
+  for (const TerminationYear& year : TerminationYears(contract, row.date, projected_end)) {
+    const AccrualPeriod& period = year.period;
+    const bool due = year.due;
     if (!due && just_cause) continue;
-    const bool begun_by_notice = period.start > row.date;
-    if (begun_by_notice && VacationTwelfths(period.start, projected_end) == 0) continue;
-    const int entitlement = begun_by_notice
+    const int entitlement = year.begun_by_notice
                                 ? kWholeVacationDays
                                 : VacationEntitlement(contract, period.start, std::min(period.end, row.date));
     const Rule average_rule = due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage;
-    const TDateTime window_start = begun_by_notice ? IncYear(period.start, -1) : period.start;
-    const TDateTime window_end = begun_by_notice ? period.start - 1 : period.end;
-    const std::vector<Average> averages =
-        VacationWindow(average_rule, average_rule, window_start, window_end, row.date + 1).All(contract);
+    const std::vector<Average> averages = year.window.All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
     for (const Average& average : averages) result.averages.emplace_back(average_rule, average);
     if (due) {

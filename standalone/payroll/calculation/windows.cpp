@@ -45,6 +45,27 @@ double AgreementRaise(int company, int contract, int complementary) {
       .AsFloat();
 }
 
+// The first twelfth of an accrual year takes 15 of its days (art. 146).
+constexpr int kDaysOfFirstTwelfth = 15;
+
+// The day to which a stored termination's notice in lieu projects its end: the whole days of its notice line from the
+// day after the termination, or from its own day when the row counts the notice so; the termination's day without one.
+TDateTime ProjectedEnd(int company, int contract, int complementary, TDateTime termination) {
+  constexpr int kNoticeIndemnified = 2;
+  constexpr int kCountsFromNoticeDay = 1;
+  TDataSet rows = ExecutarSQL(
+      "select R.AvisoPrevio, R.InicioContagem, cast(E.ReferEvento as integer) as Dias from Rescisao R "
+      "join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar) "
+      "join Evento V on V.CodigoEvento = E.CodigoEvento and V.CodigoEstrut = '05.02.01.01' "
+      "where R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato and R.Complementar = :pComplementar "
+      "and R.DataResc = :pData",
+      {company, contract, std::max(1, complementary), DateOf(termination)});
+  if (rows.IsEmpty() || rows["Dias"].AsInteger() <= 0) return termination;
+  const bool from_own_day = rows["AvisoPrevio"].AsInteger() == kNoticeIndemnified &&
+                            rows["InicioContagem"].AsInteger() == kCountsFromNoticeDay;
+  return termination + rows["Dias"].AsInteger() - (from_own_day ? 1 : 0);
+}
+
 }  // namespace
 
 std::vector<Average> AveragesWindow::Hours(const Contract& contract, const AverageResults* results) const {
@@ -128,6 +149,27 @@ std::vector<AccrualPeriod> OpenAccrualPeriods(const Contract& contract, TDateTim
   return periods;
 }
 
+std::vector<TerminationYear> TerminationYears(const Contract& contract, TDateTime termination,
+                                              TDateTime projected_end) {
+  std::vector<AccrualPeriod> periods = OpenAccrualPeriods(contract, termination);
+  if (!periods.empty() && periods.back().end >= termination && periods.back().end < projected_end) {
+    const TDateTime start = periods.back().end + 1;
+    if (projected_end - start + 1 >= kDaysOfFirstTwelfth)
+      periods.push_back({.start = start, .end = IncYear(start, 1) - 1});
+  }
+  std::vector<TerminationYear> years;
+  for (const AccrualPeriod& period : periods) {
+    TerminationYear year{.period = period,
+                         .due = period.end<projected_end, .begun_by_notice = period.start> termination};
+    const Rule rule = year.due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage;
+    year.window = year.begun_by_notice
+                      ? VacationWindow(rule, rule, IncYear(period.start, -1), period.start - 1, termination + 1)
+                      : VacationWindow(rule, rule, period.start, period.end, termination + 1);
+    years.push_back(year);
+  }
+  return years;
+}
+
 std::vector<AveragesWindow> WindowsOf(int company, int code, const TpyxOConsultaMedia& query) {
   std::vector<AveragesWindow> windows;
   switch (query.TipoCalculo) {
@@ -164,11 +206,9 @@ std::vector<AveragesWindow> WindowsOf(int company, int code, const TpyxOConsulta
       // A collective agreement's supplement pays its items again at the raised salary, averages included.
       const double raise = AgreementRaise(company, code, query.Complementar);
       const Contract contract = LoadContract(company, code, termination);
-      for (const AccrualPeriod& period : OpenAccrualPeriods(contract, termination)) {
-        const bool due = period.end < termination;
-        windows.push_back(VacationWindow(due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage,
-                                         due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage,
-                                         period.start, period.end, termination + 1));
+      for (const TerminationYear& year :
+           TerminationYears(contract, termination, ProjectedEnd(company, code, query.Complementar, termination))) {
+        windows.push_back(year.window);
       }
       for (AveragesWindow& window : windows) window.raise = raise;
       break;

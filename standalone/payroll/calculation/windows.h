@@ -51,4 +51,17 @@ struct AccrualPeriod {
 // Without stored ones, the year that runs from the last anniversary of the hire.
 std::vector<AccrualPeriod> OpenAccrualPeriods(const Contract& contract, TDateTime until);
 
+// An accrual year that a termination pays, and the window of its averages.
+struct TerminationYear {
+  AccrualPeriod period;
+  bool due = false;              // complete by the projected end: paid whole
+  bool begun_by_notice = false;  // begun after the termination, within its notice in lieu: no absences
+  AveragesWindow window;
+};
+// The years that a termination on `termination` pays, its notice in lieu projecting it to `projected_end`: those open
+// or settled by it that began by its day, a year being due when it ends before the projected end, and the year that
+// the projection begins, from the anniversary, when it reaches a twelfth of it (15 days); that one's averages are the
+// year's before it.
+std::vector<TerminationYear> TerminationYears(const Contract& contract, TDateTime termination, TDateTime projected_end);
+
 }  // namespace standalone::payroll
