@@ -188,7 +188,7 @@ const Variant& BoundTemplate::Answer(const Slot& slot) const {
 
 std::string_view BoundTemplate::Text(int source) {
   Slot& slot = slots_[source];
-  switch (slot.source->kind) {
+  switch (slot.kind) {
     case Kind::kField: return slot.field->Text();
     case Kind::kColumn: {
       const TField field = Column(slot);
@@ -210,7 +210,7 @@ std::string_view BoundTemplate::Text(int source) {
 
 Variant BoundTemplate::Value(int source) {
   Slot& slot = slots_[source];
-  switch (slot.source->kind) {
+  switch (slot.kind) {
     case Kind::kColumn: {
       const TField field = Column(slot);
       return field ? field.Value() : Variant();

@@ -31,6 +31,7 @@ class BoundTemplate final : private Resolver {
  private:
   struct Slot {
     const Source* source;
+    Source::Kind kind = source->kind;  // read at every print, so kept beside the rest
     StoredValue* field = nullptr;
     LayoutLabel* label = nullptr;
     std::unique_ptr<BoundTemplate> initial_caption;

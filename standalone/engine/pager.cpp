@@ -52,7 +52,7 @@ template <class Lines>
 void CloseFrame(std::vector<Lines>& lines) {
   const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const auto& l) { return l.count > 0; });
   if (last == lines.rend()) return;
-  RenderedSection& section = last->section;
+  RenderedSection& section = *last->section;
   const RenderedSection::Range range = section.lines[last->first + last->count - 1];
   const std::string_view line(section.text.data() + range.begin, range.end - range.begin);
   if (IsRowRule(line)) section.text.replace(range.begin, line.size(), AsFrameBottom(line));
@@ -92,9 +92,11 @@ int Pager::AddLines(const RenderedSection& section, int first, bool striped) {
   return Add(section, first, striped, nullptr);
 }
 
-int Pager::TakeLines(RenderedSection& section, bool striped) { return Add(section, 0, striped, &section); }
+int Pager::TakeLines(std::unique_ptr<RenderedSection>& section, bool striped) {
+  return Add(*section, 0, striped, &section);
+}
 
-int Pager::Add(const RenderedSection& section, int first, bool striped, RenderedSection* taken) {
+int Pager::Add(const RenderedSection& section, int first, bool striped, std::unique_ptr<RenderedSection>* taken) {
   NoteLines(section, first, striped);
   page_end_marked_ = false;
   fresh_ = printing_headings_;
@@ -132,24 +134,30 @@ void Pager::WriteHalfLine() {
   if (std::exchange(left_half_.is_half_line, false)) Write(left_half_, 0, false, nullptr);
 }
 
-int Pager::Write(const RenderedSection& section, int first, bool striped, RenderedSection* taken) {
+int Pager::Write(const RenderedSection& section, int first, bool striped, std::unique_ptr<RenderedSection>* taken) {
   const int count = std::min(section.LineCount() - first, Room());
   if (count <= 0) return 0;
   Begin();
-  // Lines that a sent page left keep their buffers.
-  Lines& lines =
-      spare_lines_.empty() ? page_.lines.emplace_back() : page_.lines.emplace_back(std::move(spare_lines_.back()));
-  if (!spare_lines_.empty()) spare_lines_.pop_back();
+  Lines& lines = page_.lines.emplace_back();
   if (taken && first == 0 && count == section.LineCount()) {
-    std::swap(lines.section, *taken);
+    lines.section = std::exchange(*taken, SpareSection());
   } else {
-    lines.section = section;
+    lines.section = SpareSection();
+    *lines.section = section;
   }
   lines.first = first;
   lines.count = count;
   lines.striped = striped;
   page_.used_lines += count;
   return count;
+}
+
+// Sections that a sent page left keep their buffers.
+std::unique_ptr<RenderedSection> Pager::SpareSection() {
+  if (spare_sections_.empty()) return std::make_unique<RenderedSection>();
+  std::unique_ptr<RenderedSection> spare = std::move(spare_sections_.back());
+  spare_sections_.pop_back();
+  return spare;
 }
 
 void Pager::Begin() {
@@ -271,9 +279,9 @@ void Pager::Send(Page& page) {
   if (!std::exchange(page.begun, false)) return;
   CloseFrame(page.lines);
   output_.BeginPage(page.paper);
-  for (const Lines& lines : page.lines) output_.AddLines(lines.section, lines.first, lines.count, lines.striped);
+  for (const Lines& lines : page.lines) output_.AddLines(*lines.section, lines.first, lines.count, lines.striped);
   output_.EndPage();
-  std::ranges::move(page.lines, std::back_inserter(spare_lines_));
+  for (Lines& lines : page.lines) spare_sections_.push_back(std::move(lines.section));
   page.lines.clear();
 }
 

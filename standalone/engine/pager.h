@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,9 +35,9 @@ class Pager {
   void OpenPage(const Paper& paper, const std::function<void()>& print_headings);
   // Adds as many lines of the section, from line `first`, as there is room for, and answers how many.
   int AddLines(const RenderedSection& section, int first, bool striped);
-  // The same from the first line, but when all of them fit the section's buffers go to the page and it gets others,
+  // The same from the first line, but when all of them fit the section goes to the page and `section` gets another,
   // whose contents are any.
-  int TakeLines(RenderedSection& section, bool striped);
+  int TakeLines(std::unique_ptr<RenderedSection>& section, bool striped);
   // Keeps the record of a section with the page on which it printed.
   void AddRecord(SectionRecord record);
   // Counts the open page as used even if nothing more is added.
@@ -102,8 +103,9 @@ class Pager {
               const std::function<bool(std::int64_t, std::int64_t)>& progress);
 
  private:
+  // Its section is kept apart, so that a page moves its lines about cheaply.
   struct Lines {
-    RenderedSection section;
+    std::unique_ptr<RenderedSection> section;
     int first = 0;
     int count = 0;
     bool striped = false;
@@ -133,8 +135,9 @@ class Pager {
   }
   void NoteLines(const RenderedSection& section, int first, bool striped);
 
-  int Add(const RenderedSection& section, int first, bool striped, RenderedSection* taken);
-  int Write(const RenderedSection& section, int first, bool striped, RenderedSection* taken);
+  int Add(const RenderedSection& section, int first, bool striped, std::unique_ptr<RenderedSection>* taken);
+  int Write(const RenderedSection& section, int first, bool striped, std::unique_ptr<RenderedSection>* taken);
+  std::unique_ptr<RenderedSection> SpareSection();
   void AddHalfLine(const RenderedSection& half);
   void WriteHalfLine();
   void Begin();
@@ -147,10 +150,10 @@ class Pager {
   void SendHeld();
 
   Output& output_;
-  Page page_;                       // The open one, or the last one.
-  std::optional<Page> held_;        // Closed, and waiting to know whether its last block must move on.
-  RenderedSection left_half_;       // Waits for its right half while it is a half line.
-  std::vector<Lines> spare_lines_;  // of pages sent, to be filled again
+  Page page_;                  // The open one, or the last one.
+  std::optional<Page> held_;   // Closed, and waiting to know whether its last block must move on.
+  RenderedSection left_half_;  // Waits for its right half while it is a half line.
+  std::vector<std::unique_ptr<RenderedSection>> spare_sections_;  // of pages sent, to be filled again
   SectionTape* tape_ = nullptr;
   std::shared_ptr<const KeptSection> kept_;
   bool open_ = false;

@@ -42,6 +42,11 @@ Report::Report(std::shared_ptr<const Definition> definition, PrintRun& run)
                                       def.page_break == PageBreak::kAfter, def.group, def.lines_below});
     ListLabels(number, def.content);
   }
+  // Sections are numbered from 1, and a plug-in asks for one at every print.
+  if (!sections_.empty() && sections_.begin()->first >= 0 && sections_.rbegin()->first < kMostIndexedSection) {
+    by_number_.resize(sections_.rbegin()->first + 1);
+    for (auto& [number, section] : sections_) by_number_[number] = &section;
+  }
 }
 
 void Report::ListLabels(int number, const Template& content) {
@@ -155,6 +160,7 @@ void Report::LoadStep(const BoundStep& step, std::shared_ptr<Table> rows) {
 // --- Sections
 
 Report::Section& Report::FindSection(int number) {
+  if (number >= 0 && std::cmp_less(number, by_number_.size()) && by_number_[number]) return *by_number_[number];
   const auto found = sections_.find(number);
   if (found == sections_.end())
     throw DefinitionError(definition_->file, "there is no section " + std::to_string(number));
@@ -306,19 +312,19 @@ void Report::Emit(Section& section) {
   SectionRecord* const kept_record = record ? &*record : nullptr;
   if (SectionTape* tape = run_.pager.Tape(); tape && section.content.ShowsPage()) {
     // A print that is kept shows the page number again on whichever page it goes when it is printed again.
-    std::shared_ptr<const KeptSection> kept = section.content.RenderKept(rendered_, kept_record);
+    std::shared_ptr<const KeptSection> kept = section.content.RenderKept(*rendered_, kept_record);
     if (!kept || section.content.CaptionShowsPage()) tape->Refuse();
     run_.pager.NoteKept(std::move(kept));
   } else {
     if (tape && section.content.CaptionShowsPage()) tape->Refuse();
-    section.content.Render(rendered_, kept_record);
+    section.content.Render(*rendered_, kept_record);
   }
   if (record) run_.pager.AddRecord(std::move(*record));
   if (section.number != kPageHeaderSection) ++run_.body_sections;
   const bool striped = std::exchange(section.stripe_next, false);
-  const int lines = rendered_.LineCount();
+  const int lines = rendered_->LineCount();
   const int added = run_.pager.TakeLines(rendered_, striped);
-  if (added < lines) FlowOn(rendered_, added, striped);
+  if (added < lines) FlowOn(*rendered_, added, striped);
 }
 
 // Takes a copy of the lines, since the headings of each further page are rendered meanwhile.

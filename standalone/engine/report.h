@@ -139,12 +139,14 @@ class Report final : public TkolReport {
   ReportData data_;
   std::vector<QueryStep> queries_;
   std::map<int, Section> sections_;
+  static constexpr int kMostIndexedSection = 1024;
+  std::vector<Section*> by_number_;  // of the sections in `sections_`, by number
   std::vector<TkevLabel*> shown_labels_;
   std::vector<int> striped_sections_;
   bool last_striped_ = true;
   bool separator_print_ = false;
   bool reads_steps_at_once_ = false;
-  RenderedSection rendered_;
+  std::unique_ptr<RenderedSection> rendered_ = std::make_unique<RenderedSection>();
   std::vector<RenderedSection> row_labels_;  // of the sheet's row being filled
   std::vector<SectionRecord> row_records_;
   int label_rows_on_page_ = 0;

@@ -99,7 +99,7 @@ class Renderer {
   void ShowText(const Instruction& instruction, std::string_view text, Alignment alignment) {
     if (!instruction.placeholder.formats.empty()) return ShowFormatted(instruction, text, alignment);
     if (text == kZeroDateText) text = "";
-    Record(instruction.source, text);
+    if (record_) Record(instruction.source, text);
     Write(instruction, text, alignment);
   }
 
