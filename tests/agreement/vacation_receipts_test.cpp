@@ -1,4 +1,5 @@
-// For each vacation of the demo, every report that prints its receipt's net pay prints the receipt's stored event 5020.
+// For each vacation of the demo, every report that prints its receipt's net pay prints the receipt's stored event 5020,
+// and the inquiry that calculates it again prints the same, with the third that a receipt of its own paid.
 #include <gtest/gtest.h>
 
 #include "host/baselib/sql.h"
@@ -53,6 +54,34 @@ TEST(VacationReceipts, PrintTheStoredNetPayInEveryReport) {
       EXPECT_EQ(print.error, "");
       EXPECT_EQ(LastShown(print, source).value_or("not printed"), stored);
     }
+  }
+}
+
+TEST(VacationReceipts, CalculatedAgainPayWhatTheirReceiptsPaid) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet vacations = ExecutarSQL(R"(
+    select R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicialFerias,
+           total(E.ValorEvento * (R.SeqReciboFerias = 1 or First.PagaUmTerco = 0)) as Net
+    from ReciboFerias R
+    join ReciboFerias First on First.CodigoEmpresa = R.CodigoEmpresa and First.CodigoFuncContr = R.CodigoFuncContr
+      and First.DataInicial = R.DataInicial and First.DataInicialFerias = R.DataInicialFerias
+      and First.SeqReciboFerias = 1
+    join FeriasEvento E using (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
+    where E.CodigoEvento = 5020 and R.SeqReciboFerias <= 2
+    group by 1, 2, 3)");
+  ASSERT_GT(vacations.RecordCount(), 10);
+
+  for (auto& vacation : vacations.Rows()) {
+    SCOPED_TRACE("company " + vacation["CodigoEmpresa"].AsString() + ", contract " +
+                 vacation["CodigoFuncContr"].AsString());
+    const tests::RecordedPrint print =
+        tests::RecordPrint(demo, "rptVacationEventInquiry",
+                           {.values = {{"pCodigoEmpresa", vacation["CodigoEmpresa"].AsString()},
+                                       {"pCodigoFuncContr", vacation["CodigoFuncContr"].AsString()},
+                                       {"pDataInicialFerias", DateToStr(vacation["DataInicialFerias"].AsDateTime())}}});
+    EXPECT_EQ(print.error, "");
+    EXPECT_EQ(LastShown(print, {"rptVacationEventInquiry", 8, "R5"}).value_or("not printed"),
+              FormatAmount(vacation["Net"].AsFloat()));
   }
 }
 
