@@ -108,9 +108,9 @@ int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, co
 }
 
 // Scripts set aside, which read what the others stored, the temporary tables of those before them included, and add
-// rows only to tables that nothing else reads or writes; what else they leave, temporary tables too, no other script
-// reads. They run on copies of the database, a thread for each group of them: most of them to the end, while the host
-// calculates each month's provisions, which neither reads nor writes what they do, and some at their place, beside
+// rows only to tables that no later script reads or writes; what else they leave, temporary tables too, no other
+// script reads. They run on copies of the database, a thread for each group of them: most of them to the end, while the
+// host calculates each month's provisions, which neither reads nor writes what they do, and some at their place, beside
 // the scripts that follow. Their rows are copied in as each group ends. A statement of theirs that would change any
 // other table of the database fails.
 constexpr int kAtItsPlace = -1;
@@ -120,6 +120,15 @@ struct ScriptAside {
   // Run in name order after those of its group, on their copy of the database at the end; kAtItsPlace: alone, on a
   // copy of the database as it stands when its turn comes.
   int group;
+  // Tables to which it adds rows after those of earlier scripts, which its statements read as main.Name. Their rows go
+  // in one by one, after the others; those of a table that it fills alone go in as stored.
+  std::vector<std::string> added_to = {};
+
+  std::vector<std::string> StandIns() const {
+    std::vector<std::string> all = tables;
+    all.insert(all.end(), added_to.begin(), added_to.end());
+    return all;
+  }
 };
 const ScriptAside kScriptsAside[] = {
     {"61-time-clock-punches.sql", {"BatidaPonto"}, 2},
@@ -128,6 +137,7 @@ const ScriptAside kScriptsAside[] = {
     {"92-benefit-vouchers.sql", {"BeneficioQtde", "BeneficioQtdeDet"}, 2},
     {"95-allocation-shares.sql", {"CalculoRateio"}, kAtItsPlace},
     {"97-contribution-booklets.sql", {"CarneContribFunc", "CarneContribTerc"}, 2},
+    {"99-wage-advance-vouchers.sql", {}, 2, {"Vale", "ValeParcela"}},
     {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}, 1},
     {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}, 0},
 };
@@ -364,7 +374,7 @@ AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::
   sqlite3* handle = copy->Handle();
   timer.TraceSlowStatements(handle);
   for (const auto& script : scripts) {
-    for (const std::string& table : AsideScript(script)->tables) {
+    for (const std::string& table : AsideScript(script)->StandIns()) {
       const std::vector<std::string> declarations = Declarations(handle, table);
       constexpr std::string_view kCreate = "CREATE TABLE ";
       if (declarations.empty() || !declarations.front().starts_with(kCreate))
@@ -506,7 +516,7 @@ class LastStage {
       for (const AsideRows::Step& step : rows.steps) timer_.Note(step.script + ", set aside", step.seconds, step.rows);
       const std::string schema = AttachRows(std::move(rows));
       for (const auto& script : (*run)->scripts) {
-        for (const std::string& table : AsideScript(script)->tables) {
+        for (const std::string& table : AsideScript(script)->StandIns()) {
           connection_.ExecuteScript("insert into main.\"" + table + "\" select * from " + schema + ".\"" + table +
                                     "\"");
         }

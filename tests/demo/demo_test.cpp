@@ -160,6 +160,7 @@ TEST(Demo, ItsScriptsOnACopyMayChangeTheirTemporaryTablesOnly) {
     bool refused;
   } cases[] = {
       {"insert into FuncEventoFixo (CodigoEmpresa) values (1)", false},
+      {"insert into FuncEventoFixo select * from main.FuncEventoFixo", false},
       {"update Scratch set Code = 2", false},
       {"create temp table More (Code integer)", false},
       {"drop table Scratch", false},

@@ -1,10 +1,11 @@
 -- The salary advance that a month's payslip takes back (60-deductions.sql) was paid on the 20th, or on the working day
 -- before it (27-pay-days.sql), by a voucher, settled in one instalment of that month. A vacation bonus of the same day
--- keeps its sequence.
+-- keeps its sequence: the vouchers of earlier scripts are read as main.Vale, since these are written beside the
+-- provisions (kScriptsAside), into a table of their own until they are stored.
 INSERT INTO Vale (CodigoEmpresa, CodigoFuncContr, DataVale, Seq, ValorBruto, ValorLiquido, NumeroParcela, NumeroDcto,
                   CodigoTipoVale)
 SELECT P.CodigoEmpresa, P.CodigoFuncContr, D.Day,
-       1 + (SELECT count(*) FROM Vale V
+       1 + (SELECT count(*) FROM main.Vale V
             WHERE V.CodigoEmpresa = P.CodigoEmpresa AND V.CodigoFuncContr = P.CodigoFuncContr
               AND V.DataVale = D.Day),
        E.ValorEvento, E.ValorEvento, 1, printf('AD-%s-%05d', strftime('%Y%m', P.Compet), P.N), 1
