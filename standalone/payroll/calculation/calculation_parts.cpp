@@ -611,12 +611,12 @@ std::vector<bool> ThirteenthMonths(const Contract& contract, TDateTime until) {
 }
 
 int ThirteenthTwelfths(const Contract& contract, TDateTime until) {
-  return static_cast<int>(std::ranges::count(ThirteenthMonths(contract, until), true));
+  return Twelfths(ThirteenthMonths(contract, until));
 }
 
-double ThirteenthMonthCodes(const Contract& contract, TDateTime worked_until, TDateTime until) {
-  const std::vector<bool> worked = ThirteenthMonths(contract, worked_until);
-  const std::vector<bool> all = ThirteenthMonths(contract, until);
+int Twelfths(const std::vector<bool>& months) { return static_cast<int>(std::ranges::count(months, true)); }
+
+double ThirteenthMonthCodes(const std::vector<bool>& worked, const std::vector<bool>& all) {
   TAvosNaCompet codes(all.size(), kNoTwelfth);
   for (std::size_t month = 0; month < all.size(); ++month) {
     if (month < worked.size() && worked[month]) {

@@ -352,11 +352,12 @@ double AbsenceDays(const Contract& contract, const std::vector<Absence>& absence
 // The twelfths of the 13th salary of `until`'s year: the months with 15 days of work or more from the hire, or from
 // January, to `until`, unjustified absences and the social security's days of a sickness leave taken off.
 int ThirteenthTwelfths(const Contract& contract, TDateTime until);
-// Whether each month of `until`'s year, from January to `until`, earns that twelfth.
+// Whether each month of `until`'s year, from January to `until`, earns that twelfth; and how many do.
 std::vector<bool> ThirteenthMonths(const Contract& contract, TDateTime until);
-// The months of a 13th salary's twelfths as its internal line codes them (ConverterAvosNaCompetParaDouble): those of
-// work to `worked_until` normal, those that an indemnified notice adds to `until` the notice's.
-double ThirteenthMonthCodes(const Contract& contract, TDateTime worked_until, TDateTime until);
+int Twelfths(const std::vector<bool>& months);
+// The months of a 13th salary's twelfths as its internal line codes them (ConverterAvosNaCompetParaDouble): those
+// `worked` normal, the others of `all`, which an indemnified notice adds, the notice's.
+double ThirteenthMonthCodes(const std::vector<bool>& worked, const std::vector<bool>& all);
 
 // Whether an accrual period lost its right to vacation by its leaves (art. 133): more than 30 days of paid leave, or
 // more than six months of sick pay or of a work accident paid by the social security.

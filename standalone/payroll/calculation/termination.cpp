@@ -351,10 +351,12 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   }
   if (!just_cause && !thirteenth_paid) {
     const TDateTime until = std::min(projected_end, DateOf(EndOfTheYear(row.date)));
-    const int worked = ThirteenthTwelfths(contract, row.date);
-    const int all = ThirteenthTwelfths(contract, until);
+    const std::vector<bool> worked_months = ThirteenthMonths(contract, row.date);
+    const std::vector<bool> all_months = ThirteenthMonths(contract, until);
+    const int worked = Twelfths(worked_months);
+    const int all = Twelfths(all_months);
     result.twelfths = all;
-    result.twelfth_months = ThirteenthMonthCodes(contract, row.date, until);
+    result.twelfth_months = ThirteenthMonthCodes(worked_months, all_months);
     const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthAverage, row.date).All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
     // The months of a maternity leave count as any other, but are paid on a line of their own, which the employer

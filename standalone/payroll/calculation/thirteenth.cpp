@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/rtl/format.h"
@@ -55,9 +56,9 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
       result.contract = Load(period, code, period.last_day);
       const Contract& contract = result.contract;
       const TDateTime year_end = DateOf(EndOfTheYear(period.competence));
-      result.twelfths = TwelfthsOfYear(contract, year_end);
-      const TDateTime last_day = LastDayOfYear(contract, year_end);
-      result.twelfth_months = ThirteenthMonthCodes(contract, last_day, last_day);
+      const std::vector<bool> months = ThirteenthMonths(contract, LastDayOfYear(contract, year_end));
+      result.twelfths = Twelfths(months);
+      result.twelfth_months = ThirteenthMonthCodes(months, months);
       const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthFinalAverage, year_end).All(contract);
       const PayPieces pieces = PiecesOf(contract, averages);
       for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthFinalAverage, average);
