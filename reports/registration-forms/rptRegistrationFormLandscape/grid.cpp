@@ -1,6 +1,8 @@
 #include "reports/registration-forms/rptRegistrationFormLandscape/grid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -161,6 +163,20 @@ void RegistrationGrid::PreencherCelula(const std::string& text) {
   ++reg_;
 }
 
+// The same dates and amounts come back from employee to employee: each is written out once, found by its bits, so
+// that 0 and -0 stay apart.
+const std::string& RegistrationGrid::Formatted(const char* format, TDateTime date, FormattedTexts& texts) {
+  const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(date.Days()));
+  if (added) text->second = FormatDateTime(format, date);
+  return text->second;
+}
+
+const std::string& RegistrationGrid::Amount(double amount) {
+  const auto [text, added] = amounts_.try_emplace(std::bit_cast<std::uint64_t>(amount));
+  if (added) text->second = FormatFloat(kAmountFormat, amount);
+  return text->second;
+}
+
 void RegistrationGrid::Start(List list) {
   reg_ = list.first_cell;
   linhas_ = list.rows;
@@ -241,9 +257,9 @@ void RegistrationGrid::FillContributions(const std::vector<MonthContribution>& c
   const std::size_t rows = static_cast<std::size_t>(std::max(linhas_, 0));
   for (std::size_t i = contributions.size() > rows ? contributions.size() - rows : 0; i < contributions.size(); ++i) {
     const MonthContribution& row = contributions[i];
-    PreencherCelula(FormatDateTime(kMonthFormat, row.month));
+    PreencherCelula(Formatted(kMonthFormat, row.month, months_));
     PreencherCelula(row.union_name);
-    PreencherCelula(FormatFloat(kAmountFormat, row.sum.value_or(0)));
+    PreencherCelula(Amount(row.sum.value_or(0)));
   }
 }
 
@@ -306,14 +322,14 @@ void RegistrationGrid::FillJobsAndSalaries(TnModeloRelat model, const std::vecto
   }
   std::ranges::stable_sort(changes, {}, &Change::date);
   for (const Change& change : changes) {
-    PreencherCelula(FormatDateTime(kDateFormat, change.date));
+    PreencherCelula(Formatted(kDateFormat, change.date, dates_));
     PreencherCelula(change.job);
     if (model == TnModeloRelat::kMTEHist) {
       PreencherCelula(change.cbo);
-      PreencherCelula(FormatFloat(kAmountFormat, change.salary));
+      PreencherCelula(Amount(change.salary));
       PreencherCelula(TipoSalario(change.salary_type));
     } else {
-      PreencherCelula(FormatFloat(kAmountFormat, change.salary));
+      PreencherCelula(Amount(change.salary));
       PreencherCelula("");
       PreencherCelula(change.reason);
     }

@@ -2,8 +2,10 @@
 // and changes of job and salary, in the numbered cells "R0" to "R230" of a fixed layout.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/host.h"
@@ -61,6 +63,9 @@ class RegistrationGrid {
   };
 
   void PreencherCelula(const std::string& text);
+  using FormattedTexts = std::unordered_map<std::uint64_t, std::string>;
+  const std::string& Formatted(const char* format, TDateTime date, FormattedTexts& texts);
+  const std::string& Amount(double amount);
   void Start(List list);
   // Goes to the first of the last rows of the employee's, as many as the list has.
   void LimitarLinhas(TDataSet& rows) const;
@@ -81,4 +86,7 @@ class RegistrationGrid {
   TDataSet jobs_;
   TDataSet salaries_;
   TDataSet leaves_;
+  FormattedTexts dates_;
+  FormattedTexts months_;
+  FormattedTexts amounts_;
 };

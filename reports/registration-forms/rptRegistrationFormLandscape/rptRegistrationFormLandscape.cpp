@@ -1,3 +1,6 @@
+#include <map>
+#include <utility>
+
 #include "host/host.h"
 #include "host/payrollbaselib/schedule_summary.h"
 #include "reports/registration-forms/registration-form/registration_form.h"
@@ -11,6 +14,7 @@ constexpr int kWeeklySchedule = 7;  // the days of the cycle of "Escala02" for a
 constexpr char kPercentFormat[] = "##0.00 %";
 constexpr char kSpouse[] = "02";
 constexpr char kEmptyPostalCode[] = ".-";
+constexpr int kDependantsWalked = 64;  // rows of other contracts passed over before a search
 constexpr char kScheduleDays[] = "Escala02";
 // The names of the reads ahead that are no contract statement.
 constexpr char kSchedulesAhead[] = "schedules";
@@ -47,6 +51,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     if (rows.Eof()) return;
     std::optional<TDataSet> schedules = Ahead().Take(kSchedulesAhead);
     schedules_ = schedules ? std::move(*schedules) : ExecutarSQL(PegarSQL(kScheduleDays));
+    weekly_schedules_.clear();
     model_ = Model();
     std::optional<TDataSet> dependants = Ahead().Take(kDependantsAhead);
     dependants_ = dependants ? std::move(*dependants) : ExecutarSQL(DependantsSql());
@@ -140,9 +145,19 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     SetValues("pPericulosidade", percent("PERCPERICUL"));
   }
 
+  // Thousands of employees share a few schedules: whether each is of one week is found once.
+  bool IsWeekly(int schedule) {
+    const auto [weekly, added] = weekly_schedules_.try_emplace(schedule);
+    if (added) {
+      weekly->second =
+          schedules_.Locate("CodigoEscala", {schedule}) && schedules_["Total"].AsInteger() == kWeeklySchedule;
+    }
+    return weekly->second;
+  }
+
   void WriteSchedule() {
     const int schedule = Column("CodigoEscala").AsInteger();
-    if (schedules_.Locate("CodigoEscala", {schedule}) && schedules_["Total"].AsInteger() == kWeeklySchedule) {
+    if (IsWeekly(schedule)) {
       SetValues("pHorarioSemanal", summary_.Escalas(schedule, TnNomeDia::kLong, false));
     } else {
       SetValues("pHorarioSemanal", "Horário Dias Uteis: " + summary_.DiasUteis(schedule, false));
@@ -153,12 +168,27 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     SetValues("pRepouso", "");
   }
 
+  // The dependants come in the order of the employees: each employee's follow those of the one before, and are found
+  // by going on from there, or else by a search.
+  bool FindDependants() {
+    const std::pair<int, int> contract{Company(), Contract()};
+    const auto here = [this] {
+      return std::pair<int, int>{dependants_["CodigoEmpresa"].AsInteger(), dependants_["CodigoFuncContr"].AsInteger()};
+    };
+    for (int step = 0; !dependants_.Eof() && here() < contract; ++step) {
+      if (step == kDependantsWalked) return dependants_.FindKey({contract.first, contract.second});
+      dependants_.Next();
+    }
+    if (dependants_.Eof() || here() != contract) return dependants_.FindKey({contract.first, contract.second});
+    return true;
+  }
+
   void WriteDependants() {
     SetValues("pNomePai", " ");
     SetValues("pNomeMae", " ");
     SetValues("pConjugue", " ");
     ClearDependants();
-    if (!dependants_.FindKey({Company(), Contract()})) return;
+    if (!FindDependants()) return;
     int listed = 1;
     while (!dependants_.Eof() && dependants_["CodigoEmpresa"].AsInteger() == Company() &&
            dependants_["CodigoFuncContr"].AsInteger() == Contract()) {
@@ -172,6 +202,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   TnHorarioResumido summary_;
   TDataSet schedules_;
   TDataSet dependants_;
+  std::map<int, bool> weekly_schedules_;
   TDataSet allowances_;
   RegistrationGrid grid_{*this};
 };
