@@ -315,6 +315,92 @@ std::vector<std::pair<int, std::set<Contract>>> AllocatingCompaniesAndUnevenCont
   return companies;
 }
 
+// Each company's employer's share in its latest monthly payroll, in cents: on the month's pay with its vacation (5041),
+// on a 13th salary (5043) and, of the first, on the vacation (5042); and, for the first two, the employer's part of its
+// tax rows.
+struct EmployerShares {
+  std::int64_t month = 0;
+  std::int64_t thirteenth = 0;
+  std::int64_t vacation = 0;
+  std::int64_t tax_rows = 0;
+};
+std::map<int, EmployerShares> StoredEmployerShares() {
+  TDataSet rows = ExecutarSQL(R"(
+    with Latest as (
+      select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
+      where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)),
+    Line as (
+      select C.CodigoEmpresa, C.CodigoEvento, C.ValorEvento, 0 as Tax from CalculoEvento C
+      where (C.CodigoEmpresa, C.CodigoPerCalculo) in (select * from Latest) and C.CodigoEvento in (5041, 5042, 5043)
+      union all
+      select I.CodigoEmpresa, 0, 0, I.INSSParteEmp from ImpostoCalculo I
+      where (I.CodigoEmpresa, I.CodigoPerCalculo) in (select * from Latest))
+    select CodigoEmpresa, total(ValorEvento * (CodigoEvento = 5041)) as Month,
+      total(ValorEvento * (CodigoEvento = 5043)) as Thirteenth, total(ValorEvento * (CodigoEvento = 5042)) as Vacation,
+      total(Tax) as TaxRows
+    from Line group by 1 having TaxRows <> 0)");
+  std::map<int, EmployerShares> shares;
+  for (auto& row : rows.Rows()) {
+    shares[row["CodigoEmpresa"].AsInteger()] = {
+        Round(row["Month"].AsFloat() * 100), Round(row["Thirteenth"].AsFloat() * 100),
+        Round(row["Vacation"].AsFloat() * 100), Round(row["TaxRows"].AsFloat() * 100)};
+  }
+  return shares;
+}
+
+// The allocated listings' company totals show the employer's share on the month's pay and on a 13th salary, which add
+// up to the employer's part of the tax rows, and the part of the first on a vacation; the first listing's, the month's
+// alone. The company whose shares are uneven leaves a part of them out.
+TEST(CostAllocation, TheAllocatedCalculationsShowTheEmployersShareOfTheTaxRows) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  std::map<int, EmployerShares> stored = StoredEmployerShares();
+  for (const auto& [company, uneven] : AllocatingCompaniesAndUnevenContracts()) {
+    if (!uneven.empty()) stored.erase(company);
+  }
+  ASSERT_GT(stored.size(), 1U);
+  bool thirteenth = false;
+  bool vacation = false;
+  struct SharesOf {
+    CompanyTotalsOf totals;
+    const char* month;
+    const char* thirteenth;  // null where the company total does not show it
+    const char* vacation;
+  };
+  const SharesOf listings[] = {{kAllocatedListings[0], "R40", nullptr, nullptr},
+                               {kAllocatedListings[1], "R6", "R7", "R8"}};
+  for (const SharesOf& listing : listings) {
+    for (const auto& [company, shares] : stored) {
+      SCOPED_TRACE(listing.totals.report + (", company " + std::to_string(company)));
+      EXPECT_EQ(shares.month + shares.thirteenth, shares.tax_rows);
+      EXPECT_LE(shares.vacation, shares.month);
+      thirteenth = thirteenth || shares.thirteenth != 0;
+      vacation = vacation || shares.vacation != 0;
+      const tests::RecordedPrint print =
+          tests::RecordPrint(demo, listing.totals.report, {.values = {{"pCodigoEmpresa", std::to_string(company)}}});
+      EXPECT_EQ(print.error, "");
+      bool company_total = listing.totals.heading == nullptr;
+      int totals = 0;
+      for (const standalone::SectionRecord& section : print.sections) {
+        if (listing.totals.heading && section.section == 14) {
+          company_total = tests::Shown(section, "R0").value_or("").starts_with(listing.totals.heading);
+        }
+        if (section.section != listing.totals.section || !company_total) continue;
+        ++totals;
+        EXPECT_EQ(Cents(section, listing.month), shares.month);
+        if (listing.thirteenth) {
+          EXPECT_EQ(Cents(section, listing.thirteenth), shares.thirteenth);
+        }
+        if (listing.vacation) {
+          EXPECT_EQ(Cents(section, listing.vacation), shares.vacation);
+        }
+      }
+      EXPECT_EQ(totals, 1);
+    }
+  }
+  EXPECT_TRUE(thirteenth);
+  EXPECT_TRUE(vacation);
+}
+
 TEST(CostAllocation, TheAllocationDifferencesListExactlyTheContractsWhoseSharesFallShort) {
   const standalone::Connection demo = tests::DemoDatabase();
   std::set<Contract> uneven;

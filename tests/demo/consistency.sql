@@ -1755,9 +1755,9 @@ WHERE P.CodigoTipoCalc = 1
                       AND D.IdadeLimSalFam > 0 AND D.DataNasc <= P.DataFinalFolha
                       AND date(D.DataNasc, '+' || D.IdadeLimSalFam || ' years') >= P.Compet);
 
--- The employer's share of a payslip (5041 on the month's pay, 5042 on its vacation, 5043 on a 13th salary, December's
--- own payroll and an agreement's supplement to a termination included) is the employer's part of its tax rows, split
--- by the bases.
+-- The employer's share of a payslip (5041 on the month's pay with its vacation, 5043 on a 13th salary, December's own
+-- payroll and an agreement's supplement to a termination included) is the employer's part of its tax rows, split by
+-- the bases; 5042 is the part of 5041 on a vacation, which only a payslip with one has.
 WITH Tax AS (
   SELECT I.CodigoEmpresa, I.CodigoPerCalculo, I.CodigoFuncContr, total(I.INSSParteEmp) AS Share,
          total(round(I.INSSParteEmp * coalesce(I.BaseINSS13Emp, 0)
@@ -1767,7 +1767,8 @@ WITH Tax AS (
   WHERE P.CodigoTipoCalc IN (1, 7, 21) AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0
   GROUP BY 1, 2, 3),
 Line AS (
-  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, total(ValorEvento) AS Share,
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, total(ValorEvento * (CodigoEvento <> 5042)) AS Share,
+         total(ValorEvento * (CodigoEvento = 5041)) AS OnMonth,
          total(ValorEvento * (CodigoEvento = 5042)) AS OnVacation,
          total(ValorEvento * (CodigoEvento = 5043)) AS OnThirteenth
   FROM CalculoEvento
@@ -1785,7 +1786,8 @@ FROM Tax T
 LEFT JOIN Line L USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 LEFT JOIN Vacation V USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE abs(T.Share - coalesce(L.Share, 0)) > 0.005 OR abs(T.OnThirteenth - coalesce(L.OnThirteenth, 0)) > 0.005
-   OR (coalesce(L.OnVacation, 0) <> 0) <> (V.CodigoFuncContr IS NOT NULL AND T.Share <> 0);
+   OR (coalesce(L.OnVacation, 0) <> 0) <> (V.CodigoFuncContr IS NOT NULL AND T.Share <> 0)
+   OR L.OnVacation > L.OnMonth + 0.005;
 
 -- A pension of a percentage takes it of the month's salary once: the days of rest of a vacation are the receipt's, and
 -- the payslip's takes its percentage of the other days only.

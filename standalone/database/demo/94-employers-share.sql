@@ -1,8 +1,8 @@
 -- The employer's share of each monthly payslip, its own rate on the pay (INSSParteEmp of the tax rows of
--- 94-employer-taxes.sql, RAT, FAP, third parties and a director's rate aside): 5042 on the vacation paid in the month,
--- 5043 on a 13th salary paid with it (the line of the 13th's twelfths, which a termination brings), 5041 on the rest
--- of the month's pay. The tax row's amount is split by the bases, so that the three add up to it to the cent; a
--- service taker's part is its own tax row's.
+-- 94-employer-taxes.sql, RAT, FAP, third parties and a director's rate aside): 5041 on the month's pay, its vacation
+-- included as the month's INSS base includes it, and 5042 how much of that falls on the vacation; 5043 on a 13th salary
+-- paid with it (the line of the 13th's twelfths, which a termination brings). The tax row's amount is split by the
+-- bases, so that 5041 and 5043 add up to it to the cent; a service taker's part is its own tax row's.
 CREATE TEMP TABLE DemoEmployerShare AS
 WITH Vacation AS (
   -- The pay of the days of rest and its third that bear INSS (80-taxes.sql), of the contract or of each of its
@@ -27,7 +27,7 @@ Row AS (
                       AND V.CodigoFuncContr = I.CodigoFuncContr AND V.CodigoOutEmp IS I.CodigoOutEmp
   WHERE P.CodigoTipoCalc = 1 AND I.INSSParteEmp <> 0 AND coalesce(I.BaseINSSEmp, 0) + coalesce(I.BaseINSS13Emp, 0) > 0)
 SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp,
-       round(Share - round(Share * Thirteenth / Whole, 2) - round(Share * Vacation / Whole, 2), 2) AS Month,
+       round(Share - round(Share * Thirteenth / Whole, 2), 2) AS Month,
        round(Share * Vacation / Whole, 2) AS OnVacation, round(Share * Thirteenth / Whole, 2) AS OnThirteenth
 FROM Row;
 
