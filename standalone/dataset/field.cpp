@@ -88,7 +88,13 @@ double TField::AsFloat() const {
   return Converting(*slot_, [&] { return Value().AsFloat(); });
 }
 
-std::string TField::AsString() const { return Value().AsString(); }
+// A text, as most are, is copied once, where its value would copy it twice.
+std::string TField::AsString() const {
+  const FieldSlot& slot = Bound(slot_);
+  const Cell cell = CellOf(slot);
+  if (cell.GetKind() == Cell::Kind::Text) return std::string(slot.cursor->Rows().TextOf(cell));
+  return slot.cursor->Rows().ToVariant(slot.column, cell).AsString();
+}
 
 TDateTime TField::AsDateTime() const {
   return Converting(Bound(slot_), [&] { return Value().AsDateTime(); });

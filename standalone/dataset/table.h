@@ -55,6 +55,8 @@ class Table {
   }
 
   Variant ToVariant(int column, Cell cell) const;
+  // The text of a text cell.
+  std::string_view TextOf(Cell cell) const { return texts_[cell.PoolEntry()]; }
   // The value as the column stores it: converted, cut to size and rounded.
   Cell ToCell(int column, const Variant& value);
   // The value as the column compares it. One that cannot be converted matches no row.
