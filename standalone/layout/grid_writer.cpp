@@ -174,20 +174,25 @@ char SmallMarkOf(std::string_view command) {
 }  // namespace
 
 // Whether the text is valid UTF-8 without control characters, as most values are; then `length` is its characters.
+// Runs of printable ASCII go eight bytes at a time, and the bytes of a short run one by one up to the next character
+// of more than one byte.
 bool GridWriter::IsClean(std::string_view text, int& length) {
   length = 0;
-  for (std::size_t i = 0; i < text.size(); ++length) {
-    if (i + kWordBytes <= text.size() && IsPrintableAsciiWord(text.data() + i)) {
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size;) {
+    while (i + kWordBytes <= size && IsPrintableAsciiWord(text.data() + i)) {
       i += kWordBytes;
-      length += kWordBytes - 1;
-      continue;
+      length += kWordBytes;
     }
-    if (IsPrintableAscii(text[i])) {
+    const std::size_t stop = std::min(size, i + kWordBytes);
+    while (i < stop && IsPrintableAscii(text[i])) {
       ++i;
-      continue;
+      ++length;
     }
+    if (i == stop) continue;
     const char32_t character = NextCharacter(text, i);
     if (character < 0x80 || IsControl(character) || character == kReplacementCharacter) return false;
+    ++length;
   }
   return true;
 }
@@ -223,6 +228,8 @@ std::string_view GridWriter::Clean(std::string_view text, int& length) {
 }
 
 void GridWriter::Value(std::string_view text, int width, Alignment alignment, bool may_cut) {
+  // Blank, as many values of a form are: padding that gives nothing back pads the same whatever the alignment.
+  if (text.empty() && overflow_ == 0) return Blanks(width);
   int length = 0;
   text = Clean(text, length);
   if (width == 0) return Literal(text, length);
@@ -306,6 +313,7 @@ void GridWriter::TakeSmallMarks(std::size_t first_line) {
 // Padding gives back what overflowed, but keeps one blank so that two figures never read as one.
 void GridWriter::Pad(int count) {
   if (count == 0) return;
+  if (overflow_ == 0) return Blanks(count);
   const int least = column_ > 0 && out_.text.back() == ' ' ? 0 : 1;
   const int given_back = std::min(overflow_, count - least);
   overflow_ -= given_back;

@@ -132,6 +132,8 @@ TEST(SectionLayout, PadsAndCutsTextButNeverAFigure) {
       {"{a:<7}|{a:^3}|", {{"a", "Conceição"}}, "Conceiç|Con|"},
       {"{a:>4} {b:>9}|", {{"a", "1.200,00"}, {"b", "5,00"}}, "1.200,00  5,00|"},
       {"{a:>4}{b:>5}{b:>9}|", {{"a", "1.200,00"}, {"b", "5,00"}}, "1.200,00 5,00 5,00|"},
+      // A blank value gives back room as any other.
+      {"{a:>4}{b:<3}|{b:<3}|{b:^2}|", {{"a", "1.200,00"}, {"b", ""}}, "1.200,00 | |  |"},
       {"{b:>4}{a:>4}", {{"a", "1.200,00"}, {"b", "5,00"}}, "5,00 1.200,00"},
       {"{a:<4}|{b|longdate:<4}", {{"a", "1.200,00"}, {"b", "1/5/2024"}}, "1.200,00|1 de maio de 2024"},
       {"{a:>5}|", {{"a", "      5,00  "}}, " 5,00|"},
@@ -340,6 +342,9 @@ TEST(SectionLayout, TellsCleanTextAndCountsItsCharacters) {
        false, 0},
       {"abcdefgh\xffijklmnop", false, 0},
       {"~ ~ ~ ~ ~ ~ ~ ~ ~ ~", true, 19},
+      {"ãããããããããã", true, 10},
+      {"ab─cd─ef─gh─ij", true, 14},
+      {"abcdefghijklmnoã\x01", false, 0},
   };
   for (const auto& [text, clean, length] : cases) {
     int counted = -1;
