@@ -1834,3 +1834,24 @@ SELECT 'a termination form declares the rest on variable pay or night work in an
 FROM Evento
 WHERE (CodigoEvento IN (32, 52) AND CodigoEventoHomolognet IS NOT 30059)
    OR (CodigoEvento = 34 AND CodigoEventoHomolognet IS NOT 30055);
+
+-- A rider's share of the transport voucher, 6 % of the salary of the days paid, is never more than its passes are
+-- worth, and there is none without a pass.
+SELECT 'a transport voucher share is more than its passes are worth', S.CodigoEmpresa, S.CodigoPerCalculo,
+       S.CodigoFuncContr, S.ValorEvento, F.ValorEvento
+FROM CalculoEvento S
+LEFT JOIN CalculoEvento F ON F.CodigoEmpresa = S.CodigoEmpresa AND F.CodigoPerCalculo = S.CodigoPerCalculo
+                         AND F.CodigoFuncContr = S.CodigoFuncContr AND F.CodigoEvento = 221
+WHERE S.CodigoEvento = 220 AND S.ValorEvento > coalesce(F.ValorEvento, 0) + 0.005;
+
+-- A rider on the clock gets for each line the passes of every day on which the clock shows it at work.
+SELECT 'a transport voucher has not the passes of the days at work on the clock', V.CodigoEmpresa, V.CodigoFuncContr,
+       V.CodigoLinhaVT, V.QtdePasse, L.QtdePasseDia * count(DISTINCT B.Data)
+FROM FuncValeTransporte V
+JOIN FuncLinhaVT L USING (CodigoEmpresa, CodigoFuncContr, CodigoLinhaVT)
+JOIN ControlePontoDet C ON C.CodigoEmpresa = V.CodigoEmpresa AND C.CodigoFuncContr = V.CodigoFuncContr
+                       AND V.Compet BETWEEN date(C.DataInicial, 'start of month') AND C.DataFinal
+LEFT JOIN BatidaPonto B ON B.CodigoEmpresa = V.CodigoEmpresa AND B.CodigoFuncContr = V.CodigoFuncContr
+                       AND B.Data BETWEEN C.DataInicial AND C.DataFinal
+GROUP BY V.CodigoEmpresa, V.CodigoFuncContr, V.Compet, V.CodigoLinhaVT
+HAVING V.QtdePasse <> L.QtdePasseDia * count(DISTINCT B.Data);
