@@ -1,4 +1,7 @@
 // The history blocks of the registration form, in the order in which they print.
+#include <bit>
+#include <cstdint>
+
 #include "host/payrollbaselib/vacation_list.h"
 #include "reports/registration-forms/registration-form/registration_form.h"
 
@@ -190,8 +193,8 @@ void RegistrationForm::PrintSalaries() {
     const double change = previous > 0 ? (salary - previous) * 100 / previous : 0;
     previous = salary;
     SetColumn(1, FirstTen(start));
-    SetColumn(2, nFormatStr(kMoneyMask, salary));
-    SetColumn(3, nFormatStr(kPercentageMask, change));
+    SetColumn(2, Masked(kMoneyMask, salary, money_texts_));
+    SetColumn(3, Masked(kPercentageMask, change, percentage_texts_));
     SetColumn(4, TipoSalario(type.AsInteger()));
     SetColumn(5, reason_code.AsString());
     SetColumn(6, reason.AsString());
@@ -201,6 +204,14 @@ void RegistrationForm::PrintSalaries() {
     SetColumn(10, seq.AsString());
     RepPrintSection(Section(kSalaryBlock.detail));
   }
+}
+
+// The same salaries and changes come back from employee to employee: each is written out once, found by its bits, so
+// that 0 and -0 stay apart.
+const std::string& RegistrationForm::Masked(const char* mask, double value, MaskedTexts& texts) {
+  const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(value));
+  if (added) text->second = nFormatStr(mask, value);
+  return text->second;
 }
 
 void RegistrationForm::PrintLeaves() {

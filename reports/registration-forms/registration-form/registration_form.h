@@ -132,6 +132,8 @@ class RegistrationForm : public TkolBaseDll {
   TDataSet& History(int item);
 
   void PrintSalaries();
+  using MaskedTexts = std::unordered_map<std::uint64_t, std::string>;
+  static const std::string& Masked(const char* mask, double value, MaskedTexts& texts);
   void PrintLeaves();
   void PrintVacations();
   void PrintJobs();
@@ -171,7 +173,7 @@ class RegistrationForm : public TkolBaseDll {
   };
   std::string ContributionSql() const;
   static Contribution ContributionOf(const ContributionFields& fields, double sum, bool has_sum);
-  static std::vector<Contribution> MonthlyContributions(TDataSet& rows);
+  std::vector<Contribution> MonthlyContributions(TDataSet& rows);
   void PrintUnionContributions();
   void PrintContributionLines(const std::vector<Contribution>& rows);
   void ClearContributionColumns();
@@ -212,6 +214,8 @@ class RegistrationForm : public TkolBaseDll {
   std::map<double, std::string> salaries_in_words_;
   std::map<std::string, std::string> month_texts_;       // of the contributions, by the month's date
   std::unordered_map<double, std::string> total_texts_;  // of the contributions' amounts
+  MaskedTexts money_texts_;                              // of the salaries
+  MaskedTexts percentage_texts_;                         // of their changes
   // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
   std::optional<int> dependant_lines_;
   RowsReadAhead ahead_;

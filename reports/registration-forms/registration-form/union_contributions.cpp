@@ -87,9 +87,13 @@ RegistrationForm::Contribution RegistrationForm::ContributionOf(const Contributi
 // The employee's rows summed by month, type and union, in that order: SUM in SQL, rounded to cents, and null where
 // every value is.
 std::vector<RegistrationForm::Contribution> RegistrationForm::MonthlyContributions(TDataSet& rows) {
-  const ContributionFields fields{rows["pcCompet"], rows["gcTipoGRCS"], rows["sCodigoSind"], rows["sNomeSind"]};
-  const TField value = rows["VALORCONTRIB"];
+  // The rows of every employee are the same dataset's, whose fields are found once.
+  const std::vector<TField>& found =
+      FieldsOf(kUnionContributions, rows, {"pcCompet", "gcTipoGRCS", "sCodigoSind", "sNomeSind", "VALORCONTRIB"});
+  const ContributionFields fields{found[0], found[1], found[2], found[3]};
+  const TField& value = found[4];
   std::vector<Contribution> read;
+  read.reserve(static_cast<std::size_t>(rows.RecordCount()));
   for (rows.First(); !rows.Eof(); rows.Next()) {
     read.push_back(ContributionOf(fields, value.AsFloat(), !value.IsNull()));
   }
