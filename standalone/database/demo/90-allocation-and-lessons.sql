@@ -9,9 +9,10 @@ FROM FuncOutraEmp
 JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)
 WINDOW Running AS (PARTITION BY Payslip ORDER BY CodigoOutEmp);
 
--- The service takers' shares of each line, which the employer's taxes and the INSS bases read. They are declared as
--- CalculoRateio, which nothing else reads: 95-allocation-shares.sql stores them there, with their totals, as its first
--- rows, when the payroll's other rows are written.
+-- The service takers' shares of each line, which the employer's taxes and the INSS bases read, with the columns and
+-- key of CalculoRateio, which nothing else reads: 95-allocation-shares.sql stores them there, with their totals, as its
+-- first rows, beside the scripts that follow. The key serves the lookups by contract; the table's second index would
+-- only slow the writing.
 CREATE TEMP TABLE DemoTakerPart (
   CodigoEmpresa INTEGER NOT NULL,
   CodigoPerCalculo INTEGER NOT NULL,
@@ -26,8 +27,6 @@ CREATE TEMP TABLE DemoTakerPart (
   PRIMARY KEY (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoCentroCusto, CodigoProfTipoAula,
                CodigoEvento)
 );
-CREATE UNIQUE INDEX temp.DemoTakerPartKey ON DemoTakerPart (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr,
-  coalesce(CodigoOutEmp, 0), coalesce(CodigoCentroCusto, 0), coalesce(CodigoProfTipoAula, 0), CodigoEvento);
 
 -- Only references in minutes or days are split; a rate or a count stays whole. A company that allocates its whole
 -- payroll (95-allocation-keys.sql) gives the shares the cost centre of the workplace.
