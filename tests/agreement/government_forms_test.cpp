@@ -128,8 +128,9 @@ std::map<std::string, std::int64_t> FileDepositsByEstablishment(const std::files
   return cents;
 }
 
-// For the latest month and for the month of a complementary payroll, whose deposits the month's guide collects.
-TEST(GovernmentForms, SefipDepositsWhatEachEstablishmentsFgtsGuideCollects) {
+// For the latest month and for the month of a complementary payroll: the file declares every deposit of an
+// establishment's debit, those that a termination's guide collects among them.
+TEST(GovernmentForms, SefipDeclaresTheDepositsOfEachEstablishmentsFgtsDebit) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet months = ExecutarSQL(
       "select max(Compet) as Compet from PeriodoCalculo where CodigoTipoCalc = 1 union "
@@ -149,8 +150,10 @@ TEST(GovernmentForms, SefipDepositsWhatEachEstablishmentsFgtsGuideCollects) {
 
     std::map<std::string, std::int64_t> guides;
     TDataSet debits = ExecutarSQL(
-        "select E.InscrFederal, D.ValorDebito from DebitoFGTS D join Estab E on E.CodigoEmpresa = D.CodigoEmpresa "
-        "and E.CodigoEstab = D.CodigoEstab where D.DataLctoCtr = :pCompet",
+        "select E.InscrFederal, total(F.ValorDevido) as ValorDebito from DebitoFGTS D "
+        "join DebitoFGTSFunc F on F.CodigoEmpresa = D.CodigoEmpresa and F.ChaveDebitoFGTS = D.ChaveDebitoFGTS "
+        "join Estab E on E.CodigoEmpresa = D.CodigoEmpresa and E.CodigoEstab = D.CodigoEstab "
+        "where D.DataLctoCtr = :pCompet group by D.ChaveDebitoFGTS, E.InscrFederal",
         TParams{{"pCompet", competence}});
     for (auto& row : debits.Rows()) {
       std::string digits;

@@ -689,13 +689,31 @@ LEFT JOIN HorarioDetalhe D ON D.CodigoHorario = E.CodigoHorario
 GROUP BY E.CodigoEmpresa, E.CodigoFuncContr, E.CodigoProfTipoAula, E.DataInicial, E.DiaSemana
 HAVING coalesce(sum(D.HoraSaida - D.HoraEntrada), -1) <> max(E.QtdeHoraDiurna + E.QtdeHoraNoturna);
 
--- An FGTS debit is the sum of its contracts' shares, and each contract's deposits of a month are the FGTS events that
--- its payrolls of that competence stored, the month's pay and the 13th salary apart.
-SELECT 'an FGTS debit is not the sum of its shares', D.CodigoEmpresa, D.ChaveDebitoFGTS
-FROM DebitoFGTS D
-LEFT JOIN DebitoFGTSFunc F USING (CodigoEmpresa, ChaveDebitoFGTS)
-GROUP BY 2, 3
-HAVING abs(D.ValorDebito - total(F.ValorDevido + F.ValorAdicDevido)) > 0.005;
+-- Each deposit is collected once: a company's shares of a month's FGTS debits are what their guides collect and what
+-- the termination guides collect of that month, the month before's when a guide takes it, and its own (a supplement's
+-- month is that of the payroll that pays it). Each contract's deposits of a month are the FGTS events that its payrolls
+-- of that competence stored, the month's pay and the 13th salary apart.
+WITH Shares AS (
+  SELECT D.CodigoEmpresa, D.DataLctoCtr AS Compet, total(F.ValorDevido + F.ValorAdicDevido) AS Due
+  FROM DebitoFGTS D
+  JOIN DebitoFGTSFunc F USING (CodigoEmpresa, ChaveDebitoFGTS)
+  GROUP BY 1, 2),
+Collected AS (
+  SELECT CodigoEmpresa, DataLctoCtr AS Compet, ValorDebito AS Amount FROM DebitoFGTS
+  UNION ALL
+  SELECT CodigoEmpresa, date(DataResc, 'start of month', '-1 month'), ValorMesAnt FROM Rescisao
+  UNION ALL
+  SELECT R.CodigoEmpresa,
+         iif(R.Complementar > 1, (SELECT P.Compet FROM PeriodoCalculo P
+                                  WHERE P.CodigoEmpresa = R.CodigoEmpresa AND P.CodigoPerCalculo = R.CodigoPerCalculo),
+             date(R.DataResc, 'start of month')),
+         R.ValorMes + R.ValorInden
+  FROM Rescisao R)
+SELECT 'a month''s FGTS deposits are not collected once, by its guides or the termination guides', S.*, total(C.Amount)
+FROM Shares S
+LEFT JOIN Collected C USING (CodigoEmpresa, Compet)
+GROUP BY S.CodigoEmpresa, S.Compet
+HAVING abs(S.Due - total(C.Amount)) > 0.005;
 
 WITH Stored AS (
   SELECT C.CodigoEmpresa, C.CodigoFuncContr, P.Compet, E.CodigoEstrut = '98.01.01' AS Monthly, total(C.ValorEvento) AS Fgts

@@ -135,6 +135,21 @@ WHERE D.CodigoEmpresa = F.CodigoEmpresa AND D.ChaveDebitoFGTS = F.ChaveDebitoFGT
        OR (R.Complementar = 1 AND D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month')
            AND D.DataVencimento > R.DataResc));
 
+-- What a termination's guide collects is no longer the month's guide's to collect: each debit keeps its contracts'
+-- shares, but its own guide collects the rest of them, so that no deposit is paid twice.
+UPDATE DebitoFGTS AS D
+SET ValorDebito = round(D.ValorDebito - G.Collected, 2)
+FROM (SELECT F.CodigoEmpresa, F.ChaveDebitoFGTS, total(F.ValorDevido) AS Collected
+      FROM DebitoFGTSFunc F
+      JOIN DebitoFGTS B USING (CodigoEmpresa, ChaveDebitoFGTS)
+      WHERE EXISTS (SELECT 1 FROM DemoGuide R
+                    WHERE R.CodigoEmpresa = F.CodigoEmpresa AND R.CodigoFuncContr = F.CodigoFuncContr
+                      AND (B.DataLctoCtr = R.Compet
+                           OR (R.Complementar = 1 AND B.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month')
+                               AND B.DataVencimento > R.DataResc)))
+      GROUP BY 1, 2) G
+WHERE G.CodigoEmpresa = D.CodigoEmpresa AND G.ChaveDebitoFGTS = D.ChaveDebitoFGTS;
+
 -- The first termination of the last company was collected a month after its payment, or on the last working day
 -- before (27-pay-days.sql): each box bears the JAM of that month.
 UPDATE Rescisao AS R
