@@ -766,6 +766,31 @@ WHERE NOT EXISTS (SELECT 1 FROM ControlePontoDet C
                 AND R.SeqReciboFerias = 1 AND B.Data BETWEEN R.DataInicialFerias AND R.DataFinalFerias
                 AND R.DiasAbono = 0);
 
+-- A day on the clock bears at most two hours of overtime (art. 59): its first punch to its last spans the day's
+-- timetable, the two minutes early or late that the clock tolerates at either end, and no more than 120 minutes, where
+-- the month's overtime fits into its days at work so.
+SELECT 'a day on the clock bears more than two hours of overtime', B.CodigoEmpresa, B.CodigoFuncContr, B.Data,
+       max(B.HoraBatida) - min(B.HoraBatida)
+FROM BatidaPonto B
+JOIN FuncEscala S ON S.CodigoEmpresa = B.CodigoEmpresa AND S.CodigoFuncContr = B.CodigoFuncContr
+                 AND S.DataInicial = (SELECT max(DataInicial) FROM FuncEscala
+                                      WHERE CodigoEmpresa = B.CodigoEmpresa AND CodigoFuncContr = B.CodigoFuncContr
+                                        AND DataInicial <= B.Data)
+JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = (strftime('%w', B.Data) + 6) % 7 + 1
+JOIN HorarioDetalhe First ON First.CodigoHorario = D.CodigoHorario AND First.Seq = 1
+JOIN HorarioDetalhe Last ON Last.CodigoHorario = D.CodigoHorario
+                        AND Last.Seq = (SELECT max(Seq) FROM HorarioDetalhe WHERE CodigoHorario = D.CodigoHorario)
+WHERE (SELECT total(E.ReferEvento) FROM CalculoEvento E JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+       WHERE E.CodigoEmpresa = B.CodigoEmpresa AND E.CodigoFuncContr = B.CodigoFuncContr AND E.CodigoEvento = 30
+         AND P.CodigoTipoCalc = 1 AND P.Compet = date(B.Data, 'start of month'))
+      <= 120 * (SELECT count(DISTINCT W.Data) FROM BatidaPonto W
+                WHERE W.CodigoEmpresa = B.CodigoEmpresa AND W.CodigoFuncContr = B.CodigoFuncContr
+                  AND W.Data BETWEEN date(B.Data, 'start of month')
+                                 AND date(B.Data, 'start of month', '+1 month', '-1 day'))
+GROUP BY B.CodigoEmpresa, B.CodigoFuncContr, B.Data
+HAVING max(B.HoraBatida) - min(B.HoraBatida)
+       > Last.HoraSaida + iif(Last.HoraSaida < First.HoraEntrada, 1440, 0) - First.HoraEntrada + 2 + 2 + 120;
+
 -- The income tax withheld is paid in one DARF per company, code and month of payment, due on the 20th of the next
 -- month or on the last working day before it. Employees pay under 0561-07 what their calculations withheld, dated as
 -- paid: a termination on its own payment date, a vacation by its receipt (sequence 1, and 2 when its third is paid
