@@ -305,7 +305,9 @@ class TrptBankCreditListing final : public TkolBaseDll {
     SetValues("pNumeroConta1", credit.numero_conta + "-" + credit.digito_conta);
     SetValues("pCodFunc", IntToStr(credit.codigo));
     SetValues("pNomeFunc", credit.nome);
-    SetValues("pCPF", FormatarInscrFederal(TnTipoInscricao::Cpf, IntToStr(credit.cpf)));
+    // A payee with no CPF on record, such as an alimony beneficiary under age, shows none rather than zeros.
+    SetValues("pCPF",
+              credit.cpf == 0 ? std::string() : FormatarInscrFederal(TnTipoInscricao::Cpf, IntToStr(credit.cpf)));
     SetValues("pAgenciaFuncImp", branch);
     SetValues("pDigitoAgencia1", credit.digito_agencia);
     last_account_ = account;
