@@ -1684,6 +1684,17 @@ SELECT 'a work accident is attended by a doctor registered in another state', Co
 FROM AcidTrab
 WHERE CRM IS NOT NULL AND substr(CRM, 5, 2) <> SiglaEstado;
 
+-- A work accident that stops the worker puts them on the accident's leave from the day after the last day worked, for
+-- the treatment's days, so that the work booklet, the time clock and the vouchers see the days away.
+SELECT 'a work accident that stops the worker has no leave for its treatment', C.CodigoEmpresa, C.CodigoFuncContr,
+       C.DataAcid
+FROM AcidTrab C
+WHERE C.HouveAfast = 1
+  AND NOT EXISTS (SELECT 1 FROM Afastamento A
+                  WHERE A.CodigoEmpresa = C.CodigoEmpresa AND A.CodigoFuncContr = C.CodigoFuncContr AND A.CodigoSit = 4
+                    AND A.DataAfast = date(C.UltimoDiaTrab, '+1 day')
+                    AND A.DataTermino = date(C.UltimoDiaTrab, C.DiasTratamento || ' days'));
+
 SELECT 'an activity of a job is not described', CodigoCargo, CodigoAtivTrab
 FROM CargoAtivTrab
 WHERE DetalhAtivTrab IS NULL OR trim(DetalhAtivTrab) = '';
