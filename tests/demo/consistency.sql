@@ -1858,6 +1858,13 @@ WHERE P.CodigoTipoCalc = 1 AND J.TipoPgto = 1
   AND C.ValorPensao > round(S.ValorEvento * (30 - (julianday(V.DataFim) - julianday(V.DataInicio) + 1)) / 30
                             * J.PercValor / 100, 2) + 0.01;
 
+-- A line that bears the employer's share of a 13th salary says the twelfths that it pays and their months, so that a
+-- company that pays on its revenue can split the share over them, an intermittent call's as any other.
+SELECT 'a 13th salary''s employer share stands on a line without its twelfths', C.CodigoEmpresa, C.CodigoPerCalculo,
+       C.CodigoFuncContr, C.ValorEvento
+FROM CalculoEvento C
+WHERE C.CodigoEvento = 5043 AND C.ValorEvento <> 0 AND (C.ReferEvento <= 0 OR coalesce(C.BaseEvento, 0) = 0);
+
 -- The line of a 13th salary's twelfths codes one month of its year for each twelfth, in a digit of its base (the
 -- first month last), as the 13th's own line counts them: 1 a month of work, 2 one of an indemnified notice.
 WITH RECURSIVE Digit(CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Rest, Normal, Notice, Other) AS (

@@ -40,10 +40,17 @@ FROM (SELECT *, 5041 AS Code, Month AS Value FROM DemoEmployerShare
       SELECT *, 5043, OnThirteenth FROM DemoEmployerShare)
 WHERE Value <> 0;
 
--- A 13th salary's line is there when a termination paid it; one of an intermittent call has no twelfths.
-INSERT INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
-SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Code, round(total(Value), 2)
-FROM DemoEmployerShareLine
+-- A 13th salary's line is there when a termination paid it, with its twelfths and their months. An intermittent
+-- call's 13th is the twelfth that its line pays, of the call's month: the line says so (a 1 in the month's digit, the
+-- first month last), so that the employer's share on it is split over the months that earned it, as any 13th's is.
+INSERT INTO CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento,
+                           BaseEvento)
+SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, L.Code, round(total(L.Value), 2),
+       iif(S.Kind = 'intermittent' AND L.Code = 5043, 1, 0),
+       iif(S.Kind = 'intermittent' AND L.Code = 5043,
+           CAST('1' || substr('00000000000', 1, CAST(strftime('%m', S.Compet) AS INTEGER) - 1) AS REAL), 0)
+FROM DemoEmployerShareLine L
+JOIN DemoPayslip S USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE true
 GROUP BY 1, 2, 3, 4
 ON CONFLICT DO UPDATE SET ValorEvento = excluded.ValorEvento;
