@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
@@ -34,8 +36,26 @@ bool IsAlreadyFormatted(std::string_view picture, const Variant& value) {
                             [](char slot, char c) { return IsAsciiLetter(slot) ? IsAsciiDigit(c) : c == slot; });
 }
 
+// A text of as many digits as the picture has slots, as a stored document number is, with them in the slots in their
+// order; none for any other.
+std::optional<std::string> FilledExactly(std::string_view picture, const Variant& value) {
+  if (value.Type() != VarType::Text) return std::nullopt;
+  const std::string_view digits = value.TextView();
+  if (digits.empty() || !std::ranges::all_of(digits, IsAsciiDigit)) return std::nullopt;
+  std::string text(picture);
+  size_t next = 0;
+  for (char& c : text) {
+    if (kSlots.find(c) == kSlots.npos) continue;
+    if (next == digits.size()) return std::nullopt;
+    c = digits[next++];
+  }
+  if (next != digits.size()) return std::nullopt;
+  return text;
+}
+
 // The digits over the picture's slots, zero-filled to `forced`. Leading zeros never widen the picture.
 std::string FormatDigits(std::string_view picture, const Variant& value, std::string_view forced) {
+  if (std::optional<std::string> filled = FilledExactly(picture, value)) return std::move(*filled);
   Decimal number;
   if (value.Type() == VarType::Text || value.IsNull()) {
     number.whole = LimparStrToInteger(value.TextView());

@@ -60,6 +60,14 @@ TEST(Masks, RegistrationsPhonesAndClassifications) {
   EXPECT_EQ(FormatarInscrFederal(TnTipoInscricao::Cnpj, "1234567000195"), "01.234.567/0001-95");
   EXPECT_EQ(FormatarInscrFederal(TnTipoInscricao::Cei, "0"), "00.000.00000/00");
   EXPECT_EQ(FormatarInscrFederal(TnTipoInscricao::Cpf, ""), "");
+  // Stored digits, one for each slot, as most documents are; the same with more or fewer, or with other characters.
+  EXPECT_EQ(FormatarInscrFederal(TnTipoInscricao::Cpf, "07875639603"), "078.756.396-03");
+  EXPECT_EQ(FormatarInscrFederal(TnTipoInscricao::Cpf, "007875639603"), "078.756.396-03");
+  EXPECT_EQ(FormatarInscrFederal(TnTipoInscricao::Cnpj, "91472583000109"), "91.472.583/0001-09");
+  EXPECT_EQ(FormatarInscrFederal(TnTipoInscricao::Cnpj, "91.472.583/0001-09"), "91.472.583/0001-09");
+  EXPECT_EQ(nMaskDoFormatText("999.99999.99-9", "12074993660"), "120.74993.66-0");
+  EXPECT_EQ(nMaskDoFormatText("99999-999", "813500100"), "813500-100");
+  EXPECT_EQ(nFormatStr("ZZ9", "007"), "007");
   EXPECT_EQ(nMaskDoFormatText("999.99999.99.9", 1234567890.0), "012.34567.89.0");
   EXPECT_EQ(FormatarDddFone("48", "999994444"), "(48) 99999-4444");
   EXPECT_EQ(FormatarDddFone("0", "3333-4444"), "3333-4444");
