@@ -1684,6 +1684,21 @@ SELECT 'a work accident is attended by a doctor registered in another state', Co
 FROM AcidTrab
 WHERE CRM IS NOT NULL AND substr(CRM, 5, 2) <> SiglaEstado;
 
+-- A work accident's hours of work before it run from the first entry of the day on the worker's schedule.
+SELECT 'a work accident''s hours of work before it do not run from the day''s first entry', C.CodigoEmpresa,
+       C.CodigoFuncContr, C.DataAcid, C.HoraAfast, C.HoraAteAcidTrab
+FROM AcidTrab C
+WHERE C.HoraAfast IS NOT NULL
+  AND C.HoraAfast - C.HoraAteAcidTrab IS NOT (
+        SELECT H.HoraEntrada
+        FROM FuncEscala S
+        JOIN EscalaDetalhe ED ON ED.CodigoEscala = S.CodigoEscala AND ED.DiaSemana = strftime('%w', C.DataAcid) + 1
+        JOIN HorarioDetalhe H ON H.CodigoHorario = ED.CodigoHorario AND H.Seq = 1
+        WHERE S.CodigoEmpresa = C.CodigoEmpresa AND S.CodigoFuncContr = C.CodigoFuncContr
+          AND S.DataInicial <= C.DataAcid
+        ORDER BY S.DataInicial DESC, ED.Seq
+        LIMIT 1);
+
 -- A work accident that stops the worker puts them on the accident's leave from the day after the last day worked, for
 -- the treatment's days, so that the work booklet, the time clock and the vouchers see the days away.
 SELECT 'a work accident that stops the worker has no leave for its treatment', C.CodigoEmpresa, C.CodigoFuncContr,

@@ -26,7 +26,16 @@ INSERT INTO AcidTrab (CodigoEmpresa, CodigoFuncContr, DataAcid, TipoCat, TipoAci
                       HouveAfast, UltimoDiaTrab, LocalAcid, SiglaEstado, CodigoMunic, ParteCorpo, AgenteCausador,
                       DescrAcid, NomeTestemunha1, EnderTestemunha1, DataAtend, HoraAtend, UnidadeAtend, Internacao,
                       DiasTratamento, DescrLesao, CID, NomeMedico, CRM)
-SELECT D.CodigoEmpresa, D.CodigoFuncContr, '2026-11-12', 1, 1, 10 * 60 + 35, 2 * 60 + 35, 1, '2026-11-12',
+SELECT D.CodigoEmpresa, D.CodigoFuncContr, '2026-11-12', 1, 1, 10 * 60 + 35, 10 * 60 + 35 - (
+         -- the hours worked before it, since the day's first entry on the worker's schedule
+         SELECT H.HoraEntrada
+         FROM FuncEscala S
+         JOIN EscalaDetalhe ED ON ED.CodigoEscala = S.CodigoEscala AND ED.DiaSemana = strftime('%w', '2026-11-12') + 1
+         JOIN HorarioDetalhe H ON H.CodigoHorario = ED.CodigoHorario AND H.Seq = 1
+         WHERE S.CodigoEmpresa = D.CodigoEmpresa AND S.CodigoFuncContr = D.CodigoFuncContr
+           AND S.DataInicial <= '2026-11-12'
+         ORDER BY S.DataInicial DESC, ED.Seq
+         LIMIT 1), 1, '2026-11-12',
        A.LocalAcid, E.SiglaEstado, E.CodigoMunic, A.ParteCorpo, A.AgenteCausador, A.DescrAcid, A.NomeTestemunha1,
        (SELECT DescrTipoLograd FROM TipoLogradouro WHERE CodigoTipoLograd = E.CodigoTipoLograd)
          || ' ' || E.EnderecoEstab || ', ' || E.NumEnderEstab, '2026-11-12', 11 * 60 + 10, 'Pronto-socorro municipal',
