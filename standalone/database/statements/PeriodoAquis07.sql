@@ -2,7 +2,7 @@
 -- the period's unjustified absences leave (art. 130 of the CLT) less those already paid, the period's situation, and
 -- its absences. The period in which the contract's termination ends, its notice in lieu projected, gives the right in
 -- proportion to the twelfths that the termination paid of it: none when it paid no proportional vacation. A period that
--- the projection completes gives its whole right.
+-- the termination or the projection completes, on its last day or after it, gives its whole right.
 select P.CodigoEmpresa, P.CodigoFuncContr, P.DataInicial, P.DataFinal,
   max(0, round(case
     when coalesce(P.DiasFaltas, 0) <= 5 then 30
@@ -28,6 +28,7 @@ left join (
        and RE.Complementar = R.Complementar and E.CodigoEstrut = '05.13.01.01') as Avos
   from Rescisao R
   where R.Complementar = 1) T on T.CodigoEmpresa = P.CodigoEmpresa and T.CodigoFuncContr = P.CodigoFuncContr
-  and coalesce(T.Projetada, T.DataResc) between P.DataInicial and coalesce(P.DataFinal, '9999-12-31')
+  and coalesce(T.Projetada, T.DataResc) >= P.DataInicial
+  and coalesce(T.Projetada, T.DataResc) < coalesce(P.DataFinal, '9999-12-31')
 where P.CodigoEmpresa = :pCodigoEmpresa and P.CodigoFuncContr = :pCodigoFuncContr
 order by P.DataInicial

@@ -208,6 +208,18 @@ TEST_F(TerminationOf3000, TheFineTakesTheDepositOfAnAdvancePaidInTheMonthOfTheTe
   EXPECT_DOUBLE_EQ(PegarValorCampo("Rescisao", "SaldoFGTS", "1 = 1").AsFloat(), 1280);
 }
 
+// Dismissed on 28/02/2025, the last day of the accrual year of 01/03/2024: the year is complete and due, 30 days and
+// its third, under just cause as without it, and no year runs in proportion.
+TEST_F(TerminationOf3000, AYearThatEndsOnTheTerminationDayIsDue) {
+  for (const int cause : {1, 3}) {
+    SCOPED_TRACE(cause);
+    database_.ExecuteScript("delete from RescisaoEvento; delete from Rescisao");
+    Terminate(cause, 0, "2025-02-28");
+    EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (82, 84, 90, 92)"),
+              (std::map<int, std::string>{{90, "3.000,00/30"}, {92, "1.000,00"}}));
+  }
+}
+
 // Dismissed on 20/02/2025 after two full years, 36 days of notice in lieu run to 28/03/2025: they complete the accrual
 // year of 01/03/2024, which is due (30 days, in concession), and give the year that begins on 01/03/2025 its first
 // twelfth, 28 days of it: 3.000,00 / 12 = 250,00 and its third.

@@ -311,9 +311,11 @@ void ReadPayments(Month& month, const RuleEvents& events) {
       company_month);
   month.terminated_notice =
       SumByContract(terminated + CodesOf(events, {Rule::kThirteenthOfNotice}) + ")", company_month);
-  // The days of the notice line, an agreement's half of them maybe with half a day, of which the whole days project.
+  // The days of the notice line, an agreement's half of them maybe with half a day, of which the whole days project
+  // from the day after the termination, or from its own day when the row counts a notice in lieu so.
   month.projected_days = SumByContract(
-      "select E.CodigoFuncContr, cast(E.ReferEvento as integer) as Valor from Rescisao R "
+      "select E.CodigoFuncContr, max(0, cast(E.ReferEvento as integer) "
+      "- iif(R.AvisoPrevio = 2 and R.InicioContagem = 1, 1, 0)) as Valor from Rescisao R "
       "cross join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar) "
       "where R.CodigoEmpresa = :pEmpresa and R.DataResc between :pInicio and :pFim and R.Complementar = 1 "
       "and E.CodigoEvento in (" +
@@ -682,7 +684,7 @@ void StoreVacations(const Month& month, const ContractMonth& at, Rows& out) {
     std::vector<Figures*> running;
     for (Figures& year : figures) {
       const TDateTime end = DateOf(year.year.period.end);
-      const bool completed = end <= DateOf(at.until) || (projected > 0 && end < DateOf(at.until) + projected);
+      const bool completed = end <= DateOf(at.until) + projected;
       (completed ? due : running).push_back(&year);
       year.pay.paid = year.third.paid = 0;
     }

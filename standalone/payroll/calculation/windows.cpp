@@ -159,8 +159,8 @@ std::vector<TerminationYear> TerminationYears(const Contract& contract, TDateTim
   }
   std::vector<TerminationYear> years;
   for (const AccrualPeriod& period : periods) {
-    TerminationYear year{.period = period,
-                         .due = period.end<projected_end, .begun_by_notice = period.start> termination};
+    TerminationYear year{
+        .period = period, .due = period.end <= projected_end, .begun_by_notice = period.start > termination};
     const Rule rule = year.due ? Rule::kDueVacationAverage : Rule::kProportionalVacationAverage;
     year.window = year.begun_by_notice
                       ? VacationWindow(rule, rule, IncYear(period.start, -1), period.start - 1, termination + 1)

@@ -59,9 +59,9 @@ struct TerminationYear {
   AveragesWindow window;
 };
 // The years that a termination on `termination` pays, its notice in lieu projecting it to `projected_end`: those open
-// or settled by it that began by its day, a year being due when it ends before the projected end, and the year that
-// the projection begins, from the anniversary, when it reaches a twelfth of it (15 days); that one's averages are the
-// year's before it.
+// or settled by it that began by its day, a year being due when it ends by the projected end, its last day served, and
+// the year that the projection begins, from the anniversary, when it reaches a twelfth of it (15 days); that one's
+// averages are the year's before it.
 std::vector<TerminationYear> TerminationYears(const Contract& contract, TDateTime termination, TDateTime projected_end);
 
 }  // namespace standalone::payroll
