@@ -208,6 +208,32 @@ TEST_F(Provisions, AYearThatTheNoticeCompletesIsPaidAsDue) {
   EXPECT_EQ(Vacation("FeriasPagas1Terc", "2024-01-06", "2024-12-01"), 866.67);
 }
 
+// Dismissed on 31/12/2024 with a notice in lieu that ends on 05/01/2025, the last day of the year of 06/01/2024: 5 days
+// from the next day, or 6 counted from the termination's own day. It completes the year, so the termination pays both
+// years due, and each takes its balance.
+TEST_F(Provisions, AYearThatTheNoticeCompletesOnItsLastDayIsPaidAsDue) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (80, 'Férias vencidas', 1, '05.10.01.01', 0, 2), (82, '1/3 de férias vencidas', 1, '05.10.50.01', 0, 0),
+      (87, 'Aviso prévio indenizado', 1, '05.02.01.01', 0, 2);
+    update FuncContrato set DataDem = '2024-12-31' where CodigoFuncContr = 7;
+    insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, AvisoPrevio, InicioContagem) values
+      (1, 7, '2024-12-31', '2025-01-09', 2, 2);
+    insert into RescisaoEvento (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ValorEvento, ReferEvento) values
+      (1, 7, 80, 4800, 60), (1, 7, 82, 1600, 0), (1, 7, 87, 480, 6);
+  )");
+  for (const auto& [counts_from, days] : {std::pair{2, 5}, std::pair{1, 6}}) {
+    SCOPED_TRACE(counts_from);
+    ExecutarSQLDireto("update Rescisao set InicioContagem = " + std::to_string(counts_from));
+    ExecutarSQLDireto("update RescisaoEvento set ReferEvento = " + std::to_string(days) + " where CodigoEvento = 87");
+    standalone::payroll::CalcularProvisoes(1, EncodeDate(2024, 12, 1));
+    EXPECT_EQ(Vacation("FeriasPagas", "2023-01-06", "2024-12-01"), 2400.00);
+    EXPECT_EQ(Vacation("FeriasPagas1Terc", "2023-01-06", "2024-12-01"), 800.00);
+    EXPECT_EQ(Vacation("FeriasPagas", "2024-01-06", "2024-12-01"), 2400.00);
+    EXPECT_EQ(Vacation("FeriasPagas1Terc", "2024-01-06", "2024-12-01"), 800.00);
+  }
+}
+
 // Two years due at the dismissal on 31/03/2024: the older one, whose concession ended on 05/01/2024, is paid doubled,
 // and the newer one once. Each takes its own share of the lines: 4.800,00 and 1.600,00 the older, 2.400,00 and 800,00
 // the newer, whatever their order.
