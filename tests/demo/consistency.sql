@@ -689,6 +689,13 @@ LEFT JOIN HorarioDetalhe D ON D.CodigoHorario = E.CodigoHorario
 GROUP BY E.CodigoEmpresa, E.CodigoFuncContr, E.CodigoProfTipoAula, E.DataInicial, E.DiaSemana
 HAVING coalesce(sum(D.HoraSaida - D.HoraEntrada), -1) <> max(E.QtdeHoraDiurna + E.QtdeHoraNoturna);
 
+-- A debit is one guide's: the month's payroll's (kind 1) or a complementary payroll's (kind 5), never both, as the
+-- guides' receipt names each debit by the kind of its shares.
+SELECT 'an FGTS debit holds the deposits of two guides', CodigoEmpresa, ChaveDebitoFGTS
+FROM DebitoFGTSFunc
+GROUP BY CodigoEmpresa, ChaveDebitoFGTS
+HAVING count(DISTINCT CASE WHEN TipoFGTS IN (1, 5) THEN TipoFGTS END) > 1;
+
 -- Each deposit is collected once: a company's shares of a month's FGTS debits are what their guides collect and what
 -- the termination guides collect of that month, the month before's when a guide takes it, and its own (a supplement's
 -- month is that of the payroll that pays it). Each contract's deposits of a month are the FGTS events that its payrolls

@@ -5,10 +5,11 @@
 -- payroll stored: nothing here is calculated again.
 
 -- Each contract's deposits of a month: the monthly payroll's (its FGTS base and deposit, the 13th salary paid by a
--- termination apart), and those of the 13th salary's advance and payment.
+-- termination apart), and those of the 13th salary's advance and payment; and, apart, those of a collective agreement's
+-- complementary payroll, which its own guide collects.
 CREATE TEMP TABLE DemoDeposit (
   CodigoEmpresa INTEGER, CodigoFuncContr INTEGER, CodigoEstab INTEGER, Compet DATE, TipoFGTS INTEGER, Base REAL,
-  Deposit REAL
+  Deposit REAL, Complementary INTEGER
 );
 WITH Monthly AS MATERIALIZED (
   -- The month's deposits and those of the 13th salary, summed in one pass over the monthly payroll's taxes.
@@ -19,11 +20,11 @@ WITH Monthly AS MATERIALIZED (
   WHERE CodigoTipoCalc = 1
   GROUP BY 1, 2, 3, 4)
 INSERT INTO DemoDeposit
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 1, round(Base, 2), round(Deposit, 2)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 1, round(Base, 2), round(Deposit, 2), 0
 FROM Monthly
 WHERE Deposit > 0
 UNION ALL
-SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 2, round(Base13, 2), round(Deposit13, 2)
+SELECT CodigoEmpresa, CodigoFuncContr, CodigoEstab, Compet, 2, round(Base13, 2), round(Deposit13, 2), 0
 FROM Monthly
 WHERE Deposit13 > 0
 UNION ALL
@@ -32,7 +33,7 @@ SELECT C.CodigoEmpresa, C.CodigoFuncContr,
         WHERE L.CodigoEmpresa = C.CodigoEmpresa AND L.CodigoFuncContr = C.CodigoFuncContr
           AND L.DataTransf <= P.DataFinalFolha
         ORDER BY L.DataTransf DESC LIMIT 1),
-       P.Compet, iif(P.CodigoTipoCalc = 20, 3, 2), C.BaseEvento, C.ValorEvento
+       P.Compet, iif(P.CodigoTipoCalc = 20, 3, 2), C.BaseEvento, C.ValorEvento, 0
 FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
 JOIN Evento E USING (CodigoEvento)
@@ -48,34 +49,38 @@ SELECT C.CodigoEmpresa, C.CodigoFuncContr,
         WHERE L.CodigoEmpresa = C.CodigoEmpresa AND L.CodigoFuncContr = C.CodigoFuncContr
           AND L.DataTransf <= P.DataFinalFolha
         ORDER BY L.DataTransf DESC LIMIT 1),
-       P.Compet, iif(E.CodigoEstrut = '98.01.01', 5, 2), C.BaseEvento, C.ValorEvento
+       P.Compet, iif(E.CodigoEstrut = '98.01.01', 5, 2), C.BaseEvento, C.ValorEvento, 1
 FROM PeriodoCalculo P
 CROSS JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
 CROSS JOIN Evento E USING (CodigoEvento)
 WHERE P.CodigoTipoCalc = 7 AND P.CodigoSindDissidioEmp IS NOT NULL AND E.CodigoEstrut IN ('98.01.01', '98.01.04')
   AND C.ValorEvento > 0;
 
--- One debit per establishment and month, due on the 20th of the next month (Lei 8.036/90 art. 15), a household
--- employer's on the 7th with its INSS (LC 150/2015 art. 35), brought forward to the working day before when that day
--- is a weekend or a holiday.
-INSERT INTO DebitoFGTS (CodigoEmpresa, ChaveDebitoFGTS, CodigoEstab, DataLctoCtr, DataVencimento, ValorDebito)
-SELECT CodigoEmpresa, row_number() OVER (PARTITION BY CodigoEmpresa ORDER BY Compet, CodigoEstab), CodigoEstab, Compet,
-       coalesce((SELECT Due FROM DemoGpsDueDay WHERE Nominal = Day), Day), Deposit
-FROM (SELECT D.CodigoEmpresa, D.CodigoEstab, D.Compet, round(sum(D.Deposit), 2) AS Deposit,
+-- One debit per establishment and month, and one more for a complementary payroll's deposits, due on the 20th of the
+-- next month (Lei 8.036/90 art. 15), a household employer's on the 7th with its INSS (LC 150/2015 art. 35), brought
+-- forward to the working day before when that day is a weekend or a holiday.
+CREATE TEMP TABLE DemoDebit AS
+SELECT CodigoEmpresa, row_number() OVER (PARTITION BY CodigoEmpresa ORDER BY Compet, CodigoEstab, Complementary)
+         AS ChaveDebitoFGTS, CodigoEstab, Compet, Complementary,
+       coalesce((SELECT Due FROM DemoGpsDueDay WHERE Nominal = Day), Day) AS Due, Deposit
+FROM (SELECT D.CodigoEmpresa, D.CodigoEstab, D.Compet, D.Complementary, round(sum(D.Deposit), 2) AS Deposit,
              date(D.Compet, '+1 month', iif(E.TipoInscr = 1, '+6 days', '+19 days')) AS Day
       FROM DemoDeposit D
       JOIN Estab E USING (CodigoEmpresa, CodigoEstab)
-      GROUP BY D.CodigoEmpresa, D.CodigoEstab, D.Compet);
+      GROUP BY D.CodigoEmpresa, D.CodigoEstab, D.Compet, D.Complementary);
+INSERT INTO DebitoFGTS (CodigoEmpresa, ChaveDebitoFGTS, CodigoEstab, DataLctoCtr, DataVencimento, ValorDebito)
+SELECT CodigoEmpresa, ChaveDebitoFGTS, CodigoEstab, Compet, Due, Deposit FROM DemoDebit;
 
 -- Every debit was collected in full, but those of the latest month and after, which are not yet due, and August's of
 -- the second establishment of each company, which is in arrears.
 INSERT INTO DebitoFGTSFunc (CodigoEmpresa, ChaveDebitoFGTS, CodigoFuncContr, TipoFGTS, BaseCalculo, ValorDevido,
                             ValorCredito)
-SELECT D.CodigoEmpresa, ChaveDebitoFGTS, CodigoFuncContr, TipoFGTS, Base, Deposit,
-       iif(Compet >= (SELECT max(Compet) FROM DemoMonth) OR (Compet = '2026-08-01' AND D.CodigoEstab = 2), 0, Deposit)
+SELECT D.CodigoEmpresa, B.ChaveDebitoFGTS, D.CodigoFuncContr, D.TipoFGTS, D.Base, D.Deposit,
+       iif(D.Compet >= (SELECT max(Compet) FROM DemoMonth) OR (D.Compet = '2026-08-01' AND D.CodigoEstab = 2), 0,
+           D.Deposit)
 FROM DemoDeposit D
-JOIN DebitoFGTS ON DebitoFGTS.CodigoEmpresa = D.CodigoEmpresa AND DebitoFGTS.CodigoEstab = D.CodigoEstab
-               AND DataLctoCtr = Compet;
+JOIN DemoDebit B ON B.CodigoEmpresa = D.CodigoEmpresa AND B.CodigoEstab = D.CodigoEstab AND B.Compet = D.Compet
+                AND B.Complementary = D.Complementary;
 
 -- Each establishment keeps its accounts in the bank and agency of the company's payments, but the second of a company,
 -- which centralises them in its first.
