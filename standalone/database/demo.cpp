@@ -85,6 +85,9 @@ constexpr CalculatedStep kCalculatedSteps[] = {
     {"99-thirteenth-salary.sql", payroll::CalculateDemoThirteenth},
 };
 
+// The script after which the provisions of each month have their input, all payments stored, when run in order.
+constexpr char kProvisionsAfter[] = "99-thirteenth-salary.sql";
+
 // Refuses what would change the database: the scripts write temporary tables only. Altering a table is refused by
 // the rewrite of the catalogue that follows it.
 int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, const char* /*column*/,
@@ -550,7 +553,7 @@ class LastStage {
 
 void AllowTemporaryWritesOnly(sqlite3* handle) { sqlite3_set_authorizer(handle, &TemporaryWritesOnly, nullptr); }
 
-void FillDemo(Connection& connection, int employees, DemoGuards guards) {
+void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoSteps steps) {
   connection.ExecuteScript("begin; create temp table DemoSize (Employees integer); insert into DemoSize values (" +
                            std::to_string(employees) + ")");
   StepTimer timer(connection);
@@ -559,7 +562,8 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards) {
   std::vector<std::filesystem::path> aside;
   AsideRuns at_their_place;
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
-    if (const ScriptAside* its_place = AsideScript(script)) {
+    const ScriptAside* its_place = steps == DemoSteps::kBesideEachOther ? AsideScript(script) : nullptr;
+    if (its_place != nullptr) {
       if (its_place->group != kAtItsPlace) {
         aside.push_back(script);
         continue;
@@ -574,11 +578,15 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards) {
       connection.ExecuteScript(ReadFile(script));
       timer.Lap(script.filename().string());
       RunCalculatedSteps(script, timer);
+      if (steps == DemoSteps::kInOrder && script.filename() == kProvisionsAfter) {
+        payroll::CalculateDemoProvisions();
+        timer.Lap("provisions");
+      }
     } catch (const EDatabaseError& error) {
       throw EDatabaseError(script.filename().string() + ": " + error.what());
     }
   }
-  LastStage(connection, aside, std::move(at_their_place), timer).Finish();
+  if (steps == DemoSteps::kBesideEachOther) LastStage(connection, aside, std::move(at_their_place), timer).Finish();
   if (set_aside) {
     set_aside->Restore();
     timer.Lap("triggers");

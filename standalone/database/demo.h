@@ -14,8 +14,14 @@ inline constexpr int kDefaultDemoEmployees = 60;
 // off its build, or standing throughout. A test holds the two ways to the same rows.
 enum class DemoGuards { kAtTheEnd, kThroughout };
 
+// How the demo runs the scripts that it can set aside and the provisions: beside the other scripts, on copies of the
+// database in threads of their own, or each at its place in name order on the build's connection, the provisions after
+// the 13th salary. A test holds the two ways to the same rows, row ids included.
+enum class DemoSteps { kBesideEachOther, kInOrder };
+
 // Fills a database that has the schema and no rows, and leaves its catalogue as it was.
-void FillDemo(Connection& connection, int employees, DemoGuards guards = DemoGuards::kAtTheEnd);
+void FillDemo(Connection& connection, int employees, DemoGuards guards = DemoGuards::kAtTheEnd,
+              DemoSteps steps = DemoSteps::kBesideEachOther);
 
 // Until the authorizer of `handle` is set again, a statement that would change a table, index, trigger or view of its
 // main database is refused when it is prepared, and its temporary ones may change: the scripts that the demo runs on a

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,45 @@ TEST(Demo, ItsRowsAndCatalogueAreThoseOfADemoMadeUnderItsGuards) {
   EXPECT_TRUE(std::ranges::any_of(
       catalogue, [](const std::string& row) { return row.starts_with("|ttrigger|tCalculoEvento_INSERT_types|"); }));
   EXPECT_EQ(Catalogue(bulk.Handle()), catalogue);
+}
+
+// Every table's rows with the row id of each, where its table has them: what a direct run of the scripts gives, order
+// of insertion included.
+std::vector<std::string> EveryTableWithRowIds(sqlite3* database) {
+  std::vector<std::string> rows;
+  const char tables[] =
+      "select name, wr from pragma_table_list where schema = 'main' and type = 'table' "
+      "and name not like 'sqlite%'";
+  for (std::string table : SortedRows(database, tables, "")) {
+    const bool row_ids = table.ends_with("|i0");
+    table = table.substr(2, table.rfind('|') - 2);  // "|tName|iN"
+    const std::string query = std::string("select ") + (row_ids ? "rowid, " : "") + "* from \"" + table + "\"";
+    const std::vector<std::string> table_rows = SortedRows(database, query, table);
+    rows.insert(rows.end(), table_rows.begin(), table_rows.end());
+  }
+  return rows;
+}
+
+// The scripts set aside run beside the others, on copies of the database, and the provisions in a thread of their own:
+// each reads what a run in name order gives it, and its rows go in with the row ids that such a run gives them.
+TEST(Demo, ItsRowsAreThoseOfARunInOrder) {
+  for (const int employees : {standalone::kDefaultDemoEmployees, 1000}) {
+    SCOPED_TRACE(employees);
+    standalone::Connection in_order = tests::EmptyDatabase();
+    standalone::FillDemo(in_order, employees, standalone::DemoGuards::kAtTheEnd, standalone::DemoSteps::kInOrder);
+    standalone::Connection beside = tests::EmptyDatabase();
+    standalone::FillDemo(beside, employees);
+    const std::vector<std::string> expected = EveryTableWithRowIds(in_order.Handle());
+    const std::vector<std::string> found = EveryTableWithRowIds(beside.Handle());
+    EXPECT_GT(expected.size(), 10000u);
+    std::vector<std::string> missing, more;
+    std::ranges::set_difference(expected, found, std::back_inserter(missing));
+    std::ranges::set_difference(found, expected, std::back_inserter(more));
+    missing.resize(std::min<std::size_t>(missing.size(), 5));
+    more.resize(std::min<std::size_t>(more.size(), 5));
+    EXPECT_TRUE(missing.empty() && more.empty()) << "missing, first ones: " << testing::PrintToString(missing)
+                                                 << "\nmore, first ones: " << testing::PrintToString(more);
+  }
 }
 
 // The scripts that run on a copy of the database fill temporary tables that stand in for the real ones: whatever of
