@@ -34,6 +34,8 @@ add_dependencies(test-lifecycle rptAccountingPreview rptPayrollCalculationListin
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
   rptSalaryChanges rptVacationSimulation)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
+# How the program meets Ctrl-C, tested without the program.
+target_sources(test-cli PRIVATE standalone/cli/terminal.cpp)
 add_dependencies(test-engine rptPayslipBack)
 target_link_libraries(test-runner PRIVATE case-runner)
 add_dependencies(test-runner rptEmployeeList)

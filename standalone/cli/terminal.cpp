@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -15,8 +17,11 @@ namespace {
 constexpr std::chrono::milliseconds kUpdateInterval{300};
 constexpr char kEraseLine[] = "\r\033[K";
 
-volatile std::sig_atomic_t interrupted = 0;  // the signal that asked the print to stop
-volatile std::sig_atomic_t pipe_closed = 0;
+// Written by the signal handlers and read by every thread of the print, those that read ahead included: atomics that
+// need no lock may be both.
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+std::atomic<int> interrupted = 0;  // the signal that asked the print to stop
+std::atomic<bool> pipe_closed = false;
 
 void EndBySignal(int number) {
   PendingFile::RemoveUnfinished();
@@ -25,8 +30,10 @@ void EndBySignal(int number) {
 }
 
 void OnInterrupt(int number) {
+  const int before = errno;  // of the call that the signal came in
   if (interrupted) EndBySignal(number);
   interrupted = number;
+  errno = before;
 }
 
 // A signal that the caller chose to ignore, as nohup does, stays ignored.
@@ -43,7 +50,7 @@ void CleanUpOnSignals() {
 
 void CatchInterrupts() {
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) Handle(number, OnInterrupt);
-  Handle(SIGPIPE, [](int) { pipe_closed = 1; });
+  Handle(SIGPIPE, [](int) { pipe_closed = true; });
 }
 
 bool Interrupted() { return interrupted != 0; }
