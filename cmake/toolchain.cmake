@@ -16,7 +16,14 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 reports overlaps that do not exist in `"text" + std::string`.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
-if(SANITIZE)
+if(SANITIZE_THREADS)
+  # GCC warns of bounds that the sanitizer's code seems to cross in string concatenations; the same code builds clean
+  # without it, and under the other sanitizers.
+  add_compile_options(-fsanitize=thread -g1 -Wno-error=array-bounds -Wno-error=stringop-overflow)
+  add_link_options(-fsanitize=thread)
+  set(HOST_OPTIMIZATION -O1)
+  set(PLUGIN_OPTIMIZATION -O1)
+elseif(SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -g1 -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
