@@ -481,6 +481,33 @@ IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, doub
   return result;
 }
 
+std::vector<AlimonyOrder> AlimonyOrdersOn(const Contract& contract, TDateTime payment) {
+  constexpr int kShareOfPay = 1;
+  TDataSet rows = ExecutarSQL(
+      "select CodigoBenef, TipoPgto, PercValor from PensaoJud where CodigoEmpresa = :pEmpresa "
+      "and CodigoFuncContr = :pContrato and (DataFinal is null or DataFinal >= :pData) order by CodigoBenef",
+      {contract.company, contract.contract, DateOf(payment)});
+  std::vector<AlimonyOrder> orders;
+  for (auto& row : rows.Rows()) {
+    orders.push_back({.beneficiary = row["CodigoBenef"].AsInteger(),
+                      .share = row["TipoPgto"].AsInteger() == kShareOfPay,
+                      .value = row["PercValor"].AsFloat()});
+  }
+  return orders;
+}
+
+double AddAlimonyShares(Calculated& result, Rule rule, double pay, TDateTime payment) {
+  double total = 0;
+  for (const AlimonyOrder& order : AlimonyOrdersOn(result.contract, payment)) {
+    const double value = RoundValor(pay * order.value / 100);
+    if (!order.share || value <= 0) continue;
+    result.Add(rule, value, 0, pay);
+    result.alimony_shares.push_back({.code = order.beneficiary, .value = value});
+    total += value;
+  }
+  return RoundValor(total);
+}
+
 bool CountsAsTwelfth(TDateTime month, TDateTime from, TDateTime to) {
   const TDateTime first = std::max(StartOfTheMonth(month), DateOf(from));
   const TDateTime last = std::min(DateOf(EndOfTheMonth(month)), DateOf(to));

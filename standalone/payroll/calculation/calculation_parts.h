@@ -428,6 +428,17 @@ struct Calculated {
   double FgtsBase() const;
 };
 
+// --- Court-ordered alimony (PensaoJud): the orders in force on the day of payment, by beneficiary.
+struct AlimonyOrder {
+  int beneficiary = 0;
+  bool share = false;  // a percentage of the pay; else a fixed amount, which falls on the month's pay only
+  double value = 0;    // the percentage, or the amount
+};
+std::vector<AlimonyOrder> AlimonyOrdersOn(const Contract& contract, TDateTime payment);
+// Each order of a share of the pay takes its percentage of `pay`, the gross earnings that it falls on, on a line of
+// `rule`, and is kept by beneficiary; what they take in all, which income tax deducts as a legal deduction.
+double AddAlimonyShares(Calculated& result, Rule rule, double pay, TDateTime payment);
+
 // Lines typed into a receipt or a termination before it is calculated, as rows of kTypedLinesSql followed by the
 // from and where of their table (M) joined to Evento (E): a value as typed; a reference in minutes or in days valued
 // at the contract's hour, with the event's extra, or at its day. They enter the bases as their events say.

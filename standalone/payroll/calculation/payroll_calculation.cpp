@@ -224,7 +224,7 @@ void StoreTermination(const Termination& termination, const Calculated& result, 
 
 // A period's earlier results of the selected contracts.
 void ForgetThirteenth(const ThirteenthPeriod& period, const std::string& contracts) {
-  for (const char* table : {"CalculoEvento", "FuncPerCalculo"}) {
+  for (const char* table : {"CalculoEvento", "CalculoPensao", "FuncPerCalculo"}) {
     ExecutarSQLDireto(std::string("delete from ") + table + " where CodigoEmpresa = :0 and CodigoPerCalculo = :1" +
                           FilterInterval("CodigoFuncContr", contracts),
                       {period.company, period.period});
@@ -244,12 +244,20 @@ class ThirteenthStore {
     for (const StoredRow& row : rows) {
       lines_.push_back({period.company, period.period, contract.contract, row.event, row.value, row.refer, row.base});
     }
+    // Each beneficiary's alimony, which the alimony receipts and the beneficiaries' credits list, paid with it.
+    const TDateTime payment = period.payment.IsZero() ? period.last_day : period.payment;
+    for (const Calculated::Share& share : result.alimony_shares) {
+      alimony_.push_back({period.company, period.period, contract.contract, share.code,
+                          InfoOf(Rule::kAlimony).structure, share.value, payment});
+    }
   }
 
   void Flush() {
     contracts_.Flush();
     for (const VariantArray& line : std::exchange(lines_, {})) events_.Add(line);
     events_.Flush();
+    for (const VariantArray& share : std::exchange(alimony_, {})) alimony_shares_.Add(share);
+    alimony_shares_.Flush();
   }
 
  private:
@@ -270,7 +278,12 @@ class ThirteenthStore {
       "insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, "
       "ReferEvento, BaseEvento)",
       7};
+  Batch alimony_shares_{
+      "insert into CalculoPensao (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoBenef, CodigoEstrut, "
+      "ValorPensao, DataPgto)",
+      7};
   std::vector<VariantArray> lines_;
+  std::vector<VariantArray> alimony_;
 };
 
 // --- The inquiries' datasets.

@@ -1556,6 +1556,95 @@ TEST_F(Calculation, TheAdvanceOfAHireOfTheYearIsHalfOfTheTwelfthsEarned) {
             (std::map<int, std::string>{{100, "1.000,00/11"}}));
 }
 
+// Court-ordered alimony and the 13th salary of 8.000,00, whose advance of 4.000,00 was paid in November. An order of a
+// share of the pay takes it of the whole 13th on the final payment, and income tax deducts it; a fixed amount, or an
+// order that ended before the payment, takes nothing. INSS on 8.000,00: 121,575 + 9 % x 1.281,84 + 12 % x 1.451,43 +
+// 14 % x 3.645,73 = 921,5144. No reduction of the tax above 7.350,00.
+struct ThirteenthAlimonyCase {
+  const char* name;
+  const char* orders;  // PensaoJud's (CodigoBenef, TipoPgto, PercValor, DataFinal)
+  std::map<int, std::string> expected;
+  double tax_base;
+  const char* shares;  // CalculoPensao of the final payment, beneficiary:value
+};
+
+class ThirteenthAlimony : public Calculation, public testing::WithParamInterface<ThirteenthAlimonyCase> {};
+
+TEST_P(ThirteenthAlimony, ASharedOrderTakesItsShareOfTheFinalPayment) {
+  database_.ExecuteScript(std::string(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 8000);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2020, 20, '2026-11-01', '2026-11-01', '2026-11-30', '2026-11-20'),
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18');
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, TipoPgto, PercValor, DataFinal)
+    select 1, 7, column1, column2, column3, column4 from (values )") +
+                          GetParam().orders + ")");
+  calculation_.SetCompetencia(EncodeDate(2026, 11, 1));
+  Run(kCalculoAdiantamento13);
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  // The advance, as a month's salary advance, bears none.
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento < 5002"),
+            (std::map<int, std::string>{{100, "4.000,00/11"}, {924, "320,00/8"}}));
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (212, 250, 904, 914, 5020, 5023)"),
+            GetParam().expected);
+  EXPECT_DOUBLE_EQ(
+      PegarValorCampo("CalculoEvento", "BaseEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 914").AsFloat(),
+      GetParam().tax_base);
+  const TDataSet shares = ExecutarSQL(
+      "select group_concat(CodigoBenef || ':' || ValorPensao || ':' || DataPgto, ' ') as Alimony from (select * from "
+      "CalculoPensao where CodigoPerCalculo in (2020, 2021) and CodigoEstrut = '97.02.01' order by CodigoBenef)");
+  EXPECT_EQ(shares["Alimony"].AsString(), GetParam().shares);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ThirteenthAlimony,
+    testing::Values(
+        // 15 % of 8.000,00 = 1.200,00. IRRF on 8.000,00 - 921,51 - 1.200,00 = 5.878,49 at 27,5 % - 908,73 = 707,85;
+        // net 8.000,00 - 921,51 - 707,85 - 1.200,00 - 4.000,00.
+        ThirteenthAlimonyCase{"a_share",
+                              "(1, 1, 15, null)",
+                              {{212, "4.000,00"},
+                               {250, "1.200,00"},
+                               {904, "921,51/14"},
+                               {914, "707,85/27,5"},
+                               {5020, "1.170,64"},
+                               {5023, "6.829,36"}},
+                              5878.49,
+                              "1:1200.0:2026-12-18"},
+        // IRRF on 8.000,00 - 921,51 = 7.078,49 at 27,5 % - 908,73 = 1.037,85.
+        ThirteenthAlimonyCase{"a_fixed_amount_only",
+                              "(2, 2, 250, null)",
+                              {{212, "4.000,00"},
+                               {904, "921,51/14"},
+                               {914, "1.037,85/27,5"},
+                               {5020, "2.040,64"},
+                               {5023, "5.959,36"}},
+                              7078.49,
+                              ""},
+        // Two shares, 10 % and 5 %, take 800,00 and 400,00; the fixed amount beside them nothing.
+        ThirteenthAlimonyCase{"shares_and_a_fixed_amount",
+                              "(1, 1, 10, null), (2, 2, 250, null), (3, 1, 5, '2026-12-18')",
+                              {{212, "4.000,00"},
+                               {250, "1.200,00"},
+                               {904, "921,51/14"},
+                               {914, "707,85/27,5"},
+                               {5020, "1.170,64"},
+                               {5023, "6.829,36"}},
+                              5878.49,
+                              "1:800.0:2026-12-18 3:400.0:2026-12-18"},
+        ThirteenthAlimonyCase{"a_share_ended_before_the_payment",
+                              "(1, 1, 15, '2026-12-17')",
+                              {{212, "4.000,00"},
+                               {904, "921,51/14"},
+                               {914, "1.037,85/27,5"},
+                               {5020, "2.040,64"},
+                               {5023, "5.959,36"}},
+                              7078.49,
+                              ""}),
+    [](const testing::TestParamInfo<ThirteenthAlimonyCase>& info) { return info.param.name; });
+
 // 2.000,00 a month; the advance of the 13th is asked with a vacation paid in February, so November pays none and
 // December deducts the one paid then.
 TEST_F(Vacation, AnAdvanceOfTheThirteenthPaidWithTheVacationIsPaidOnce) {

@@ -189,25 +189,19 @@ struct AlimonyDeductions {
 
 AlimonyDeductions AddAlimony(Calculated& result, const RuleEvents& events, TDateTime payment, double month_taxable,
                              double thirteenth) {
-  const Contract& contract = result.contract;
-  constexpr int kShareOfPay = 1;
   double earnings = 0;
   for (const Line& line : result.lines) {
     if (line.EventType(events) == 1) earnings += line.value;
   }
   earnings = RoundValor(earnings);
   AlimonyDeductions deductions;
-  TDataSet orders = ExecutarSQL(
-      "select CodigoBenef, TipoPgto, PercValor from PensaoJud where CodigoEmpresa = :pEmpresa "
-      "and CodigoFuncContr = :pContrato and (DataFinal is null or DataFinal >= :pData) order by CodigoBenef",
-      {contract.company, contract.contract, payment});
-  for (auto& order : orders.Rows()) {
-    const double percent = order["PercValor"].AsFloat();
-    const bool share = order["TipoPgto"].AsInteger() == kShareOfPay;
+  for (const AlimonyOrder& order : AlimonyOrdersOn(result.contract, payment)) {
+    const double percent = order.value;
+    const bool share = order.share;
     const double value = RoundValor(share ? earnings * percent / 100 : percent);
     if (value <= 0) continue;
     result.Add(Rule::kAlimony, value, 0, share ? earnings : 0);
-    result.alimony_shares.push_back({.code = order["CodigoBenef"].AsInteger(), .value = value});
+    result.alimony_shares.push_back({.code = order.beneficiary, .value = value});
     deductions.month += share ? RoundValor(month_taxable * percent / 100) : value;
     if (share) deductions.thirteenth += RoundValor(thirteenth * percent / 100);
   }

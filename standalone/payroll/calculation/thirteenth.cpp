@@ -80,11 +80,15 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds.
     const double inss = Inss(contract, period.competence, thirteenth);
     result.Add(Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, thirteenth), thirteenth);
+    // Court-ordered alimony of a share of the pay takes that share of the whole 13th, as of the vacation and its
+    // third, on this payment: the advance bears none, as a month's salary advance does not. A fixed amount is a
+    // month's and falls on the monthly payroll only. Income tax deducts it from the 13th's own base.
+    const double alimony = AddAlimonyShares(result, Rule::kAlimony, thirteenth, payment);
     result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
-    const IncomeTax tax = Irrf(contract, payment, thirteenth, inss, result.dependants, kThirteenthIncomeTax);
+    const IncomeTax tax = Irrf(contract, payment, thirteenth, inss, result.dependants, kThirteenthIncomeTax, alimony);
     result.AddTax(Rule::kThirteenthIrrf, tax);
     // An advance larger than the net 13th (a hire of the year) is deducted up to it; the rest is left to deduct.
-    const double room = std::max(0.0, RoundValor(thirteenth - inss - tax.tax));
+    const double room = std::max(0.0, RoundValor(thirteenth - inss - tax.tax - alimony));
     result.Add(Rule::kThirteenthAdvanceDeduction, std::min(advance, room), 0, advance);
     if (advance > room) {
       messages.AddAviso(Format("O adiantamento do 13º salário, %s, passa do 13º líquido; ficam %s por descontar.",

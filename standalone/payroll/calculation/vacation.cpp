@@ -255,15 +255,7 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
       result.Sum({Rule::kVacationPay, Rule::kVacationHoursAverage, Rule::kVacationValueAverage, Rule::kVacationThird,
                   Rule::kVacationDouble, Rule::kVacationDoubleThird, Rule::kAllowancePay, Rule::kAllowanceHoursAverage,
                   Rule::kAllowanceValueAverage, Rule::kAllowanceThird});
-  TDataSet pensions = ExecutarSQL(
-      "select PercValor from PensaoJud where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato "
-      "and TipoPgto = 1 and (DataFinal is null or DataFinal >= :pData) order by CodigoBenef",
-      {contract.company, contract.contract, row.payment});
-  for (auto& pension : pensions.Rows()) {
-    result.Add(Rule::kVacationAlimony, RoundValor(vacation_pay * pension["PercValor"].AsFloat() / 100), 0,
-               vacation_pay);
-  }
-  const double alimony = result.Sum({Rule::kVacationAlimony});
+  const double alimony = AddAlimonyShares(result, Rule::kVacationAlimony, vacation_pay, row.payment);
 
   // The health plan's charges that the month's payroll handed to this receipt, deducted with it and from no tax base.
   TDataSet health_plan = ExecutarSQL(
