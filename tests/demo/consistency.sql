@@ -209,6 +209,44 @@ WHERE G.TipoGPS = 6
   AND (C.ValorEvento IS NULL OR abs(G.ValorSegurado - C.ValorEvento) > 0.001
        OR abs(G.ValorSalContribFunc - C.BaseEvento) > 0.001);
 
+-- The final payment of the 13th salary deducts each order of a share of the pay in force on its day: its percentage
+-- of the whole 13th, kept by beneficiary. A fixed amount is a month's, and the advance, as a salary advance, bears none.
+-- Its income-tax base is the 13th less its INSS, dependants and those pensions.
+WITH Paid AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.CodigoTipoCalc,
+         coalesce(F.DataPgtoFolha, P.DataPgto) AS Day, F.DependIR,
+         total(C.ValorEvento * (E.CodigoEstrut GLOB '04.02.*')) AS Thirteenth,
+         total(C.ValorEvento * (E.CodigoEstrut = '98.02.04')) AS Inss,
+         total(C.ValorEvento * (E.CodigoEstrut = '97.02.01')) AS Pensions,
+         total(C.BaseEvento * (E.CodigoEstrut = '98.03.03')) AS Base
+  FROM CalculoEvento C
+  JOIN Evento E USING (CodigoEvento)
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN FuncPerCalculo F USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  WHERE P.CodigoTipoCalc IN (20, 21)
+  GROUP BY 1, 2, 3),
+Owed AS (
+  SELECT Paid.*, J.CodigoBenef, J.TipoPgto,
+         iif(CodigoTipoCalc = 21 AND J.TipoPgto = 1 AND (J.DataFinal IS NULL OR J.DataFinal >= Day),
+             round(Thirteenth * J.PercValor / 100, 2), 0) AS Share,
+         (SELECT total(K.ValorPensao) FROM CalculoPensao K
+          WHERE (K.CodigoEmpresa, K.CodigoPerCalculo, K.CodigoFuncContr, K.CodigoBenef)
+            = (Paid.CodigoEmpresa, Paid.CodigoPerCalculo, Paid.CodigoFuncContr, J.CodigoBenef)) AS Stored
+  FROM Paid
+  JOIN PensaoJud J USING (CodigoEmpresa, CodigoFuncContr))
+SELECT 'a 13th salary does not deduct the share of the pay that a pension order takes', CodigoEmpresa,
+       CodigoPerCalculo, CodigoFuncContr, CodigoBenef, TipoPgto, Thirteenth, Share, Stored
+FROM Owed
+WHERE abs(Stored - Share) > 0.001
+UNION ALL
+SELECT 'a 13th salary''s income-tax base does not deduct its INSS, dependants and pensions', CodigoEmpresa,
+       CodigoPerCalculo, CodigoFuncContr, NULL, NULL, Thirteenth, Pensions, Base
+FROM Paid
+WHERE CodigoTipoCalc = 21
+  AND abs(Base - max(0, round(Thirteenth - Inss - Pensions - DependIR * (
+        SELECT DeducaoDependente FROM TabelaIRRF WHERE DataInicial <= Day ORDER BY DataInicial DESC LIMIT 1), 2)))
+      > 0.001;
+
 -- The 13th salary's advance and final payment have tax rows with their FGTS, as the monthly payrolls have, a domestic
 -- worker's too, although her 13th salary's INSS has a guide of its own (TipoGPS 6).
 SELECT 'a 13th salary''s FGTS is not that of its tax rows', C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr,
