@@ -1614,15 +1614,12 @@ INSTANTIATE_TEST_SUITE_P(
                               5878.49,
                               "1:1200.0:2026-12-18"},
         // IRRF on 8.000,00 - 921,51 = 7.078,49 at 27,5 % - 908,73 = 1.037,85.
-        ThirteenthAlimonyCase{"a_fixed_amount_only",
-                              "(2, 2, 250, null)",
-                              {{212, "4.000,00"},
-                               {904, "921,51/14"},
-                               {914, "1.037,85/27,5"},
-                               {5020, "2.040,64"},
-                               {5023, "5.959,36"}},
-                              7078.49,
-                              ""},
+        ThirteenthAlimonyCase{
+            "a_fixed_amount_only",
+            "(2, 2, 250, null)",
+            {{212, "4.000,00"}, {904, "921,51/14"}, {914, "1.037,85/27,5"}, {5020, "2.040,64"}, {5023, "5.959,36"}},
+            7078.49,
+            ""},
         // Two shares, 10 % and 5 %, take 800,00 and 400,00; the fixed amount beside them nothing.
         ThirteenthAlimonyCase{"shares_and_a_fixed_amount",
                               "(1, 1, 10, null), (2, 2, 250, null), (3, 1, 5, '2026-12-18')",
@@ -1634,15 +1631,12 @@ INSTANTIATE_TEST_SUITE_P(
                                {5023, "6.829,36"}},
                               5878.49,
                               "1:800.0:2026-12-18 3:400.0:2026-12-18"},
-        ThirteenthAlimonyCase{"a_share_ended_before_the_payment",
-                              "(1, 1, 15, '2026-12-17')",
-                              {{212, "4.000,00"},
-                               {904, "921,51/14"},
-                               {914, "1.037,85/27,5"},
-                               {5020, "2.040,64"},
-                               {5023, "5.959,36"}},
-                              7078.49,
-                              ""}),
+        ThirteenthAlimonyCase{
+            "a_share_ended_before_the_payment",
+            "(1, 1, 15, '2026-12-17')",
+            {{212, "4.000,00"}, {904, "921,51/14"}, {914, "1.037,85/27,5"}, {5020, "2.040,64"}, {5023, "5.959,36"}},
+            7078.49,
+            ""}),
     [](const testing::TestParamInfo<ThirteenthAlimonyCase>& info) { return info.param.name; });
 
 // 2.000,00 a month; the advance of the 13th is asked with a vacation paid in February, so November pays none and
