@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
@@ -34,6 +35,59 @@ class RowsReadAhead {
   std::vector<TReadAhead::Task> tasks_;
   std::vector<std::string> started_;  // the names of the reads running, by task; "" once taken
   std::unique_ptr<TReadAhead> reads_;
+};
+
+// Some of a dataset's rows, one after the other in its view: those of one contract. They are walked as the dataset's
+// own, with First, Next and Eof, and its fields read the row walked to; an empty span reads no row.
+class ContractSpan {
+ public:
+  ContractSpan() = default;
+  // Every row of the view.
+  explicit ContractSpan(TDataSet& rows) : ContractSpan(rows, 0, rows.RecordCount()) {}
+  // The rows at positions `begin` to `end`, from 0 and the last left out.
+  ContractSpan(TDataSet& rows, int begin, int end) : rows_(&rows), begin_(begin), end_(end), at_(begin) {}
+
+  bool IsEmpty() const { return begin_ == end_; }
+  int RecordCount() const { return end_ - begin_; }
+  void First();
+  void Next();
+  bool Eof() const { return at_ >= end_; }
+  // Goes to the span's row `number`, from 1.
+  void SetRecNo(int number);
+  TField operator[](std::string_view name) const { return rows_->FieldByName(name); }
+  TDataSet& DataSet() const { return *rows_; }
+
+ private:
+  TDataSet* rows_ = nullptr;
+  int begin_ = 0;
+  int end_ = 0;
+  int at_ = 0;
+};
+
+// The rows of a statement for many contracts (ExecutarSQLContratos), taken contract by contract: a print takes its
+// contracts in the order of their codes, so each contract's rows are found from where the last one's ended, where a
+// range would be searched for. A contract before the last one taken is searched for.
+class ContractWalk {
+ public:
+  bool Active() const { return rows_.Active(); }
+  // Walks these rows, each contract's together and in the order of their codes.
+  void Load(TDataSet rows);
+  // The contract's rows.
+  ContractSpan Take(int company, int contract);
+  // The contract's rows of the statement, read as ContractRange reads them the first time.
+  ContractSpan Take(std::string_view statement, const ContractSelection& selection, int company, int contract,
+                    const TParams& params = {}, std::string_view index = "", RowsReadAhead* ahead = nullptr);
+
+ private:
+  using Key = std::pair<int, int>;
+  Key KeyAt(int position);
+
+  TDataSet rows_;
+  TField company_;
+  TField contract_;
+  std::optional<Key> last_;  // the last contract taken
+  int last_begin_ = 0;       // the position of its first row
+  int next_ = 0;             // the position after its rows
 };
 
 // A contract's rows of a statement written for one contract. `rows` reads those of every contract of the selection

@@ -94,7 +94,9 @@ std::string RegistrationForm::StatementOf(int item) const {
 }
 
 void RegistrationForm::ReadContractRowsAhead(int slot, std::string_view statement) {
-  if (!slots_.at(static_cast<std::size_t>(slot)).Active()) ahead_.AddContractRows(std::string(statement), selection_);
+  const auto at = static_cast<std::size_t>(slot);
+  const bool read = slot == kTerminationContributionsSlot ? slots_.at(at).Active() : walks_.at(at).Active();
+  if (!read) ahead_.AddContractRows(std::string(statement), selection_);
 }
 
 // In the order in which an employee's page reads them. A statement of the last two records runs for each employee.
@@ -132,13 +134,15 @@ void RegistrationForm::ReadHistoriesAhead() {
   if (ItemSelecionado(kTermination)) ReadContractRowsAhead(kTermination, kTerminations);
 }
 
-TDataSet& RegistrationForm::History(int item) {
+ContractSpan RegistrationForm::History(int item) {
   // A statement of the last two records takes them for one contract: it runs for each employee.
   const std::string statement = StatementOf(item);
-  return last_two_ && item != kWeeklyTimetable ? Slot(item, statement) : ContractRows(item, statement);
+  return last_two_ && item != kWeeklyTimetable ? ContractSpan(Slot(item, statement)) : ContractRows(item, statement);
 }
 
-TDataSet* RegistrationForm::WholeHistory(int item) { return last_two_ ? nullptr : &History(item); }
+std::optional<ContractSpan> RegistrationForm::WholeHistory(int item) {
+  return last_two_ ? std::nullopt : std::optional(History(item));
+}
 
 void RegistrationForm::ImprimirHistoricos() {
   const bool teacher = IsTeacher();
@@ -170,12 +174,12 @@ const std::vector<TField>& RegistrationForm::FieldsOf(int item, TDataSet& rows,
 }
 
 void RegistrationForm::PrintSalaries() {
-  TDataSet& rows = History(kSalaries);
+  ContractSpan rows = History(kSalaries);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kSalaryBlock.header));
   RepPrintSection(Section(kSalaryBlock.header));
   const std::vector<TField>& fields =
-      FieldsOf(kSalaries, rows,
+      FieldsOf(kSalaries, rows.DataSet(),
                {"fsDataInicial", "fsValorSal", "fsTipoSalario", "fsCodigoMotivo", "motDescrMotivo", "fsCodigoEstrutSal",
                 "fsCodigoTabSal", "fsDataEfeito", "FSSEQ"});
   const TField& start = fields[0];
@@ -215,7 +219,7 @@ const std::string& RegistrationForm::Masked(const char* mask, double value, Mask
 }
 
 void RegistrationForm::PrintLeaves() {
-  TDataSet& rows = History(kLeaves);
+  ContractSpan rows = History(kLeaves);
   if (rows.IsEmpty()) return;
   SetColumn(1, "Afastamentos");
   SetColumn(2, "Data Afastamento");
@@ -225,7 +229,7 @@ void RegistrationForm::PrintLeaves() {
   CheckFits(Section(kLeaveBlock.header));
   RepPrintSection(Section(kLeaveBlock.header));
   const std::vector<TField>& fields =
-      FieldsOf(kLeaves, rows, {"afDataAfast", "afDataTermino", "afCodigoSit", "sitDescrSit"});
+      FieldsOf(kLeaves, rows.DataSet(), {"afDataAfast", "afDataTermino", "afCodigoSit", "sitDescrSit"});
   const TField& start = fields[0];
   const TField& end = fields[1];
   const TField& situation = fields[2];
@@ -247,11 +251,10 @@ void RegistrationForm::PrintVacations() {
   } else {
     if (!vacations_.Active()) {
       std::optional<TDataSet> read = ahead_.Take(kVacationsAhead);
-      vacations_ = read ? std::move(*read) : ListarFeriasContratos(selection_.companies, selection_.contracts);
+      vacations_.Load(read ? std::move(*read) : ListarFeriasContratos(selection_.companies, selection_.contracts));
     }
-    vacations_.SetRange({Company(), Contract()});
   }
-  TDataSet& rows = last_two_ ? latest : vacations_;
+  ContractSpan rows = last_two_ ? ContractSpan(latest) : vacations_.Take(Company(), Contract());
   if (rows.IsEmpty()) return;
   CheckFits(Section(kVacationBlock.header));
   RepPrintSection(Section(kVacationBlock.header));
@@ -264,7 +267,7 @@ void RegistrationForm::PrintVacations() {
   if (last_two_) {
     for (const char* name : names) own.push_back(rows[name]);
   }
-  const std::vector<TField>& fields = last_two_ ? own : FieldsOf(kVacations, rows, names);
+  const std::vector<TField>& fields = last_two_ ? own : FieldsOf(kVacations, rows.DataSet(), names);
   for (rows.First(); !rows.Eof(); rows.Next()) {
     int column = 1;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -275,12 +278,12 @@ void RegistrationForm::PrintVacations() {
 }
 
 void RegistrationForm::PrintJobs() {
-  TDataSet& rows = History(kJobs);
+  ContractSpan rows = History(kJobs);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kJobBlock.header));
   RepPrintSection(Section(kJobBlock.header));
   const std::vector<TField>& fields = FieldsOf(
-      kJobs, rows, {"fcDataInicial", "fcCodigoCargo", "carDescrCargo", "fcCodigoMotivo", "motDescrMotivo", "carCBO"});
+      kJobs, rows.DataSet(), {"fcDataInicial", "fcCodigoCargo", "carDescrCargo", "fcCodigoMotivo", "motDescrMotivo", "carCBO"});
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(fields[0]));
     for (std::size_t column = 1; column < fields.size(); ++column) {
@@ -291,12 +294,12 @@ void RegistrationForm::PrintJobs() {
 }
 
 void RegistrationForm::PrintSchedules() {
-  TDataSet& rows = History(kSchedules);
+  ContractSpan rows = History(kSchedules);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kScheduleBlock.header));
   RepPrintSection(Section(kScheduleBlock.header));
   const std::vector<TField>& fields = FieldsOf(
-      kSchedules, rows, {"feDataInicial", "feCodigoEscala", "esDescrEscala", "esCargaHorMensal", "esCargaHorDiaria"});
+      kSchedules, rows.DataSet(), {"feDataInicial", "feCodigoEscala", "esDescrEscala", "esCargaHorMensal", "esCargaHorDiaria"});
   const TField& start = fields[0];
   const TField& code = fields[1];
   const TField& description = fields[2];
@@ -313,12 +316,12 @@ void RegistrationForm::PrintSchedules() {
 }
 
 void RegistrationForm::PrintWorkplaces() {
-  TDataSet& rows = History(kWorkplaces);
+  ContractSpan rows = History(kWorkplaces);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kWorkplaceBlock.header));
   RepPrintSection(Section(kWorkplaceBlock.header));
   const std::vector<TField>& fields = FieldsOf(
-      kWorkplaces, rows,
+      kWorkplaces, rows.DataSet(),
       {"flDataTransf", "flCodigoEstab", "esNomeFantasia", "flClassifOrgan", "organDescrOrgan", "esInscrFederal"});
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(fields[0]));
@@ -330,7 +333,7 @@ void RegistrationForm::PrintWorkplaces() {
 }
 
 void RegistrationForm::PrintStabilityPeriods() {
-  TDataSet& rows = History(kStabilityPeriods);
+  ContractSpan rows = History(kStabilityPeriods);
   if (rows.IsEmpty()) return;
   SetColumn(1, "Estabilidades");
   SetColumn(2, "Data Inicial");
@@ -350,7 +353,7 @@ void RegistrationForm::PrintStabilityPeriods() {
 }
 
 void RegistrationForm::PrintAllowances() {
-  TDataSet& rows = History(kAllowances);
+  ContractSpan rows = History(kAllowances);
   if (rows.IsEmpty()) return;
   // The fit is asked of the vacations' header, which is as tall.
   CheckFits(Section(kVacationBlock.header));
@@ -373,7 +376,7 @@ void RegistrationForm::PrintAllowances() {
 }
 
 void RegistrationForm::PrintNotes() {
-  TDataSet& rows = History(kNotes);
+  ContractSpan rows = History(kNotes);
   if (rows.IsEmpty()) return;
   const bool with_text = RepParam("pImprimeObserv") == "1";
   SetValues("pDescrObserv", with_text ? "Observação" : " ");
@@ -474,11 +477,12 @@ void RegistrationForm::PrintWeeklyTimetable() {
 }
 
 void RegistrationForm::PrintTermination() {
-  TDataSet& rows = ContractRows(kTermination, kTerminations);
+  ContractSpan rows = ContractRows(kTermination, kTerminations);
   if (rows.IsEmpty()) return;
   CheckFits(Section(kTerminationBlock.header));
   RepPrintSection(Section(kTerminationBlock.header));
-  for (auto& row : rows.Rows()) {
+  const TDataSet& row = rows.DataSet();
+  for (rows.First(); !rows.Eof(); rows.Next()) {
     const std::string cause = row["CODIGOCAUSA"].AsString();
     const bool just_cause = SameText(Trim(row["TIPOAFASTCAGED"].AsString()), "32");
     SetColumn(1, cause + (just_cause ? " - Dispensa" : " - " + row["DESCRCAUSA"].AsString()));

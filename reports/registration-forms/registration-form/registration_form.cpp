@@ -194,9 +194,9 @@ TDataSet& RegistrationForm::Slot(int slot, std::string_view statement) {
   return slots_.at(static_cast<std::size_t>(slot));
 }
 
-TDataSet& RegistrationForm::ContractRows(int slot, std::string_view statement, std::string_view index) {
-  return ContractRange(slots_.at(static_cast<std::size_t>(slot)), statement, selection_, company_, contract_, shared_,
-                       index, &ahead_);
+ContractSpan RegistrationForm::ContractRows(int slot, std::string_view statement, std::string_view index) {
+  return walks_.at(static_cast<std::size_t>(slot))
+      .Take(statement, selection_, company_, contract_, shared_, index, &ahead_);
 }
 
 void RegistrationForm::CheckFits(int section) {

@@ -91,7 +91,7 @@ class RegistrationForm : public TkolBaseDll {
   // The history of one employee, after their header.
   void ImprimirHistoricos();
   // The employee's rows of a history block, all of them; none where the form reads only the last two.
-  TDataSet* WholeHistory(int item);
+  std::optional<ContractSpan> WholeHistory(int item);
 
   // A teacher's salary and workload take the place of the ordinary blocks; the landscape form has no teachers.
   virtual bool IsTeacher() { return false; }
@@ -113,8 +113,8 @@ class RegistrationForm : public TkolBaseDll {
   static constexpr int kCouncilSlot = 12;
   TDataSet& Slot(int slot, std::string_view statement);
   // The employee's rows of a statement written for one contract, read for the whole selection with the first
-  // employee that needs them (ContractRange).
-  TDataSet& ContractRows(int slot, std::string_view statement, std::string_view index = "");
+  // employee that needs them (ContractWalk).
+  ContractSpan ContractRows(int slot, std::string_view statement, std::string_view index = "");
   const ContractSelection& Selection() const { return selection_; }
 
  private:
@@ -129,7 +129,7 @@ class RegistrationForm : public TkolBaseDll {
   // their fields from one employee to the next.
   const std::vector<TField>& FieldsOf(int item, TDataSet& rows, std::initializer_list<const char*> names);
   // The rows of a history block's statement for the employee.
-  TDataSet& History(int item);
+  ContractSpan History(int item);
 
   void PrintSalaries();
   using MaskedTexts = std::unordered_map<std::uint64_t, std::string>;
@@ -173,7 +173,7 @@ class RegistrationForm : public TkolBaseDll {
   };
   std::string ContributionSql() const;
   static Contribution ContributionOf(const ContributionFields& fields, double sum, bool has_sum);
-  std::vector<Contribution> MonthlyContributions(TDataSet& rows);
+  std::vector<Contribution> MonthlyContributions(ContractSpan rows);
   void PrintUnionContributions();
   void PrintContributionLines(const std::vector<Contribution>& rows);
   void ClearContributionColumns();
@@ -201,6 +201,7 @@ class RegistrationForm : public TkolBaseDll {
   ContractSelection selection_;
   TParams shared_;
   std::array<TDataSet, kSlots> slots_;
+  std::array<ContractWalk, kSlots> walks_;  // of the slots that ContractRows reads
   int company_ = 0;
   int contract_ = 0;
   TDateTime dismissal_;
@@ -210,7 +211,7 @@ class RegistrationForm : public TkolBaseDll {
   // The week of each schedule, as FuncEscala07 gave it for the first employee on that schedule.
   std::map<ScheduleCode, std::vector<TimetableLine>> weeks_;
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
-  TDataSet vacations_;
+  ContractWalk vacations_;
   std::map<double, std::string> salaries_in_words_;
   std::map<std::string, std::string> month_texts_;       // of the contributions, by the month's date
   std::unordered_map<double, std::string> total_texts_;  // of the contributions' amounts

@@ -86,10 +86,10 @@ RegistrationForm::Contribution RegistrationForm::ContributionOf(const Contributi
 
 // The employee's rows summed by month, type and union, in that order: SUM in SQL, rounded to cents, and null where
 // every value is.
-std::vector<RegistrationForm::Contribution> RegistrationForm::MonthlyContributions(TDataSet& rows) {
+std::vector<RegistrationForm::Contribution> RegistrationForm::MonthlyContributions(ContractSpan rows) {
   // The rows of every employee are the same dataset's, whose fields are found once.
   const std::vector<TField>& found =
-      FieldsOf(kUnionContributions, rows, {"pcCompet", "gcTipoGRCS", "sCodigoSind", "sNomeSind", "VALORCONTRIB"});
+      FieldsOf(kUnionContributions, rows.DataSet(), {"pcCompet", "gcTipoGRCS", "sCodigoSind", "sNomeSind", "VALORCONTRIB"});
   const ContributionFields fields{found[0], found[1], found[2], found[3]};
   const TField& value = found[4];
   std::vector<Contribution> read;
@@ -128,7 +128,8 @@ void RegistrationForm::PrintUnionContributions() {
   PrintContributionLines(contributions);
   if (!dismissal_.IsZero()) {
     // The rows of every contract of the print, which the merge edits: they are read again for each print.
-    TDataSet& termination = ContractRows(kTerminationContributionsSlot, TerminationContributionSql());
+    TDataSet& termination = ContractRange(slots_.at(kTerminationContributionsSlot), TerminationContributionSql(),
+                                          Selection(), Company(), Contract(), SharedParams(), "", &Ahead());
     MergeTerminationMonth(contributions, termination);
     if (contributions.empty() && !termination.IsEmpty()) {
       CheckFits(header);

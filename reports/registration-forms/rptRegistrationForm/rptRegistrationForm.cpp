@@ -108,9 +108,9 @@ class TrptRegistrationForm final : public RegistrationForm {
 
   void WriteDependants() {
     ClearDependants();
-    TDataSet& dependants = ContractRows(kDependantsSlot, kDependants);
+    ContractSpan dependants = ContractRows(kDependantsSlot, kDependants);
     int listed = 1;
-    for (auto& row : dependants.Rows()) AddDependant(row, listed);
+    for (dependants.First(); !dependants.Eof(); dependants.Next()) AddDependant(dependants.DataSet(), listed);
   }
 
   std::map<int, std::string> council_names_;

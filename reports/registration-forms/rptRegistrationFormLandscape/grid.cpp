@@ -65,7 +65,7 @@ constexpr SalaryColumns kSalaryHistory{"fsDataInicial", "fsValorSal", "fsTipoSal
 constexpr SalaryColumns kLatestSalaries{"DataInicial", "ValorSal", "TipoSalario", "DescrMotivo"};
 
 // The jobs of the contract's rows, the latest first.
-std::vector<RegistrationGrid::Job> JobsOf(TDataSet& rows, const JobColumns& columns, bool oldest_first) {
+std::vector<RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& columns, bool oldest_first) {
   std::vector<RegistrationGrid::Job> jobs;
   const TField date = rows[columns.date];
   const TField job = rows[columns.job];
@@ -80,7 +80,7 @@ std::vector<RegistrationGrid::Job> JobsOf(TDataSet& rows, const JobColumns& colu
 
 // The salaries of the contract's rows, one for each date, the latest first. Of the history's rows of one date, which
 // come in the order of their sequence, the last holds.
-std::vector<RegistrationGrid::Salary> SalariesOf(TDataSet& rows, const SalaryColumns& columns, bool oldest_first) {
+std::vector<RegistrationGrid::Salary> SalariesOf(ContractSpan rows, const SalaryColumns& columns, bool oldest_first) {
   std::vector<RegistrationGrid::Salary> salaries;
   const TField date = rows[columns.date];
   const TField value = rows[columns.value];
@@ -100,7 +100,7 @@ std::vector<RegistrationGrid::Salary> SalariesOf(TDataSet& rows, const SalaryCol
 
 // The contract's rows summed by month and union, from the oldest month: SUM in SQL, rounded to cents, and null where
 // every value is.
-std::vector<RegistrationGrid::MonthContribution> ContributionsOf(TDataSet& rows) {
+std::vector<RegistrationGrid::MonthContribution> ContributionsOf(ContractSpan rows) {
   const TField month = rows["Compet"];
   const TField code = rows["CodigoSind"];
   const TField name = rows["NomeSind"];
@@ -182,14 +182,14 @@ void RegistrationGrid::Start(List list) {
   linhas_ = list.rows;
 }
 
-void RegistrationGrid::LimitarLinhas(TDataSet& rows) const {
+void RegistrationGrid::LimitarLinhas(ContractSpan& rows) const {
   rows.First();
   if (rows.RecordCount() > linhas_) rows.SetRecNo(rows.RecordCount() - linhas_ + 1);
 }
 
 void RegistrationGrid::ReadAhead(TnModeloRelat model, const ContractSelection& selection, bool histories,
                                  RowsReadAhead& ahead) const {
-  const auto read = [&](const TDataSet& rows, const char* statement) {
+  const auto read = [&](const ContractWalk& rows, const char* statement) {
     if (!rows.Active()) ahead.AddContractRows(statement, selection);
   };
   read(vacations_, kVacations);
@@ -204,33 +204,32 @@ void RegistrationGrid::ReadAhead(TnModeloRelat model, const ContractSelection& s
 void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract,
                             const Histories& histories, RowsReadAhead& ahead) {
   const bool mte = model == TnModeloRelat::kMTEHist;
-  ContractRange(vacations_, kVacations, selection, company, contract, {}, "", &ahead);
+  const ContractSpan vacations = vacations_.Take(kVacations, selection, company, contract, {}, "", &ahead);
   const std::vector<MonthContribution> contributions =
-      ContributionsOf(ContractRange(contributions_, kContributionRows, selection, company, contract, {}, "", &ahead));
+      ContributionsOf(contributions_.Take(kContributionRows, selection, company, contract, {}, "", &ahead));
   Start(mte ? List{0, 12} : List{0, 10});
-  FillVacations();
+  FillVacations(vacations);
   Start(mte ? List{72, 13} : List{60, 11});
   FillContributions(contributions);
   if (mte) {
-    ContractRange(leaves_, kLeaves, selection, company, contract, {}, "DataAfast", &ahead);
+    const ContractSpan leaves = leaves_.Take(kLeaves, selection, company, contract, {}, "DataAfast", &ahead);
     Start({111, 8});
-    FillLeaves();
+    FillLeaves(leaves);
   }
   const std::vector<Job> jobs =
       histories.jobs
           ? JobsOf(*histories.jobs, kJobHistory, true)
-          : JobsOf(ContractRange(jobs_, kJobs, selection, company, contract, {}, "", &ahead), kLatestJobs, false);
+          : JobsOf(jobs_.Take(kJobs, selection, company, contract, {}, "", &ahead), kLatestJobs, false);
   const std::vector<Salary> salaries =
       histories.salaries ? SalariesOf(*histories.salaries, kSalaryHistory, true)
-                         : SalariesOf(ContractRange(salaries_, kSalaries, selection, company, contract, {}, "", &ahead),
+                         : SalariesOf(salaries_.Take(kSalaries, selection, company, contract, {}, "", &ahead),
                                       kLatestSalaries, false);
   Start(mte ? List{151, 13} : List{151, 16});
   FillJobsAndSalaries(model, jobs, salaries);
 }
 
-void RegistrationGrid::FillVacations() {
-  LimitarLinhas(vacations_);
-  for (TDataSet& row = vacations_; !row.Eof(); row.Next()) {
+void RegistrationGrid::FillVacations(ContractSpan row) {
+  for (LimitarLinhas(row); !row.Eof(); row.Next()) {
     const double days = row["DiasFerias"].AsFloat();
     TDateTime start = row["DataInicialFerias"].AsDateTime();
     TDateTime end = row["DataFinalFerias"].AsDateTime();
@@ -263,9 +262,8 @@ void RegistrationGrid::FillContributions(const std::vector<MonthContribution>& c
   }
 }
 
-void RegistrationGrid::FillLeaves() {
-  LimitarLinhas(leaves_);
-  for (TDataSet& row = leaves_; !row.Eof(); row.Next()) {
+void RegistrationGrid::FillLeaves(ContractSpan row) {
+  for (LimitarLinhas(row); !row.Eof(); row.Next()) {
     const bool ended = !row["DataTermino"].IsNull();
     PreencherCelula(row["DescrSit"].AsString());
     PreencherCelula(FormatDateTime(kDateFormat, row["DataAfast"].AsDateTime()));

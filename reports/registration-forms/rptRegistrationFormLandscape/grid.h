@@ -23,8 +23,8 @@ class RegistrationGrid {
   // The form's histories of the employee's jobs and salaries, all of them, from the oldest: they spare the grid its own
   // reads. None where the form has only the last two.
   struct Histories {
-    TDataSet* jobs = nullptr;
-    TDataSet* salaries = nullptr;
+    std::optional<ContractSpan> jobs;
+    std::optional<ContractSpan> salaries;
   };
   // A job of the contract, and a salary of one date.
   struct Job {
@@ -68,11 +68,11 @@ class RegistrationGrid {
   const std::string& Amount(double amount);
   void Start(List list);
   // Goes to the first of the last rows of the employee's, as many as the list has.
-  void LimitarLinhas(TDataSet& rows) const;
+  void LimitarLinhas(ContractSpan& rows) const;
 
-  void FillVacations();
+  void FillVacations(ContractSpan row);
   void FillContributions(const std::vector<MonthContribution>& contributions);
-  void FillLeaves();
+  void FillLeaves(ContractSpan row);
   void FillJobsAndSalaries(TnModeloRelat model, const std::vector<Job>& jobs, const std::vector<Salary>& salaries);
 
   TkolBaseDll& report_;
@@ -81,11 +81,11 @@ class RegistrationGrid {
   std::vector<std::string> names_;     // of the cells, by number; filled by the first Clear
   std::vector<TkevParamItem*> cells_;  // the fields of the cells that the layout has, by number; null for the others
   std::vector<int> written_;           // the cells written since the last Clear
-  TDataSet vacations_;
-  TDataSet contributions_;
-  TDataSet jobs_;
-  TDataSet salaries_;
-  TDataSet leaves_;
+  ContractWalk vacations_;
+  ContractWalk contributions_;
+  ContractWalk jobs_;
+  ContractWalk salaries_;
+  ContractWalk leaves_;
   FormattedTexts dates_;
   FormattedTexts months_;
   FormattedTexts amounts_;
