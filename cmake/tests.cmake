@@ -62,3 +62,5 @@ target_sources(test-vacation-modules PRIVATE
   reports/vacation-simulation/rptVacationSimulation/receipt_plan.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_screen.cpp
   reports/vacation-simulation/rptVacationSimulation/receipt_monthly.cpp)
+# The walk over the rows of many contracts, tested without a report.
+target_sources(test-contract-rows PRIVATE reports/common/contract_rows.cpp)

@@ -282,8 +282,9 @@ void RegistrationForm::PrintJobs() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kJobBlock.header));
   RepPrintSection(Section(kJobBlock.header));
-  const std::vector<TField>& fields = FieldsOf(
-      kJobs, rows.DataSet(), {"fcDataInicial", "fcCodigoCargo", "carDescrCargo", "fcCodigoMotivo", "motDescrMotivo", "carCBO"});
+  const std::vector<TField>& fields =
+      FieldsOf(kJobs, rows.DataSet(),
+               {"fcDataInicial", "fcCodigoCargo", "carDescrCargo", "fcCodigoMotivo", "motDescrMotivo", "carCBO"});
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(fields[0]));
     for (std::size_t column = 1; column < fields.size(); ++column) {
@@ -298,8 +299,9 @@ void RegistrationForm::PrintSchedules() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kScheduleBlock.header));
   RepPrintSection(Section(kScheduleBlock.header));
-  const std::vector<TField>& fields = FieldsOf(
-      kSchedules, rows.DataSet(), {"feDataInicial", "feCodigoEscala", "esDescrEscala", "esCargaHorMensal", "esCargaHorDiaria"});
+  const std::vector<TField>& fields =
+      FieldsOf(kSchedules, rows.DataSet(),
+               {"feDataInicial", "feCodigoEscala", "esDescrEscala", "esCargaHorMensal", "esCargaHorDiaria"});
   const TField& start = fields[0];
   const TField& code = fields[1];
   const TField& description = fields[2];

@@ -88,8 +88,8 @@ RegistrationForm::Contribution RegistrationForm::ContributionOf(const Contributi
 // every value is.
 std::vector<RegistrationForm::Contribution> RegistrationForm::MonthlyContributions(ContractSpan rows) {
   // The rows of every employee are the same dataset's, whose fields are found once.
-  const std::vector<TField>& found =
-      FieldsOf(kUnionContributions, rows.DataSet(), {"pcCompet", "gcTipoGRCS", "sCodigoSind", "sNomeSind", "VALORCONTRIB"});
+  const std::vector<TField>& found = FieldsOf(kUnionContributions, rows.DataSet(),
+                                              {"pcCompet", "gcTipoGRCS", "sCodigoSind", "sNomeSind", "VALORCONTRIB"});
   const ContributionFields fields{found[0], found[1], found[2], found[3]};
   const TField& value = found[4];
   std::vector<Contribution> read;

@@ -217,13 +217,12 @@ void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& select
     FillLeaves(leaves);
   }
   const std::vector<Job> jobs =
-      histories.jobs
-          ? JobsOf(*histories.jobs, kJobHistory, true)
-          : JobsOf(jobs_.Take(kJobs, selection, company, contract, {}, "", &ahead), kLatestJobs, false);
+      histories.jobs ? JobsOf(*histories.jobs, kJobHistory, true)
+                     : JobsOf(jobs_.Take(kJobs, selection, company, contract, {}, "", &ahead), kLatestJobs, false);
   const std::vector<Salary> salaries =
-      histories.salaries ? SalariesOf(*histories.salaries, kSalaryHistory, true)
-                         : SalariesOf(salaries_.Take(kSalaries, selection, company, contract, {}, "", &ahead),
-                                      kLatestSalaries, false);
+      histories.salaries
+          ? SalariesOf(*histories.salaries, kSalaryHistory, true)
+          : SalariesOf(salaries_.Take(kSalaries, selection, company, contract, {}, "", &ahead), kLatestSalaries, false);
   Start(mte ? List{151, 13} : List{151, 16});
   FillJobsAndSalaries(model, jobs, salaries);
 }
