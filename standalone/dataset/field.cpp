@@ -119,7 +119,12 @@ void TField::SetValue(const Variant& value) const {
 }
 
 std::string TField::DisplayText() const {
-  const Variant value = Value();
+  // Blank and text, as most values are, show as they stand: a text is copied once, and no format applies to it.
+  const FieldSlot& slot = Bound(slot_);
+  const Cell cell = CellOf(slot);
+  if (cell.GetKind() == Cell::Kind::Null) return "";
+  if (cell.GetKind() == Cell::Kind::Text && !slot.dictionary) return std::string(slot.cursor->Rows().TextOf(cell));
+  const Variant value = slot.cursor->Rows().ToVariant(slot.column, cell);
   if (value.IsNull()) return "";
   if (slot_->dictionary) return slot_->dictionary(value);
   if (slot_->format.empty() || value.Type() == VarType::Text) return value.AsString();

@@ -111,7 +111,8 @@ std::string ReportData::ExpandCaption(std::string_view caption) const {
 }
 
 std::string ShownText(const TField& field) {
-  const bool is_date = field.DataType() == FieldType::Date || field.DataType() == FieldType::DateTime;
+  const FieldType type = field.DataType();
+  const bool is_date = type == FieldType::Date || type == FieldType::DateTime;
   return is_date && field.AsDateTime().IsZero() ? "" : field.DisplayText();
 }
 

@@ -1,6 +1,7 @@
 // Dates as text.
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/baselib/words.h"
 #include "host/rtl/datetime.h"
@@ -93,7 +94,13 @@ std::string DateToStr(TDateTime date) {
   return text;
 }
 
-std::string DateTimeToStr(TDateTime date) { return date.IsZero() ? "" : DateToStr(date) + TimeSuffix(date); }
+// A date of no time of day, as stored dates are, has no suffix to look for.
+std::string DateTimeToStr(TDateTime date) {
+  if (date.IsZero()) return "";
+  std::string text = DateToStr(date);
+  if (date.Days() != std::floor(date.Days())) text += TimeSuffix(date);
+  return text;
+}
 
 std::string FormatDateTime(std::string_view pattern, TDateTime date) {
   if (date.IsZero() && ShowsTheDay(pattern)) return "";

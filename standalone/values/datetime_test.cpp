@@ -15,6 +15,9 @@ TEST(Dates, SurviveTextAcrossTheCalendar) {
   EXPECT_EQ(DateToStr(kMinDate), "01/01/0001");
   EXPECT_EQ(standalone::ToIsoDate(kMaxDate), "9999-12-31");
   EXPECT_EQ(DateTimeToStr(TDateTime(-0.25)), "29/12/1899 18:00:00");
+  EXPECT_EQ(DateTimeToStr(TDateTime(45000)), "15/03/2023");
+  EXPECT_EQ(DateTimeToStr(TDateTime(45000 + 1e-9)), "15/03/2023");
+  EXPECT_EQ(DateTimeToStr(TDateTime(45000 + 1.0 / 86400)), "15/03/2023 00:00:01");
   for (TDateTime day = kMinDate; day <= kMaxDate; day += 997) {
     const TDateTime moment = day + EncodeTime(13, 5, 59);
     ASSERT_EQ(StrToDate(DateToStr(day)), day);

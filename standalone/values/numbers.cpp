@@ -46,6 +46,23 @@ std::string FillFraction(std::string_view picture, std::string_view digits) {
   return text;
 }
 
+// "#,##0.00" and its like, grouped with two decimals: the picture of an amount, which AmountText writes at once.
+bool IsAmountPicture(std::string_view pattern) {
+  constexpr std::string_view kCents = "0.00";
+  if (!pattern.ends_with(kCents)) return false;
+  const std::string_view whole = pattern.substr(0, pattern.size() - kCents.size());
+  return whole.find(',') != whole.npos && whole.find_first_not_of("#,") == whole.npos;
+}
+
+// "0000" and its like: a code of at least that many digits.
+bool IsZerosPicture(std::string_view pattern) { return pattern.find_first_not_of('0') == pattern.npos; }
+
+std::string ZeroPadded(std::int64_t value, std::size_t width) {
+  std::string text = IntToStr(value);
+  if (text.size() < width) text.insert(0, width - text.size(), '0');
+  return text;
+}
+
 }  // namespace
 
 std::int64_t Round(double value) { return WholeToInt64(std::nearbyint(value)); }
@@ -89,6 +106,10 @@ std::string FormatAmount(double value) { return AmountText(value); }
 
 std::string FormatFloat(std::string_view pattern, const Variant& number) {
   if (pattern.empty()) return FloatToStr(number.AsFloat());
+  if (number.Type() == VarType::Float && IsAmountPicture(pattern)) return AmountText(number.AsFloat());
+  if (number.Type() == VarType::Integer && number.AsInt64() >= 0 && IsZerosPicture(pattern)) {
+    return ZeroPadded(number.AsInt64(), pattern.size());
+  }
   std::string picture(pattern);
   const bool grouped = std::erase(picture, ',') > 0;
   const size_t point = std::min(picture.find('.'), picture.size());

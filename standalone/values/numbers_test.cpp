@@ -83,6 +83,16 @@ TEST(Numbers, FormatFloatPatterns) {
       {"#0000-0000", 33334444, "3333-4444"},
       {"00000000000000000000", 9007199254740993, "00009007199254740993"},
       {"0", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+      // Amounts and codes of every type, whether or not their picture is a plain amount's or code's.
+      {"#,##0.00", 1234, "1.234,00"},
+      {"#,##0.00", "1234,5", "1.234,50"},
+      {"#,###0.00", -1234567.891, "-1.234.567,89"},
+      {"#,#00.00", 5.0, "05,00"},
+      {"#,##0.0", 2.25, "2,3"},
+      {"0000", 7, "0007"},
+      {"0000", -7, "-0007"},
+      {"0000", 7.6, "0008"},
+      {"00", 0, "00"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatFloat(c.pattern, c.value), c.text) << c.pattern;
 }
