@@ -64,9 +64,9 @@ TDataSet ExecutarSQLContratos(std::string_view sql, std::string_view companies, 
 // their order in a few threads of their own, each on a connection of its own that reads the state of the file that
 // this connection reads, and what a task asks of these helpers runs there. Take waits for a task's rows. Where a
 // task's rows might differ from what this connection would read (within a transaction or a simulation, once it has
-// written, on a database in memory, or while a writer is waiting for the file), and where it failed, the task runs
-// again here, in Take, so that its rows and failures are this connection's. A task only reads, and touches nothing of
-// the print's: its dataset is its own.
+// written, where it has temporary tables, on a database in memory, or while a writer is waiting for the file), and
+// where it failed, the task runs again here, in Take, so that its rows and failures are this connection's. A task only
+// reads, and touches nothing of the print's: its dataset is its own.
 class TReadAhead {
  public:
   using Task = std::function<TDataSet()>;

@@ -34,6 +34,17 @@ bool InWalMode(sqlite3* handle) {
   return wal;
 }
 
+// A table, view or trigger of the connection's own temporary schema, which no other connection has: an unqualified name
+// finds it before a table of the file.
+bool HasTemporaryObjects(sqlite3* handle) {
+  bool found = false;
+  const auto note = [](void* found, int, char**, char**) {
+    *static_cast<bool*>(found) = true;
+    return 0;
+  };
+  return sqlite3_exec(handle, "select 1 from temp.sqlite_schema limit 1", note, &found, nullptr) != SQLITE_OK || found;
+}
+
 bool CanShareSnapshots() { return sqlite3_snapshot_get && sqlite3_snapshot_open && sqlite3_snapshot_free; }
 
 }  // namespace
@@ -42,7 +53,7 @@ bool CanReadApart(Database& current, sqlite3_snapshot*& snapshot) {
   snapshot = nullptr;
   sqlite3* handle = current.Handle();
   const char* file = sqlite3_db_filename(handle, "main");
-  if (!current.ReadsSnapshot() || !file || !*file) return false;
+  if (!current.ReadsSnapshot() || !file || !*file || HasTemporaryObjects(handle)) return false;
   // The read transaction holds the file's state from its first read on: without a journal, no writer can commit while
   // it lasts, so that a second reader that shares the file's lock sees that same state.
   if (sqlite3_txn_state(handle, "main") == SQLITE_TXN_NONE && !Succeeds(handle, kFirstRead)) return false;

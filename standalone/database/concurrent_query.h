@@ -21,7 +21,8 @@ class Table;
 
 // Whether another connection to the current database's file may read, meanwhile, what the current connection would
 // read: not outside the print's read transaction (a write, a level or a simulation has ended it, and their rows are
-// seen on their own connection only), on a database in memory, or in WAL mode where SQLite cannot hand its snapshot to
+// seen on their own connection only), where the current connection has temporary tables or views of its own, which
+// might stand for tables of the file, on a database in memory, or in WAL mode where SQLite cannot hand its snapshot to
 // another connection. In WAL mode `snapshot` is then the current connection's, to free; null otherwise.
 bool CanReadApart(Database& current, sqlite3_snapshot*& snapshot);
 // Begins a read transaction of `reader` in the state that `snapshot` gives, or without one in the state that the

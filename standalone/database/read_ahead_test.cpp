@@ -95,6 +95,19 @@ TEST_F(ReadAhead, ATaskRunsHereWhereItsRowsCouldDiffer) {
   EXPECT_EQ(CountOf(reads.Take(0)), "4 4");
 }
 
+// A temporary table of this connection, which no other connection has, may stand for a table of the file of the same
+// name: what reads it runs here, a task and a query in parts alike.
+TEST_F(ReadAhead, WhatATemporaryTableOfThisConnectionMayAnswerRunsHere) {
+  Connection::EndReadSnapshot();
+  connection_.ExecuteScript("create temp table T (N integer); insert into temp.T values (7)");
+  Connection::BeginReadSnapshot();
+  TReadAhead reads({Query("select count(*) as Total from T")});
+  EXPECT_EQ(reads.Take(0)["Total"].AsInteger(), 1);
+  EXPECT_FALSE(standalone::QueryInParts(
+      "select N from T order by N",
+      {"select N from T where N < 2 order by N", "select N from T where N >= 2 order by N"}, {}));
+}
+
 // A failure is met here again, so that it is what this connection would have raised; a task that is never taken
 // raises nothing, and one that runs on is stopped when the reads end.
 TEST_F(ReadAhead, AFailureIsThisConnectionsOwnAndAnUntakenTaskStops) {
