@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/baselib/sql.h"
@@ -413,7 +414,7 @@ AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::
   return rows;
 }
 
-// The tables that a script set aside fills hold no rows before its own.
+// The tables that a script set aside fills hold no rows before its own; a guard keeps them so until its rows are in.
 void RequireEmpty(const std::filesystem::path& script) {
   for (const std::string& table : AsideScript(script)->tables) {
     if (!ExecutarSQL("select 1 from main.\"" + table + "\" limit 1").IsEmpty())
@@ -452,14 +453,11 @@ using AsideRuns = std::vector<std::unique_ptr<AsideRun>>;
 // statements.
 class LastStage {
  public:
-  LastStage(Connection& connection, const std::vector<std::filesystem::path>& scripts, AsideRuns runs, StepTimer& timer)
-      : connection_(connection), timer_(timer), runs_(std::move(runs)) {
+  LastStage(Connection& connection, const std::vector<std::filesystem::path>& scripts, AsideRuns runs,
+            PendingRows& pending, StepTimer& timer)
+      : connection_(connection), pending_(pending), timer_(timer), runs_(std::move(runs)) {
     std::map<int, std::vector<std::filesystem::path>> groups;
     for (const auto& script : scripts) groups[AsideScript(script)->group].push_back(script);
-    for (const auto& run : runs_) {
-      for (const auto& script : run->scripts) RequireEmpty(script);
-    }
-    for (const auto& script : scripts) RequireEmpty(script);
     snapshot_ = std::make_shared<const Snapshot>(connection);
     timer.Lap("copy of the database for the last stage");
     for (auto& [group, its_scripts] : groups)
@@ -519,6 +517,9 @@ class LastStage {
       for (const AsideRows::Step& step : rows.steps) timer_.Note(step.script + ", set aside", step.seconds, step.rows);
       const std::string schema = AttachRows(std::move(rows));
       for (const auto& script : (*run)->scripts) {
+        for (const std::string& table : AsideScript(script)->StandIns()) pending_.In(table);
+      }
+      for (const auto& script : (*run)->scripts) {
         for (const std::string& table : AsideScript(script)->StandIns()) {
           connection_.ExecuteScript("insert into main.\"" + table + "\" select * from " + schema + ".\"" + table +
                                     "\"");
@@ -541,6 +542,7 @@ class LastStage {
   }
 
   Connection& connection_;
+  PendingRows& pending_;
   StepTimer& timer_;
   std::shared_ptr<const Snapshot> snapshot_;
   StatementQueue queue_;
@@ -550,6 +552,40 @@ class LastStage {
 };
 
 }  // namespace
+
+PendingRows::PendingRows(sqlite3* handle) : handle_(handle) { sqlite3_set_authorizer(handle_, &Authorize, this); }
+
+PendingRows::~PendingRows() { sqlite3_set_authorizer(handle_, nullptr, nullptr); }
+
+void PendingRows::Await(const std::string& script, const std::vector<std::string>& tables) {
+  for (const std::string& table : tables) pending_.emplace_back(table, script);
+}
+
+void PendingRows::In(const std::string& table) {
+  std::erase_if(pending_, [&](const auto& entry) { return entry.first == table; });
+}
+
+std::string PendingRows::Explain(const std::string& failure) {
+  if (refused_.empty()) return failure;
+  return std::exchange(refused_, {});
+}
+
+// Called as each statement is prepared, for each table and column that it names: a few for each statement.
+int PendingRows::Authorize(void* guard, int action, const char* table, const char* /*column*/, const char* database,
+                           const char* /*trigger*/) {
+  auto& self = *static_cast<PendingRows*>(guard);
+  if (self.pending_.empty() || table == nullptr || database == nullptr || std::strcmp(database, "main") != 0)
+    return SQLITE_OK;
+  if (action != SQLITE_READ && action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)
+    return SQLITE_OK;
+  for (const auto& [name, script] : self.pending_) {
+    if (sqlite3_stricmp(name.c_str(), table) != 0) continue;
+    self.refused_ = "a tabela " + name + " ainda não tem as linhas de " + script +
+                    ", que corre à parte e as grava no fim: nenhum script ou passo depois dele a lê nem a altera";
+    return SQLITE_DENY;
+  }
+  return SQLITE_OK;
+}
 
 void AllowTemporaryWritesOnly(sqlite3* handle) { sqlite3_set_authorizer(handle, &TemporaryWritesOnly, nullptr); }
 
@@ -561,14 +597,16 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
   if (guards == DemoGuards::kAtTheEnd) set_aside.emplace(connection);
   std::vector<std::filesystem::path> aside;
   AsideRuns at_their_place;
+  PendingRows pending(connection.Handle());
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
     const ScriptAside* its_place = steps == DemoSteps::kBesideEachOther ? AsideScript(script) : nullptr;
     if (its_place != nullptr) {
+      RequireEmpty(script);
+      pending.Await(script.filename().string(), its_place->StandIns());
       if (its_place->group != kAtItsPlace) {
         aside.push_back(script);
         continue;
       }
-      RequireEmpty(script);
       at_their_place.push_back(
           std::make_unique<AsideRun>(std::vector{script}, std::make_shared<const Snapshot>(connection), timer));
       timer.Lap("copy of the database for " + script.filename().string());
@@ -583,10 +621,11 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
         timer.Lap("provisions");
       }
     } catch (const EDatabaseError& error) {
-      throw EDatabaseError(script.filename().string() + ": " + error.what());
+      throw EDatabaseError(script.filename().string() + ": " + pending.Explain(error.what()));
     }
   }
-  if (steps == DemoSteps::kBesideEachOther) LastStage(connection, aside, std::move(at_their_place), timer).Finish();
+  if (steps == DemoSteps::kBesideEachOther)
+    LastStage(connection, aside, std::move(at_their_place), pending, timer).Finish();
   if (set_aside) {
     set_aside->Restore();
     timer.Lap("triggers");

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "standalone/database/connection.h"
 
@@ -27,6 +30,33 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards = DemoGua
 // main database is refused when it is prepared, and its temporary ones may change: the scripts that the demo runs on a
 // copy of the database write their rows to temporary tables.
 void AllowTemporaryWritesOnly(sqlite3* handle);
+
+// While the rows of a script set aside are not yet in the tables that it fills, those tables stand empty, or hold
+// only the rows of earlier scripts, on the connection that makes the demo: a statement on `handle` that reads or
+// writes one of them is refused when it is prepared; a count of all the rows of a table, which reads none of its
+// columns, is not seen. Only one such guard may stand on a connection at a time, and it
+// replaces any other authorizer until it is gone.
+class PendingRows {
+ public:
+  explicit PendingRows(sqlite3* handle);
+  ~PendingRows();
+  PendingRows(const PendingRows&) = delete;
+  PendingRows& operator=(const PendingRows&) = delete;
+
+  // `script` has been set aside: its tables are pending until they are in.
+  void Await(const std::string& script, const std::vector<std::string>& tables);
+  // The rows of `table` are in.
+  void In(const std::string& table);
+  // What a failed statement raised, with the table and script of the refusal in its place if the guard refused it.
+  std::string Explain(const std::string& failure);
+
+ private:
+  static int Authorize(void* guard, int action, const char* table, const char* column, const char* database,
+                       const char* trigger);
+  sqlite3* handle_;
+  std::vector<std::pair<std::string, std::string>> pending_;  // table, script
+  std::string refused_;
+};
 
 // Makes a database file with the schema and, unless `employees` is 0, a demo payroll. The file appears whole or not at
 // all, and one that exists is never replaced.

@@ -229,4 +229,40 @@ TEST(Demo, ItsScriptsOnACopyMayChangeTheirTemporaryTablesOnly) {
   }
 }
 
+// Until the rows of a script set aside are in, the tables that it fills stand empty on the connection that makes the
+// demo, so a later script that read them would get no rows: whatever reads or writes them there, through a view too,
+// fails and names the table and the script. (A count of all the rows of a table reads no column, which the guard
+// does not see.)
+TEST(Demo, ItsLaterScriptsMayNotUseATableWhoseRowsAreSetAside) {
+  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::PendingRows pending(demo.Handle());
+  pending.Await("95-allocation-shares.sql", {"CalculoRateio"});
+  const struct {
+    const char* statement;
+    bool refused;
+  } cases[] = {
+      {"select count(*) from CalculoRateio where CodigoEvento = 1", true},
+      {"select 1 from Empresa where exists (select 1 from main.calculorateio)", true},
+      {"select count(*) from VRateioComGuia", true},
+      {"delete from CalculoRateio", true},
+      {"select count(*) from CalculoEvento", false},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.statement);
+    const int result = sqlite3_exec(demo.Handle(), tried.statement, nullptr, nullptr, nullptr);
+    EXPECT_EQ(result, tried.refused ? SQLITE_AUTH : SQLITE_OK) << sqlite3_errmsg(demo.Handle());
+  }
+  try {
+    demo.ExecuteScript("select Valor from CalculoRateio");
+    ADD_FAILURE() << "the read was not refused";
+  } catch (const EDatabaseError& error) {
+    const std::string explained = pending.Explain(error.what());
+    EXPECT_NE(explained.find("CalculoRateio"), std::string::npos) << explained;
+    EXPECT_NE(explained.find("95-allocation-shares.sql"), std::string::npos) << explained;
+  }
+  EXPECT_EQ(pending.Explain("another failure"), "another failure");
+  pending.In("CalculoRateio");
+  EXPECT_EQ(sqlite3_exec(demo.Handle(), "select count(*) from VRateioComGuia", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 }  // namespace
