@@ -1,5 +1,6 @@
 #include "standalone/database/connection.h"
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <set>
@@ -17,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCreate = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+// How much further than asked the heaps grow, when several connections read the schema at once.
+constexpr int kHeapStep = 16 << 20;
 
 // By its absolute path, so that no name is taken for ":memory:" or a URI.
 std::unique_ptr<Database> OpenFile(const fs::path& file, int flags) {
@@ -39,6 +42,10 @@ Connection::~Connection() = default;
 Connection Connection::Open(const fs::path& file, bool second_reader, int spare_readers) {
   std::error_code unreadable;
   if (!fs::is_regular_file(file, unreadable)) throw EDatabaseError("Banco de dados não encontrado: " + file.string());
+  // Each connection builds some megabytes of schema as it opens. Grown a little at a time, the heaps of the threads
+  // that open them at once would queue for the process's memory map at each step; so they grow by large steps, of
+  // which only what is used takes memory.
+  if (second_reader || spare_readers > 0) mallopt(M_TOP_PAD, kHeapStep);
   ReadTrustedSchemaAhead();
   Database::ReaderAhead reader;
   if (second_reader) reader = Database::OpenReaderAhead(fs::absolute(file).string());
