@@ -1,6 +1,7 @@
 #include "standalone/dataset/field_slots.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace standalone {
 namespace {
@@ -21,12 +22,16 @@ bool SameName(std::string_view a, std::string_view b) { return a == b || std::ra
 }  // namespace
 
 FieldSlot& FieldSlots::Named(std::string_view name) {
+  const auto place = reinterpret_cast<std::uintptr_t>(name.data());
+  Asked& asked = asked_[(place ^ place >> 6 ^ name.size()) % kAskedSize];
+  if (asked.text == name.data() && asked.size == name.size() && SameName(asked.slot->name, name)) return *asked.slot;
   if (slots_.size() * 4 >= buckets_.size()) Grow();
   FieldSlot*& bucket = BucketOf(name);
   if (!bucket) {
     slots_.push_back(std::make_unique<FieldSlot>(FieldSlot{&cursor_, std::string(name)}));
     bucket = slots_.back().get();
   }
+  asked = {name.data(), name.size(), bucket};
   return *bucket;
 }
 

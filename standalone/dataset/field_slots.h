@@ -1,6 +1,7 @@
 // What a TField points to.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,14 @@ class FieldSlots {
   void ForgetDisplay();
 
  private:
+  // A name that a plug-in asked for, by the place of its text: most are the same literals, asked again and again.
+  struct Asked {
+    const char* text = nullptr;
+    std::size_t size = 0;
+    FieldSlot* slot = nullptr;
+  };
+  static constexpr std::size_t kAskedSize = 64;
+
   FieldSlot*& BucketOf(std::string_view name);
   void Grow();
 
@@ -41,6 +50,7 @@ class FieldSlots {
   std::vector<std::unique_ptr<FieldSlot>> slots_;
   std::vector<FieldSlot*> buckets_;  // Open addressing; the size is a power of two.
   std::vector<FieldSlot*> byColumn_;
+  std::array<Asked, kAskedSize> asked_{};  // Checked against the slot's name before use, so never wrong.
 };
 
 }  // namespace standalone
