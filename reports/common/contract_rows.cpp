@@ -73,11 +73,17 @@ void ContractWalk::Load(TDataSet rows) {
   next_ = 0;
   last_begin_ = 0;
   last_.reset();
+  read_at_ = -1;
 }
 
+// The row after a contract's is read again as the next contract is looked for: the last key read is kept.
 ContractWalk::Key ContractWalk::KeyAt(int position) {
-  rows_.SetRecNo(position + 1);
-  return {company_.AsInteger(), contract_.AsInteger()};
+  if (position != read_at_) {
+    rows_.SetRecNo(position + 1);
+    read_ = {company_.AsInteger(), contract_.AsInteger()};
+    read_at_ = position;
+  }
+  return read_;
 }
 
 ContractSpan ContractWalk::Take(int company, int contract) {

@@ -88,6 +88,8 @@ class ContractWalk {
   std::optional<Key> last_;  // the last contract taken
   int last_begin_ = 0;       // the position of its first row
   int next_ = 0;             // the position after its rows
+  int read_at_ = -1;         // the position of the last key read
+  Key read_;
 };
 
 // A contract's rows of a statement written for one contract. `rows` reads those of every contract of the selection
