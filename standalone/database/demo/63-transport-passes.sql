@@ -39,7 +39,18 @@ WITH Rider AS MATERIALIZED (
                         AND V.DataInicio <= P.LastDay AND V.DataFim >= P.Compet) AS Away
   FROM DemoPayslip P
   CROSS JOIN DemoLine L ON L.Payslip = P.Payslip AND L.CodigoEvento = 220
-  CROSS JOIN DemoEmployee E ON E.CodigoEmpresa = P.CodigoEmpresa AND E.CodigoFuncContr = P.CodigoFuncContr)
+  CROSS JOIN DemoEmployee E ON E.CodigoEmpresa = P.CodigoEmpresa AND E.CodigoFuncContr = P.CodigoFuncContr),
+-- The leaves and rests of a month counted day by day, each worked out once rather than for each of its days.
+Absence AS MATERIALIZED (
+  SELECT R.Payslip, A.DataAfast AS Start, coalesce(A.DataTermino, '2099-12-31') AS Finish
+  FROM Rider R
+  CROSS JOIN Afastamento A ON A.CodigoEmpresa = R.CodigoEmpresa AND A.CodigoFuncContr = R.CodigoFuncContr
+  WHERE R.Away AND A.DataAfast <= R.Last AND coalesce(A.DataTermino, '2099-12-31') >= R.First
+  UNION ALL
+  SELECT R.Payslip, V.DataInicio, V.DataFim
+  FROM Rider R
+  CROSS JOIN VFeriasDescanso V ON V.CodigoEmpresa = R.CodigoEmpresa AND V.CodigoFuncContr = R.CodigoFuncContr
+  WHERE R.Away AND V.DataInicio <= R.Last AND V.DataFim >= R.First)
 INSERT INTO DemoRideDays
 SELECT R.Payslip, L.SoFar - F.SoFar + F.Works
 FROM Rider R
@@ -51,12 +62,7 @@ SELECT R.Payslip, count(*)
 FROM Rider R
 JOIN DemoScheduleDay D ON D.CodigoEscala = R.CodigoEscala AND D.Data BETWEEN R.First AND R.Last AND D.Works
 WHERE R.Away
-  AND NOT EXISTS (SELECT 1 FROM Afastamento A
-                  WHERE A.CodigoEmpresa = R.CodigoEmpresa AND A.CodigoFuncContr = R.CodigoFuncContr
-                    AND D.Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, '2099-12-31'))
-  AND NOT EXISTS (SELECT 1 FROM VFeriasDescanso V
-                  WHERE V.CodigoEmpresa = R.CodigoEmpresa AND V.CodigoFuncContr = R.CodigoFuncContr
-                    AND D.Data BETWEEN V.DataInicio AND V.DataFim)
+  AND NOT EXISTS (SELECT 1 FROM Absence A WHERE A.Payslip = R.Payslip AND D.Data BETWEEN A.Start AND A.Finish)
 GROUP BY R.Payslip;
 
 INSERT INTO FuncValeTransporte (CodigoEmpresa, CodigoFuncContr, Compet, CodigoLinhaVT, ValorPasse, QtdePasse)

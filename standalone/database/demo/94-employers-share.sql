@@ -50,7 +50,10 @@ SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, L.Code, round(tot
        iif(S.Kind = 'intermittent' AND L.Code = 5043,
            CAST('1' || substr('00000000000', 1, CAST(strftime('%m', S.Compet) AS INTEGER) - 1) AS REAL), 0)
 FROM DemoEmployerShareLine L
-JOIN DemoPayslip S USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+-- A payslip is found by its month, the one of its period, as the key of DemoPayslip holds it.
+CROSS JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+CROSS JOIN DemoPayslip S ON S.CodigoEmpresa = L.CodigoEmpresa AND S.CodigoFuncContr = L.CodigoFuncContr
+                        AND S.Compet = P.Compet AND S.CodigoPerCalculo = L.CodigoPerCalculo
 WHERE true
 GROUP BY 1, 2, 3, 4
 ON CONFLICT DO UPDATE SET ValorEvento = excluded.ValorEvento;
