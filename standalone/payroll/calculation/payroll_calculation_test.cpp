@@ -247,7 +247,9 @@ TEST_F(TerminationOf3000, ANoticeInLieuThatPassesTheAnniversaryCompletesTheYearA
 
 // The year's 13th was paid whole by its final payment on 19/12/2025 (3.000,00, 12/12, after an advance of
 // 1.500,00), whose FGTS of 120,00 falls due on 20/01: a dismissal on 29/12/2025, paid 07/01/2026, pays no 13th of the
-// year again nor deducts its advance, and its fine takes that deposit: 40 % x (120,00 + 8 % x (2.900,00 + 3.900,00)).
+// year again nor deducts its advance. Its 39 days of notice run from 30/12 to 06/02/2026 and earn January's twelfth of
+// the 2026 13th, 3.000,00 / 12 = 250,00, with its INSS (7,5 %) and FGTS; the fine takes the final payment's deposit:
+// 40 % x (120,00 + 8 % x (2.900,00 + 3.900,00) + 20,00).
 TEST_F(TerminationOf3000, AfterTheFinalPaymentOfThe13thItPaysNo13thAgain) {
   database_.ExecuteScript(R"(
     insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
@@ -262,7 +264,13 @@ TEST_F(TerminationOf3000, AfterTheFinalPaymentOfThe13thItPaysNo13thAgain) {
     values (1, 7, '2025-12-29', '2026-01-07', 1, 2, 0))");
   Run(kCalculoRescisao);
   EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (80, 81, 83, 86, 87, 212, 904, 914, 924, 926)"),
-            (std::map<int, std::string>{{86, "2.900,00/29"}, {87, "3.900,00/39"}, {926, "265,60/40"}}));
+            (std::map<int, std::string>{{81, "250,00/1"},
+                                        {86, "2.900,00/29"},
+                                        {87, "3.900,00/39"},
+                                        {904, "18,75/7,5"},
+                                        {914, "0,00"},
+                                        {924, "20,00/8"},
+                                        {926, "273,60/40"}}));
   EXPECT_FALSE(calculation_.Avisos().IsEmpty());
 }
 

@@ -343,13 +343,18 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
                              DateToStr(*thirteenth_paid).c_str()),
                       contract.company, contract.contract);
   }
-  if (!just_cause && !thirteenth_paid) {
-    const TDateTime until = std::min(projected_end, DateOf(EndOfTheYear(row.date)));
-    const std::vector<bool> worked_months = ThirteenthMonths(contract, row.date);
-    const std::vector<bool> all_months = ThirteenthMonths(contract, until);
+  // A notice in lieu that runs into the next year earns that year's twelfths too, with the notice's own.
+  const TDateTime year_end = DateOf(EndOfTheYear(row.date));
+  const int next_year = !just_cause && projected_end > year_end ? ThirteenthTwelfths(contract, projected_end) : 0;
+  if (!just_cause && (!thirteenth_paid || next_year > 0)) {
+    const TDateTime until = std::min(projected_end, year_end);
+    const std::vector<bool> worked_months =
+        thirteenth_paid ? std::vector<bool>{} : ThirteenthMonths(contract, row.date);
+    const std::vector<bool> all_months = thirteenth_paid ? std::vector<bool>{} : ThirteenthMonths(contract, until);
     const int worked = Twelfths(worked_months);
-    const int all = Twelfths(all_months);
+    const int all = Twelfths(all_months) + next_year;
     result.twelfths = all;
+    // The internal line codes the months of the termination's year only.
     result.twelfth_months = ThirteenthMonthCodes(worked_months, all_months);
     const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthAverage, row.date).All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
