@@ -17,15 +17,19 @@ FROM Empresa E;
 
 WITH Slip AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, FL.CodigoEstab, FL.ClassifOrgan,
-         FL.CodigoCentroCusto, C.BaseEvento AS Base, C.ValorEvento AS Inss, instr(W.Kind, 'director') > 0 AS Director,
+         FL.CodigoCentroCusto, C.BaseEvento AS Contribution, C.ValorEvento AS Inss,
+         instr(W.Kind, 'director') > 0 AS Director,
+         -- The whole 13th, its earnings, which the employer's parts fall on; the INSS line's base is the employee's
+         -- contribution salary, held to the ceiling.
+         (SELECT ValorEvento FROM CalculoEvento F
+          WHERE (F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEvento)
+            = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 5021)) AS Base,
          (SELECT BaseEvento FROM CalculoEvento F
           WHERE (F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEvento)
             = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 924)) AS BaseFgts,
          (SELECT ValorEvento FROM CalculoEvento F
           WHERE (F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEvento)
-            = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 924)) AS Fgts,
-         (SELECT max(LimiteAte) FROM FaixaINSS F WHERE F.CodigoTabINSS = 1 AND F.DataInicial = (
-            SELECT max(DataInicial) FROM FaixaINSS WHERE CodigoTabINSS = 1 AND DataInicial <= P.Compet)) AS Ceiling
+            = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 924)) AS Fgts
   FROM CalculoEvento C INDEXED BY CalculoEventoPorEvento
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
   JOIN FuncPerCalculo FP USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
@@ -40,7 +44,7 @@ INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, Co
                             CodigoCentroCusto, BaseINSS13Func, BaseINSS13Emp, ValorINSS13, BaseFGTS13, ValorFGTS13,
                             INSSDirAuton, INSSParteEmp, INSSParteSAT, AcresFAP, INSSParteTerc)
 SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan, CodigoCentroCusto,
-       min(Base, Ceiling), Base, Inss, coalesce(BaseFgts, 0), coalesce(Fgts, 0),
+       Contribution, Base, Inss, coalesce(BaseFgts, 0), coalesce(Fgts, 0),
        iif(Director, round(Base * PercDirAuton / 100 * Share, 2), 0),
        iif(Director, 0, round(Base * PercParteEmp / 100 * Share, 2)),
        iif(Director, 0, round(Base * PercParteSAT / 100, 2)),

@@ -1539,6 +1539,24 @@ TEST_F(Calculation, ThirteenthAfterItsAdvance) {
   EXPECT_EQ(calculation_.CurEvMed().RecordCount(), 11);  // January to November
 }
 
+// A 13th of 9.000,00 passes the ceiling: its INSS stops there, 988,09, and the line's base is the contribution salary,
+// 8.475,55, as a month's and a vacation's INSS lines store it, so that the payslip, the listings and the INSS
+// statements show one base.
+TEST_F(Calculation, TheThirteenthsInssBaseIsTheContributionSalary) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 9000);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (101, 904, 5021)"),
+            (std::map<int, std::string>{{101, "9.000,00/12"}, {904, "988,09/14"}, {5021, "9.000,00"}}));
+  EXPECT_DOUBLE_EQ(
+      PegarValorCampo("CalculoEvento", "BaseEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 904").AsFloat(),
+      8475.55);
+}
+
 // The advance of one hired in the year is half of the twelfths earned by November at the salary in force: hired on
 // 09/11 at 2.900,00, one twelfth, 241,67 / 2; hired on 02/03 at 2.400,00 and raised to 3.000,00 from November, nine
 // twelfths, 2.250,00 / 2. One hired in an earlier year gets half of October's 2.000,00.

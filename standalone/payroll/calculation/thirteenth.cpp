@@ -77,9 +77,11 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     const double thirteenth = result.Sum({Rule::kThirteenthFinal, Rule::kThirteenthFinalAverage});
     const double advance = ThirteenthAdvancesPaid(contract, StartOfTheYear(period.competence),
                                                   DateOf(EndOfTheYear(period.competence)), events);
-    // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds.
+    // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds. The
+    // INSS line's base is the contribution salary, held to the ceiling as a month's and a termination's are.
     const double inss = Inss(contract, period.competence, thirteenth);
-    result.Add(Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, thirteenth), thirteenth);
+    result.Add(Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, thirteenth),
+               InssContributionSalary(contract, period.competence, thirteenth));
     // Court-ordered alimony of a share of the pay takes that share of the whole 13th, as of the vacation and its
     // third, on this payment: the advance bears none, as a month's salary advance does not. A fixed amount is a
     // month's and falls on the monthly payroll only. Income tax deducts it from the 13th's own base.
