@@ -47,6 +47,12 @@ constexpr int kWithDate = 1;
 
 constexpr char kNotFound[] = "Descrição não Encontrada";
 
+// The kind under which an FGTS debit is listed, once: that of its month's deposits, else, for a debit of the 13th
+// salary alone (December's, paid with the 13th), the 13th salary's.
+constexpr char kDebitKind[] =
+    "select CodigoEmpresa, ChaveDebitoFGTS, coalesce(min(iif(TipoFGTS in (1, 5), TipoFGTS, null)), 2) as TipoFGTS "
+    "from DebitoFGTSFunc group by CodigoEmpresa, ChaveDebitoFGTS";
+
 // One line of a protocol.
 struct Item {
   int company = 0;
@@ -348,8 +354,9 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
           "DF.DataLctoCtr, cast(null as Date), count(*), cast(sum(DF.ValorDebito) as Float), DF.CodigoEstab "
           "from DebitoFGTS DF join Empresa Emp on Emp.CodigoEmpresa = DF.CodigoEmpresa "
           "left join Imposto O on O.CodigoImposto = DF.CodigoImposto and O.VariacaoImposto = DF.VariacaoImposto "
-          "join (select distinct TipoFGTS, ChaveDebitoFGTS, CodigoEmpresa from DebitoFGTSFunc "
-          "where not(TipoFGTS in (2,3,4))) FU on DF.ChaveDebitoFGTS = FU.ChaveDebitoFGTS "
+          "join (" +
+          std::string(kDebitKind) +
+          ") FU on DF.ChaveDebitoFGTS = FU.ChaveDebitoFGTS "
           "and FU.CodigoEmpresa = DF.CodigoEmpresa where DF.DataVencimento" +
           due + "and DF.FormaDebito <> 1 " + Filter("DF.CodigoEmpresa", companies) +
           Filter("DF.CodigoEstab", establishments) +
