@@ -839,7 +839,8 @@ HAVING max(B.HoraBatida) - min(B.HoraBatida)
 -- The income tax withheld is paid in one DARF per company, code and month of payment, due on the 20th of the next
 -- month or on the last working day before it. Employees pay under 0561-07 what their calculations withheld, dated as
 -- paid: a termination on its own payment date, a vacation by its receipt (sequence 1, and 2 when its third is paid
--- apart); self-employed workers under 0588-06; other companies under their payments' codes.
+-- apart); directors and self-employed workers, whose work has no employment bond, under 0588-06; other companies under
+-- their payments' codes.
 SELECT 'a DARF of withheld income tax is not due on the 20th of the next month, or on the working day before', *
 FROM DebitoFederal
 WHERE ChaveOrigem LIKE 'PYX-IRRF(%'
@@ -933,15 +934,17 @@ WHERE DataVencimento IS NULL OR DataVencimento > Nominal
                 AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado));
 
 WITH Payroll AS (
-  SELECT C.CodigoEmpresa, 561 AS Code, coalesce((SELECT min(DataPgtoResc) FROM Rescisao R
-                                                 WHERE R.CodigoEmpresa = C.CodigoEmpresa
-                                                   AND R.CodigoFuncContr = C.CodigoFuncContr
-                                                   AND R.CodigoPerCalculo = C.CodigoPerCalculo),
-                                                F.DataPgtoFolha, P.DataPgto) AS Paid, C.ValorEvento AS Tax
+  SELECT C.CodigoEmpresa, iif(T.TipoContr IN ('04', '08'), 588, 561) AS Code,
+         coalesce((SELECT min(DataPgtoResc) FROM Rescisao R
+                   WHERE R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
+                     AND R.CodigoPerCalculo = C.CodigoPerCalculo),
+                  F.DataPgtoFolha, P.DataPgto) AS Paid, C.ValorEvento AS Tax
   FROM CalculoEvento C
   JOIN Evento E USING (CodigoEvento)
   JOIN FuncPerCalculo F USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN FuncContrato K USING (CodigoEmpresa, CodigoFuncContr)
+  JOIN TipoContrato T ON T.CodigoTipoContr = K.CodigoTipoContr
   WHERE E.CodigoEstrut IN ('98.03.01', '98.03.03')
   UNION ALL
   SELECT R.CodigoEmpresa, 561, R.DataPgto, V.ValorEvento

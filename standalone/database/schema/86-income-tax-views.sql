@@ -11,6 +11,9 @@
 --   OrigemIRRF  1 monthly payroll, 2 complementary payroll, 3 salary advance, 5 vacation, 6 collective vacation,
 --               8 termination, 9 its supplement, 11 13th salary, 14 profit sharing, 16 intermittent work
 --
+-- The DARF code is that of work with an employment bond, 0561-07, but for a director's pay (contract types 04 and 08),
+-- which is work without one, 0588-06, and for profit sharing, 3562-01.
+--
 -- Compet is the month of the payroll that the income belongs to: a vacation's is the month in which its rest begins.
 -- CodigoEstab and ClassifOrgan are the workplace at the end of that payroll, or on the first day of rest.
 --
@@ -20,7 +23,7 @@ CREATE VIEW VIRRFFuncionario AS
 WITH Line AS NOT MATERIALIZED (
   SELECT C.CodigoEmpresa, C.CodigoFuncContr, PC.Compet, PC.DataFinalFolha AS DataRef,
          coalesce(R.DataPgtoResc, FP.DataPgtoFolha, PC.DataPgto) AS DataPgto, V.CodigoEstrut,
-         TC.TipoContr = '09' AS Intermitente,
+         TC.TipoContr = '09' AS Intermitente, coalesce(TC.TipoContr IN ('04', '08'), 0) AS Diretor,
          CASE
            WHEN R.Complementar = 1 THEN 8
            WHEN R.Complementar > 1 THEN 9
@@ -48,7 +51,11 @@ WITH Line AS NOT MATERIALIZED (
   WHERE V.CodigoEstrut GLOB '98.03.*' AND V.CodigoEstrut NOT IN ('98.03.02', '98.03.04', '98.03.05')
   UNION ALL
   SELECT RF.CodigoEmpresa, RF.CodigoFuncContr, date(RF.DataInicialFerias, 'start of month'), RF.DataInicialFerias,
-         coalesce(RF.DataPgto, NULL), V.CodigoEstrut, 0, iif(RF.TipoRecibo = 2, 6, 5),
+         coalesce(RF.DataPgto, NULL), V.CodigoEstrut, 0,
+         (SELECT coalesce(TC.TipoContr IN ('04', '08'), 0) FROM FuncContrato FC
+          LEFT JOIN TipoContrato TC ON TC.CodigoTipoContr = FC.CodigoTipoContr
+          WHERE FC.CodigoEmpresa = RF.CodigoEmpresa AND FC.CodigoFuncContr = RF.CodigoFuncContr),
+         iif(RF.TipoRecibo = 2, 6, 5),
          (SELECT BaseEvento FROM FeriasEvento
           WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoFuncContr = E.CodigoFuncContr AND DataInicial = E.DataInicial
             AND DataInicialFerias = E.DataInicialFerias AND SeqReciboFerias = E.SeqReciboFerias AND CodigoEvento = 5020),
@@ -77,7 +84,8 @@ Kind AS NOT MATERIALIZED (
   FROM Line L)
 SELECT K.CodigoEmpresa, K.CodigoFuncContr, K.Compet, K.DataPgto, K.TipoIRRF, K.OrigemIRRF,
        coalesce(K.NumeroDepend, 0) AS NumeroDepend, K.BaseIRRF, K.ValorIRRF,
-       iif(K.TipoIRRF IN (4, 6), 3562, 561) AS CodigoImposto, iif(K.TipoIRRF IN (4, 6), 1, 7) AS VariacaoImposto,
+       CASE WHEN K.TipoIRRF IN (4, 6) THEN 3562 WHEN K.Diretor THEN 588 ELSE 561 END AS CodigoImposto,
+       CASE WHEN K.TipoIRRF IN (4, 6) THEN 1 WHEN K.Diretor THEN 6 ELSE 7 END AS VariacaoImposto,
        FL.CodigoEstab, FL.ClassifOrgan
 FROM Kind K
 LEFT JOIN FuncLocal FL ON FL.CodigoEmpresa = K.CodigoEmpresa AND FL.CodigoFuncContr = K.CodigoFuncContr
