@@ -37,9 +37,10 @@ class TpyxOFGTSFunc {
  public:
   // The movements of a contract's account up to `emission`, in date order, from the later of the hire and the option
   // (a zero option date is none): deposits of earlier competences and earlier withdrawals are not the account's. A
-  // JAM credit on the 10th takes the stored rate of its month on the balance of the previous 10th, less what was
-  // withdrawn since. With kFGTSRecolhidos only the deposits collected count; otherwise every one due. A withdrawal
-  // above the balance leaves it negative, and adds a warning to the print's messages.
+  // deposit reaches it on its debit's due day, or, when a termination's guide collects it, on the guide's. A JAM
+  // credit on the 10th takes the stored rate of its month on the balance of the previous 10th, less what was withdrawn
+  // since. With kFGTSRecolhidos only the deposits collected count; otherwise every one due. A withdrawal above the
+  // balance leaves it negative, and adds a warning to the print's messages.
   std::vector<TFGTSMovimento> GerarFGTS(int company, int contract, int collected, TDateTime admission, TDateTime option,
                                         TDateTime emission);
 

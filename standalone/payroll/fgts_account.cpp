@@ -15,12 +15,26 @@ constexpr int kCreditDay = 10;
 // What the account received and gave, before any JAM: the balance taken over, the debits' deposits by kind, the
 // termination guides' own deposits (the fine and the JAM of a guide collected late; the deposits of the months and of
 // the notice that a guide collects are the payroll's debits) and withdrawals.
+//
+// A deposit reaches the account on its debit's due day, but one that a termination's guide collects on the day that
+// the guide was collected: those of the guide's month (a supplement's is that of the payroll that pays it), and of the
+// month before when they were not yet due on the day of the termination.
 constexpr char kMovements[] = R"(
 select S.DataSaldo as Data, 'S' as Tipo, S.ValorSaldo as Valor, null as Compet, 1 as Recolhido
 from SaldoInicialFGTS S
 where S.CodigoEmpresa = :pCodigoEmpresa and S.CodigoFuncContr = :pCodigoFuncContr
 union all
-select D.DataVencimento, 'D', sum(F.ValorDevido), D.DataLctoCtr, min(coalesce(F.ValorCredito, 0) > 0)
+select coalesce((select coalesce(R.DataCalcAtrasoGRFC, R.DataPgtoResc, R.DataResc)
+                 from Rescisao R
+                 left join PeriodoCalculo P on P.CodigoEmpresa = R.CodigoEmpresa
+                                           and P.CodigoPerCalculo = R.CodigoPerCalculo
+                 where R.CodigoEmpresa = F.CodigoEmpresa and R.CodigoFuncContr = F.CodigoFuncContr
+                   and (D.DataLctoCtr = iif(R.Complementar > 1, P.Compet, date(R.DataResc, 'start of month'))
+                     or R.Complementar = 1 and D.DataLctoCtr = date(R.DataResc, 'start of month', '-1 month')
+                        and D.DataVencimento > R.DataResc)
+                 order by R.Complementar limit 1),
+                D.DataVencimento),
+  'D', sum(F.ValorDevido), D.DataLctoCtr, min(coalesce(F.ValorCredito, 0) > 0)
 from DebitoFGTSFunc F
 cross join DebitoFGTS D on D.CodigoEmpresa = F.CodigoEmpresa and D.ChaveDebitoFGTS = F.ChaveDebitoFGTS
 where F.CodigoEmpresa = :pCodigoEmpresa and F.CodigoFuncContr = :pCodigoFuncContr

@@ -82,6 +82,27 @@ TEST(FgtsAccount, StartsAtTheOptionAndFromABalanceTakenOver) {
             "05/04/2024 Q 30,00 0 1.220,00 6;10/04/2024 J 2,91 0,3 1.222,91 6;20/04/2024 D 40,00 0 1.262,91 6;");
 }
 
+// The guide of the termination of 15/04, collected on 20/04, takes the deposits of April and those of March, which
+// were due only on 19/04: they reach the account with its fine, and May's JAM of 0,10 % takes them.
+TEST(FgtsAccount, DatesTheDepositsThatATerminationsGuideCollectsOnItsDay) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(kAccount);
+  database.ExecuteScript(R"(
+    insert into TaxaJAM (TipoMoeda, Compet, TaxaJAM) values (6, '2024-05-01', 0.10);
+    insert into DebitoFGTS (CodigoEmpresa, ChaveDebitoFGTS, DataLctoCtr, DataVencimento) values
+      (1, 4, '2024-03-01', '2024-04-19'), (1, 5, '2024-04-01', '2024-05-20');
+    insert into DebitoFGTSFunc (CodigoEmpresa, ChaveDebitoFGTS, CodigoFuncContr, TipoFGTS, ValorDevido, ValorCredito)
+    values (1, 4, 1, 1, 120, 120), (1, 5, 1, 1, 60, 60), (1, 5, 1, 2, 15, 15))");
+  TpyxOFGTSFunc generator;
+  // 10/05: 320,21 x 0,10 % = 0,32.
+  EXPECT_EQ(
+      Listed(generator.GerarFGTS(1, 1, kFGTSTodos, EncodeDate(2024, 1, 15), TDateTime(), EncodeDate(2024, 5, 31))),
+      "20/02/2024 D 100,00 0 100,00 6;20/03/2024 D 200,00 0 300,00 6;20/03/2024 D 50,00 0 350,00 6;"
+      "05/04/2024 Q 30,00 0 320,00 6;10/04/2024 J 0,21 0,3 320,21 6;20/04/2024 D 120,00 0 440,21 6;"
+      "20/04/2024 D 60,00 0 500,21 6;20/04/2024 D 15,00 0 515,21 6;20/04/2024 D 40,00 0 555,21 6;"
+      "10/05/2024 J 0,32 0,1 555,53 6;");
+}
+
 // A debit's deposit is collected when every share of it is: one without a credit, null or 0, is open.
 TEST(FgtsAccount, CountsADepositAsCollectedWhenEachShareIs) {
   standalone::Connection database = tests::FixtureDatabase();
