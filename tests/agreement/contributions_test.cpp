@@ -3,7 +3,8 @@
 // the charges by company and the INSS summary. They agree on what the guides owe, on what they collect once
 // compensations are taken off, and on the part withheld from the insured, which is that of the employees and directors
 // with what the self-employed workers paid. A figure is one entry of kChecks, with the reports whose printed amounts
-// add up to it.
+// add up to it. So do they, with the calculation listings and the guides' receipt, for the 13th salary's final payment
+// and its guides (kThirteenthChecks).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,13 +22,14 @@ namespace {
 using Values = std::vector<std::pair<std::string, std::string>>;
 using standalone::SectionRecord;
 
-// TipoGPS of a monthly payroll's guide.
+// TipoGPS of a monthly payroll's guide, and of the 13th salary's.
 constexpr char kPayrollGuide[] = "1";
+constexpr char kThirteenthGuide[] = "2";
 
 struct Month {
   int company = 0;
   TDateTime competence;
-  int period = 0;  // the company's monthly payroll of the competence
+  int period = 0;  // the company's monthly payroll of the competence, or its 13th salary's final payment
 };
 
 std::int64_t Cents(const std::string& shown) { return Round(StrToFloatDef(shown, 0) * 100); }
@@ -135,6 +137,85 @@ const Check kChecks[] = {
      }},
 };
 
+// The payroll's totals alone, and the listing by event's company total.
+Values ListingTotals(const Month& month) {
+  return {
+      {"pCodigoEmpresa", IntToStr(month.company)}, {"pCodigoPerCalculo", IntToStr(month.period)}, {"pTipoRel", "2"}};
+}
+
+Values EventCalculation(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pCodigoPerCalculo", IntToStr(month.period)},
+          {"pTipo", "1"},
+          {"pQuebra", "0"}};
+}
+
+Values ContributionSalaries(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pCompetInicial", DateToStr(month.competence)},
+          {"pCompetFinal", DateToStr(month.competence)}};
+}
+
+Values ThirteenthGuides(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pDataInicial", DateToStr(month.competence)},
+          {"pTipoGPSCombo", kThirteenthGuide}};
+}
+
+// The social-security guides due in the competence's month, when the 13th salary's are.
+Values GuidesReceipt(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pTipo", "1"},
+          {"pDataInicial", DateToStr(month.competence)},
+          {"pDataFinal", DateToStr(IncDay(IncMonth(month.competence, 1), -1))}};
+}
+
+bool OfThirteenthGuide(const SectionRecord& section) { return tests::Shown(section, "TipoGPS") == kThirteenthGuide; }
+
+bool ThirteenthGuideItem(const SectionRecord& section) {
+  return tests::Shown(section, "pDesc").value_or("").starts_with("GPS 13º Salário");
+}
+
+// The listing's line of the INSS bases, whose second column is the 13th salary's.
+bool InssBases(const SectionRecord& section) { return tests::Shown(section, "etiBsTitulo") == "INSS"; }
+
+const char kThirteenthRows[] =
+    " from ImpostoCalculo I join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)"
+    " where I.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc = 21";
+
+const std::string kThirteenthContribution = "select total(I.BaseINSS13Func)" + std::string(kThirteenthRows);
+const std::string kThirteenthInss = "select total(I.ValorINSS13)" + std::string(kThirteenthRows);
+
+// The employee's contribution salary is held to the ceiling, where the employer's parts fall on the whole 13th.
+const Check kThirteenthChecks[] = {
+    {"Salário de contribuição do 13º salário",
+     kThirteenthContribution.c_str(),
+     {
+         {"rptPayrollCalculationListing", ListingTotals, 16, {"etiBs13"}, InssBases},
+         {"rptEventCalculation", EventCalculation, 15, {"R5"}},
+         {"rptContributionSalaryList", ContributionSalaries, 9, {"pSalINSSContrib"}},
+         {"rptInssStatement", ThirteenthGuides, 11, {"R12"}},
+     }},
+    {"INSS do 13º salário",
+     kThirteenthInss.c_str(),
+     {
+         {"rptPayrollCalculationListing", ListingTotals, 22, {"pyx(173)+pyx(274)+pyx(461)"}},
+         {"rptEventCalculation", EventCalculation, 15, {"R14"}},
+         {"rptContributionSalaryList", ContributionSalaries, 9, {"pVlrContribRec"}},
+         {"rptInssStatement", ThirteenthGuides, 18, {"G6"}},
+         {"rptGpsSummary", CompanyAndMonth, 9, {"ValorSegurado"}, OfThirteenthGuide},
+     }},
+    {"INSS a recolher nas guias do 13º salário",
+     "select total(ValorDebito) from DebitoGPS "
+     "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS = 2",
+     {
+         {"rptPayrollCalculationListing", ListingTotals, 24, {"pyx(361)"}},
+         {"rptInssStatement", ThirteenthGuides, 18, {"G14"}},
+         {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfThirteenthGuide},
+         {"rptTaxGuideReceipt", GuidesReceipt, 13, {"pVal"}, ThirteenthGuideItem},
+     }},
+};
+
 std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source) {
   std::int64_t cents = 0;
   for (const SectionRecord& section : print.sections) {
@@ -149,6 +230,23 @@ std::int64_t StoredCents(const char* sql, const Month& month) {
   return Round(ExecutarSQL(sql, keys).Fields(0).AsFloat() * 100);
 }
 
+// Holds each check's reports to its stored figure for the month, which must not be nothing.
+template <std::size_t N>
+void CheckFigures(const standalone::Connection& demo, const Check (&checks)[N], const Month& month) {
+  for (const Check& check : checks) {
+    const std::int64_t stored = StoredCents(check.stored_sql, month);
+    EXPECT_GT(stored, 0) << check.figure << ", company " << month.company;
+    for (const Source& source : check.sources) {
+      SCOPED_TRACE(std::string(check.figure) + ": " + source.report + ", company " + IntToStr(month.company) + ", " +
+                   DateToStr(month.competence));
+      const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = source.options(month)});
+      EXPECT_EQ(print.error, "");
+      const std::int64_t added = source.added_sql ? StoredCents(source.added_sql, month) : 0;
+      EXPECT_EQ(PrintedCents(print, source) + added, stored);
+    }
+  }
+}
+
 TEST(Contributions, EveryReportGivesACompanyTheInssOfItsPayrollGuides) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet companies = ExecutarSQL(R"(
@@ -159,21 +257,27 @@ TEST(Contributions, EveryReportGivesACompanyTheInssOfItsPayrollGuides) {
   ASSERT_GT(companies.RecordCount(), 1);
 
   for (auto& row : companies.Rows()) {
-    const Month month{.company = row["CodigoEmpresa"].AsInteger(),
-                      .competence = row["Compet"].AsDateTime(),
-                      .period = row["CodigoPerCalculo"].AsInteger()};
-    for (const Check& check : kChecks) {
-      const std::int64_t stored = StoredCents(check.stored_sql, month);
-      EXPECT_GT(stored, 0) << check.figure << ", company " << month.company;
-      for (const Source& source : check.sources) {
-        SCOPED_TRACE(std::string(check.figure) + ": " + source.report + ", company " + IntToStr(month.company) + ", " +
-                     DateToStr(month.competence));
-        const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = source.options(month)});
-        EXPECT_EQ(print.error, "");
-        const std::int64_t added = source.added_sql ? StoredCents(source.added_sql, month) : 0;
-        EXPECT_EQ(PrintedCents(print, source) + added, stored);
-      }
-    }
+    CheckFigures(demo, kChecks,
+                 {.company = row["CodigoEmpresa"].AsInteger(),
+                  .competence = row["Compet"].AsDateTime(),
+                  .period = row["CodigoPerCalculo"].AsInteger()});
+  }
+}
+
+// Every company's 13th salary that its own guides collect (a household's is collected as a domestic worker's): its
+// contribution salary, the INSS withheld from it and what its guides collect.
+TEST(Contributions, EveryReportGivesACompanyTheInssOfIts13thSalary) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet payrolls = ExecutarSQL(R"(
+    select P.CodigoEmpresa, P.Compet, P.CodigoPerCalculo from PeriodoCalculo P
+    where P.CodigoTipoCalc = 21 and exists (select 1 from DebitoGPS G where G.CodigoEmpresa = P.CodigoEmpresa
+                                              and G.DataLctoCtr = P.Compet and G.TipoGPS = 2))");
+  ASSERT_GT(payrolls.RecordCount(), 1);
+  for (auto& row : payrolls.Rows()) {
+    CheckFigures(demo, kThirteenthChecks,
+                 {.company = row["CodigoEmpresa"].AsInteger(),
+                  .competence = row["Compet"].AsDateTime(),
+                  .period = row["CodigoPerCalculo"].AsInteger()});
   }
 }
 

@@ -2,6 +2,10 @@
 // the bases under them are those of the stored taxes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "host/baselib/sql.h"
 #include "host/rtl/datetime.h"
 #include "host/rtl/numbers.h"
@@ -68,44 +72,48 @@ TEST(Payslips, AddUpInOneColumnAndInTwo) {
   }
 }
 
-// Each company's monthly payroll of the compared months, and what its stored taxes add up to, by the payslip field
-// that shows it under each contract: the INSS contribution salary of the month, the FGTS base and the FGTS deposited,
-// month and 13th salary. A contract split over cost centres has a tax row for each.
+// Each company's monthly payroll of the compared months and its 13th salary's advance and final payment, and what
+// their stored taxes add up to, by the payslip field that shows it under each contract: the INSS contribution salary
+// (of the 13th salary on its own payslips), the FGTS base and the FGTS deposited, month and 13th salary. A contract
+// split over cost centres has a tax row for each.
 TEST(Payslips, BasesAreThoseOfTheStoredTaxes) {
   const standalone::Connection demo = tests::DemoDatabase();
   constexpr int kBases = 13;
-  const std::pair<const char*, const char*> figures[] = {
-      {"R11", "BaseINSSFunc"},
-      {"R12", "BaseFGTSNorm + BaseFGTS13"},
-      {"R13", "ValorFGTSNorm + ValorFGTS13"},
+  std::vector<std::tuple<std::string, std::string, bool>> payrolls;  // company, period, whether of the 13th salary
+  const auto add_payrolls = [&](const std::string& sql, const TParams& params, bool thirteenth) {
+    TDataSet rows = ExecutarSQL("select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo where " + sql, params);
+    for (auto& row : rows.Rows()) {
+      payrolls.emplace_back(row["CodigoEmpresa"].AsString(), row["CodigoPerCalculo"].AsString(), thirteenth);
+    }
   };
   for (const TDateTime month : tests::ComparedMonths()) {
-    TDataSet payrolls = ExecutarSQL(
-        "select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo where CodigoTipoCalc = 1 "
-        "and Compet = :pCompet",
-        TParams{{"pCompet", month}});
-    ASSERT_GT(payrolls.RecordCount(), 1);
-    for (auto& payroll : payrolls.Rows()) {
-      const std::string company = payroll["CodigoEmpresa"].AsString();
-      const std::string period = payroll["CodigoPerCalculo"].AsString();
-      const tests::RecordedPrint print = tests::RecordPrint(
-          demo, "rptPayslip",
-          {.values = {{"pCodigoEmpresa", company}, {"pCodigoPerCalculo", period}, {"pConsidera", "2"}}});
-      EXPECT_EQ(print.error, "");
-      for (const auto& [field, stored_sum] : figures) {
-        SCOPED_TRACE(std::string(field) + " of company " + company + ", period " + period);
-        // A payslip that goes on to a second sheet prints its bases on each: they count once, on its last.
-        std::int64_t printed = 0;
-        bool continued = false;
-        for (const standalone::SectionRecord& section : print.sections) {
-          if (section.section == kTotals) continued = tests::Shown(section, "RLiq") == " ";
-          if (section.section == kBases && !continued) printed += Cents(section, field);
-        }
-        const double stored = PegarValorCampo("ImpostoCalculo", "total(" + std::string(stored_sum) + ")",
-                                              "CodigoEmpresa = " + company + " and CodigoPerCalculo = " + period)
-                                  .AsFloat();
-        EXPECT_EQ(printed, Round(stored * 100));
+    add_payrolls("CodigoTipoCalc = 1 and Compet = :pCompet", TParams{{"pCompet", month}}, false);
+  }
+  add_payrolls("CodigoTipoCalc in (20, 21)", {}, true);
+  ASSERT_GT(payrolls.size(), 8);
+  for (const auto& [company, period, thirteenth] : payrolls) {
+    const tests::RecordedPrint print = tests::RecordPrint(
+        demo, "rptPayslip",
+        {.values = {{"pCodigoEmpresa", company}, {"pCodigoPerCalculo", period}, {"pConsidera", "2"}}});
+    EXPECT_EQ(print.error, "");
+    const std::pair<const char*, const char*> figures[] = {
+        {"R11", thirteenth ? "BaseINSS13Func" : "BaseINSSFunc"},
+        {"R12", "BaseFGTSNorm + BaseFGTS13"},
+        {"R13", "ValorFGTSNorm + ValorFGTS13"},
+    };
+    for (const auto& [field, stored_sum] : figures) {
+      SCOPED_TRACE(std::string(field) + " of company " + company + ", period " + period);
+      // A payslip that goes on to a second sheet prints its bases on each: they count once, on its last.
+      std::int64_t printed = 0;
+      bool continued = false;
+      for (const standalone::SectionRecord& section : print.sections) {
+        if (section.section == kTotals) continued = tests::Shown(section, "RLiq") == " ";
+        if (section.section == kBases && !continued) printed += Cents(section, field);
       }
+      const double stored = PegarValorCampo("ImpostoCalculo", "total(" + std::string(stored_sum) + ")",
+                                            "CodigoEmpresa = " + company + " and CodigoPerCalculo = " + period)
+                                .AsFloat();
+      EXPECT_EQ(printed, Round(stored * 100));
     }
   }
 }
