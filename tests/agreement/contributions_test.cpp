@@ -4,7 +4,7 @@
 // compensations are taken off, and on the part withheld from the insured, which is that of the employees and directors
 // with what the self-employed workers paid. A figure is one entry of kChecks, with the reports whose printed amounts
 // add up to it. So do they, with the calculation listings and the guides' receipt, for the 13th salary's final payment
-// and its guides (kThirteenthChecks).
+// and its guides (kThirteenthChecks), and for the union dues that the month's payroll deducts (kUnionChecks).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,7 +40,9 @@ struct Source {
   std::function<Values(const Month&)> options;
   int section;
   std::vector<const char*> fields;
-  std::function<bool(const SectionRecord&)> counts = [](const SectionRecord&) { return true; };
+  std::function<bool(const SectionRecord&, const Month&)> counts = [](const SectionRecord&, const Month&) {
+    return true;
+  };
   // Stored cents that the report leaves out of the figure and shows nowhere else, as SQL on :pEmpresa and :pCompet.
   const char* added_sql = nullptr;
 };
@@ -77,9 +79,37 @@ Values InssStatement(const Month& month) {
           {"pTipoGPSCombo", kPayrollGuide}};
 }
 
-bool OfPayrollGuide(const SectionRecord& section) { return tests::Shown(section, "TipoGPS") == kPayrollGuide; }
+// The guides' receipt of the guides of one kind (its pTipo) due in a month, `months` after the competence's.
+Values GuidesDue(const Month& month, const char* kind, int months) {
+  const TDateTime first_day = IncMonth(month.competence, months);
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pTipo", kind},
+          {"pDataInicial", DateToStr(first_day)},
+          {"pDataFinal", DateToStr(IncDay(IncMonth(first_day, 1), -1))}};
+}
 
-bool CompanyTotal(const SectionRecord& section) {
+// A month's GPS and union dues are due in the next month, the 13th salary's GPS in December itself.
+Values MonthsGpsReceipt(const Month& month) { return GuidesDue(month, "1", 1); }
+Values ThirteenthGpsReceipt(const Month& month) { return GuidesDue(month, "1", 0); }
+Values UnionDuesReceipt(const Month& month) { return GuidesDue(month, "4;5", 1); }
+
+// The items of the guides' receipt whose description begins so and ends in the competence, as "GPS Normal - 11/2026".
+std::function<bool(const SectionRecord&, const Month&)> ReceiptItem(std::string kind) {
+  return [kind](const SectionRecord& section, const Month& month) {
+    const std::string text = tests::Shown(section, "pDesc").value_or("");
+    return text.starts_with(kind) && text.ends_with(" - " + FormatDateTime("mm/yyyy", month.competence));
+  };
+}
+
+bool OfThirteenthGuide(const SectionRecord& section, const Month&) {
+  return tests::Shown(section, "TipoGPS") == kThirteenthGuide;
+}
+
+bool OfPayrollGuide(const SectionRecord& section, const Month&) {
+  return tests::Shown(section, "TipoGPS") == kPayrollGuide;
+}
+
+bool CompanyTotal(const SectionRecord& section, const Month&) {
   return tests::Shown(section, "R0").value_or("").starts_with("Total da Empresa");
 }
 
@@ -98,6 +128,7 @@ const Check kChecks[] = {
      {
          {"rptPayrollCalculationListing", CalculationListing, 24, {"pyx(361)"}},
          {"rptInssStatement", InssStatement, 18, {"G14"}},
+         {"rptTaxGuideReceipt", MonthsGpsReceipt, 13, {"pVal"}, ReceiptItem("GPS Normal")},
      }},
     {"INSS dos segurados nas guias da folha",
      "select total(ValorSegurado) from DebitoGPS "
@@ -162,22 +193,8 @@ Values ThirteenthGuides(const Month& month) {
           {"pTipoGPSCombo", kThirteenthGuide}};
 }
 
-// The social-security guides due in the competence's month, when the 13th salary's are.
-Values GuidesReceipt(const Month& month) {
-  return {{"pCodigoEmpresa", IntToStr(month.company)},
-          {"pTipo", "1"},
-          {"pDataInicial", DateToStr(month.competence)},
-          {"pDataFinal", DateToStr(IncDay(IncMonth(month.competence, 1), -1))}};
-}
-
-bool OfThirteenthGuide(const SectionRecord& section) { return tests::Shown(section, "TipoGPS") == kThirteenthGuide; }
-
-bool ThirteenthGuideItem(const SectionRecord& section) {
-  return tests::Shown(section, "pDesc").value_or("").starts_with("GPS 13º Salário");
-}
-
 // The listing's line of the INSS bases, whose second column is the 13th salary's.
-bool InssBases(const SectionRecord& section) { return tests::Shown(section, "etiBsTitulo") == "INSS"; }
+bool InssBases(const SectionRecord& section, const Month&) { return tests::Shown(section, "etiBsTitulo") == "INSS"; }
 
 const char kThirteenthRows[] =
     " from ImpostoCalculo I join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo)"
@@ -212,14 +229,14 @@ const Check kThirteenthChecks[] = {
          {"rptPayrollCalculationListing", ListingTotals, 24, {"pyx(361)"}},
          {"rptInssStatement", ThirteenthGuides, 18, {"G14"}},
          {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfThirteenthGuide},
-         {"rptTaxGuideReceipt", GuidesReceipt, 13, {"pVal"}, ThirteenthGuideItem},
+         {"rptTaxGuideReceipt", ThirteenthGpsReceipt, 13, {"pVal"}, ReceiptItem("GPS 13º Salário")},
      }},
 };
 
-std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source) {
+std::int64_t PrintedCents(const tests::RecordedPrint& print, const Source& source, const Month& month) {
   std::int64_t cents = 0;
   for (const SectionRecord& section : print.sections) {
-    if (section.section != source.section || !source.counts(section)) continue;
+    if (section.section != source.section || !source.counts(section, month)) continue;
     for (const char* field : source.fields) cents += Cents(tests::Shown(section, field).value_or(""));
   }
   return cents;
@@ -242,7 +259,7 @@ void CheckFigures(const standalone::Connection& demo, const Check (&checks)[N], 
       const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = source.options(month)});
       EXPECT_EQ(print.error, "");
       const std::int64_t added = source.added_sql ? StoredCents(source.added_sql, month) : 0;
-      EXPECT_EQ(PrintedCents(print, source) + added, stored);
+      EXPECT_EQ(PrintedCents(print, source, month) + added, stored);
     }
   }
 }
@@ -281,6 +298,43 @@ TEST(Contributions, EveryReportGivesACompanyTheInssOfIts13thSalary) {
   }
 }
 
+// The union dues that the month's payroll deducts, and the guides that collect them.
+const Check kUnionChecks[] = {
+    {"Mensalidade sindical descontada",
+     "select total(C.ValorEvento) from CalculoEvento C join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
+     "join Evento E using (CodigoEvento) "
+     "where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet and P.CodigoTipoCalc = 1 "
+     "and E.CodigoEstrut = '97.01.01'",
+     {
+         {"rptUnionContributionList", ContributionSalaries, 9, {"R1"}, CompanyTotal},
+         {"rptGrcsList", ContributionSalaries, 9, {"R1"}, CompanyTotal},
+         {"rptPayrollCalculationListing", ListingTotals, 27, {"pyx(377)"}},
+         {"rptTaxesByCompany", TaxesByCompany, 8, {"pSIND"}},
+     }},
+    {"Guias da mensalidade sindical",
+     "select total(ValorDebito) from DebitoSindical where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet",
+     {
+         {"rptPayrollCalculationListing", ListingTotals, 33, {"R7"}},
+         {"rptTaxGuideReceipt", UnionDuesReceipt, 13, {"pVal"}, ReceiptItem("GRCS")},
+     }},
+};
+
+// Every company whose latest monthly payroll deducts union dues.
+TEST(Contributions, EveryReportGivesACompanyTheUnionDuesOfItsPayroll) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet payrolls = ExecutarSQL(R"(
+    select P.CodigoEmpresa, P.Compet, P.CodigoPerCalculo from PeriodoCalculo P
+    where P.CodigoTipoCalc = 1 and P.Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+      and exists (select 1 from DebitoSindical S where S.CodigoEmpresa = P.CodigoEmpresa and S.DataLctoCtr = P.Compet))");
+  ASSERT_GT(payrolls.RecordCount(), 1);
+  for (auto& row : payrolls.Rows()) {
+    CheckFigures(demo, kUnionChecks,
+                 {.company = row["CodigoEmpresa"].AsInteger(),
+                  .competence = row["Compet"].AsDateTime(),
+                  .period = row["CodigoPerCalculo"].AsInteger()});
+  }
+}
+
 // A court ruling's complementary payroll, such as a collective agreement's, is collected in a guide of its own in its
 // month: the calculation listing of that payroll gives what the guide collects and the insured's part of it, and the
 // GPS summary lists the guide with what it collects.
@@ -305,15 +359,15 @@ TEST(Contributions, ACourtRulingsPayrollIsCollectedInItsOwnGuide) {
     const tests::RecordedPrint listing =
         tests::RecordPrint(demo, "rptPayrollCalculationListing", {.values = CalculationListing(month)});
     EXPECT_EQ(listing.error, "");
-    EXPECT_EQ(PrintedCents(listing, {"", CalculationListing, 24, {"pyx(361)"}}), debit);
-    EXPECT_EQ(PrintedCents(listing, {"", CalculationListing, 24, {"pyx(350)"}}),
+    EXPECT_EQ(PrintedCents(listing, {"", CalculationListing, 24, {"pyx(361)"}}, month), debit);
+    EXPECT_EQ(PrintedCents(listing, {"", CalculationListing, 24, {"pyx(350)"}}, month),
               Round(row["Segurado"].AsFloat() * 100));
     const tests::RecordedPrint summary = tests::RecordPrint(demo, "rptGpsSummary", {.values = CompanyAndMonth(month)});
     EXPECT_EQ(summary.error, "");
-    const auto of_court_ruling = [&](const SectionRecord& section) {
+    const auto of_court_ruling = [&](const SectionRecord& section, const Month&) {
       return tests::Shown(section, "TipoGPS") == kCourtRulingGuide;
     };
-    EXPECT_EQ(PrintedCents(summary, {"", CompanyAndMonth, 9, {"pLiquido"}, of_court_ruling}), debit);
+    EXPECT_EQ(PrintedCents(summary, {"", CompanyAndMonth, 9, {"pLiquido"}, of_court_ruling}, month), debit);
   }
 }
 
@@ -338,7 +392,7 @@ TEST(Contributions, TheChargesByCompanyGiveTheFgtsOfEveryCalculationOfTheMonth) 
                                                                       {"pCompet", DateToStr(month.competence)},
                                                                       {"pConsiderarFGTS_GRRF", "0"}}});
     EXPECT_EQ(print.error, "");
-    EXPECT_EQ(PrintedCents(print, {"", TaxesByCompany, 8, {"pFGTS"}}), Round(row["FGTS"].AsFloat() * 100));
+    EXPECT_EQ(PrintedCents(print, {"", TaxesByCompany, 8, {"pFGTS"}}, month), Round(row["FGTS"].AsFloat() * 100));
   }
 }
 
