@@ -167,4 +167,55 @@ TEST(GovernmentForms, SefipDeclaresTheDepositsOfEachEstablishmentsFgtsDebit) {
   }
 }
 
+// The guides due in the three months after the latest payroll's competence, by company: each due day with the amount
+// of one guide, in cents.
+using Guides = std::multiset<std::pair<std::string, std::int64_t>>;
+
+// The guides' receipt delivers every FGTS guide and every payroll income-tax DARF of those months, once and at its
+// amount: December's FGTS debit of the 13th salary alone among them, and a DARF for each code that the payroll withheld
+// under.
+TEST(GovernmentForms, TheGuidesReceiptDeliversEachFgtsGuideAndPayrollDarfDue) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  constexpr int kItemLine = 13;
+  const TDateTime latest =
+      ExecutarSQL("select max(Compet) as Compet from PeriodoCalculo where CodigoTipoCalc = 1").Fields(0).AsDateTime();
+  const TDateTime first_due = IncMonth(latest, 1);
+  const TDateTime last_due = IncMonth(latest, 4) - 1;
+  TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
+  int thirteenth_only = 0;
+  for (auto& row : companies.Rows()) {
+    const std::string company = row["CodigoEmpresa"].AsString();
+    SCOPED_TRACE("company " + company);
+    const tests::RecordedPrint receipt = tests::RecordPrint(demo, "rptTaxGuideReceipt",
+                                                            {.values = {{"pTipo", "8;9"},
+                                                                        {"pCodigoEmpresa", company},
+                                                                        {"pDataInicial", DateToStr(first_due)},
+                                                                        {"pDataFinal", DateToStr(last_due)},
+                                                                        {"pItens", "0"}}});
+    ASSERT_EQ(receipt.error, "");
+    Guides printed;
+    for (const SectionRecord& section : receipt.sections) {
+      if (section.section != kItemLine) continue;
+      printed.insert({Shown(section, "pVcto"), Round(StrToFloatDef(Shown(section, "pVal"), 0) * 100)});
+      if (Shown(section, "pDesc").starts_with("FGTS 13º Salário")) ++thirteenth_only;
+    }
+
+    Guides stored;
+    TDataSet debits = ExecutarSQL(
+        "select DataVencimento, ValorDebito from DebitoFGTS where CodigoEmpresa = :pEmpresa and FormaDebito <> 1 "
+        "and ValorDebito > 0 and DataVencimento between :pDe and :pAte "
+        "union all select D.DataVencimento, D.ValorDebito from DebitoFederal D "
+        "join Imposto I on I.CodigoImposto = D.CodigoImposto and I.VariacaoImposto = D.VariacaoImposto "
+        "where D.CodigoEmpresa = :pEmpresa and I.CodigoGrupoImposto = '1.02' and D.ChaveOrigem like 'PYX-%' "
+        "and D.ValorDebito > 0 and D.DataVencimento between :pDe and :pAte",
+        TParams{{"pEmpresa", row["CodigoEmpresa"].AsInteger()}, {"pDe", first_due}, {"pAte", last_due}});
+    for (auto& debit : debits.Rows()) {
+      stored.insert({DateToStr(debit["DataVencimento"].AsDateTime()), Round(debit["ValorDebito"].AsFloat() * 100)});
+    }
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(printed, stored);
+  }
+  EXPECT_GT(thirteenth_only, 0) << "no FGTS debit of the 13th salary alone is due in those months";
+}
+
 }  // namespace
