@@ -415,11 +415,17 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     result.Add(row.cause == Cause::kEarlyEndByEmployer ? Rule::kFixedTermIndemnity : Rule::kFixedTermDeduction, half,
                left, contract.monthly_salary);
   }
-  // A resignation whose notice is not worked: the employee pays the days.
-  if (row.cause == Cause::kResignation && row.notice_kind == kNoticeIndemnified) {
-    const int days = row.unworked_days > 0 ? row.unworked_days : kResignationNoticeDays;
-    result.Add(Rule::kUnworkedNotice, RoundValor(contract.monthly_salary / kDaysOfMonth * days), days,
-               contract.monthly_salary);
+  // A resignation whose notice is not worked, or worked in part: the employee pays the days not worked (art. 487
+  // § 2), those that the row gives, else the rest of the 30.
+  if (row.cause == Cause::kResignation &&
+      (row.notice_kind == kNoticeIndemnified || row.notice_kind == kNoticePartlyWorked)) {
+    const int rest =
+        row.notice_kind == kNoticePartlyWorked ? kResignationNoticeDays - row.worked_days : kResignationNoticeDays;
+    const int days = row.unworked_days > 0 ? row.unworked_days : std::max(0, rest);
+    if (days > 0) {
+      result.Add(Rule::kUnworkedNotice, RoundValor(contract.monthly_salary / kDaysOfMonth * days), days,
+                 contract.monthly_salary);
+    }
   }
   // The employee's debts take at most one month's pay.
   const double debts = result.Sum({Rule::kUnworkedNotice, Rule::kFixedTermDeduction});
