@@ -1,5 +1,7 @@
 #include "reports/termination-documents/receipt/receipt.h"
 
+#include "host/payrollbaselib/parents.h"
+
 namespace termination_receipt {
 
 namespace {
@@ -33,7 +35,9 @@ std::string MotherName::Of(int company, int contract) {
                       {"pCodigoFuncContr", contract},
                       {"pParentesco", kMotherKinship},
                       {"pSexo", kFemale}});
-  return rows_.IsEmpty() ? std::string() : rows_.Fields(1).AsString();
+  if (!rows_.IsEmpty()) return rows_.Fields(1).AsString();
+  // Without her among the dependants, the person's record names her.
+  return PegarPaiMae(company, contract).mae;
 }
 
 void WalkReceipts(const TkolBaseDll& report, const ReceiptWalk& walk) {

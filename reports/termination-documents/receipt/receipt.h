@@ -35,7 +35,8 @@ enum class FlagAs { kText, kNumber };
 // pensions paid as a percentage (TipoPgto 1) with ImprimirCampo27Resc set count.
 std::string PensionPercentage(int company, int contract, FlagAs flag);
 
-// The employee's mother, among the dependants: kinship 03 and sex 2. One statement for the whole print.
+// The employee's mother, among the dependants (kinship 03 and sex 2), else as the person's record names her. One
+// statement for the whole print.
 class MotherName {
  public:
   // Empty when there is none.
