@@ -221,10 +221,12 @@ void TerminationBlocks::ImprimirMedias() {
   BuscarMedias();
   r_.cur_tipo_aula_.SetRange({r_.Col("CodigoEmpresa").Value()});
   // A teacher's averages go by lesson type only where the query split them so: averages of the whole contract print
-  // once, as anyone's, which the lesson types would find none of.
-  if (FDetalharEventosProfessores == 0) {
+  // once, as anyone's, which the lesson types would find none of, whatever detail by lesson type was asked for.
+  if (!TemMediasPorTipoAula()) {
+    FDetalharEventosProfessores = 0;
+  } else if (FDetalharEventosProfessores == 0) {
     AbrirEventosMedia();
-    if (!curEventosMediaProf.IsEmpty() && TemMediasPorTipoAula()) FDetalharEventosProfessores = 2;
+    if (!curEventosMediaProf.IsEmpty()) FDetalharEventosProfessores = 2;
   }
   FImprimiuMedias = false;
   if (FDetalharEventosProfessores == 2) {
