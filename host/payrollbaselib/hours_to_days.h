@@ -10,9 +10,6 @@
 
 // Whether events of this structure deduct time not worked: "02.05" and what lies under it.
 bool EstruturaDeFalta(std::string_view structure);
-// Whether events of this structure deduct the weekly rest that an absence loses: "02.05.02" and what lies under it.
-// The rest is pay lost, not a day away, so it counts as no absence day.
-bool EstruturaDeRepousoPerdido(std::string_view structure);
 
 inline constexpr int kFolhaEmDias = 1;
 inline constexpr int kFolhaEmHoras = 2;
@@ -24,9 +21,10 @@ int PegarFolhaHoraDia(int folha_hora_dia, int tipo_salario);
 // The minutes of a working day in the schedule in force on the date, or at the hire; 0 without a schedule.
 int PegarCargaHoraDiaria(int company, int contract, TDateTime date);
 
-// The days of unjustified absence in the event rows of one calculation (columns CodigoEstrut and ReferEvento), the
-// weekly rest that they lose left out: their references are days when `folha_hora_dia` is kFolhaEmDias, else minutes,
-// which `daily_minutes` turns into days (0 without a schedule). The rows keep their position.
+// The days of unjustified absence in the event rows of one calculation (columns CodigoEstrut and ReferEvento), with
+// the weekly rest that they lose, as the forms count absences "acrescidas do DSR": their references are days when
+// `folha_hora_dia` is kFolhaEmDias, else minutes, which `daily_minutes` turns into days (0 without a schedule). The
+// rows keep their position.
 double PegarDiasFaltas(TDataSet& events, int folha_hora_dia, int daily_minutes);
 
 // An employee's month in minutes: the reference of event 5002, and the sum of the events that pay the month's days.

@@ -33,8 +33,6 @@ bool IsWhole(TnHorasMes month, TDateTime date) {
 
 bool EstruturaDeFalta(std::string_view structure) { return LiesUnder(structure, "02.05"); }
 
-bool EstruturaDeRepousoPerdido(std::string_view structure) { return LiesUnder(structure, "02.05.02"); }
-
 int PegarFolhaHoraDia(int folha_hora_dia, int tipo_salario) {
   const bool in_days = SalaryType{tipo_salario} == SalaryType::kDaily ||
                        (folha_hora_dia == kFolhaEmDias && !IsPaidByTheHour(tipo_salario));
@@ -45,9 +43,7 @@ double PegarDiasFaltas(TDataSet& events, int folha_hora_dia, int daily_minutes) 
   const TPositionGuard kept(events);
   double references = 0;
   for (auto& row : events.Rows()) {
-    const std::string structure = row["CodigoEstrut"].AsString();
-    if (EstruturaDeFalta(structure) && !EstruturaDeRepousoPerdido(structure))
-      references += row["ReferEvento"].AsFloat();
+    if (EstruturaDeFalta(row["CodigoEstrut"].AsString())) references += row["ReferEvento"].AsFloat();
   }
   return folha_hora_dia == kFolhaEmDias ? references : Dividir(references, daily_minutes);
 }

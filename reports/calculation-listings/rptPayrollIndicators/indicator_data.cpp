@@ -25,9 +25,6 @@ bool IsAbsence(std::string_view structure) {
          IsChildOf(structure, "02.07.02", 6);
 }
 
-// The weekly rest that an absence loses: pay lost, but no hour away, so that it counts in the absences' amount only.
-constexpr std::string_view kLostRestStructure = "02.05.02.01";
-
 bool IsOvertime(std::string_view structure) {
   return IsChildOf(structure, "01.01.08", 2) || IsChildOf(structure, "01.01.09", 2);
 }
@@ -229,7 +226,7 @@ void Collector::CollectEventsByPeriod() {
 
 void Collector::AddEvent(GroupFigures& group, TDateTime month, const EventSums& sums) {
   if (IsAbsence(sums.structure)) {
-    if (sums.structure != kLostRestStructure) group.lines[kAbsenceHours].Add(month, sums.hours);
+    group.lines[kAbsenceHours].Add(month, sums.hours);
     group.lines[kAbsenceAmount].Add(month, sums.amount);
   }
   if (IsOvertime(sums.structure)) {
