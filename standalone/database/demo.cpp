@@ -570,11 +570,14 @@ std::string PendingRows::Explain(const std::string& failure) {
   return std::exchange(refused_, {});
 }
 
-// Called as each statement is prepared, for each table and column that it names: a few for each statement.
+// Called as each statement is prepared, for each table and column that it names: a few for each statement. A table
+// that it names but reads no column of, as a count of its rows does, comes with an empty column and, unless the
+// statement names its schema, no schema: such a read is of the main table, as the build's connection has no
+// temporary table of that name.
 int PendingRows::Authorize(void* guard, int action, const char* table, const char* /*column*/, const char* database,
                            const char* /*trigger*/) {
   auto& self = *static_cast<PendingRows*>(guard);
-  if (self.pending_.empty() || table == nullptr || database == nullptr || std::strcmp(database, "main") != 0)
+  if (self.pending_.empty() || table == nullptr || (database != nullptr && std::strcmp(database, "main") != 0))
     return SQLITE_OK;
   if (action != SQLITE_READ && action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)
     return SQLITE_OK;

@@ -231,8 +231,7 @@ TEST(Demo, ItsScriptsOnACopyMayChangeTheirTemporaryTablesOnly) {
 
 // Until the rows of a script set aside are in, the tables that it fills stand empty on the connection that makes the
 // demo, so a later script that read them would get no rows: whatever reads or writes them there, through a view too,
-// fails and names the table and the script. (A count of all the rows of a table reads no column, which the guard
-// does not see.)
+// or only asks whether they hold rows, fails and names the table and the script.
 TEST(Demo, ItsLaterScriptsMayNotUseATableWhoseRowsAreSetAside) {
   standalone::Connection demo = tests::EmptyDatabase();
   standalone::PendingRows pending(demo.Handle());
@@ -245,6 +244,8 @@ TEST(Demo, ItsLaterScriptsMayNotUseATableWhoseRowsAreSetAside) {
       {"select 1 from Empresa where exists (select 1 from main.calculorateio)", true},
       {"select count(*) from VRateioComGuia", true},
       {"delete from CalculoRateio", true},
+      {"select count(*) from CalculoRateio", true},
+      {"select 1 from Empresa where not exists (select 1 from CalculoRateio)", true},
       {"select count(*) from CalculoEvento", false},
   };
   for (const auto& tried : cases) {
