@@ -13,7 +13,7 @@ class TnPyxDPCalculoEventoRateio : public TnDMPrismParam {
  public:
   // One row for each event of a contract and period, total events included, in no promised order: CodigoEmpresa,
   // CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoEstab, ClassifOrgan, ValorEvento, BaseEvento, ReferEvento,
-  // TipoEvento, DescrEvento, CodigoEstrut, CodigoProced and ReferEventoEv, the kind of the reference.
+  // TipoEvento, DescrEvento, CodigoEstrut, CodigoProced, ReferEventoEv, the kind of the reference, and IncideINSS.
   //
   // When split, an allocated event has a row for each key (CodigoOutEmp, CodigoCentroCusto, CodigoProfTipoAula, any of
   // them null when the key has none) with its share in ValorEventoRateio, BaseEventoRateio and ReferEventoRateio, the

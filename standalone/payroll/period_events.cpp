@@ -25,7 +25,7 @@ where P.EmpresaAtiva = :pCodigoEmpresa and P.PerCalculoAtivo = :pCodigoPerCalcul
 constexpr char kLineColumns[] = R"(
 C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoPerCalculo, C.CodigoEvento, L.CodigoEstab, L.ClassifOrgan,
 C.ValorEvento, C.BaseEvento, C.ReferEvento,
-E.TipoEvento, E.DescrEvento, E.CodigoEstrut, E.CodigoProced, E.ReferEvento as ReferEventoEv)";
+E.TipoEvento, E.DescrEvento, E.CodigoEstrut, E.CodigoProced, E.ReferEvento as ReferEventoEv, E.IncideINSS)";
 
 constexpr char kShareColumns[] = R"(,
 R.CodigoOutEmp, R.CodigoCentroCusto, R.CodigoProfTipoAula,

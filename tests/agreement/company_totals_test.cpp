@@ -1,6 +1,6 @@
 // For the demo's latest month and an agreement's month, every report gives a company the earnings, deductions and net
 // pay that its events add up to; so do they for a collective agreement's complementary payroll, which lists the back
-// pay month by month.
+// pay month by month. The listings by event and by employee give a company one employer's cost.
 #include <gtest/gtest.h>
 
 #include "host/baselib/sql.h"
@@ -136,6 +136,36 @@ TEST(CompanyTotals, OfAnAgreementsPayrollAreItsEvents) {
         EXPECT_EQ(PrintedCents(print, source, fields), stored) << fields.front();
       }
     }
+  }
+}
+
+// The employer's cost of each company's latest monthly payroll is the same in the listings by event, with the vacation
+// apart or not, as in the calculation by employee, which cost_allocation_test.cpp holds to the cost by allocation key.
+TEST(CompanyTotals, TheEmployersCostIsTheSameInTheListingsByEventAndByEmployee) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet companies = ExecutarSQL(R"(
+    select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
+    where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1))");
+  ASSERT_GT(companies.RecordCount(), 2);
+  // Each source's one field, in the place of the earnings, is the company total's cost.
+  const Source by_employee{"rptEmployeeEventCalculation", {{"pTipo", "2"}, {"pQuebra", "1"}}, 15, {"R59"}};
+  const Source by_event[] = {
+      {"rptEventCalculation", {{"pTipo", "1"}, {"pQuebra", "0"}}, 15, {"R20"}},
+      {"rptEventCalculationVacation", {{"pTipo", "1"}, {"pQuebra", "1"}}, 15, {"R20"}},
+  };
+  const auto cost = [&](const Source& source, TDataSet& company) {
+    SCOPED_TRACE(source.report + (", company " + company["CodigoEmpresa"].AsString()));
+    auto values = source.options;
+    values.insert(values.begin(), {{"pCodigoEmpresa", company["CodigoEmpresa"].AsString()},
+                                   {"pCodigoPerCalculo", company["CodigoPerCalculo"].AsString()}});
+    const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, {.values = values});
+    EXPECT_EQ(print.error, "");
+    return PrintedCents(print, source, source.earnings);
+  };
+  for (auto& company : companies.Rows()) {
+    const std::int64_t expected = cost(by_employee, company);
+    EXPECT_GT(expected, 0);
+    for (const Source& source : by_event) EXPECT_EQ(cost(source, company), expected) << source.report;
   }
 }
 

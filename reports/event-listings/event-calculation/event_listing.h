@@ -59,12 +59,15 @@ struct EventTotal {
 struct CostAdjustments {
   double family_allowance = 0;  // the family allowance, which the guide refunds: not a cost
   double pis = 0;               // the PIS on the pay, which is one
-  double excluded = 0;          // earnings that the cost leaves out
+  double excluded = 0;          // earnings that the cost leaves out, and pay that was not made
 
-  void Add(std::string_view structure, int procedure, double value) {
+  // `inss` is the event's IncideINSS.
+  void Add(std::string_view structure, int procedure, int type, int inss, double value) {
     if (procedure == kFamilyAllowanceProcedure) family_allowance += value;
     if (procedure == kPisProcedure) pis += value;
-    if (ExcludedFromCost(structure)) excluded += value;
+    // A deduction that the INSS base takes away, such as an absence and the weekly rest that it loses, is pay that the
+    // earnings still hold but the employer did not make, as the cost by employee takes it.
+    if (ExcludedFromCost(structure) || (IsDeductionType(type) && inss < 0)) excluded += value;
   }
 };
 

@@ -212,7 +212,7 @@ void TrptEventCalculation::PrintEventLines(Slots& slots, CostAdjustments& adjust
     const double reference = line["ReferEvento"].AsFloat();
     const std::string structure = line["CodigoEstrut"].AsString();
     const int type = line["TipoEvento"].AsInteger();
-    adjustments.Add(structure, line["CodigoProced"].AsInteger(), value);
+    adjustments.Add(structure, line["CodigoProced"].AsInteger(), type, line["IncideINSS"].AsInteger(), value);
 
     if (InList(structure, {"98.02.01", "98.02.03"})) {
       slots[kInssBase] = std::max(slots[kInssBase], base);

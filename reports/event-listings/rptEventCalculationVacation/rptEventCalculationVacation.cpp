@@ -236,7 +236,7 @@ void TrptEventCalculationVacation::PrintEventLines(Slots& slots, VacationStateme
     } else if (type == 4) {
       slots[kInformative] += value;
     }
-    adjustments.Add(structure, line["CodigoProced"].AsInteger(), value);
+    adjustments.Add(structure, line["CodigoProced"].AsInteger(), type, line["IncideINSS"].AsInteger(), value);
 
     const bool hours = line["ReferEventoEv"].AsInteger() == 1;
     if (InVacationStatement(structure)) {
