@@ -812,8 +812,7 @@ WHERE NOT EXISTS (SELECT 1 FROM ControlePontoDet C
                 AND R.DiasAbono = 0);
 
 -- A day on the clock bears at most two hours of overtime (art. 59): its first punch to its last spans the day's
--- timetable, the two minutes early or late that the clock tolerates at either end, and no more than 120 minutes, where
--- the month's overtime fits into its days at work so.
+-- timetable, the two minutes early or late that the clock tolerates at either end, and no more than 120 minutes.
 SELECT 'a day on the clock bears more than two hours of overtime', B.CodigoEmpresa, B.CodigoFuncContr, B.Data,
        max(B.HoraBatida) - min(B.HoraBatida)
 FROM BatidaPonto B
@@ -825,13 +824,6 @@ JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = (strftime('%
 JOIN HorarioDetalhe First ON First.CodigoHorario = D.CodigoHorario AND First.Seq = 1
 JOIN HorarioDetalhe Last ON Last.CodigoHorario = D.CodigoHorario
                         AND Last.Seq = (SELECT max(Seq) FROM HorarioDetalhe WHERE CodigoHorario = D.CodigoHorario)
-WHERE (SELECT total(E.ReferEvento) FROM CalculoEvento E JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
-       WHERE E.CodigoEmpresa = B.CodigoEmpresa AND E.CodigoFuncContr = B.CodigoFuncContr AND E.CodigoEvento = 30
-         AND P.CodigoTipoCalc = 1 AND P.Compet = date(B.Data, 'start of month'))
-      <= 120 * (SELECT count(DISTINCT W.Data) FROM BatidaPonto W
-                WHERE W.CodigoEmpresa = B.CodigoEmpresa AND W.CodigoFuncContr = B.CodigoFuncContr
-                  AND W.Data BETWEEN date(B.Data, 'start of month')
-                                 AND date(B.Data, 'start of month', '+1 month', '-1 day'))
 GROUP BY B.CodigoEmpresa, B.CodigoFuncContr, B.Data
 HAVING max(B.HoraBatida) - min(B.HoraBatida)
        > Last.HoraSaida + iif(Last.HoraSaida < First.HoraEntrada, 1440, 0) - First.HoraEntrada + 2 + 2 + 120;
@@ -1979,3 +1971,47 @@ LEFT JOIN BatidaPonto B ON B.CodigoEmpresa = V.CodigoEmpresa AND B.CodigoFuncCon
                        AND B.Data BETWEEN C.DataInicial AND C.DataFinal
 GROUP BY V.CodigoEmpresa, V.CodigoFuncContr, V.Compet, V.CodigoLinhaVT
 HAVING V.QtdePasse <> L.QtdePasseDia * count(DISTINCT B.Data);
+
+-- A month's meal vouchers are one for each day at work, of which the employee pays 2,20, and its overtime is at most
+-- two hours on each (art. 59): the days of the month on which the schedule works, but the holidays, while the contract
+-- lasts, and neither absent, on leave nor in a vacation's rest.
+WITH Line AS MATERIALIZED (
+  SELECT C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEvento, C.ValorEvento, C.ReferEvento,
+         max(P.Compet, F.DataAdm) AS First, min(date(P.Compet, '+1 month', '-1 day'), coalesce(F.DataDem, '9999-12-31'))
+           AS Last
+  FROM CalculoEvento C
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+  WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento IN (30, 222)),
+AtWork AS (
+  SELECT L.*,
+         (SELECT count(*) FROM Calendario D
+          WHERE D.Data BETWEEN L.First AND L.Last AND D.Data NOT IN (SELECT Data FROM Feriado)
+            AND EXISTS (SELECT 1 FROM EscalaDetalhe E JOIN Horario H USING (CodigoHorario)
+                        WHERE H.TipoHorario = 1 AND E.Seq = (strftime('%w', D.Data) + 6) % 7 + 1
+                          AND E.CodigoEscala = (SELECT S.CodigoEscala FROM FuncEscala S
+                                                WHERE S.CodigoEmpresa = L.CodigoEmpresa
+                                                  AND S.CodigoFuncContr = L.CodigoFuncContr AND S.DataInicial <= D.Data
+                                                ORDER BY S.DataInicial DESC LIMIT 1))
+            AND NOT EXISTS (SELECT 1 FROM Afastamento A
+                            WHERE A.CodigoEmpresa = L.CodigoEmpresa AND A.CodigoFuncContr = L.CodigoFuncContr
+                              AND D.Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, '9999-12-31'))
+            AND NOT EXISTS (SELECT 1 FROM VFeriasDescanso V
+                            WHERE V.CodigoEmpresa = L.CodigoEmpresa AND V.CodigoFuncContr = L.CodigoFuncContr
+                              AND D.Data BETWEEN V.DataInicio AND V.DataFim)) AS Days
+  FROM Line L)
+SELECT iif(CodigoEvento = 222, 'a meal voucher is not given for each day at work',
+           'overtime is more than two hours a day at work'), CodigoEmpresa, CodigoFuncContr, First, ValorEvento,
+       ReferEvento, Days
+FROM AtWork
+WHERE (CodigoEvento = 222 AND abs(ValorEvento - round(Days * 2.2, 2)) > 0.005)
+   OR (CodigoEvento = 30 AND ReferEvento > 120 * Days);
+
+-- The benefit operator's meal vouchers of a payslip are those that it deducts a fifth of.
+SELECT 'the meal vouchers given are not those of the payslip', B.CodigoEmpresa, B.CodigoFuncContr, B.Compet,
+       B.QtdeBeneficio, C.ValorEvento
+FROM BeneficioQtdeDet B
+JOIN PeriodoCalculo P ON P.CodigoEmpresa = B.CodigoEmpresa AND P.Compet = B.Compet AND P.CodigoTipoCalc = 1
+LEFT JOIN CalculoEvento C ON C.CodigoEmpresa = B.CodigoEmpresa AND C.CodigoPerCalculo = P.CodigoPerCalculo
+                         AND C.CodigoFuncContr = B.CodigoFuncContr AND C.CodigoEvento = 222
+WHERE B.TipoBeneficio = 5 AND abs(B.QtdeBeneficio * B.ValorBeneficio / 5 - coalesce(C.ValorEvento, 0)) > 0.005;

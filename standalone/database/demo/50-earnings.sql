@@ -29,10 +29,12 @@ SELECT Payslip, 20, round(sum(Valor), 2), sum(Minutes), 0 FROM DemoLessonPay GRO
 UNION ALL
 SELECT Payslip, 22, round(sum(Valor) * 0.05, 2), 5, round(sum(Valor), 2) FROM DemoLessonPay GROUP BY Payslip;
 
+-- Overtime is at most two hours on each day at work (art. 59): a month with few of them pays less.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 30, round(Salary * Extra / Minutes * 1.5, 2), Extra, Salary
-FROM (SELECT *, 120 + (N * 7 + Month * 5) % 24 * 30 AS Extra FROM DemoPayslip)
-WHERE Days > 0 AND instr(Traits, 'overtime') AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
+FROM (SELECT P.*, min(120 + (N * 7 + Month * 5) % 24 * 30, 120 * W.Days) AS Extra
+      FROM DemoPayslip P JOIN DemoWorkDays W USING (Payslip))
+WHERE Days > 0 AND instr(Traits, 'overtime') AND Payslip NOT IN (SELECT Payslip FROM DemoIdle) AND Extra > 0;
 
 -- Night work is paid as its 20 % of the hour, and not every month.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)

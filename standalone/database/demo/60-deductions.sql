@@ -26,10 +26,12 @@ INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, 220, round(Salary * Days / 30 * 0.06, 2), 6, round(Salary * Days / 30, 2)
 FROM DemoPayslip WHERE Days > 0 AND instr(Traits, 'transport') AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
 
+-- A meal voucher for each day at work (45-days-at-work.sql), of which the employee pays a fifth.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
-SELECT Payslip, 222, round(Days * 2.2, 2)
-FROM DemoPayslip
-WHERE Days > 0 AND Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts')
+SELECT Payslip, 222, round(W.Days * 2.2, 2)
+FROM DemoPayslip P
+JOIN DemoWorkDays W USING (Payslip)
+WHERE P.Days > 0 AND W.Days > 0 AND Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts')
   AND Payslip NOT IN (SELECT Payslip FROM DemoIdle);
 
 -- The life insurance runs on through a maternity leave, whose pay bears it.

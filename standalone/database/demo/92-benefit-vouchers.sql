@@ -1,5 +1,5 @@
 -- The meal vouchers behind the payslips' lines: whoever pays for them (event 222, a fifth of their value) got one of
--- 11,00 for each day paid, from the meal-benefit operator (92-benefit-operator.sql), on the first working day of the
+-- 11,00 for each day at work, from the meal-benefit operator (92-benefit-operator.sql), on the first working day of the
 -- month or of the contract; on the contract's first day itself when no working day of the month is left to it.
 
 INSERT INTO BeneficioQtde (CodigoEmpresa, CodigoFuncContr, Compet)

@@ -1,0 +1,66 @@
+-- The days at work of each payslip's month: those on which the contract's schedule works, but the holidays, from its
+-- hire to its dismissal, and neither absent, on leave nor in a vacation's rest, as the time clock counts them. The meal
+-- vouchers (60-deductions.sql) and the transport passes (63-transport-passes.sql) are given for them, and a month's
+-- overtime is at most two hours on each of them (art. 59, 50-earnings.sql), which the time clock spreads so.
+
+-- Each schedule's working days of the demo's months: whether the day works on it, and how many have so far.
+CREATE TEMP TABLE DemoScheduleDay (CodigoEscala INTEGER, Data DATE, Works INTEGER, SoFar INTEGER,
+                                   PRIMARY KEY (CodigoEscala, Data)) WITHOUT ROWID;
+INSERT INTO DemoScheduleDay
+SELECT CodigoEscala, Data, Works, sum(Works) OVER (PARTITION BY CodigoEscala ORDER BY Data)
+FROM (SELECT E.CodigoEscala, C.Data,
+             EXISTS (SELECT 1 FROM EscalaDetalhe D JOIN Horario H ON H.CodigoHorario = D.CodigoHorario
+                     WHERE D.CodigoEscala = E.CodigoEscala AND D.Seq = (strftime('%w', C.Data) + 6) % 7 + 1
+                       AND H.TipoHorario = 1)
+               AND C.Data NOT IN (SELECT Data FROM Feriado) AS Works
+      FROM Escala E
+      CROSS JOIN Calendario C
+      WHERE C.Data BETWEEN (SELECT min(Compet) FROM DemoMonth) AND (SELECT max(LastDay) FROM DemoMonth));
+
+-- Only the payslips that give vouchers or may pay overtime are counted: every kind but interns, directors and
+-- intermittent workers, and whoever rides or works overtime. The days of the spans away, worked out once for each span
+-- rather than day by day, come off those of the contract in the month; a span that an earlier one overlaps takes only
+-- its days after that one's.
+CREATE TEMP TABLE DemoWorkDays (Payslip INTEGER PRIMARY KEY, Days INTEGER);
+WITH Counted AS MATERIALIZED (
+  SELECT P.Payslip, P.CodigoEmpresa, P.CodigoFuncContr, max(P.Compet, E.DataAdm) AS First,
+         min(P.LastDay, coalesce(E.DataDem, P.LastDay)) AS Last,
+         (SELECT S.CodigoEscala FROM FuncEscala S
+          WHERE S.CodigoEmpresa = P.CodigoEmpresa AND S.CodigoFuncContr = P.CodigoFuncContr AND S.DataInicial <= P.LastDay
+          ORDER BY S.DataInicial DESC LIMIT 1) AS CodigoEscala
+  FROM DemoPayslip P
+  CROSS JOIN DemoEmployee E ON E.N = P.N
+  WHERE P.Days > 0 AND (P.Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts')
+                        OR instr(P.Traits, 'transport') OR instr(P.Traits, 'overtime'))),
+Span AS MATERIALIZED (
+  SELECT CodigoEmpresa, CodigoFuncContr, DataAfast AS Start, coalesce(DataTermino, '2099-12-31') AS Finish
+  FROM Afastamento
+  UNION ALL
+  SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso),
+-- Each span's days within a month of the contract.
+Clipped AS MATERIALIZED (
+  SELECT C.Payslip, C.CodigoEscala, max(S.Start, C.First) AS Start, min(S.Finish, C.Last) AS Finish
+  FROM Span S
+  CROSS JOIN DemoPayslip P ON P.CodigoEmpresa = S.CodigoEmpresa AND P.CodigoFuncContr = S.CodigoFuncContr
+                          AND P.Compet BETWEEN date(S.Start, 'start of month') AND S.Finish
+  CROSS JOIN Counted C ON C.Payslip = P.Payslip
+  WHERE max(S.Start, C.First) <= min(S.Finish, C.Last)),
+Unioned AS (
+  SELECT Payslip, CodigoEscala, Finish,
+         max(Start, coalesce(date(max(Finish) OVER (PARTITION BY Payslip ORDER BY Start, Finish
+                                                    ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), '+1 day'),
+                             Start)) AS Start
+  FROM Clipped),
+Away AS MATERIALIZED (
+  SELECT U.Payslip, sum(L.SoFar - F.SoFar + F.Works) AS Days
+  FROM Unioned U
+  JOIN DemoScheduleDay F ON F.CodigoEscala = U.CodigoEscala AND F.Data = U.Start
+  JOIN DemoScheduleDay L ON L.CodigoEscala = U.CodigoEscala AND L.Data = U.Finish
+  WHERE U.Start <= U.Finish
+  GROUP BY U.Payslip)
+INSERT INTO DemoWorkDays
+SELECT C.Payslip, L.SoFar - F.SoFar + F.Works - coalesce(A.Days, 0)
+FROM Counted C
+JOIN DemoScheduleDay F ON F.CodigoEscala = C.CodigoEscala AND F.Data = C.First
+JOIN DemoScheduleDay L ON L.CodigoEscala = C.CodigoEscala AND L.Data = C.Last
+LEFT JOIN Away A ON A.Payslip = C.Payslip;
