@@ -1,6 +1,8 @@
-// For the demo's latest month and an agreement's month, every report gives a company the earnings, deductions and net
-// pay that its events add up to; so do they for a collective agreement's complementary payroll, which lists the back
-// pay month by month. The listings by event and by employee give a company one employer's cost.
+// For the demo's latest month, an agreement's month and the 13th salary's final payment, every report gives a company
+// the earnings, deductions and net pay that its events add up to (the complete listing lists a payroll by its guides,
+// so a household's 13th salary, which a domestic worker's guide collects, is left out); so do they for a collective
+// agreement's complementary payroll, which lists the back pay month by month. The listings by event and by employee
+// give a company one employer's cost.
 #include <gtest/gtest.h>
 
 #include "host/baselib/sql.h"
@@ -25,6 +27,8 @@ struct Source {
 
 const Source kSources[] = {
     {"rptPayslip", {{"pConsidera", "2"}}, 11, {"R0"}, {"R1"}, {"RLiq"}},
+    // Each employee's totals, which take every line although the listing shows five of each kind.
+    {"rptPayslipListing", {}, 8, {"pTotalProventos"}, {"pTotalDescontos"}, {"pTotalLiquido"}},
     // The employees one by one, the company's own total, and the totals of a break that splits contracts.
     {"rptPayrollCalculationListing", {{"pTipoRel", "1"}}, 14, {"pyx(100)", "pyx(101)"}, {"pyx(102)"}, {"pyx(103)"}},
     {"rptPayrollCalculationListing", {{"pTipoRel", "2"}}, 14, {"pyx(100)", "pyx(101)"}, {"pyx(102)"}, {"pyx(103)"}},
@@ -74,8 +78,9 @@ TEST(CompanyTotals, AreTheSameInEveryReport) {
     from PeriodoCalculo join CalculoEvento using (CodigoEmpresa, CodigoPerCalculo) join Evento using (CodigoEvento)
     where CodigoTipoCalc = 1 and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1
       union select Compet from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null)
+      or CodigoTipoCalc = 21 and CodigoEmpresa in (select CodigoEmpresa from DebitoGPS where TipoGPS = 2)
     group by CodigoEmpresa, CodigoPerCalculo)");
-  ASSERT_GT(companies.RecordCount(), 4);
+  ASSERT_GT(companies.RecordCount(), 8);
 
   for (auto& company : companies.Rows()) {
     const std::int64_t earnings = Round(company["Earnings"].AsFloat() * 100);
@@ -111,6 +116,7 @@ TEST(CompanyTotals, OfAnAgreementsPayrollAreItsEvents) {
   ASSERT_GT(periods.RecordCount(), 0);
   const Source sources[] = {
       {"rptPayslip", {{"pConsidera", "2"}}, 11, {"R0"}, {"R1"}, {"RLiq"}},
+      {"rptPayslipListing", {}, 8, {"pTotalProventos"}, {"pTotalDescontos"}, {"pTotalLiquido"}},
       {"rptPayrollCalculationListing", {{"pTipoRel", "1"}}, 14, {"pyx(100)", "pyx(101)"}, {"pyx(102)"}, {"pyx(103)"}},
       {"rptPayrollCalculationSummary", {}, 15, {"R0", "R1"}, {"R2"}, {"RLiquido"}},
       {"rptNetPayListing", {}, 9, {}, {}, {"pTValor"}},
