@@ -89,6 +89,36 @@ constexpr CalculatedStep kCalculatedSteps[] = {
 // The script after which the provisions of each month have their input, all payments stored, when run in order.
 constexpr char kProvisionsAfter[] = "99-thirteenth-salary.sql";
 
+// Calculated steps that run ahead of their place, in a thread of their own: from the end of an earlier script on, on a
+// copy of the database as it stands then, beside the scripts between; the script that the step follows runs first on
+// the copy. Such a step only adds rows, to the tables that it names, and they go in at its place, after that script
+// has run there too, each table's in the order written. At its place, whatever the scripts between changed of what it
+// read fails the build, naming the script and the table: a row added to or taken from a table that it read, or a
+// column that it read, updated; the tables of the scripts set aside between count as changed. No other calculated step
+// may lie between, since the host's calculation keeps its tax tables for one calculation at a time.
+struct StepAhead {
+  const char* after_script;         // that of its calculated step
+  const char* from;                 // the script after which it starts
+  std::vector<std::string> tables;  // to which it adds rows
+  // Tables to which a script between adds rows of which the step reads none: script, table.
+  std::vector<std::pair<std::string, std::string>> unread = {};
+};
+const StepAhead kStepsAhead[] = {
+    // The agreement's periods and their kinds, 5 and 9, which the 13th salary does not read: it reads those of the
+    // monthly payroll and of its own two kinds.
+    {"99-thirteenth-salary.sql",
+     "94-employers-share.sql",
+     {"FuncPerCalculo", "CalculoEvento", "CalculoPensao"},
+     {{"97-unions.sql", "PeriodoCalculo"}, {"97-unions.sql", "TipoCalculo"}}},
+};
+
+const StepAhead* StepAheadFrom(const std::filesystem::path& script) {
+  for (const StepAhead& step : kStepsAhead) {
+    if (script.filename() == step.from) return &step;
+  }
+  return nullptr;
+}
+
 // Refuses what would change the database: the scripts write temporary tables only. Altering a table is refused by
 // the rewrite of the catalogue that follows it.
 int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, const char* /*column*/,
@@ -210,13 +240,30 @@ class StepTimer {
   sqlite3_int64 changes_;
 };
 
-void RunCalculatedSteps(const std::filesystem::path& script, StepTimer& timer) {
+std::string CalculatedStepName(const char* after_script) {
   int index = 0;
   for (const CalculatedStep& step : kCalculatedSteps) {
     ++index;
-    if (script.filename() != step.after_script) continue;
+    if (std::strcmp(step.after_script, after_script) == 0)
+      return "calculated step " + std::to_string(index) + " after " + step.after_script;
+  }
+  throw EDatabaseError(std::string("Não há passo calculado depois de ") + after_script + ".");
+}
+
+// The calculated steps after `script`, but `ahead`, which ran ahead of its place; `ahead_running` names the step
+// running ahead meanwhile, or is null.
+void RunCalculatedSteps(const std::filesystem::path& script, const StepAhead* ahead, const StepAhead* ahead_running,
+                        StepTimer& timer) {
+  for (const CalculatedStep& step : kCalculatedSteps) {
+    if (script.filename() != step.after_script ||
+        (ahead != nullptr && std::strcmp(ahead->after_script, step.after_script) == 0))
+      continue;
+    if (ahead_running != nullptr) {
+      throw EDatabaseError(CalculatedStepName(step.after_script) + " corre enquanto " +
+                           CalculatedStepName(ahead_running->after_script) + " corre adiante do seu lugar.");
+    }
     step.calculate();
-    timer.Lap("calculated step " + std::to_string(index) + " after " + step.after_script);
+    timer.Lap(CalculatedStepName(step.after_script));
   }
 }
 
@@ -414,6 +461,17 @@ AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::
   return rows;
 }
 
+// The temporary tables of a copy, attached to the build's connection as `name`. They stay attached until the build
+// commits.
+std::string AttachImage(Connection& connection, AsideRows rows, const std::string& name) {
+  connection.ExecuteScript("attach ':memory:' as " + name);
+  const int result = sqlite3_deserialize(connection.Handle(), name.c_str(), rows.image.release(), rows.size, rows.size,
+                                         SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+  if (result != SQLITE_OK)
+    throw EDatabaseError("Não foi possível ler as tabelas temporárias: " + ErrorCodeInWords(result));
+  return name;
+}
+
 // The tables that a script set aside fills hold no rows before its own; a guard keeps them so until its rows are in.
 void RequireEmpty(const std::filesystem::path& script) {
   for (const std::string& table : AsideScript(script)->tables) {
@@ -530,15 +588,9 @@ class LastStage {
   }
 
   // A group's temporary tables, attached to the build's connection under a name of their own, from which a table's
-  // rows go in as a whole, as stored there, in the order written. They stay attached until the build commits.
+  // rows go in as a whole, as stored there, in the order written.
   std::string AttachRows(AsideRows rows) {
-    const std::string name = kAsideRows + std::to_string(++attached_);
-    connection_.ExecuteScript("attach ':memory:' as " + name);
-    const int result = sqlite3_deserialize(connection_.Handle(), name.c_str(), rows.image.release(), rows.size,
-                                           rows.size, SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-    if (result != SQLITE_OK)
-      throw EDatabaseError("Não foi possível ler as tabelas temporárias: " + ErrorCodeInWords(result));
-    return name;
+    return AttachImage(connection_, std::move(rows), kAsideRows + std::to_string(++attached_));
   }
 
   Connection& connection_;
@@ -551,7 +603,149 @@ class LastStage {
   int attached_ = 0;
 };
 
+// A calculated step ahead of its place, in a thread of their own, on a copy of the database that the thread writes and
+// frees. The rows that the step adds to each of its tables also go, by a trigger, to a temporary table of the copy,
+// named for it, whose image it leaves with what the step read.
+class AheadRun {
+ public:
+  AheadRun(const StepAhead& step, const std::filesystem::path& script, Connection& connection, const StepTimer& timer)
+      : step_(step), script_(script), timer_(timer) {
+    sqlite3_int64 size = 0;
+    unsigned char* image = sqlite3_serialize(connection.Handle(), "main", &size, 0);
+    if (image == nullptr) throw EDatabaseError("Não foi possível copiar o banco de dados.");
+    done_ = std::async(std::launch::async, [this, image, size] { Run(image, size); });
+  }
+  AheadRun(const AheadRun&) = delete;
+  AheadRun& operator=(const AheadRun&) = delete;
+  ~AheadRun() {
+    if (done_.valid()) done_.wait();
+  }
+
+  const StepAhead& Step() const { return step_; }
+
+  // At its place, once its script has run on the build's connection: checks that `changes`, those of the scripts
+  // between, leave what it read as it was, and adds its rows.
+  void Finish(Connection& connection, const std::vector<PendingRows::Change>& changes, StepTimer& timer) {
+    done_.get();
+    timer.Note(CalculatedStepName(step_.after_script) + ", ahead", seconds_, rows_added_);
+    if (const auto change = ChangeOfWhatWasRead(changes, read_, step_.unread)) {
+      throw EDatabaseError(
+          change->script + " altera a tabela " + change->table + ", que " + CalculatedStepName(step_.after_script) +
+          " lê: esse passo corre adiante do seu lugar, sobre uma cópia do banco de dados de depois de " + step_.from +
+          ".");
+    }
+    const std::string schema =
+        AttachImage(connection, std::move(rows_), std::string(kAsideRows) + "ahead_" + std::to_string(++attached_));
+    for (const std::string& table : step_.tables) {
+      connection.ExecuteScript("insert into main.\"" + table + "\" select * from " + schema + ".\"" + AddedTo(table) +
+                               "\"");
+    }
+    timer.Lap("rows of " + CalculatedStepName(step_.after_script));
+  }
+
+ private:
+  static std::string AddedTo(const std::string& table) { return "Added" + table; }
+
+  // Reads are noted, but those of triggers, which only refuse a row or keep the rows that the step adds; the step
+  // writes only its tables. Its script, before it, writes what it will.
+  static int Authorize(void* context, int action, const char* table, const char* column, const char* database,
+                       const char* trigger) {
+    auto& self = *static_cast<AheadRun*>(context);
+    if (table == nullptr) return SQLITE_OK;
+    if (action == SQLITE_READ) {
+      // A read of no column, as a count of its rows, comes with no schema: none of the copy's temporary tables bears
+      // the name of a table of the database.
+      if (trigger != nullptr || (database != nullptr && std::strcmp(database, "main") != 0)) return SQLITE_OK;
+      self.read_.emplace(table, column == nullptr ? "" : column);
+      return SQLITE_OK;
+    }
+    if (database == nullptr || std::strcmp(database, "main") != 0) return SQLITE_OK;
+    if (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE) return SQLITE_OK;
+    const bool its_own = std::ranges::any_of(
+        self.step_.tables, [&](const std::string& name) { return sqlite3_stricmp(name.c_str(), table) == 0; });
+    return !self.calculating_ || its_own ? SQLITE_OK : SQLITE_DENY;
+  }
+
+  void Run(unsigned char* image, sqlite3_int64 size) {
+    const auto start = std::chrono::steady_clock::now();
+    auto copy = std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, /*unlisted=*/true);
+    sqlite3* handle = copy->Handle();
+    const int result = sqlite3_deserialize(handle, "main", image, size, size,
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (result != SQLITE_OK)
+      throw EDatabaseError("Não foi possível ler a cópia do banco de dados: " + ErrorCodeInWords(result));
+    timer_.TraceSlowStatements(handle);
+    const Database::ThisThreadUses use(*copy);
+    std::string triggers;
+    for (const std::string& table : step_.tables) {
+      std::string columns;
+      TDataSet names = ExecutarSQL("select name from pragma_table_info(:0, 'main')", {table});
+      for (auto& row : names.Rows())
+        columns += std::string(columns.empty() ? "" : ", ") + "new.\"" + row["name"].AsString() + "\"";
+      const std::string added = AddedTo(table);
+      copy->ExecuteScript("create temp table \"" + added + "\" as select * from main.\"" + table + "\" where 0");
+      triggers += "create temp trigger \"" + added + "Insert\" after insert on main.\"" + table +
+                  "\" begin insert into \"" + added + "\" values (" + columns + "); end;";
+      for (const char* change : {"update", "delete"}) {
+        triggers += std::string("create temp trigger \"") + added + change + "\" before " + change + " on main.\"" +
+                    table + "\" begin select raise(abort, 'Um passo calculado adiante do seu lugar só acrescenta " +
+                    "linhas à tabela " + table + ".'); end;";
+      }
+    }
+    copy->ExecuteScript(triggers);
+    sqlite3_set_authorizer(handle, &Authorize, this);
+    try {
+      copy->ExecuteScript("begin");
+      copy->ExecuteScript(ReadFile(script_));
+      copy->ExecuteScript("commit");
+      calculating_ = true;
+      for (const CalculatedStep& step : kCalculatedSteps) {
+        if (std::strcmp(step.after_script, step_.after_script) == 0) step.calculate();
+      }
+    } catch (const EDatabaseError& error) {
+      throw EDatabaseError(CalculatedStepName(step_.after_script) + ", adiante: " + error.what());
+    }
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    std::string drop;
+    for (const std::string& table : step_.tables) {
+      for (const char* change : {"Insert", "update", "delete"})
+        drop += "drop trigger temp.\"" + AddedTo(table) + change + "\";";
+      TDataSet count = ExecutarSQL("select count(*) as N from temp.\"" + AddedTo(table) + "\"");
+      rows_added_ += count["N"].AsInteger();
+    }
+    copy->ExecuteScript(drop);
+    rows_.image.reset(sqlite3_serialize(handle, "temp", &rows_.size, 0));
+    if (!rows_.image) throw EDatabaseError("Não foi possível copiar as tabelas temporárias.");
+    seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  const StepAhead& step_;
+  const std::filesystem::path script_;
+  const StepTimer& timer_;
+  bool calculating_ = false;
+  ColumnsRead read_;
+  AsideRows rows_;
+  sqlite3_int64 rows_added_ = 0;
+  double seconds_ = 0;
+  int attached_ = 0;
+  std::future<void> done_;
+};
+
 }  // namespace
+
+std::optional<PendingRows::Change> ChangeOfWhatWasRead(const std::vector<PendingRows::Change>& changes,
+                                                       const ColumnsRead& read,
+                                                       const std::vector<std::pair<std::string, std::string>>& unread) {
+  for (const PendingRows::Change& change : changes) {
+    const auto first = read.lower_bound({change.table, ""});
+    if (first == read.end() || first->first != change.table) continue;
+    if (!change.column.empty() && !read.contains({change.table, change.column})) continue;
+    if (change.column.empty() && std::ranges::find(unread, std::pair(change.script, change.table)) != unread.end())
+      continue;
+    return change;
+  }
+  return std::nullopt;
+}
 
 PendingRows::PendingRows(sqlite3* handle) : handle_(handle) { sqlite3_set_authorizer(handle_, &Authorize, this); }
 
@@ -570,17 +764,21 @@ std::string PendingRows::Explain(const std::string& failure) {
   return std::exchange(refused_, {});
 }
 
+void PendingRows::NoteChangesAs(const std::string& script) { noting_ = script; }
+
 // Called as each statement is prepared, for each table and column that it names: a few for each statement. A table
 // that it names but reads no column of, as a count of its rows does, comes with an empty column and, unless the
 // statement names its schema, no schema: such a read is of the main table, as the build's connection has no
 // temporary table of that name.
-int PendingRows::Authorize(void* guard, int action, const char* table, const char* /*column*/, const char* database,
+int PendingRows::Authorize(void* guard, int action, const char* table, const char* column, const char* database,
                            const char* /*trigger*/) {
   auto& self = *static_cast<PendingRows*>(guard);
+  const bool change = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
+  if (change && !self.noting_.empty() && table != nullptr && database != nullptr && std::strcmp(database, "main") == 0)
+    self.noted_.push_back({self.noting_, table, action == SQLITE_UPDATE && column != nullptr ? column : ""});
   if (self.pending_.empty() || table == nullptr || (database != nullptr && std::strcmp(database, "main") != 0))
     return SQLITE_OK;
-  if (action != SQLITE_READ && action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)
-    return SQLITE_OK;
+  if (action != SQLITE_READ && !change) return SQLITE_OK;
   for (const auto& [name, script] : self.pending_) {
     if (sqlite3_stricmp(name.c_str(), table) != 0) continue;
     self.refused_ = "a tabela " + name + " ainda não tem as linhas de " + script +
@@ -601,9 +799,16 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
   std::vector<std::filesystem::path> aside;
   AsideRuns at_their_place;
   PendingRows pending(connection.Handle());
+  std::unique_ptr<AheadRun> ahead;
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
+    const std::string name = script.filename().string();
+    const bool ahead_at_its_place = ahead && name == ahead->Step().after_script;
+    pending.NoteChangesAs(ahead && !ahead_at_its_place ? name : "");
     const ScriptAside* its_place = steps == DemoSteps::kBesideEachOther ? AsideScript(script) : nullptr;
     if (its_place != nullptr) {
+      if (ahead) {
+        for (const std::string& table : its_place->StandIns()) pending.Note({name, table, ""});
+      }
       RequireEmpty(script);
       pending.Await(script.filename().string(), its_place->StandIns());
       if (its_place->group != kAtItsPlace) {
@@ -617,16 +822,29 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
     }
     try {
       connection.ExecuteScript(ReadFile(script));
-      timer.Lap(script.filename().string());
-      RunCalculatedSteps(script, timer);
+      timer.Lap(name);
+      const StepAhead* done_ahead = ahead_at_its_place ? &ahead->Step() : nullptr;
+      if (done_ahead != nullptr) ahead->Finish(connection, pending.TakeNoted(), timer);
+      RunCalculatedSteps(script, done_ahead,
+                         ahead_at_its_place ? nullptr
+                         : ahead.get()      ? &ahead->Step()
+                                            : nullptr,
+                         timer);
+      if (done_ahead != nullptr) ahead.reset();
       if (steps == DemoSteps::kInOrder && script.filename() == kProvisionsAfter) {
         payroll::CalculateDemoProvisions();
         timer.Lap("provisions");
       }
+      const StepAhead* next = steps == DemoSteps::kBesideEachOther ? StepAheadFrom(script) : nullptr;
+      if (next != nullptr && !ahead) {
+        ahead = std::make_unique<AheadRun>(*next, DatabaseFolder() / "demo" / next->after_script, connection, timer);
+        timer.Lap("copy of the database for " + CalculatedStepName(next->after_script));
+      }
     } catch (const EDatabaseError& error) {
-      throw EDatabaseError(script.filename().string() + ": " + pending.Explain(error.what()));
+      throw EDatabaseError(name + ": " + pending.Explain(error.what()));
     }
   }
+  if (ahead) throw EDatabaseError(std::string("Falta o script ") + ahead->Step().after_script + ".");
   if (steps == DemoSteps::kBesideEachOther)
     LastStage(connection, aside, std::move(at_their_place), pending, timer).Finish();
   if (set_aside) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,13 +51,35 @@ class PendingRows {
   // What a failed statement raised, with the table and script of the refusal in its place if the guard refused it.
   std::string Explain(const std::string& failure);
 
+  // A change that a script made to a table of the main database, as its statements were prepared: for an update, the
+  // column that it sets; else none.
+  struct Change {
+    std::string script;
+    std::string table;
+    std::string column;
+  };
+  // From now on the changes of the statements on the connection are noted as `script`'s; with none, they are not.
+  void NoteChangesAs(const std::string& script);
+  void Note(Change change) { noted_.push_back(std::move(change)); }
+  std::vector<Change> TakeNoted() { return std::exchange(noted_, {}); }
+
  private:
   static int Authorize(void* guard, int action, const char* table, const char* column, const char* database,
                        const char* trigger);
   sqlite3* handle_;
   std::vector<std::pair<std::string, std::string>> pending_;  // table, script
   std::string refused_;
+  std::string noting_;  // the script whose changes are noted
+  std::vector<Change> noted_;
 };
+
+// What a calculated step that ran ahead of its place read, each table with each column, or with none for a read of
+// no column, against what the scripts between changed: the first change that may alter what it read, a row added to
+// or taken from a table that it read or a column that it read updated, unless `unread` names the script and table.
+using ColumnsRead = std::set<std::pair<std::string, std::string>>;
+std::optional<PendingRows::Change> ChangeOfWhatWasRead(const std::vector<PendingRows::Change>& changes,
+                                                       const ColumnsRead& read,
+                                                       const std::vector<std::pair<std::string, std::string>>& unread);
 
 // Makes a database file with the schema and, unless `employees` is 0, a demo payroll. The file appears whole or not at
 // all, and one that exists is never replaced.

@@ -266,4 +266,46 @@ TEST(Demo, ItsLaterScriptsMayNotUseATableWhoseRowsAreSetAside) {
   EXPECT_EQ(sqlite3_exec(demo.Handle(), "select count(*) from VRateioComGuia", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
+// A calculated step that ran ahead of its place read a copy of the database as it stood before the scripts between:
+// what they change of that is found at its place, row by row for a table and column by column for an update, and the
+// build's connection notes their changes as they are prepared.
+TEST(Demo, ItsStepsAheadFindWhatTheScriptsBetweenChangedOfWhatTheyRead) {
+  const standalone::ColumnsRead read = {{"FuncContrato", "DataAdm"}, {"FuncContrato", "DataDem"}, {"Empresa", ""}};
+  const std::vector<std::pair<std::string, std::string>> unread = {{"97-unions.sql", "FuncContrato"}};
+  const struct {
+    standalone::PendingRows::Change change;
+    bool found;
+  } cases[] = {
+      {{"95-a.sql", "FuncContrato", ""}, true},         // a row added or taken
+      {{"95-a.sql", "FuncContrato", "DataDem"}, true},  // a column read, updated
+      {{"95-a.sql", "FuncContrato", "NomeFunc"}, false},
+      {{"95-a.sql", "Empresa", ""}, true},  // a count of its rows reads no column
+      {{"95-a.sql", "Empresa", "NomeEmpresa"}, false},
+      {{"95-a.sql", "Estab", ""}, false},
+      {{"97-unions.sql", "FuncContrato", ""}, false},  // rows that the step reads none of
+      {{"97-unions.sql", "FuncContrato", "DataAdm"}, true},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.change.table + "." + tried.change.column + " by " + tried.change.script);
+    EXPECT_EQ(standalone::ChangeOfWhatWasRead({tried.change}, read, unread).has_value(), tried.found);
+  }
+
+  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::PendingRows pending(demo.Handle());
+  demo.ExecuteScript("update Empresa set NomeEmpresa = 'x'");
+  pending.NoteChangesAs("95-a.sql");
+  demo.ExecuteScript(
+      "create temp table Scratch (Code integer); insert into Scratch values (1); select * from Estab; "
+      "update Empresa set NomeEmpresa = 'y', CodigoEmpresa = CodigoEmpresa; delete from Estab");
+  pending.NoteChangesAs("");
+  demo.ExecuteScript("delete from FuncContrato");
+  std::vector<std::string> noted;
+  for (const auto& change : pending.TakeNoted())
+    noted.push_back(change.script + " " + change.table + "." + change.column);
+  std::ranges::sort(noted);
+  EXPECT_EQ(noted, (std::vector<std::string>{"95-a.sql Empresa.CodigoEmpresa", "95-a.sql Empresa.NomeEmpresa",
+                                             "95-a.sql Estab."}));
+  EXPECT_TRUE(pending.TakeNoted().empty());
+}
+
 }  // namespace
