@@ -35,8 +35,9 @@ void AllowTemporaryWritesOnly(sqlite3* handle);
 
 // While the rows of a script set aside are not yet in the tables that it fills, those tables stand empty, or hold
 // only the rows of earlier scripts, on the connection that makes the demo: a statement on `handle` that reads or
-// writes one of them, a count of its rows too, is refused when it is prepared. Only one such guard may stand on a
-// connection at a time, and it replaces any other authorizer until it is gone.
+// writes one of them, a count of its rows too, is refused when it is prepared. While a calculated step runs ahead of
+// its place, the guard also notes what the scripts between change. Only one such guard may stand on a connection at a
+// time, and it replaces any other authorizer until it is gone.
 class PendingRows {
  public:
   explicit PendingRows(sqlite3* handle);
