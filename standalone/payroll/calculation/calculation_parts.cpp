@@ -752,10 +752,13 @@ void AddTypedLines(Calculated& result, TDataSet& typed, TnAviso& messages) {
     if (value == 0 && refer == 0) continue;
     if (row["ValorEvento"].IsNull() || value == 0) {
       switch (row["Kind"].AsInteger()) {
-        case kReferenceInMinutes:
-          value = refer / 60 *
-                  HourValue(contract, HourFactor(row["CodigoEstrut"].AsString(), row["ValorCalculo"].AsFloat()));
+        case kReferenceInMinutes: {
+          // An event without a percentage of its own, as an absence, is valued at the whole hour.
+          const double percent = row["ValorCalculo"].AsFloat();
+          value =
+              refer / 60 * HourValue(contract, percent == 0 ? 1 : HourFactor(row["CodigoEstrut"].AsString(), percent));
           break;
+        }
         case kReferenceInDays: value = contract.monthly_salary / 30 * refer; break;
         default:
           messages.AddAviso(Format("O evento %d lançado com referência e sem valor não foi calculado.", event),

@@ -544,6 +544,19 @@ TEST_F(TerminationOf3000, MonthsOfMaternityLeaveArePaidOnTheirOwnLineOfThe13th) 
                                         {5020, "12.106,94"}}));
 }
 
+// A day of absence typed into the same dismissal in minutes, 7:20: its event has no percentage of its own, so the hour
+// is deducted whole, 440 / 60 x 3.000,00 / 220 = 100,00, and the balance's INSS and FGTS fall with it: 7,5 % of 900,00
+// and 8 % x (900,00 + 3.900,00).
+TEST_F(TerminationOf3000, AnAbsenceTypedInMinutesIsDeductedAtTheWholeHour) {
+  database_.ExecuteScript(R"(
+    update Evento set IncideINSS = -1, IncideIRRF = -1, IncideFGTS = -1 where CodigoEvento = 200;
+    insert into RescisaoMovim (CodigoEmpresa, CodigoFuncContr, Complementar, CodigoEvento, ReferEvento, ValorEvento)
+    values (1, 7, 1, 200, 440, null))");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (200, 900, 920)"),
+            (std::map<int, std::string>{{200, "100,00/440"}, {900, "67,50/7,5"}, {920, "384,00/8"}}));
+}
+
 // A resignation of 10/06/2025 whose 30 days of notice were worked for 18: the employee pays the 12 days not worked,
 // 12 x 100,00, or the days that the row says were not worked; the rest is the worked notice's (7.081,25 net).
 TEST_F(TerminationOf3000, AResignationWithTheNoticePartlyWorkedDeductsTheDaysNotWorked) {
