@@ -162,13 +162,14 @@ class LineParser {
     instruction.source = AddSource(ParseSource(parts[0]));
     Source& source = section_.sources[instruction.source];
     if (source.kind == Source::Kind::kLabel) placeholder.reading = Placeholder::Reading::kLabel;
-    for (std::size_t i = 1; i < parts.size(); ++i) AddFormat(ValueFormat(parts[i]), source, placeholder);
+    for (std::size_t i = 1; i < parts.size(); ++i) AddFormat(ValueFormat(parts[i]), source, instruction);
   }
 
-  static void AddFormat(ValueFormat format, Source& source, Placeholder& placeholder) {
+  static void AddFormat(ValueFormat format, Source& source, Instruction& instruction) {
     using Role = ValueFormat::Role;
+    Placeholder& placeholder = instruction.placeholder;
     if (format.role() == Role::kChoice) {
-      if (source.kind != Source::Kind::kField || !placeholder.formats.empty()) {
+      if (source.kind != Source::Kind::kField || instruction.HasFormats()) {
         throw Exception("\"choice\" comes straight after a parameter");
       }
       source.needs_choices = true;
@@ -177,7 +178,7 @@ class LineParser {
     const bool typed = format.role() == Role::kFigure || format.role() == Role::kValue;
     if (typed && placeholder.reading == Placeholder::Reading::kText) placeholder.reading = Placeholder::Reading::kValue;
     placeholder.is_figure |= format.role() == Role::kFigure;
-    placeholder.formats.push_back(std::move(format));
+    instruction.Detail().formats.push_back(std::move(format));
   }
 
   void ParseDirective(std::string_view name, const std::string& argument) {
@@ -259,7 +260,7 @@ class LineParser {
     for (const std::string& value : StrToStrArray(values, ";")) condition.values.push_back(ComparedText(value));
     if (values.empty()) condition.values.emplace_back();
     open_.push_back(line_.instructions.size());
-    Add({.kind = Kind::kIf, .source = AddSource(ParseSource(source)), .condition = std::move(condition)});
+    Add({.kind = Kind::kIf, .source = AddSource(ParseSource(source))}).Detail().condition = std::move(condition);
   }
 
   void ParseElse() {
@@ -271,7 +272,7 @@ class LineParser {
 
   void CloseCondition() {
     if (open_.empty()) throw Exception("no .if is open on this line");
-    line_.instructions[open_.back()].jump = line_.instructions.size();
+    line_.instructions[open_.back()].jump = static_cast<std::uint32_t>(line_.instructions.size());
     open_.pop_back();
   }
 

@@ -1,6 +1,7 @@
 // A section's text as the steps that print it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,10 +15,9 @@ namespace standalone {
 
 struct Placeholder {
   // What the resolver is asked for.
-  enum class Reading { kText, kValue, kChoice, kLabel };
+  enum class Reading : std::uint8_t { kText, kValue, kChoice, kLabel };
 
   Reading reading = Reading::kText;
-  std::vector<ValueFormat> formats;
   Alignment alignment = Alignment::kLeft;
   bool is_figure = false;
 };
@@ -30,8 +30,10 @@ struct Condition {
   bool negated = false;
 };
 
+// One step of a line. A section's lines are walked at every print, so an instruction takes one cache line, and what
+// only formats and conditions need stands apart.
 struct Instruction {
-  enum class Kind {
+  enum class Kind : std::uint8_t {
     kLiteral,
     kPlaceholder,
     kBold,
@@ -46,21 +48,35 @@ struct Instruction {
     kIf,
     kJump
   };
-
-  Kind kind = Kind::kLiteral;
-  std::string text;  // a literal, or the character of a fill
-  int width = 0;     // of a literal, placeholder or image; the column of a stop or rule, from 0; a paragraph's indent
-  int height = 0;    // of an image
-  int source = 0;    // of a placeholder, image or condition
-  std::size_t jump = 0;  // where a jump, or a condition that fails, goes on
-  Placeholder placeholder;
-  Condition condition;
   // What a placeholder with formats last showed, and of which value: a value shown again shows the same text.
   struct Formatted {
     Variant value;
     std::string text;
   };
-  mutable std::optional<Formatted> last_formatted;
+  struct Details {
+    std::vector<ValueFormat> formats;  // of a placeholder
+    Condition condition;               // of an .if
+    mutable std::optional<Formatted> last_formatted;
+  };
+
+  Kind kind = Kind::kLiteral;
+  Placeholder placeholder;
+  std::string text;  // a literal, or the character of a fill
+  int width = 0;     // of a literal, placeholder or image; the column of a stop or rule, from 0; a paragraph's indent
+  int height = 0;    // of an image
+  int source = 0;    // of a placeholder, image or condition
+  std::uint32_t jump = 0;            // where a jump, or a condition that fails, goes on
+  std::unique_ptr<Details> details;  // for a placeholder with formats, or a condition
+
+  bool HasFormats() const { return details && !details->formats.empty(); }
+  const std::vector<ValueFormat>& Formats() const {
+    static const std::vector<ValueFormat> kNone;
+    return details ? details->formats : kNone;
+  }
+  Details& Detail() {
+    if (!details) details = std::make_unique<Details>();
+    return *details;
+  }
 };
 
 // A line rendered once, to be rendered again as it stands: its text and its bold bytes, counted from its start.

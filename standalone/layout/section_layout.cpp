@@ -63,7 +63,7 @@ class Renderer {
   }
 
   bool Holds(const Instruction& instruction) {
-    const Condition& condition = instruction.condition;
+    const Condition& condition = instruction.details->condition;
     const Variant value = TestedValue(instruction.source);
     const auto is_listed = [&](const Variant& item) {
       return std::ranges::find(condition.values, ComparedText(item)) != condition.values.end();
@@ -97,29 +97,30 @@ class Renderer {
   }
 
   void ShowText(const Instruction& instruction, std::string_view text, Alignment alignment) {
-    if (!instruction.placeholder.formats.empty()) return ShowFormatted(instruction, text, alignment);
+    if (instruction.HasFormats()) return ShowFormatted(instruction, text, alignment);
     if (text == kZeroDateText) text = "";
     if (record_) Record(instruction.source, text);
     Write(instruction, text, alignment);
   }
 
   void ShowFormatted(const Instruction& instruction, Variant value, Alignment alignment) {
-    const std::vector<ValueFormat>& formats = instruction.placeholder.formats;
+    const std::vector<ValueFormat>& formats = instruction.Formats();
+    std::optional<Instruction::Formatted>& last_formatted = instruction.details->last_formatted;
     if (record_) {
       Variant bare = value;
       for (const ValueFormat& format : formats) {
         if (format.role() != ValueFormat::Role::kWording) format.Apply(bare);
       }
       Record(instruction.source, ShownText(bare));
-    } else if (instruction.last_formatted && IsSameValue(instruction.last_formatted->value, value)) {
+    } else if (last_formatted && IsSameValue(last_formatted->value, value)) {
       // Formats depend on nothing but the value, which a page header or a code shows again and again.
-      return Write(instruction, instruction.last_formatted->text, alignment);
+      return Write(instruction, last_formatted->text, alignment);
     }
     Variant shown = record_ ? Variant() : value;
     for (const ValueFormat& format : formats) format.Apply(value);
     std::string text = ShownText(value);
     Write(instruction, text, alignment);
-    if (!record_) instruction.last_formatted = Instruction::Formatted{std::move(shown), std::move(text)};
+    if (!record_) last_formatted = Instruction::Formatted{std::move(shown), std::move(text)};
   }
 
   // Of the same type and the same bits: numbers that compare equal, such as 0 and -0, may still format apart.
@@ -180,7 +181,7 @@ int BareSource(const ParsedSection& section) {
   const Instruction& instruction = line.instructions.front();
   const Placeholder& placeholder = instruction.placeholder;
   const bool bare = instruction.kind == Instruction::Kind::kPlaceholder &&
-                    placeholder.reading == Placeholder::Reading::kText && placeholder.formats.empty() &&
+                    placeholder.reading == Placeholder::Reading::kText && !instruction.HasFormats() &&
                     instruction.width == 0;
   return bare ? instruction.source : -1;
 }

@@ -2,6 +2,7 @@
 // describes the language.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ struct Source {
   bool needs_choices = false;  // it is shown through the `choice` format
 };
 
-enum class Alignment { kLeft, kCenter, kRight };
+enum class Alignment : std::uint8_t { kLeft, kCenter, kRight };
 
 struct LabelState {
   std::string_view caption;
