@@ -39,7 +39,8 @@ int NightMinutes(int entry, int exit) {
   return minutes;
 }
 
-// The schedule of a day: its kind and its minutes, a holiday being a rest day. The demo's schedules are weekly.
+// The schedule of a day: its kind and its minutes, a holiday being a rest day, and the day of a work accident that
+// stopped the worker ending at the accident. The demo's schedules are weekly, and its accidents on day shifts.
 struct Schedule {
   bool working = false;
   int minutes = 0;
@@ -48,7 +49,12 @@ struct Schedule {
 Schedule ScheduleOf(const Contract& contract, const std::string& day) {
   TDataSet rows = ExecutarSQL(R"(
     select H.TipoHorario = 1 and not exists (select 1 from Feriado where Data = :pDia) as Working,
-      (select total(NumeroHoras) from HorarioDetalhe where CodigoHorario = H.CodigoHorario) as Minutes
+      coalesce((select total(max(0, min(T.HoraSaida, A.HoraAfast) - T.HoraEntrada)) from AcidTrab A
+                join HorarioDetalhe T on T.CodigoHorario = H.CodigoHorario
+                where A.CodigoEmpresa = S.CodigoEmpresa and A.CodigoFuncContr = S.CodigoFuncContr
+                  and A.DataAcid = :pDia and A.HouveAfast = 1
+                group by A.Seq),
+               (select total(NumeroHoras) from HorarioDetalhe where CodigoHorario = H.CodigoHorario)) as Minutes
     from FuncEscala S
     join EscalaDetalhe D on D.CodigoEscala = S.CodigoEscala and D.Seq = (strftime('%w', :pDia) + 6) % 7 + 1
     join Horario H on H.CodigoHorario = D.CodigoHorario

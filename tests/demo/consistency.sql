@@ -2015,3 +2015,13 @@ JOIN PeriodoCalculo P ON P.CodigoEmpresa = B.CodigoEmpresa AND P.Compet = B.Comp
 LEFT JOIN CalculoEvento C ON C.CodigoEmpresa = B.CodigoEmpresa AND C.CodigoPerCalculo = P.CodigoPerCalculo
                          AND C.CodigoFuncContr = B.CodigoFuncContr AND C.CodigoEvento = 222
 WHERE B.TipoBeneficio = 5 AND abs(B.QtdeBeneficio * B.ValorBeneficio / 5 - coalesce(C.ValorEvento, 0)) > 0.005;
+
+-- The day of a work accident that stopped the worker is punched up to the accident, and no later.
+SELECT 'a work accident''s day is not punched up to the accident', C.CodigoEmpresa, C.CodigoFuncContr, C.DataAcid,
+       C.HoraAfast, max(B.HoraBatida)
+FROM AcidTrab C
+JOIN BatidaPonto B ON B.CodigoEmpresa = C.CodigoEmpresa AND B.CodigoFuncContr = C.CodigoFuncContr
+                  AND B.Data = C.DataAcid
+WHERE C.HouveAfast = 1
+GROUP BY C.CodigoEmpresa, C.CodigoFuncContr, C.DataAcid, C.Seq
+HAVING max(B.HoraBatida) % 1440 <> C.HoraAfast;

@@ -4,8 +4,12 @@
 -- the 12th, on which some miss the last punch, which leaves that day unmeasured; where those would bear more than the
 -- two hours a day that the law allows (art. 59), the next working days take a share too, and the 12th last, whose
 -- last punch is then kept. Nobody works a rest day or a holiday, and nobody is late: the payroll pays no work at
--- 100 % and deducts only the absences recorded as leave, whose days have no punches. A time before the day's first
--- entry is on the next day.
+-- 100 % and deducts only the absences recorded as leave, whose days have no punches. The day of a work accident that
+-- stopped the worker, whose leave begins the next day, is punched only up to the accident, and bears no overtime. A
+-- time before the day's first entry is on the next day.
+CREATE TEMP TABLE DemoAccidentDay AS
+SELECT CodigoEmpresa, CodigoFuncContr, DataAcid AS Data, HoraAfast FROM AcidTrab WHERE HouveAfast = 1;
+
 CREATE TEMP TABLE DemoOvertimeDay AS
 WITH Owed AS (
   SELECT P.CodigoEmpresa, P.CodigoFuncContr, CAST(L.Refer AS INTEGER) AS Minutes
@@ -22,7 +26,10 @@ WITH Owed AS (
   FROM DemoClockDay C
   JOIN Owed O USING (CodigoEmpresa, CodigoFuncContr)
   JOIN Horario T ON T.CodigoHorario = C.CodigoHorario AND T.TipoHorario = 1
-  WHERE NOT C.Feriado),
+  WHERE NOT C.Feriado
+    AND NOT EXISTS (SELECT 1 FROM DemoAccidentDay A
+                    WHERE A.CodigoEmpresa = C.CodigoEmpresa AND A.CodigoFuncContr = C.CodigoFuncContr
+                      AND A.Data = C.Data)),
      Chosen AS (
   SELECT CodigoEmpresa, CodigoFuncContr, Data, Minutes,
          row_number() OVER (PARTITION BY CodigoEmpresa, CodigoFuncContr ORDER BY Data) AS I,
@@ -33,12 +40,15 @@ WITH Owed AS (
 SELECT CodigoEmpresa, CodigoFuncContr, Data, Minutes / K + (I <= Minutes % K) AS Extra FROM Chosen;
 
 CREATE TEMP TABLE DemoPunch AS
-SELECT C.N, C.CodigoEmpresa, C.CodigoFuncContr, C.Data, C.Dia, H.Seq, H.Seq = Last.Seq AS LastStretch,
-       O.Extra IS NOT NULL AS Overtime,
-       iif(H.HoraEntrada < First.HoraEntrada, 1440, 0) + H.HoraEntrada
-         - iif(O.Extra IS NULL, (C.N + C.Dia) % 3, 0) AS Entrada,
-       iif(H.HoraSaida < First.HoraEntrada, 1440, 0) + H.HoraSaida
-         + iif(O.Extra IS NULL, (C.N * 2 + C.Dia) % 3, iif(H.Seq = Last.Seq, O.Extra, 0)) AS Saida
+SELECT N, CodigoEmpresa, CodigoFuncContr, Data, Dia, Seq, LastStretch, Overtime, Entrada,
+       iif(Saida > Accident, Accident, Saida) AS Saida
+FROM (SELECT C.N, C.CodigoEmpresa, C.CodigoFuncContr, C.Data, C.Dia, H.Seq,
+             H.Seq = Last.Seq AND A.HoraAfast IS NULL AS LastStretch, O.Extra IS NOT NULL AS Overtime,
+             iif(H.HoraEntrada < First.HoraEntrada, 1440, 0) + H.HoraEntrada
+               - iif(O.Extra IS NULL, (C.N + C.Dia) % 3, 0) AS Entrada,
+             iif(H.HoraSaida < First.HoraEntrada, 1440, 0) + H.HoraSaida
+               + iif(O.Extra IS NULL, (C.N * 2 + C.Dia) % 3, iif(H.Seq = Last.Seq, O.Extra, 0)) AS Saida,
+             iif(A.HoraAfast < First.HoraEntrada, 1440, 0) + A.HoraAfast AS Accident
 FROM DemoClockDay C
 JOIN Horario T ON T.CodigoHorario = C.CodigoHorario AND T.TipoHorario = 1
 JOIN HorarioDetalhe H ON H.CodigoHorario = C.CodigoHorario
@@ -47,7 +57,10 @@ JOIN (SELECT CodigoHorario, max(Seq) AS Seq FROM HorarioDetalhe GROUP BY CodigoH
   ON Last.CodigoHorario = C.CodigoHorario
 LEFT JOIN DemoOvertimeDay O ON O.CodigoEmpresa = C.CodigoEmpresa AND O.CodigoFuncContr = C.CodigoFuncContr
   AND O.Data = C.Data
-WHERE NOT C.Feriado;
+LEFT JOIN DemoAccidentDay A ON A.CodigoEmpresa = C.CodigoEmpresa AND A.CodigoFuncContr = C.CodigoFuncContr
+  AND A.Data = C.Data
+WHERE NOT C.Feriado)
+WHERE Accident IS NULL OR Entrada < Accident;
 
 INSERT INTO BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
 SELECT CodigoEmpresa, CodigoFuncContr, Data, Entrada FROM DemoPunch

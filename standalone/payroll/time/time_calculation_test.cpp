@@ -145,6 +145,24 @@ TEST_F(TimeCalculation, TheDaysToleranceIsTenMinutesAndBeyondItEveryMinuteCounts
   EXPECT_EQ(Rows(days, {"Trabalhadas", "Extras", "Faltas"}), "490 0 0; 491 11 0; 470 0 0; 469 0 11");
 }
 
+// The day of a work accident that stopped the worker ends at the accident, in the morning or the afternoon: the rest of
+// it is no absence. One that did not stop the worker leaves the day whole.
+TEST_F(TimeCalculation, AWorkAccidentThatStopsTheWorkerEndsItsDayAtIt) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr) values (2);
+    insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, 2, '2024-03-11', '2024-03-13');
+    insert into AcidTrab (CodigoEmpresa, CodigoFuncContr, DataAcid, HoraAfast, HouveAfast) values
+      (1, 2, '2024-03-11', 630, 1), (1, 2, '2024-03-12', 840, 1), (1, 2, '2024-03-13', 630, 2);
+    insert into BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
+    select 1, 2, D, value from (
+      select '2024-03-11' as D, '[480, 630]' as P union all  -- 08:00 to the accident at 10:30
+      select '2024-03-12', '[480, 720, 780, 840]' union all   -- to the accident at 14:00
+      select '2024-03-13', '[480, 630]'                       -- back at work after it: 330 missing
+    ), json_each(P);)");
+  TDataSet& days = *Run("2").FindComponent(TnPyxDPPontoApuracao::kDays);
+  EXPECT_EQ(Rows(days, {"Previstas", "Trabalhadas", "Faltas"}), "150 150 0; 300 300 0; 480 150 330");
+}
+
 TEST_F(TimeCalculation, PostingTheEventsIsRefused) {
   module_ = CriarDM<TnDMPrismParam>("TnPyxDPPontoApuracao");
   module_->Params().SetValues("CodigoEmpresa", "1");

@@ -42,6 +42,7 @@ WorkCalendar::WorkCalendar(const StoredSchedules& cycles, int company, std::stri
                            TDateTime last)
     : cycles_(cycles) {
   ReadContracts(company, contracts, first, last);
+  ReadAccidents(company, contracts, first, last);
 }
 
 // The times of a stretch that ends after midnight, or of a later one that starts after it, are smaller than the ones
@@ -130,6 +131,23 @@ void WorkCalendar::ReadContracts(int company, std::string_view contracts, TDateT
   }
 }
 
+void WorkCalendar::ReadAccidents(int company, std::string_view contracts, TDateTime first, TDateTime last) {
+  const ContractSelection chosen(contracts);
+  const TParams period{
+      {"pEmpresa", company}, {"pInicio", DateOf(first)}, {"pFim", DateOf(last)}, {"pContrato", chosen.contract}};
+  TDataSet rows = ExecutarSQL(
+      "select F.CodigoEmpresa, F.CodigoFuncContr, A.DataAcid, A.HoraAfast from AcidTrab A "
+      "join FuncContrato F on F.CodigoEmpresa = A.CodigoEmpresa and F.CodigoFuncContr = A.CodigoFuncContr "
+      "where A.CodigoEmpresa = :pEmpresa and A.DataAcid between :pInicio and :pFim and A.HouveAfast = 1 "
+      "  and A.HoraAfast is not null" +
+          chosen.condition,
+      period);
+  for (auto& row : rows.Rows()) {
+    accidents_[{{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()},
+                DateOf(row["DataAcid"].AsDateTime())}] = row["HoraAfast"].AsInteger();
+  }
+}
+
 std::vector<WorkDay> WorkCalendar::Days(const ContractKey& contract, TDateTime first, TDateTime last) const {
   std::vector<WorkDay> days;
   const auto employment = employments_.find(contract);
@@ -149,7 +167,17 @@ WorkDay WorkCalendar::DayOf(const ContractKey& contract, const Employment& emplo
   }
   day.situation =
       !employment.dismissed.IsZero() && date > employment.dismissed ? kTerminated : SituationOf(contract, date);
+  EndAtAccident(contract, day);
   return day;
+}
+
+// A time before the day's first entry is on the next day, as a punch's is.
+void WorkCalendar::EndAtAccident(const ContractKey& contract, WorkDay& day) const {
+  const auto found = accidents_.find({contract, day.date});
+  if (found == accidents_.end() || day.stretches.empty()) return;
+  const int accident = found->second + (found->second < day.stretches.front().entry ? kMinutesInADay : 0);
+  std::erase_if(day.stretches, [accident](const Stretch& stretch) { return stretch.entry >= accident; });
+  for (Stretch& stretch : day.stretches) stretch.exit = std::min(stretch.exit, accident);
 }
 
 // The day of the cycle of the schedule in force: cycles begin on the Monday of the week in which the contract took

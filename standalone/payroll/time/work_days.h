@@ -30,7 +30,8 @@ struct WorkDay {
   TDateTime date;
   int day_type = kNoSchedule;
   int situation = kWorking;
-  // The schedule's stretches of the day; none on a holiday or a day without work.
+  // The schedule's stretches of the day; none on a holiday or a day without work. On the day of a work accident that
+  // stopped the worker they end at the accident, since the rest of that day is no absence.
   std::vector<Stretch> stretches;
 
   int ScheduledMinutes() const;
@@ -95,7 +96,9 @@ class WorkCalendar {
   };
 
   void ReadContracts(int company, std::string_view contracts, TDateTime first, TDateTime last);
+  void ReadAccidents(int company, std::string_view contracts, TDateTime first, TDateTime last);
   WorkDay DayOf(const ContractKey& contract, const Employment& employment, TDateTime date) const;
+  void EndAtAccident(const ContractKey& contract, WorkDay& day) const;
   void ApplySchedule(const ContractKey& contract, WorkDay& day) const;
   int SituationOf(const ContractKey& contract, TDateTime date) const;
 
@@ -103,6 +106,8 @@ class WorkCalendar {
   std::map<ContractKey, Employment> employments_;
   std::map<ContractKey, std::vector<ScheduleSpell>> schedules_;
   std::map<ContractKey, std::vector<Absence>> absences_;
+  // The time of day of each work accident that stopped the worker, by contract and day.
+  std::map<std::pair<ContractKey, TDateTime>, int> accidents_;
 };
 
 }  // namespace standalone::time
