@@ -122,8 +122,9 @@ WITH Detail(Kind, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento
   SELECT 'health plan', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 240, sum(Valor)
   FROM CalculoFuncPlanoSaude WHERE CodigoPerCalculo IS NOT NULL AND TipoDespesa = 2 GROUP BY 2, 3, 4
   UNION ALL
-  SELECT 'pension', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 250, sum(ValorPensao)
-  FROM CalculoPensao WHERE CodigoPerCalculo IS NOT NULL GROUP BY 2, 3, 4
+  SELECT 'pension', C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, E.CodigoEvento, sum(C.ValorPensao)
+  FROM CalculoPensao C JOIN Evento E ON E.CodigoEstrut = C.CodigoEstrut AND E.CodigoEvento < 5000
+  WHERE C.CodigoPerCalculo IS NOT NULL GROUP BY 2, 3, 4, 5
   UNION ALL
   SELECT 'FGTS', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 920, sum(ValorFGTSNorm)
   FROM ImpostoCalculo GROUP BY 2, 3, 4)
@@ -209,15 +210,39 @@ WHERE G.TipoGPS = 6
   AND (C.ValorEvento IS NULL OR abs(G.ValorSegurado - C.ValorEvento) > 0.001
        OR abs(G.ValorSalContribFunc - C.BaseEvento) > 0.001);
 
+-- A month's payroll deducts each order of a share of the pay: its percentage of the month's gross pay, every earning
+-- but the days of rest and the 13th's advance that a vacation receipt paid, which its own pension takes. A leaver's
+-- last month carries the termination's pension instead.
+WITH Gross AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr,
+         total(C.ValorEvento) FILTER (WHERE E.TipoEvento = 1 AND NOT E.CodigoEstrut GLOB '03.*'
+                                        AND NOT E.CodigoEstrut GLOB '05.11.*') AS Pay
+  FROM CalculoEvento C
+  JOIN Evento E USING (CodigoEvento)
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE P.CodigoTipoCalc = 1
+    AND (C.CodigoEmpresa, C.CodigoFuncContr) IN (SELECT CodigoEmpresa, CodigoFuncContr FROM PensaoJud WHERE TipoPgto = 1)
+    AND NOT EXISTS (SELECT 1 FROM Rescisao R
+                    WHERE R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
+                      AND R.CodigoPerCalculo = C.CodigoPerCalculo)
+  GROUP BY 1, 2, 3)
+SELECT 'a month''s pension is not its share of the month''s gross pay', G.CodigoEmpresa, G.CodigoPerCalculo,
+       G.CodigoFuncContr, J.CodigoBenef, G.Pay, J.PercValor, K.ValorPensao
+FROM Gross G
+JOIN PensaoJud J ON J.CodigoEmpresa = G.CodigoEmpresa AND J.CodigoFuncContr = G.CodigoFuncContr AND J.TipoPgto = 1
+LEFT JOIN CalculoPensao K ON (K.CodigoEmpresa, K.CodigoPerCalculo, K.CodigoFuncContr, K.CodigoBenef, K.CodigoEstrut)
+                             = (G.CodigoEmpresa, G.CodigoPerCalculo, G.CodigoFuncContr, J.CodigoBenef, '97.02.01')
+WHERE K.ValorPensao IS NULL OR abs(K.ValorPensao - round(G.Pay * J.PercValor / 100, 2)) > 0.001;
+
 -- The final payment of the 13th salary deducts each order of a share of the pay in force on its day: its percentage
--- of the whole 13th, kept by beneficiary. A fixed amount is a month's, and the advance, as a salary advance, bears none.
--- Its income-tax base is the 13th less its INSS, dependants and those pensions.
+-- of the whole 13th, kept by beneficiary under the 13th's own pension. A fixed amount is a month's, and the advance,
+-- as a salary advance, bears none. Its income-tax base is the 13th less its INSS, dependants and those pensions.
 WITH Paid AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.CodigoTipoCalc,
          coalesce(F.DataPgtoFolha, P.DataPgto) AS Day, F.DependIR,
          total(C.ValorEvento * (E.CodigoEstrut GLOB '04.02.*')) AS Thirteenth,
          total(C.ValorEvento * (E.CodigoEstrut = '98.02.04')) AS Inss,
-         total(C.ValorEvento * (E.CodigoEstrut = '97.02.01')) AS Pensions,
+         total(C.ValorEvento * (E.CodigoEstrut = '97.02.03')) AS Pensions,
          total(C.BaseEvento * (E.CodigoEstrut = '98.03.03')) AS Base
   FROM CalculoEvento C
   JOIN Evento E USING (CodigoEvento)
@@ -231,7 +256,8 @@ Owed AS (
              round(Thirteenth * J.PercValor / 100, 2), 0) AS Share,
          (SELECT total(K.ValorPensao) FROM CalculoPensao K
           WHERE (K.CodigoEmpresa, K.CodigoPerCalculo, K.CodigoFuncContr, K.CodigoBenef)
-            = (Paid.CodigoEmpresa, Paid.CodigoPerCalculo, Paid.CodigoFuncContr, J.CodigoBenef)) AS Stored
+            = (Paid.CodigoEmpresa, Paid.CodigoPerCalculo, Paid.CodigoFuncContr, J.CodigoBenef)
+            AND K.CodigoEstrut = '97.02.03') AS Stored
   FROM Paid
   JOIN PensaoJud J USING (CodigoEmpresa, CodigoFuncContr))
 SELECT 'a 13th salary does not deduct the share of the pay that a pension order takes', CodigoEmpresa,
@@ -1897,21 +1923,6 @@ LEFT JOIN Vacation V USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE abs(T.Share - coalesce(L.Share, 0)) > 0.005 OR abs(T.OnThirteenth - coalesce(L.OnThirteenth, 0)) > 0.005
    OR (coalesce(L.OnVacation, 0) <> 0) <> (V.CodigoFuncContr IS NOT NULL AND T.Share <> 0)
    OR L.OnVacation > L.OnMonth + 0.005;
-
--- A pension of a percentage takes it of the month's salary once: the days of rest of a vacation are the receipt's, and
--- the payslip's takes its percentage of the other days only.
-SELECT 'a month''s pension takes its percentage of days that a vacation receipt paid', C.CodigoEmpresa,
-       C.CodigoFuncContr, P.Compet, C.ValorPensao
-FROM CalculoPensao C
-JOIN PensaoJud J USING (CodigoEmpresa, CodigoFuncContr, CodigoBenef)
-JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
-JOIN CalculoEvento S ON S.CodigoEmpresa = C.CodigoEmpresa AND S.CodigoPerCalculo = C.CodigoPerCalculo
-                    AND S.CodigoFuncContr = C.CodigoFuncContr AND S.CodigoEvento = 5002
-JOIN VFeriasDescanso V ON V.CodigoEmpresa = C.CodigoEmpresa AND V.CodigoFuncContr = C.CodigoFuncContr
-                      AND V.DataInicio BETWEEN P.Compet AND date(P.Compet, '+1 month', '-1 day')
-WHERE P.CodigoTipoCalc = 1 AND J.TipoPgto = 1
-  AND C.ValorPensao > round(S.ValorEvento * (30 - (julianday(V.DataFim) - julianday(V.DataInicio) + 1)) / 30
-                            * J.PercValor / 100, 2) + 0.01;
 
 -- A line that bears the employer's share of a 13th salary says the twelfths that it pays and their months, so that a
 -- company that pays on its revenue can split the share over them, an intermittent call's as any other.

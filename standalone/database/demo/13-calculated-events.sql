@@ -27,6 +27,7 @@ INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoP
   (212, 'Adiantamento de 13º Salário', 3, '97.03.02', 0, 3, 0, 0, 0),
   (214, 'Desconto do Art. 480 da CLT', 3, '97.05.01', 0, 2, 0, 0, 0),
   (216, 'Aviso Prévio não Cumprido', 3, '97.05.02', 0, 2, 0, 0, 0),
+  (251, 'Pensão Judicial sobre 13º Salário', 3, '97.02.03', 0, 3, 0, 0, 0),
   (926, 'Multa Rescisória do FGTS', 4, '98.01.10', 0, 5, 0, 0, 0);
 
 -- Overtime is averaged as hours at its 50 %, night work as hours at its 20 %, commissions, the weekly rest on

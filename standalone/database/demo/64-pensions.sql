@@ -1,15 +1,17 @@
--- What the court-ordered pensions (50-pension-orders.sql) take of each month: a percentage of the month's salary and,
--- for every other payer, a fixed amount as well. The days of rest of a vacation are the receipt's, whose pension takes
--- its percentage of them: the month's takes it of the other days. A leaver's last month takes none of its own: its
--- payslip carries the pensions of the termination, which pays that month.
+-- What the court-ordered pensions (50-pension-orders.sql) take of each month: a percentage of the month's gross pay
+-- and, for every other payer, a fixed amount as well. The gross pay is every earning of the payslip, the overtime,
+-- allowances and commissions with the salary, as a vacation's and a termination's pension take it of all their
+-- earnings; but the pay of the days of rest, whose pension the vacation receipt takes (66-vacation-deductions.sql),
+-- and the 13th salary's advance paid with it, which bears none until the final payment takes its share of the whole
+-- 13th. A leaver's last month takes none of its own: its payslip carries the pensions of the termination, which pays
+-- that month.
 
--- Each payslip's days of rest are added up once, and looked up by payslip.
-WITH Rest AS MATERIALIZED (SELECT Payslip, sum(Days) AS Days FROM DemoAway WHERE CodigoSit = 2 GROUP BY Payslip)
 INSERT INTO CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef, ValorPensao, DataPgto)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef,
        iif(TipoPgto = 1,
-           round(round(Salary * (30 - coalesce((SELECT Days FROM Rest A WHERE A.Payslip = DemoPayslip.Payslip), 0))
-                       / 30, 2) * PercValor / 100, 2),
+           round((SELECT round(total(L.Valor), 2) FROM DemoLine L JOIN Evento E USING (CodigoEvento)
+                  WHERE L.Payslip = DemoPayslip.Payslip AND E.TipoEvento = 1 AND NOT E.CodigoEstrut GLOB '03.*'
+                    AND NOT E.CodigoEstrut GLOB '05.11.*') * PercValor / 100, 2),
            PercValor), PayDay
 FROM PensaoJud
 JOIN DemoPayslip USING (CodigoEmpresa, CodigoFuncContr)

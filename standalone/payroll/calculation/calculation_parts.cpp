@@ -65,6 +65,7 @@ constexpr std::array kRules = {
     RuleInfo{Rule::kThirteenthAdvance, "04.01.01.01", "Adiantamento de 13º salário", true, true, true},
     RuleInfo{Rule::kThirteenthFinal, "04.02.01.01", "13º salário", true, true, true},
     RuleInfo{Rule::kThirteenthFinalAverage, "04.02.07.01", "Médias sobre 13º salário", true, true, true},
+    RuleInfo{Rule::kThirteenthAlimony, "97.02.03", "Pensão judicial sobre 13º salário", false, false, false},
     RuleInfo{Rule::kTyped, "", "Evento lançado", false, false, false},
 };
 
@@ -502,7 +503,7 @@ double AddAlimonyShares(Calculated& result, Rule rule, double pay, TDateTime pay
     const double value = RoundValor(pay * order.value / 100);
     if (!order.share || value <= 0) continue;
     result.Add(rule, value, 0, pay);
-    result.alimony_shares.push_back({.code = order.beneficiary, .value = value});
+    result.alimony_shares.push_back({.code = order.beneficiary, .value = value, .rule = rule});
     total += value;
   }
   return RoundValor(total);

@@ -66,6 +66,7 @@ enum class Rule {
   kThirteenthAdvance,
   kThirteenthFinal,
   kThirteenthFinalAverage,
+  kThirteenthAlimony,
   kTyped,  // a line typed into a termination, with its own event
 };
 
@@ -404,6 +405,7 @@ struct Calculated {
     int code = 0;       // PensaoJud.CodigoBenef, or FuncPlanoSaude.CodigoOutEmp
     int dependant = 0;  // 0 for the holder of a health plan
     double value = 0;
+    Rule rule = Rule::kAlimony;  // the line that deducts an alimony share, whose structure its row keeps
   };
   std::vector<Share> alimony_shares;
   std::vector<Share> health_plan_shares;

@@ -202,7 +202,7 @@ void StoreTermination(const Termination& termination, const Calculated& result, 
         std::string("insert into CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoBenef, CodigoEstrut, "
                     "ValorPensao, DataPgto, Complementar) select :pEmpresa, :pContrato, :pBenef, :pEstrut, :pValor, ") +
             kOfTheTermination,
-        named({{"pBenef", share.code}, {"pEstrut", InfoOf(Rule::kAlimony).structure}, {"pValor", share.value}}));
+        named({{"pBenef", share.code}, {"pEstrut", InfoOf(share.rule).structure}, {"pValor", share.value}}));
   }
   for (const Calculated::Share& share : result.health_plan_shares) {
     ExecutarSQLDireto(
@@ -247,8 +247,8 @@ class ThirteenthStore {
     // Each beneficiary's alimony, which the alimony receipts and the beneficiaries' credits list, paid with it.
     const TDateTime payment = period.payment.IsZero() ? period.last_day : period.payment;
     for (const Calculated::Share& share : result.alimony_shares) {
-      alimony_.push_back({period.company, period.period, contract.contract, share.code,
-                          InfoOf(Rule::kAlimony).structure, share.value, payment});
+      alimony_.push_back({period.company, period.period, contract.contract, share.code, InfoOf(share.rule).structure,
+                          share.value, payment});
     }
   }
 

@@ -40,7 +40,7 @@ constexpr const char* kCatalogue = R"(
     (96, 'Indenização art. 479', 1, '05.20.01.01', 0, 2), (100, 'Adiantamento 13º', 1, '04.01.01.01', 0, 6),
     (101, '13º Salário', 1, '04.02.01.01', 0, 6), (102, 'Médias sobre 13º Salário', 1, '04.02.07.01', 26, 6),
     (212, 'Adiantamento de 13º', 3, '97.03.02', 0, 3), (214, 'Desconto art. 480', 3, '97.05.01', 0, 2),
-    (216, 'Aviso não Cumprido', 3, '97.05.02', 0, 2), (902, 'INSS sobre Férias', 3, '98.02.03', 0, 5),
+    (216, 'Aviso não Cumprido', 3, '97.05.02', 0, 2), (251, 'Pensão sobre 13º', 3, '97.02.03', 0, 3), (902, 'INSS sobre Férias', 3, '98.02.03', 0, 5),
     (904, 'INSS sobre 13º', 3, '98.02.04', 0, 5), (912, 'IRRF sobre Férias', 3, '98.03.02', 0, 5),
     (914, 'IRRF sobre 13º', 3, '98.03.03', 0, 5), (924, 'FGTS sobre 13º', 4, '98.01.04', 82, 5),
     (926, 'Multa do FGTS', 4, '98.01.10', 0, 5);
@@ -1617,9 +1617,10 @@ TEST_F(Calculation, TheAdvanceOfAHireOfTheYearIsHalfOfTheTwelfthsEarned) {
 }
 
 // Court-ordered alimony and the 13th salary of 8.000,00, whose advance of 4.000,00 was paid in November. An order of a
-// share of the pay takes it of the whole 13th on the final payment, and income tax deducts it; a fixed amount, or an
-// order that ended before the payment, takes nothing. INSS on 8.000,00: 121,575 + 9 % x 1.281,84 + 12 % x 1.451,43 +
-// 14 % x 3.645,73 = 921,5144. No reduction of the tax above 7.350,00.
+// share of the pay takes it of the whole 13th on the final payment, on the 13th's own alimony line (97.02.03, not the
+// month's), and income tax deducts it; a fixed amount, or an order that ended before the payment, takes nothing. INSS
+// on 8.000,00: 121,575 + 9 % x 1.281,84 + 12 % x 1.451,43 + 14 % x 3.645,73 = 921,5144. No reduction of the tax above
+// 7.350,00.
 struct ThirteenthAlimonyCase {
   const char* name;
   const char* orders;  // PensaoJud's (CodigoBenef, TipoPgto, PercValor, DataFinal)
@@ -1647,14 +1648,15 @@ TEST_P(ThirteenthAlimony, ASharedOrderTakesItsShareOfTheFinalPayment) {
   // The advance, as a month's salary advance, bears none.
   EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento < 5002"),
             (std::map<int, std::string>{{100, "4.000,00/11"}, {924, "320,00/8"}}));
-  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (212, 250, 904, 914, 5020, 5023)"),
-            GetParam().expected);
+  EXPECT_EQ(
+      Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (212, 250, 251, 904, 914, 5020, 5023)"),
+      GetParam().expected);
   EXPECT_DOUBLE_EQ(
       PegarValorCampo("CalculoEvento", "BaseEvento", "CodigoPerCalculo = 2021 and CodigoEvento = 914").AsFloat(),
       GetParam().tax_base);
   const TDataSet shares = ExecutarSQL(
-      "select group_concat(CodigoBenef || ':' || ValorPensao || ':' || DataPgto, ' ') as Alimony from (select * from "
-      "CalculoPensao where CodigoPerCalculo in (2020, 2021) and CodigoEstrut = '97.02.01' order by CodigoBenef)");
+      "select group_concat(CodigoBenef || ':' || CodigoEstrut || ':' || ValorPensao || ':' || DataPgto, ' ') "
+      "as Alimony from (select * from CalculoPensao where CodigoPerCalculo in (2020, 2021) order by CodigoBenef)");
   EXPECT_EQ(shares["Alimony"].AsString(), GetParam().shares);
 }
 
@@ -1666,13 +1668,13 @@ INSTANTIATE_TEST_SUITE_P(
         ThirteenthAlimonyCase{"a_share",
                               "(1, 1, 15, null)",
                               {{212, "4.000,00"},
-                               {250, "1.200,00"},
+                               {251, "1.200,00"},
                                {904, "921,51/14"},
                                {914, "707,85/27,5"},
                                {5020, "1.170,64"},
                                {5023, "6.829,36"}},
                               5878.49,
-                              "1:1200.0:2026-12-18"},
+                              "1:97.02.03:1200.0:2026-12-18"},
         // IRRF on 8.000,00 - 921,51 = 7.078,49 at 27,5 % - 908,73 = 1.037,85.
         ThirteenthAlimonyCase{
             "a_fixed_amount_only",
@@ -1684,13 +1686,13 @@ INSTANTIATE_TEST_SUITE_P(
         ThirteenthAlimonyCase{"shares_and_a_fixed_amount",
                               "(1, 1, 10, null), (2, 2, 250, null), (3, 1, 5, '2026-12-18')",
                               {{212, "4.000,00"},
-                               {250, "1.200,00"},
+                               {251, "1.200,00"},
                                {904, "921,51/14"},
                                {914, "707,85/27,5"},
                                {5020, "1.170,64"},
                                {5023, "6.829,36"}},
                               5878.49,
-                              "1:800.0:2026-12-18 3:400.0:2026-12-18"},
+                              "1:97.02.03:800.0:2026-12-18 3:97.02.03:400.0:2026-12-18"},
         ThirteenthAlimonyCase{
             "a_share_ended_before_the_payment",
             "(1, 1, 15, '2026-12-17')",

@@ -83,9 +83,10 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     result.Add(Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, thirteenth),
                InssContributionSalary(contract, period.competence, thirteenth));
     // Court-ordered alimony of a share of the pay takes that share of the whole 13th, as of the vacation and its
-    // third, on this payment: the advance bears none, as a month's salary advance does not. A fixed amount is a
-    // month's and falls on the monthly payroll only. Income tax deducts it from the 13th's own base.
-    const double alimony = AddAlimonyShares(result, Rule::kAlimony, thirteenth, payment);
+    // third, on this payment and on a line of the 13th's own: the advance bears none, as a month's salary advance does
+    // not. A fixed amount is a month's and falls on the monthly payroll only. Income tax deducts it from the 13th's
+    // own base.
+    const double alimony = AddAlimonyShares(result, Rule::kThirteenthAlimony, thirteenth, payment);
     result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
     const IncomeTax tax = Irrf(contract, payment, thirteenth, inss, result.dependants, kThirteenthIncomeTax, alimony);
     result.AddTax(Rule::kThirteenthIrrf, tax);
