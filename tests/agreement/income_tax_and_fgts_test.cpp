@@ -183,7 +183,9 @@ TEST(IncomeTaxAndFgts, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
 
 // The year's taxable income and income tax of one person, a CPF in a company: the lines of their payslips paid in the
 // year that the month's or the vacation's income tax is calculated on, less pensions, and what those withheld; and the
-// taxable income paid to them outside the payroll, as an employee or as a partner, with its tax.
+// taxable income paid to them outside the payroll, as an employee or as a partner, with its tax. What is taxed at
+// source only is declared net: their 13th salary less its INSS and the pension taken of it, and the other income of
+// that kind less its tax.
 constexpr char kPersonsYear[] = R"(
   select
     (select total(iif(E.CodigoEstrut glob '03.02.*', C.ValorEvento,
@@ -205,7 +207,18 @@ constexpr char kPersonsYear[] = R"(
        left join Funcionario F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
        left join Socio S on S.CodigoEmpresa = I.CodigoEmpresa and S.CodigoSocio = I.CodigoSocio
        where I.CodigoEmpresa = :pEmpresa and coalesce(F.CPFFunc, S.InscrFederal) = :pCPF and I.CampoInforme = 1
-         and I.DataPgto between :pInicio and :pFim) as Irrf)";
+         and I.DataPgto between :pInicio and :pFim) as Irrf,
+    (select total(C.ValorEvento * iif(E.CodigoEstrut in ('98.02.04', '97.02.03'), -1, 1))
+     from Funcionario F join FuncPerCalculo P using (CodigoEmpresa, CodigoFuncContr)
+     join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) join Evento E using (CodigoEvento)
+     where F.CodigoEmpresa = :pEmpresa and F.CPFFunc = :pCPF and P.DataPgtoFolha between :pInicio and :pFim
+       and (E.CodigoEstrut glob '04.02.*' or E.CodigoEstrut glob '05.1[25].*'
+            or E.CodigoEstrut in ('98.02.04', '97.02.03')))
+    + (select total(I.ValorRendimento - I.ValorIRRF) from InformeRendimentoOutRend I
+       left join Funcionario F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
+       left join Socio S on S.CodigoEmpresa = I.CodigoEmpresa and S.CodigoSocio = I.CodigoSocio
+       where I.CodigoEmpresa = :pEmpresa and coalesce(F.CPFFunc, S.InscrFederal) = :pCPF
+         and I.CampoInforme in (4, 6) and I.DataPgto between :pInicio and :pFim) as Exclusive)";
 
 std::int64_t Cents(const std::string& amount) { return Round(StrToFloatDef(amount, 0) * 100); }
 
@@ -241,6 +254,7 @@ TEST(IncomeTaxAndFgts, EachPersonsYearIsThatOfTheirPayslips) {
                                                               {"pFim", EncodeDate(year, 12, 31)}});
     EXPECT_EQ(Cents(Shown(section, "pRendTribut")), Round(stored["Taxable"].AsFloat() * 100));
     EXPECT_EQ(Cents(Shown(section, "pIRRF")), Round(stored["Irrf"].AsFloat() * 100));
+    EXPECT_EQ(Cents(Shown(section, "pRendExclusivo")), Round(stored["Exclusive"].AsFloat() * 100));
     all_taxable += Cents(Shown(section, "pRendTribut"));
     ++persons;
   }

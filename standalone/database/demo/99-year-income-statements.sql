@@ -1,8 +1,8 @@
 -- What the yearly income statements read besides the payroll: where the withholding return puts each event, the
 -- partners, and the income paid outside the payroll in 2026.
 
--- The taxable lines are those that the month's or the vacation's income tax is calculated on; the 13th salary is
--- taxed at source only, less its INSS; pensions are the beneficiaries' income.
+-- The taxable lines are those that the month's or the vacation's income tax is calculated on; the 13th salary, that
+-- of a maternity leave's months too, is taxed at source only, less its INSS; pensions are the beneficiaries' income.
 UPDATE Evento SET LocalInformeDirf = 1, FormaInformeDirf = IncideIRRF
 WHERE IncideIRRF <> 0 AND NOT CodigoEstrut GLOB '97.02.*';
 UPDATE Evento SET LocalInformeDirf = 1, FormaInformeDirf = 1 WHERE CodigoEstrut GLOB '03.02.*';
@@ -10,7 +10,7 @@ UPDATE Evento SET LocalInformeDirf = 12, FormaInformeDirf = 1
 WHERE IncideIRRF = 0 AND (CodigoEstrut GLOB '03.03.*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.10.*'
                           OR CodigoEstrut GLOB '05.13.*' OR CodigoEstrut GLOB '05.20.*');
 UPDATE Evento SET LocalInformeDirf = 13, FormaInformeDirf = 1
-WHERE CodigoEstrut GLOB '04.02.*' OR CodigoEstrut GLOB '05.12.*';
+WHERE CodigoEstrut GLOB '04.02.*' OR CodigoEstrut GLOB '05.12.*' OR CodigoEstrut GLOB '05.15.*';
 UPDATE Evento SET LocalInformeDirf = CASE CodigoEstrut
                                        WHEN '98.02.01' THEN 2 WHEN '98.02.03' THEN 2 WHEN '98.02.04' THEN 17
                                        WHEN '98.03.01' THEN 5 WHEN '98.03.02' THEN 5 WHEN '98.03.03' THEN 14
