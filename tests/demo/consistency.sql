@@ -456,7 +456,7 @@ WITH Copied AS (
   SELECT CodigoEvento, 1 AS ForEveryone FROM Evento
   WHERE CodigoEstrut GLOB '05.1[0-35].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
      OR CodigoEstrut GLOB '97.05.*'
-     OR CodigoEstrut IN ('97.02.01', '97.03.02', '97.09.02', '98.02.04', '98.03.01', '98.03.03')
+     OR CodigoEstrut IN ('97.02.01', '97.02.03', '97.03.02', '97.09.02', '98.02.04', '98.03.01', '98.03.03')
   UNION ALL
   SELECT CodigoEvento, 0 FROM Evento WHERE CodigoEstrut IN ('98.01.01', '98.02.01')),
 Leaver AS (
@@ -706,9 +706,10 @@ WITH Line(Kind, CodigoEmpresa, CodigoFuncContr, Receipt, Amount, Detailed) AS (
                 AND C.CodigoPerCalculo IS NULL AND C.Complementar = E.Complementar),
              (SELECT total(ValorPensao) FROM CalculoPensao C
               WHERE C.CodigoEmpresa = E.CodigoEmpresa AND C.CodigoFuncContr = E.CodigoFuncContr
-                AND C.CodigoPerCalculo IS NULL AND C.Complementar = E.Complementar))
+                AND C.CodigoPerCalculo IS NULL AND C.Complementar = E.Complementar
+                AND C.CodigoEstrut = V.CodigoEstrut))
   FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
-  WHERE V.CodigoEstrut IN ('97.09.02', '97.02.01'))
+  WHERE V.CodigoEstrut IN ('97.09.02', '97.02.01', '97.02.03'))
 SELECT 'beneficiaries'' rows do not add up to their line', Line.*
 FROM Line
 WHERE abs(Amount - Detailed) > 0.001;

@@ -485,7 +485,8 @@ TEST_F(TerminationOf3000, TheFineTakesTheAccountWithItsJamFromTheBalanceTakenOve
 
 // The worked dismissal, paid in the month that also pays May's salary (as in the case above), with two court orders,
 // 20 % of the pay and 300,00 a month, and a health plan of 100,00 for the holder and 60,00 for a dependant.
-// Alimony: 20 % x 12.316,67 = 2.463,33, and 300,00. Income tax deducts what falls on taxable pay: in June's,
+// Alimony: 20 % x 12.316,67 = 2.463,33, of which 20 % x 1.750,00 = 350,00 of the 13th stand on the 13th's own line,
+// and 300,00. Income tax deducts what falls on taxable pay: in June's,
 // 20 % x 1.000,00 + 300,00 = 500,00 with INSS 328,41 is 828,41, more than the simplified 607,20, so 4.000,00 -
 // 828,41 = 3.171,59 at 15 % - 394,16 = 81,58; on the 13th, 1.750,00 - 134,73 - 20 % x 1.750,00 = 1.265,27, free.
 TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheIncomeTax) {
@@ -507,18 +508,19 @@ TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheI
     insert into FuncPlanoSaudeDepend (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend, Valor)
     values (1, 7, 201, '2022-03-01', 1, 60))");
   Terminate(1, 2);
-  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (241, 250, 910, 914, 5020, 5023)"),
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (241, 250, 251, 910, 914, 5020, 5023)"),
             (std::map<int, std::string>{{241, "160,00/30"},  // the month's charge
-                                        {250, "2.763,33"},
+                                        {250, "2.413,33"},
+                                        {251, "350,00"},
                                         {910, "81,58/15"},
                                         {914, "0,00"},
                                         {5020, "9.102,03"},  // 12.316,67 - 3.214,64
                                         {5023, "3.214,64"}}));
   EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "CodigoEvento = 914").AsFloat(), 1265.27);
   TDataSet shares = ExecutarSQL(
-      "select group_concat(CodigoBenef || ':' || ValorPensao, ' ') as Alimony from (select * from CalculoPensao "
-      "where Complementar = 1 and CodigoEstrut = '97.02.01' order by CodigoBenef)");
-  EXPECT_EQ(shares["Alimony"].AsString(), "1:2463.33 2:300.0");
+      "select group_concat(CodigoBenef || ':' || CodigoEstrut || ':' || ValorPensao, ' ') as Alimony from (select * "
+      "from CalculoPensao where Complementar = 1 order by CodigoBenef, CodigoEstrut)");
+  EXPECT_EQ(shares["Alimony"].AsString(), "1:97.02.01:2113.33 1:97.02.03:350.0 2:97.02.01:300.0");
   TDataSet charges = ExecutarSQL(
       "select group_concat(coalesce(CodigoDepend, 0) || ':' || Valor, ' ') as Plan from (select * from "
       "CalculoFuncPlanoSaude where Complementar = 1 and CodigoPerCalculo is null order by CodigoDepend)");

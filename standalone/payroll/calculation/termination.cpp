@@ -179,9 +179,10 @@ group by 1)";
 }
 
 // Court-ordered alimony: a share of the termination's earnings, or a fixed amount, for each beneficiary whose order
-// is in force on the payment. Income tax deducts what of it falls on taxable pay: the share of the 13th salary from
-// the 13th's own tax, and the share of the month's taxable pay, with any fixed amount, from the month's. The share of
-// what is paid as an indemnity deducts from neither.
+// is in force on the payment. The share of the 13th salary stands on the 13th's own alimony line, and the rest of it
+// on the month's. Income tax deducts what of it falls on taxable pay: the share of the 13th salary from the 13th's own
+// tax, and the share of the month's taxable pay, with any fixed amount, from the month's. The share of what is paid as
+// an indemnity deducts from neither.
 struct AlimonyDeductions {
   double month = 0;
   double thirteenth = 0;
@@ -195,15 +196,25 @@ AlimonyDeductions AddAlimony(Calculated& result, const RuleEvents& events, TDate
   }
   earnings = RoundValor(earnings);
   AlimonyDeductions deductions;
+  const auto add = [&result](Rule rule, int beneficiary, double value, double base) {
+    if (value <= 0) return;
+    result.Add(rule, value, 0, base);
+    result.alimony_shares.push_back({.code = beneficiary, .value = value, .rule = rule});
+  };
   for (const AlimonyOrder& order : AlimonyOrdersOn(result.contract, payment)) {
     const double percent = order.value;
-    const bool share = order.share;
-    const double value = RoundValor(share ? earnings * percent / 100 : percent);
+    const double value = RoundValor(order.share ? earnings * percent / 100 : order.value);
     if (value <= 0) continue;
-    result.Add(Rule::kAlimony, value, 0, share ? earnings : 0);
-    result.alimony_shares.push_back({.code = order.beneficiary, .value = value});
-    deductions.month += share ? RoundValor(month_taxable * percent / 100) : value;
-    if (share) deductions.thirteenth += RoundValor(thirteenth * percent / 100);
+    if (!order.share) {
+      add(Rule::kAlimony, order.beneficiary, value, 0);
+      deductions.month += value;
+      continue;
+    }
+    const double of_thirteenth = std::min(value, RoundValor(thirteenth * percent / 100));
+    add(Rule::kAlimony, order.beneficiary, RoundValor(value - of_thirteenth), RoundValor(earnings - thirteenth));
+    add(Rule::kThirteenthAlimony, order.beneficiary, of_thirteenth, thirteenth);
+    deductions.month += RoundValor(month_taxable * percent / 100);
+    deductions.thirteenth += of_thirteenth;
   }
   deductions.month = RoundValor(deductions.month);
   deductions.thirteenth = RoundValor(deductions.thirteenth);
