@@ -211,12 +211,14 @@ WHERE G.TipoGPS = 6
        OR abs(G.ValorSalContribFunc - C.BaseEvento) > 0.001);
 
 -- A month's payroll deducts each order of a share of the pay: its percentage of the month's gross pay, every earning
--- but the days of rest and the 13th's advance that a vacation receipt paid, which its own pension takes. A leaver's
--- last month carries the termination's pension instead.
+-- but the days of rest and the 13th's advance that a vacation receipt paid, which its own pension takes; the share of
+-- an intermittent call's 13th salary under the 13th's pension, the rest under the month's. A leaver's last month
+-- carries the termination's pension instead.
 WITH Gross AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr,
          total(C.ValorEvento) FILTER (WHERE E.TipoEvento = 1 AND NOT E.CodigoEstrut GLOB '03.*'
-                                        AND NOT E.CodigoEstrut GLOB '05.11.*') AS Pay
+                                        AND NOT E.CodigoEstrut GLOB '05.11.*') AS Pay,
+         total(C.ValorEvento) FILTER (WHERE E.CodigoEstrut GLOB '05.12.*') AS Thirteenth
   FROM CalculoEvento C
   JOIN Evento E USING (CodigoEvento)
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
@@ -225,14 +227,22 @@ WITH Gross AS (
     AND NOT EXISTS (SELECT 1 FROM Rescisao R
                     WHERE R.CodigoEmpresa = C.CodigoEmpresa AND R.CodigoFuncContr = C.CodigoFuncContr
                       AND R.CodigoPerCalculo = C.CodigoPerCalculo)
-  GROUP BY 1, 2, 3)
-SELECT 'a month''s pension is not its share of the month''s gross pay', G.CodigoEmpresa, G.CodigoPerCalculo,
-       G.CodigoFuncContr, J.CodigoBenef, G.Pay, J.PercValor, K.ValorPensao
-FROM Gross G
-JOIN PensaoJud J ON J.CodigoEmpresa = G.CodigoEmpresa AND J.CodigoFuncContr = G.CodigoFuncContr AND J.TipoPgto = 1
-LEFT JOIN CalculoPensao K ON (K.CodigoEmpresa, K.CodigoPerCalculo, K.CodigoFuncContr, K.CodigoBenef, K.CodigoEstrut)
-                             = (G.CodigoEmpresa, G.CodigoPerCalculo, G.CodigoFuncContr, J.CodigoBenef, '97.02.01')
-WHERE K.ValorPensao IS NULL OR abs(K.ValorPensao - round(G.Pay * J.PercValor / 100, 2)) > 0.001;
+  GROUP BY 1, 2, 3),
+Owed AS (
+  SELECT G.*, J.CodigoBenef, J.PercValor, round(G.Thirteenth * J.PercValor / 100, 2) AS OfThirteenth,
+         round(round(G.Pay * J.PercValor / 100, 2) - round(G.Thirteenth * J.PercValor / 100, 2), 2) AS OfMonth,
+         (SELECT total(K.ValorPensao) FROM CalculoPensao K
+          WHERE (K.CodigoEmpresa, K.CodigoPerCalculo, K.CodigoFuncContr, K.CodigoBenef, K.CodigoEstrut)
+                = (G.CodigoEmpresa, G.CodigoPerCalculo, G.CodigoFuncContr, J.CodigoBenef, '97.02.01')) AS Month,
+         (SELECT total(K.ValorPensao) FROM CalculoPensao K
+          WHERE (K.CodigoEmpresa, K.CodigoPerCalculo, K.CodigoFuncContr, K.CodigoBenef, K.CodigoEstrut)
+                = (G.CodigoEmpresa, G.CodigoPerCalculo, G.CodigoFuncContr, J.CodigoBenef, '97.02.03')) AS OnThirteenth
+  FROM Gross G
+  JOIN PensaoJud J ON J.CodigoEmpresa = G.CodigoEmpresa AND J.CodigoFuncContr = G.CodigoFuncContr AND J.TipoPgto = 1)
+SELECT 'a month''s pension is not its share of the month''s gross pay', CodigoEmpresa, CodigoPerCalculo,
+       CodigoFuncContr, CodigoBenef, Pay, Thirteenth, PercValor, Month, OnThirteenth
+FROM Owed
+WHERE abs(Month - OfMonth) > 0.001 OR abs(OnThirteenth - OfThirteenth) > 0.001;
 
 -- The final payment of the 13th salary deducts each order of a share of the pay in force on its day: its percentage
 -- of the whole 13th, kept by beneficiary under the 13th's own pension. A fixed amount is a month's, and the advance,

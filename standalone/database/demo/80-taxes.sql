@@ -3,37 +3,38 @@
 -- the tax, as INSS and dependants are.
 CREATE TEMP TABLE DemoBase (
   Payslip INTEGER PRIMARY KEY, Inss REAL, Irrf REAL, Alimony REAL, Fgts REAL, Vacation REAL, VacationIrrf REAL,
-  VacationAlimony REAL, Thirteenth REAL
+  VacationAlimony REAL, Thirteenth REAL, ThirteenthAlimony REAL
 );
 -- What each event adds to the bases, worked out once rather than on every line.
 CREATE TEMP TABLE DemoBaseEvent (
   CodigoEvento INTEGER PRIMARY KEY, IncideINSS, IncideIRRF, IncideFGTS, Taxable, Alimony, VacationInss, VacationIrrf,
-  VacationAlimony, Thirteenth
+  VacationAlimony, Thirteenth, ThirteenthAlimony
 );
 INSERT INTO DemoBaseEvent
 SELECT CodigoEvento, IncideINSS, IncideIRRF, IncideFGTS, NOT CodigoEstrut GLOB '97.02.*', CodigoEstrut = '97.02.01',
        CodigoEstrut GLOB '03.*' AND IncideINSS = 1, CodigoEstrut GLOB '03.*' AND NOT CodigoEstrut GLOB '03.03.*',
-       CodigoEstrut = '97.02.02', CodigoEstrut GLOB '05.1[25].*'
+       CodigoEstrut = '97.02.02', CodigoEstrut GLOB '05.1[25].*', CodigoEstrut = '97.02.03'
 FROM Evento;
 
 INSERT INTO DemoBase
 SELECT Payslip, round(sum(Valor * IncideINSS), 2), round(total(Valor * IncideIRRF) FILTER (WHERE Taxable), 2),
        round(total(Valor) FILTER (WHERE Alimony), 2), round(sum(Valor * IncideFGTS), 2),
        round(total(Valor) FILTER (WHERE VacationInss), 2), round(total(Valor) FILTER (WHERE VacationIrrf), 2),
-       round(total(Valor) FILTER (WHERE VacationAlimony), 2), round(total(Valor) FILTER (WHERE Thirteenth), 2)
+       round(total(Valor) FILTER (WHERE VacationAlimony), 2), round(total(Valor) FILTER (WHERE Thirteenth), 2),
+       round(total(Valor) FILTER (WHERE ThirteenthAlimony), 2)
 FROM DemoLine
 CROSS JOIN DemoBaseEvent USING (CodigoEvento)
 GROUP BY Payslip;
 DROP TABLE DemoBaseEvent;
 
 -- The month, a vacation and the 13th salary are taxed apart, each with its INSS event and its income-tax event. The
--- 13th is taxed on its whole amount with the legal deductions only.
+-- 13th is taxed on its whole amount with the legal deductions only, its own pension among them.
 CREATE TEMP VIEW DemoTaxable AS
 SELECT Payslip, 900 AS InssEvent, 910 AS IrrfEvent, Inss, Irrf, Alimony, 1 AS Monthly FROM DemoBase
 UNION ALL
 SELECT Payslip, 902, 912, Vacation, VacationIrrf, VacationAlimony, 1 FROM DemoBase WHERE Vacation > 0
 UNION ALL
-SELECT Payslip, 904, 914, Thirteenth, Thirteenth, 0, 0 FROM DemoBase WHERE Thirteenth > 0;
+SELECT Payslip, 904, 914, Thirteenth, Thirteenth, ThirteenthAlimony, 0 FROM DemoBase WHERE Thirteenth > 0;
 
 CREATE TEMP TABLE DemoCeiling AS
 SELECT CodigoTabINSS, DataInicial, max(LimiteAte) AS Ceiling FROM FaixaINSS GROUP BY 1, 2;
