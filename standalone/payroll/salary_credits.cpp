@@ -74,9 +74,10 @@ exists (select 1 from FuncOutraEmp O where O.CodigoEmpresa = %s.CodigoEmpresa
           and O.CodigoFuncContr = %s.CodigoFuncContr and O.DataInicial <= %s
           and (O.DataFinal is null or O.DataFinal >= %s) %s))";
 
-// The alimony that the period discounted, to each beneficiary paid by deposit, on the day of the payroll's credits.
+// The alimony that the period discounted, to each beneficiary paid by deposit, on the day of the payroll's credits:
+// one credit, though the month's pay and an intermittent call's 13th salary discount it on lines of their own.
 constexpr char kAlimony[] = R"(
-select 'P' as Kind, C.CodigoEmpresa, B.CodigoBenef as Codigo, null as Credito, C.ValorPensao as Valor,
+select 'P' as Kind, C.CodigoEmpresa, B.CodigoBenef as Codigo, null as Credito, round(sum(C.ValorPensao), 2) as Valor,
   B.NomeBenef as Nome, B.CPFBenef as CPF, B.CodigoBanco, B.NumeroAgencia, A.DigitoAgencia, B.NumeroConta, B.DigitoConta,
   L.CodigoEstab, L.ClassifOrgan, C.CodigoFuncContr
 from CalculoPensao C
@@ -91,6 +92,7 @@ join FuncContrato K on K.CodigoEmpresa = C.CodigoEmpresa and K.CodigoFuncContr =
 left join Agencia A on A.CodigoBanco = B.CodigoBanco and A.NumeroAgencia = B.NumeroAgencia
 where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo and C.DataInicialFerias is null
   and B.ModoPgto = 3 and C.ValorPensao > 0 %s
+group by C.CodigoFuncContr, B.CodigoBenef
 order by C.CodigoFuncContr, B.CodigoBenef)";
 
 // What a self-employed worker is paid: the gross less what was withheld, credited on the day of the payment.
