@@ -1,6 +1,7 @@
-// For the demo's latest month, the allocation keys share out each contract's events, and the reports by allocation
-// agree with each other and with the calculation listing, whose company totals are those of the stored events
-// (company_totals_test.cpp).
+// For the demo's latest month, the allocation keys share out each contract's events, whole also where its shares among
+// cost centres do not add up to 100, and the reports by allocation agree with each other and with the calculation
+// listing, whose company totals are those of the stored events (company_totals_test.cpp). The demo has one contract
+// whose shares fall short, for the allocation differences to list: a line corrected after the allocation.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,7 +21,7 @@ namespace {
 
 using Contract = std::pair<int, int>;  // company, contract
 
-// The contracts whose shares among cost centres do not make up the whole of their pay in the period.
+// The contracts whose shares among cost centres do not add up to 100 in the period.
 constexpr char kUnevenContracts[] = R"(
   select P.CodigoEmpresa, S.CodigoFuncContr
   from PeriodoCalculo P
@@ -72,7 +73,8 @@ constexpr char kAllocatingPeriods[] = R"(
   where P.CodigoTipoCalc = 1 and P.Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
   order by P.CodigoEmpresa)";
 
-TEST(CostAllocation, SharesAddUpToEachContractsEventsButWhereTheyAreUneven) {
+// Shares among cost centres that do not add up to 100 allocate the whole in proportion, the last taking the rounding.
+TEST(CostAllocation, SharesAddUpToEachContractsEventsAlsoWhereTheyAreUneven) {
   const standalone::Connection demo = tests::DemoDatabase();
   std::set<Contract> uneven;
   std::set<Contract> short_of_whole;
@@ -83,11 +85,12 @@ TEST(CostAllocation, SharesAddUpToEachContractsEventsButWhereTheyAreUneven) {
     short_of_whole.merge(ContractsWhoseSharesFallShort(period));
   }
   ASSERT_FALSE(uneven.empty());
-  EXPECT_EQ(short_of_whole, uneven);
+  EXPECT_EQ(short_of_whole.size(), 1U);  // the line corrected after the allocation
+  for (const Contract& contract : uneven) EXPECT_FALSE(short_of_whole.contains(contract)) << contract.second;
 }
 
-// Each company's earnings, deductions and net pay in the latest monthly payroll, less what the uneven shares of its
-// contracts leave unallocated, in cents.
+// Each company's earnings, deductions and net pay in the latest monthly payroll, less what the shares of its contracts
+// leave unallocated, in cents.
 struct CompanyFigures {
   std::int64_t earnings = 0;
   std::int64_t deductions = 0;
@@ -119,7 +122,7 @@ std::map<int, CompanyFigures> AllocatedCompanyFigures() {
 }
 
 // Of each company's allocated contracts in the latest monthly payroll, the earnings and deductions that their shares
-// leave unallocated, in cents: nothing but where the shares are uneven.
+// leave unallocated, in cents: nothing but where a line was corrected after the allocation.
 std::map<int, CompanyFigures> UnallocatedCompanyFigures() {
   TDataSet rows = ExecutarSQL(R"(
     with Latest as (
@@ -182,15 +185,15 @@ TEST(CostAllocation, TheAllocatedCalculationsTotalEachCompanyAsItsSharesAddUp) {
   const standalone::Connection demo = tests::DemoDatabase();
   const std::map<int, CompanyFigures> expected = AllocatedCompanyFigures();
   ASSERT_GT(expected.size(), 2U);
-  // The calculation listing's totals, less what the uneven shares leave out, are those of the allocated listings; a
-  // company whose shares all add up has the same totals in both.
+  // The calculation listing's totals, less what the shares leave out, are those of the allocated listings; a company
+  // whose shares all add up has the same totals in both.
   std::map<int, CompanyFigures> unallocated = UnallocatedCompanyFigures();
   bool some_left_out = false;
   for (const auto& [company, figures] : expected) {
     SCOPED_TRACE("rptPayrollCalculationListing, company " + std::to_string(company));
     const CompanyFigures listing = CalculationListingFigures(demo, company);
     const CompanyFigures& left_out = unallocated[company];
-    some_left_out = some_left_out || left_out.earnings != 0;
+    some_left_out = some_left_out || left_out.earnings != 0 || left_out.deductions != 0;
     EXPECT_EQ(listing.earnings - left_out.earnings, figures.earnings);
     EXPECT_EQ(listing.deductions - left_out.deductions, figures.deductions);
   }
@@ -305,12 +308,12 @@ TEST(CostAllocation, TheAllocatedCalculationsShowEachCompanysWholeProvisionsAndI
   }
 }
 
-// The latest monthly payroll of each company that allocates it.
-std::vector<std::pair<int, std::set<Contract>>> AllocatingCompaniesAndUnevenContracts() {
+// The latest monthly payroll of each company that allocates it, with the contracts whose shares fall short.
+std::vector<std::pair<int, std::set<Contract>>> AllocatingCompaniesAndShortContracts() {
   std::vector<std::pair<int, std::set<Contract>>> companies;
   TDataSet periods = ExecutarSQL(kAllocatingPeriods);
   for (auto& period : periods.Rows()) {
-    companies.emplace_back(period["CodigoEmpresa"].AsInteger(), UnevenContracts(period));
+    companies.emplace_back(period["CodigoEmpresa"].AsInteger(), ContractsWhoseSharesFallShort(period));
   }
   return companies;
 }
@@ -350,14 +353,11 @@ std::map<int, EmployerShares> StoredEmployerShares() {
 
 // The allocated listings' company totals show the employer's share on the month's pay and on a 13th salary, which add
 // up to the employer's part of the tax rows, and the part of the first on a vacation; the first listing's, the month's
-// alone. The company whose shares are uneven leaves a part of them out.
+// alone; a company whose shares among cost centres are uneven too.
 TEST(CostAllocation, TheAllocatedCalculationsShowTheEmployersShareOfTheTaxRows) {
   const standalone::Connection demo = tests::DemoDatabase();
   std::map<int, EmployerShares> stored = StoredEmployerShares();
-  for (const auto& [company, uneven] : AllocatingCompaniesAndUnevenContracts()) {
-    if (!uneven.empty()) stored.erase(company);
-  }
-  ASSERT_GT(stored.size(), 1U);
+  ASSERT_GT(stored.size(), 2U);
   bool thirteenth = false;
   bool vacation = false;
   struct SharesOf {
@@ -403,10 +403,10 @@ TEST(CostAllocation, TheAllocatedCalculationsShowTheEmployersShareOfTheTaxRows) 
 
 TEST(CostAllocation, TheAllocationDifferencesListExactlyTheContractsWhoseSharesFallShort) {
   const standalone::Connection demo = tests::DemoDatabase();
-  std::set<Contract> uneven;
+  std::set<Contract> short_of_whole;
   std::set<Contract> listed;
-  for (const auto& [company, contracts] : AllocatingCompaniesAndUnevenContracts()) {
-    uneven.insert(contracts.begin(), contracts.end());
+  for (const auto& [company, contracts] : AllocatingCompaniesAndShortContracts()) {
+    short_of_whole.insert(contracts.begin(), contracts.end());
     const tests::RecordedPrint print =
         tests::RecordPrint(demo, "rptAllocationDifferences", {.values = {{"pCodigoEmpresa", std::to_string(company)}}});
     EXPECT_EQ(print.error, "");
@@ -415,8 +415,8 @@ TEST(CostAllocation, TheAllocationDifferencesListExactlyTheContractsWhoseSharesF
       if (section.section == 8 && !contract.empty()) listed.insert({company, StrToInt(contract)});
     }
   }
-  ASSERT_FALSE(uneven.empty());
-  EXPECT_EQ(listed, uneven);
+  ASSERT_FALSE(short_of_whole.empty());
+  EXPECT_EQ(listed, short_of_whole);
 }
 
 // Each contract's net pay and FGTS of the month, in cents.
@@ -466,7 +466,7 @@ TEST(CostAllocation, EachContractsCostByKeyAddsUpOverItsKeysToItsWhole) {
        "R17"},
   };
   for (const CostLinesOf& listing : listings) {
-    for (const auto& [company, uneven] : AllocatingCompaniesAndUnevenContracts()) {
+    for (const auto& [company, short_of_whole] : AllocatingCompaniesAndShortContracts()) {
       SCOPED_TRACE(listing.report + (", company " + std::to_string(company)));
       std::vector<std::pair<std::string, std::string>> values = {{"pCodigoEmpresa", std::to_string(company)}};
       values.insert(values.end(), listing.options.begin(), listing.options.end());
@@ -480,8 +480,8 @@ TEST(CostAllocation, EachContractsCostByKeyAddsUpOverItsKeysToItsWhole) {
         fgts += Cents(section, listing.fgts);
       }
       std::map<Contract, std::pair<std::int64_t, std::int64_t>> whole = NetPayAndFgts(company);
-      ASSERT_FALSE(uneven.empty() && whole.empty());
-      for (const Contract& contract : uneven) {
+      ASSERT_FALSE(short_of_whole.empty() && whole.empty());
+      for (const Contract& contract : short_of_whole) {
         EXPECT_NE(shown[contract], whole[contract]) << "contract " << contract.second;
         shown.erase(contract);
         whole.erase(contract);
@@ -547,8 +547,7 @@ constexpr char kLatestMonthlyPeriods[] = R"(
 // takes the stored deductions as they stand, while the revised form and the calculation by employee first lower them
 // by the lines that take from the earnings (structures 02.08...). So the first form is held to the revised one by its
 // cost with that column added back; the revised form and the calculation by employee share the whole formula and are
-// held to the same cost and the same column. The shares of a contract whose cost centres do not make up its whole
-// leave part of its events out of both forms, so for it only the two forms are compared.
+// held to the same cost and the same column. A contract whose shares among cost centres are uneven costs the same.
 TEST(CostAllocation, EachContractCostsTheSameInBothFormsAndInTheCalculationByEmployee) {
   const standalone::Connection demo = tests::DemoDatabase();
   const auto contract_column = [](const standalone::SectionRecord& line) {
@@ -584,9 +583,7 @@ TEST(CostAllocation, EachContractCostsTheSameInBothFormsAndInTheCalculationByEmp
     const ContractCost& first_cost = first_costs[contract];
     const ContractCost& revised_cost = revised_costs[contract];
     EXPECT_EQ(first_cost.cost + first_cost.allowance, revised_cost.cost + revised_cost.allowance);
-    if (!uneven.contains(contract)) {
-      EXPECT_EQ(revised_cost, whole);
-    }
+    EXPECT_EQ(revised_cost, whole);
   }
 }
 

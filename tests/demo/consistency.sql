@@ -106,14 +106,23 @@ WHERE abs(Base - DueBase) > 0.001
 WITH Detail(Kind, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, Amount) AS (
   SELECT 'allocation keys', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, sum(ValorEvento)
   FROM CalculoRateio
-  -- Shares among cost centres that fall short of the whole are allowed: the allocation differences list them.
-  WHERE (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) NOT IN (
-    SELECT P.CodigoEmpresa, P.CodigoPerCalculo, S.CodigoFuncContr
-    FROM FuncCentroCusto S
-    JOIN PeriodoCalculo P ON P.CodigoEmpresa = S.CodigoEmpresa AND S.DataInicial <= P.DataFinalFolha
-      AND (S.DataFinal IS NULL OR S.DataFinal >= P.DataInicialFolha)
-    GROUP BY 1, 2, 3
-    HAVING abs(total(S.PercRateio) - 100) > 0.001)
+  -- Shares among cost centres allocate the whole, also where they do not add up to 100. The allocation differences have
+  -- one contract to list: in the latest monthly payroll of the company that allocates by cost centre, the meal voucher
+  -- of the first contract shared among three centres was corrected after the allocation.
+  WHERE NOT (CodigoEvento IN (222, 5020, 5023) AND (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) IN (
+    SELECT P.CodigoEmpresa, P.CodigoPerCalculo, min(S.CodigoFuncContr)
+    FROM PeriodoCalculo P
+    JOIN CfgEmpresaPyx G ON G.CodigoEmpresa = P.CodigoEmpresa AND G.UtilRateio = 1
+    JOIN (SELECT P.CodigoPerCalculo, S.CodigoEmpresa, S.CodigoFuncContr
+          FROM FuncCentroCusto S
+          JOIN PeriodoCalculo P ON P.CodigoEmpresa = S.CodigoEmpresa AND S.DataInicial <= P.DataFinalFolha
+            AND (S.DataFinal IS NULL OR S.DataFinal >= P.DataInicialFolha)
+          GROUP BY 1, 2, 3
+          HAVING count(*) = 3) S USING (CodigoEmpresa, CodigoPerCalculo)
+    JOIN CalculoEvento C ON C.CodigoEmpresa = P.CodigoEmpresa AND C.CodigoPerCalculo = P.CodigoPerCalculo
+      AND C.CodigoFuncContr = S.CodigoFuncContr AND C.CodigoEvento = 222 AND C.ValorEvento > 0
+    WHERE P.CodigoTipoCalc = 1 AND P.Compet = (SELECT max(Compet) FROM PeriodoCalculo WHERE CodigoTipoCalc = 1)
+    GROUP BY 1, 2))
   GROUP BY 2, 3, 4, 5
   UNION ALL
   SELECT 'lessons', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, sum(ValorEvento)

@@ -37,12 +37,13 @@ WHERE EXISTS (SELECT 1 FROM CalculoEvento C
                 AND C.CodigoFuncContr = F.CodigoFuncContr);
 CREATE UNIQUE INDEX temp.DemoAllocatedKey ON DemoAllocated (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr);
 
--- A part runs from the fraction Lower to the fraction Upper of each amount, as the service takers' do; Whole is the
--- sum of the shares, 100 when they are even.
+-- A part runs from the fraction Lower to the fraction Upper of each amount, as the service takers' do. The shares
+-- allocate the whole in proportion, also where they do not add up to 100 (slot 28 above, 70 and 20), as the provisions
+-- share it, so that the last cost centre ends at the whole and takes the rounding.
 CREATE TEMP TABLE DemoCentreShare AS
 SELECT A.CodigoEmpresa, A.CodigoPerCalculo, A.CodigoFuncContr, S.CodigoCentroCusto, A.DependIR,
-       (sum(S.PercRateio) OVER Running - S.PercRateio) / 100 AS Lower, sum(S.PercRateio) OVER Running / 100 AS Upper,
-       sum(S.PercRateio) OVER Contract AS Whole
+       (sum(S.PercRateio) OVER Running - S.PercRateio) / sum(S.PercRateio) OVER Contract AS Lower,
+       sum(S.PercRateio) OVER Running / sum(S.PercRateio) OVER Contract AS Upper
 FROM DemoAllocated A
 JOIN FuncCentroCusto S ON S.CodigoEmpresa = A.CodigoEmpresa AND S.CodigoFuncContr = A.CodigoFuncContr
   AND S.DataInicial <= A.DataFinalFolha AND (S.DataFinal IS NULL OR S.DataFinal >= A.DataInicialFolha)
@@ -106,10 +107,10 @@ FROM DemoInssBase K
 WHERE I.CodigoEmpresa = K.CodigoEmpresa AND I.CodigoPerCalculo = K.CodigoPerCalculo
   AND I.CodigoFuncContr = K.CodigoFuncContr AND I.CodigoOutEmp IS K.CodigoOutEmp;
 
--- The taxes of a contract shared among cost centres: a row for each, whose amounts add up to the contract's, shared
--- in proportion even where the shares of the pay fall short.
+-- The taxes of a contract shared among cost centres: a row for each, whose amounts add up to the contract's, shared as
+-- its pay is.
 CREATE TEMP TABLE DemoTaxPart AS
-SELECT I.*, S.CodigoCentroCusto AS PartCentre, S.Lower * 100 / S.Whole AS PartLower, S.Upper * 100 / S.Whole AS PartUpper
+SELECT I.*, S.CodigoCentroCusto AS PartCentre, S.Lower AS PartLower, S.Upper AS PartUpper
 FROM ImpostoCalculo I
 JOIN DemoCentreShare S USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE I.CodigoOutEmp IS NULL;

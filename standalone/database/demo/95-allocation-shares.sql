@@ -115,3 +115,33 @@ SELECT A.CodigoEmpresa, A.CodigoPerCalculo, A.CodigoFuncContr, A.CodigoCentroCus
 FROM DemoAllocated A
 JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
 WHERE A.Way = 3;
+
+-- A line corrected by hand after the payroll was allocated, which the allocation differences list: in the latest
+-- monthly payroll of the company that allocates by cost centre, the meal voucher of the first contract shared among
+-- three cost centres gained two days of its thirty after the allocation, whose last centre still holds the voucher,
+-- deductions and net pay from before.
+WITH Stale AS (
+  SELECT S.CodigoEmpresa, S.CodigoPerCalculo, min(S.CodigoFuncContr) AS CodigoFuncContr
+  FROM (SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr FROM DemoCentreShare GROUP BY 1, 2, 3
+        HAVING count(*) = 3) S
+  JOIN CfgEmpresaPyx G ON G.CodigoEmpresa = S.CodigoEmpresa AND G.UtilRateio = 1
+  JOIN PeriodoCalculo P ON P.CodigoEmpresa = S.CodigoEmpresa AND P.CodigoPerCalculo = S.CodigoPerCalculo
+  WHERE P.CodigoTipoCalc = 1 AND P.Compet = (SELECT max(Compet) FROM PeriodoCalculo WHERE CodigoTipoCalc = 1)
+    AND EXISTS (SELECT 1 FROM CalculoEvento C
+                WHERE C.CodigoEmpresa = S.CodigoEmpresa AND C.CodigoPerCalculo = S.CodigoPerCalculo
+                  AND C.CodigoFuncContr = S.CodigoFuncContr AND C.CodigoEvento = 222 AND C.ValorEvento > 0)
+  GROUP BY 1, 2),
+     Correction AS (
+  SELECT S.*, round(C.ValorEvento * 2 / 30, 2) AS Added,
+         (SELECT max(CodigoCentroCusto) FROM DemoCentreShare D
+          WHERE D.CodigoEmpresa = S.CodigoEmpresa AND D.CodigoPerCalculo = S.CodigoPerCalculo
+            AND D.CodigoFuncContr = S.CodigoFuncContr) AS CodigoCentroCusto
+  FROM Stale S
+  JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  WHERE C.CodigoEvento = 222)
+UPDATE CalculoRateio AS R
+SET ValorEvento = round(R.ValorEvento + iif(R.CodigoEvento = 5020, K.Added, -K.Added), 2)
+FROM Correction K
+WHERE R.CodigoEmpresa = K.CodigoEmpresa AND R.CodigoPerCalculo = K.CodigoPerCalculo
+  AND R.CodigoFuncContr = K.CodigoFuncContr AND R.CodigoCentroCusto = K.CodigoCentroCusto
+  AND R.CodigoEvento IN (222, 5020, 5023);
