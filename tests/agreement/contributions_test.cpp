@@ -4,7 +4,8 @@
 // compensations are taken off, and on the part withheld from the insured, which is that of the employees and directors
 // with what the self-employed workers paid. A figure is one entry of kChecks, with the reports whose printed amounts
 // add up to it. So do they, with the calculation listings and the guides' receipt, for the 13th salary's final payment
-// and its guides (kThirteenthChecks), and for the union dues that the month's payroll deducts (kUnionChecks).
+// and its guides, with its FGTS and income tax in their reports (kThirteenthChecks), and for the union dues that the
+// month's payroll deducts (kUnionChecks).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -202,6 +203,43 @@ const char kThirteenthRows[] =
 
 const std::string kThirteenthContribution = "select total(I.BaseINSS13Func)" + std::string(kThirteenthRows);
 const std::string kThirteenthInss = "select total(I.ValorINSS13)" + std::string(kThirteenthRows);
+const std::string kThirteenthFgtsBase = "select total(I.BaseFGTS13)" + std::string(kThirteenthRows);
+const std::string kThirteenthFgts = "select total(I.ValorFGTS13)" + std::string(kThirteenthRows);
+
+// The 13th salary's income-tax line, its tax or its base.
+std::string ThirteenthIncomeTax(const char* column) {
+  return std::string("select total(C.") + column +
+         ") from CalculoEvento C join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
+         "join Evento E using (CodigoEvento) where C.CodigoEmpresa = :pEmpresa and P.Compet = :pCompet "
+         "and P.CodigoTipoCalc = 21 and E.CodigoEstrut = '98.03.03'";
+}
+const std::string kThirteenthIrrf = ThirteenthIncomeTax("ValorEvento");
+const std::string kThirteenthIrrfBase = ThirteenthIncomeTax("BaseEvento");
+
+Values EmployeeCalculation(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pCodigoPerCalculo", IntToStr(month.period)},
+          {"pTipo", "2"},
+          {"pQuebra", "1"}};
+}
+
+Values FgtsOfTheMonth(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pDataInicial", DateToStr(month.competence)},
+          {"pDataFinal", DateToStr(month.competence)}};
+}
+
+// The income tax paid in the competence's month.
+Values IncomeTaxPaid(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pDataInicial", DateToStr(month.competence)},
+          {"pDataFinal", DateToStr(IncDay(IncMonth(month.competence, 1), -1))}};
+}
+
+bool ThirteenthIncomeTaxLine(const SectionRecord& section, const Month& month) {
+  return tests::Shown(section, "pOrigemIRRF") == "13º Salário" &&
+         tests::Shown(section, "Etiqueta10") == FormatDateTime("mm/yyyy", month.competence);
+}
 
 // The employee's contribution salary is held to the ceiling, where the employer's parts fall on the whole 13th.
 const Check kThirteenthChecks[] = {
@@ -230,6 +268,36 @@ const Check kThirteenthChecks[] = {
          {"rptInssStatement", ThirteenthGuides, 18, {"G14"}},
          {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfThirteenthGuide},
          {"rptTaxGuideReceipt", ThirteenthGpsReceipt, 13, {"pVal"}, ReceiptItem("GPS 13º Salário")},
+     }},
+    {"Base do FGTS do 13º salário",
+     kThirteenthFgtsBase.c_str(),
+     {
+         {"rptPayrollCalculationListing", ListingTotals, 25, {"pyx(185)"}},
+         {"rptEventCalculation", EventCalculation, 15, {"R7"}},
+         {"rptFgtsDueListing", FgtsOfTheMonth, 8, {"pBase13"}},
+     }},
+    {"FGTS do 13º salário",
+     kThirteenthFgts.c_str(),
+     {
+         {"rptPayrollCalculationListing", ListingTotals, 25, {"pyx(186)"}},
+         {"rptEventCalculation", EventCalculation, 15, {"R15"}},
+         {"rptEmployeeEventCalculation", EmployeeCalculation, 15, {"R15"}},
+         {"rptFgtsCollectionSummary", FgtsOfTheMonth, 11, {"pTotalGDep13"}},
+         {"rptFgtsDueListing", FgtsOfTheMonth, 8, {"pNormDev13"}},
+     }},
+    {"Base do IRRF do 13º salário",
+     kThirteenthIrrfBase.c_str(),
+     {
+         {"rptPayrollCalculationListing", ListingTotals, 26, {"pyx(155)"}},
+         {"rptEventCalculation", EventCalculation, 15, {"R10"}},
+         {"rptEmployeeIrrfListing", IncomeTaxPaid, 8, {"pBaseIRRF"}, ThirteenthIncomeTaxLine},
+     }},
+    {"IRRF do 13º salário",
+     kThirteenthIrrf.c_str(),
+     {
+         {"rptPayrollCalculationListing", ListingTotals, 26, {"pyx(194)"}},
+         {"rptEmployeeEventCalculation", EmployeeCalculation, 15, {"R46"}},
+         {"rptEmployeeIrrfListing", IncomeTaxPaid, 8, {"pValorIRRF"}, ThirteenthIncomeTaxLine},
      }},
 };
 
@@ -282,8 +350,8 @@ TEST(Contributions, EveryReportGivesACompanyTheInssOfItsPayrollGuides) {
 }
 
 // Every company's 13th salary that its own guides collect (a household's is collected as a domestic worker's): its
-// contribution salary, the INSS withheld from it and what its guides collect.
-TEST(Contributions, EveryReportGivesACompanyTheInssOfIts13thSalary) {
+// contribution salary, the INSS withheld from it and what its guides collect, its FGTS and its income tax.
+TEST(Contributions, EveryReportGivesACompanyTheTaxesOfIts13thSalary) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet payrolls = ExecutarSQL(R"(
     select P.CodigoEmpresa, P.Compet, P.CodigoPerCalculo from PeriodoCalculo P
