@@ -93,6 +93,13 @@ TDateTime PegarDataRetornoFerias(int company, int contract, TDateTime start, TDa
 // has a timetable of work; without a schedule, Monday to Friday.
 TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, int direction, int option);
 
+// Why a vacation may not begin on `start`, for the clerk; "" when it may. A vacation begins neither on a weekly rest
+// nor on a holiday, nor in the two days before one (CLT art. 134 §3): the weekly rests are the days that the contract's
+// schedule in force calls so (Horario.TipoHorario 5), Sundays for a contract without a schedule; the holidays are those
+// of Feriado. `component` and `cloud`, which name the caller, change nothing.
+std::string ValidarDataInicialFerias(int company, int contract, TDateTime start, const std::string& component = "",
+                                     bool cloud = false);
+
 // The dates among `dates` that lie outside the vacation from `start` to `end`, as "dd/mm/yyyy" lines; "" when all fit.
 std::string DataDesconsiderarEhValido(int concession, const std::vector<TDateTime>& dates, TDateTime start,
                                       TDateTime end, int days, int allowance_days);

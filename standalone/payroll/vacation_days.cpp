@@ -9,6 +9,7 @@
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "standalone/payroll/leaves.h"
+#include "standalone/payroll/time/work_days.h"
 
 namespace {
 
@@ -275,6 +276,40 @@ TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, 
   const int step = direction < 0 ? -1 : 1;
   for (int tried = 0; tried < kDaysOfTheWeek && !working.contains(DayOfWeek(day)); ++tried) day += step;
   return day;
+}
+
+namespace {
+
+constexpr int kDaysBeforeARest = 2;  // art. 134 §3
+constexpr int kSunday = 1;           // DayOfWeek
+
+}  // namespace
+
+std::string ValidarDataInicialFerias(int company, int contract, TDateTime start, const std::string& /*component*/,
+                                     bool /*cloud*/) {
+  if (start.IsZero()) return "";
+  const TDateTime first = DateOf(start);
+  const TDateTime last = first + kDaysBeforeARest;
+  const standalone::time::StoredSchedules schedules;
+  const standalone::time::WorkCalendar calendar(schedules, company, IntToStr(contract), first, last);
+  for (const standalone::time::WorkDay& day : calendar.Days({company, contract}, first, last)) {
+    std::string rest;
+    if (day.day_type == standalone::time::kHoliday) {
+      const std::string name = VarToStrDef(PegarValorCampo("Feriado", "DescrFeriado", "Data = :0", {day.date}), "");
+      rest = "feriado" + (name.empty() ? "" : " " + name);
+    } else if (day.day_type == standalone::time::kWeeklyRest ||
+               (day.day_type == standalone::time::kNoSchedule && DayOfWeek(day.date) == kSunday)) {
+      rest = "repouso semanal remunerado";
+    } else {
+      continue;
+    }
+    return "As férias não podem começar em " + DateToStr(first) +
+           (day.date == first ? ", dia de " + rest
+                              : ", que fica nos dois dias antes do " + rest + " de " + DateToStr(day.date)) +
+           ": não começam em feriado nem em dia de repouso semanal remunerado, nem nos dois dias que os antecedem "
+           "(CLT, art. 134, § 3º).";
+  }
+  return "";
 }
 
 void TnPyxUtilFeriasDataLimite::CalcularDatasPeriodoAquisitivo(int /*option*/) {

@@ -192,4 +192,45 @@ TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
   }
 }
 
+// A vacation begins neither on a weekly rest or a holiday nor in the two days before one: the rest is the schedule's,
+// Sunday for a contract without one.
+TEST(VacationStart, NeverFallsOnOrInTheTwoDaysBeforeAWeeklyRestOrAHoliday) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr) values (1), (2), (3);
+    insert into Feriado (Data, DescrFeriado) values ('2026-08-12', 'Dia do Padroeiro');
+    insert into Escala (CodigoEscala, DescrEscala) values (3, 'Terça a domingo');
+    insert into EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) values
+      (3, 1, 2, 3), (3, 2, 3, 1), (3, 3, 4, 1), (3, 4, 5, 1), (3, 5, 6, 1), (3, 6, 7, 1), (3, 7, 1, 2);
+    update FuncEscala set CodigoEscala = 3 where CodigoFuncContr = 2;
+    delete from FuncEscala where CodigoFuncContr = 3;)");
+  const struct {
+    const char* name;
+    int contract;
+    TDateTime start;
+    const char* refused;  // a piece of the refusal; "" when the day may begin a vacation
+  } cases[] = {
+      {"a Thursday, whose Saturday is worked", 1, Day(2026, 8, 6), ""},
+      {"the Friday before a Sunday's rest", 1, Day(2026, 8, 7), "antes do repouso semanal remunerado de 09/08/2026"},
+      {"the Saturday before it", 1, Day(2026, 8, 8), "antes do repouso semanal remunerado de 09/08/2026"},
+      {"the rest itself", 1, Day(2026, 8, 9), "09/08/2026, dia de repouso semanal remunerado"},
+      {"two days before a holiday", 1, Day(2026, 8, 10), "antes do feriado Dia do Padroeiro de 12/08/2026"},
+      {"the holiday itself", 1, Day(2026, 8, 12), "12/08/2026, dia de feriado Dia do Padroeiro"},
+      {"a Friday where Sunday is worked and Monday rests", 2, Day(2026, 8, 7), ""},
+      {"the Saturday two days before that Monday", 2, Day(2026, 8, 8),
+       "antes do repouso semanal remunerado de 10/08/2026"},
+      {"a Friday without a schedule", 3, Day(2026, 8, 7), "antes do repouso semanal remunerado de 09/08/2026"},
+  };
+  for (const auto& [name, contract, start, refused] : cases) {
+    SCOPED_TRACE(name);
+    const std::string refusal = ValidarDataInicialFerias(1, contract, start);
+    if (*refused == 0) {
+      EXPECT_EQ(refusal, "");
+    } else {
+      EXPECT_NE(refusal.find(refused), std::string::npos) << refusal;
+      EXPECT_NE(refusal.find("CLT, art. 134, § 3º"), std::string::npos) << refusal;
+    }
+  }
+}
+
 }  // namespace

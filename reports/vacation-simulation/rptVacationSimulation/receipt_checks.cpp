@@ -130,9 +130,10 @@ void TdmVacationReceipt::ProcessarAntesGravar() {
     if (!ModoTeste() && open_end > start && QuestionarUsuario(1)) AbortarRotina(Campo("DIASPREMIO"));
     if (_FDiasSaldo <= kNoBalanceLeft) _FDiasSaldo = 0;
 
-    if (Campo("TIPORECIBO").AsInteger() != kCollectiveReceipt && !ModoTeste()) {
-      if (DayOfWeek(start) == kFriday && QuestionarUsuario(2)) AbortarRotina(Campo("DIASPREMIO"));
-      if (days_now < kFewestDays && QuestionarUsuario(3)) AbortarRotina(Campo("DIASPREMIO"));
+    if (Campo("TIPORECIBO").AsInteger() != kCollectiveReceipt) {
+      ValidarInicioFerias();
+      if (!ModoTeste() && DayOfWeek(start) == kFriday && QuestionarUsuario(2)) AbortarRotina(Campo("DIASPREMIO"));
+      if (!ModoTeste() && days_now < kFewestDays && QuestionarUsuario(3)) AbortarRotina(Campo("DIASPREMIO"));
     }
 
     // The period is exhausted when this receipt takes what was left of it.

@@ -95,6 +95,13 @@ void TdmVacationReceipt::ValidarDiasAcimaDireito(double left, double asked) {
   if (QuestionarUsuario(0)) AbortarRotina(Campo("DIASPREMIO"));
 }
 
+void TdmVacationReceipt::ValidarInicioFerias() {
+  const std::string refusal =
+      ValidarDataInicialFerias(Campo("CODIGOEMPRESA").AsInteger(), Campo("CODIGOFUNCCONTR").AsInteger(),
+                               Campo("DATAINICIALFERIAS").AsDateTime(), Name(), EhCloud());
+  if (!refusal.empty()) throw EnField(Campo("DATAINICIALFERIAS"), refusal);
+}
+
 // The union grants no stability after a vacation in this payroll's conventions: every receipt starts from none.
 void TdmVacationReceipt::CarregarEstabilidadeSindicato() {
   FDiasEstabil = 0;

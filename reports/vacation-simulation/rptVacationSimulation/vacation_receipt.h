@@ -158,6 +158,8 @@ class TdmVacationReceipt final : public TdmVacationReceiptBase {
   bool ConfirmarAvisoPrevio() const;
   bool ConfirmarRecalculo() const;
   void ValidarDiasAcimaDireito(double left, double asked);
+  // Stops the post on the first day of the vacation where the law forbids a vacation to begin on it.
+  void ValidarInicioFerias();
   void CarregarEstabilidadeSindicato();
   // The modules that others hold of what a saved or deleted receipt changes (leaves, accrual periods, stability,
   // plans), and the events module of the work area, read their rows again.
