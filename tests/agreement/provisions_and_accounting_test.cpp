@@ -1,6 +1,6 @@
 // For the demo's latest month and an agreement's month, the provision reports give each company the figures that its
-// stored provisions add up to, and the reports by allocation key give the same figures as the plain ones. A report that
-// shows one of these figures is one entry of kChecks.
+// stored provisions add up to, and the reports by allocation key and the listing by event give the same figures as the
+// plain ones. A report that shows one of these figures is one entry of kChecks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,12 +65,31 @@ struct Check {
   std::function<Values(TDateTime)> options = ProvisionMonth;
 };
 
+// The listing by event of the month's monthly payrolls, by company only: the active company's payroll stands for every
+// company's of its competence and type.
+Values EventCalculation(TDateTime month) {
+  TDataSet period = ExecutarSQL(
+      "select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo where CodigoTipoCalc = 1 and Compet = :pCompet "
+      "order by CodigoEmpresa limit 1",
+      TParams{{"pCompet", month}});
+  return {{"pEmpresaAtiva", period["CodigoEmpresa"].AsString()},
+          {"pCodigoPerCalculo", period["CodigoPerCalculo"].AsString()},
+          {"pTipo", "1"},
+          {"pQuebra", "0"}};
+}
+
 constexpr int kStatementTotal = 9;  // by company only, a statement's every total is the company's
 constexpr int kAllocatedCompanyTotal = 13;
+constexpr int kEventCalculationTotal = 15;
 
 const Check kChecks[] = {
     {"13º salário: provisão do mês com encargos", "rptThirteenthProvision", kStatementTotal, {"T3"}},
     {"13º salário: provisão do mês com encargos", "rptThirteenthProvisionAllocation", kAllocatedCompanyTotal, {"T2"}},
+    {"13º salário: provisão do mês com encargos",
+     "rptEventCalculation",
+     kEventCalculationTotal,
+     {"R32", "R33", "R34", "R35"},
+     EventCalculation},
     {"13º salário: ajustes e diferenças com encargos", "rptThirteenthProvision", kStatementTotal, {"T2", "T8"}},
     {"13º salário: ajustes e diferenças com encargos",
      "rptThirteenthProvisionAllocation",
@@ -80,6 +99,11 @@ const Check kChecks[] = {
     {"13º salário: pago e indenizado com encargos", "rptThirteenthProvision", kStatementTotal, {"T5", "T6"}},
     {"Férias: provisão do mês com 1/3 e encargos", "rptVacationProvision", kStatementTotal, {"T3"}},
     {"Férias: provisão do mês com 1/3 e encargos", "rptVacationProvisionAllocation", kAllocatedCompanyTotal, {"T2"}},
+    {"Férias: provisão do mês com 1/3 e encargos",
+     "rptEventCalculation",
+     kEventCalculationTotal,
+     {"R36", "R37", "R38", "R39"},
+     EventCalculation},
     {"Férias: ajustes e diferenças com 1/3 e encargos", "rptVacationProvision", kStatementTotal, {"T2", "T6"}},
     {"Férias: ajustes e diferenças com 1/3 e encargos",
      "rptVacationProvisionAllocation",
