@@ -151,11 +151,13 @@ TEST(Terminations, TheStatementDetailsEachMonthOfAnAgreementsSupplement) {
 }
 
 // The listing of calculated terminations shows, for each termination and supplement, what its FGTS guide collects
-// before any interest: the guide form's original value.
+// before any interest: the guide form's original value, which the guides' receipt delivers with the interest.
 TEST(Terminations, TheCalculatedTerminationsShowWhatTheirFgtsGuideCollects) {
   const standalone::Connection demo = tests::DemoDatabase();
   constexpr int kListingLine = 8;
   constexpr int kGuide = 8;
+  constexpr int kReceiptItem = 13;
+  const auto cents = [](const std::string& amount) { return Round(StrToFloatDef(amount, 0) * 100); };
   for (const StoredTerminations& termination : Stored()) {
     const std::string day = DateToStr(termination.day);
     SCOPED_TRACE("company " + termination.company + ", contract " + termination.contract + ", on " + day);
@@ -176,6 +178,24 @@ TEST(Terminations, TheCalculatedTerminationsShowWhatTheirFgtsGuideCollects) {
     const std::vector<std::string> guides = shown("rptGrfcFgtsForm", kGuide, "Etiqueta30");
     ASSERT_EQ(guides.size(), termination.nets.size());
     EXPECT_EQ(shown("rptCalculatedTerminations", kListingLine, "FGTSGRRF"), guides);
+
+    // The guides' receipt delivers the day's guides of the contract as one item, at what they collect: their
+    // original values with the JAM of a guide collected late.
+    const tests::RecordedPrint receipt = tests::RecordPrint(demo, "rptTaxGuideReceipt",
+                                                            {.values = {{"pTipo", "10"},
+                                                                        {"pCodigoEmpresa", termination.company},
+                                                                        {"pCodigoFuncContr", termination.contract},
+                                                                        {"pDataInicialGRFC", day},
+                                                                        {"pDataFinalGRFC", day}}});
+    EXPECT_EQ(receipt.error, "");
+    std::int64_t delivered = 0;
+    for (const standalone::SectionRecord& section : receipt.sections) {
+      if (section.section == kReceiptItem) delivered += cents(tests::Shown(section, "pVal").value_or(""));
+    }
+    std::int64_t collected = 0;
+    for (const std::string& guide : guides) collected += cents(guide);
+    for (const std::string& interest : shown("rptGrfcFgtsForm", kGuide, "Etiqueta54")) collected += cents(interest);
+    EXPECT_EQ(delivered, collected);
   }
 }
 
