@@ -374,10 +374,9 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
           "from Rescisao R, Empresa Emp where R.CodigoEmpresa = Emp.CodigoEmpresa and R.DataResc >= " +
           first_termination_ + "\n and R.DataResc <= " + last_termination_ + "\n" +
           Filter("R.CodigoEmpresa", companies) + Filter("R.CodigoFuncContr", contracts) +
-          // A termination as calculated is of kind 1, as every reader of Rescisao takes it; any other is a
-          // complementary one.
-          (ordinary && !complementary   ? " and R.TipoRescisao = 1 "
-           : complementary && !ordinary ? " and R.TipoRescisao <> 1"
+          // A termination is row 1 of its contract's terminations; the complementary ones, its supplements, follow.
+          (ordinary && !complementary   ? " and R.Complementar = 1 "
+           : complementary && !ordinary ? " and R.Complementar > 1"
                                         : "") +
           " group by R.CodigoEmpresa, Emp.NomeEmpresa, R.DataResc, R.DataCalcAtrasoGRFC");
     }
