@@ -93,21 +93,23 @@ struct Parts {
   }
 };
 
-// Reads a part of a query on a connection of its own.
-std::optional<RawRows> ReadPart(Database::ReaderAhead& opening, sqlite3_snapshot* snapshot, const std::string& sql,
-                                const TParams& bound, Parts& parts) {
+// Reads a part of a query on a connection of its own, into a table of the whole query's columns: its values are
+// converted and its texts pooled there, so that the current connection's thread only adds its rows to the whole.
+// False where it did not read the part.
+bool ReadPart(Database::ReaderAhead& opening, sqlite3_snapshot* snapshot, const std::string& sql, const TParams& bound,
+              Parts& parts, TableBuilder& rows) {
   try {
     const std::unique_ptr<Database> reader = opening.get();
-    if (parts.failed || !BeginReadingIn(*reader, snapshot)) return std::nullopt;
+    if (parts.failed || !BeginReadingIn(*reader, snapshot)) return false;
     sqlite3_progress_handler(reader->Handle(), Database::kStepsBetweenChecks, Parts::StopsNow, &parts);
-    std::optional<RawRows> rows;
     Statement& statement = reader->Prepared(sql);
-    if (statement.ReadsOnly()) rows = statement.QueryRaw(bound);
+    const bool reads = statement.ReadsOnly();
+    if (reads) statement.AddRows(bound, rows);
     Succeeds(reader->Handle(), "rollback");
     sqlite3_progress_handler(reader->Handle(), 0, nullptr, nullptr);
-    return rows;
+    return reads;
   } catch (const std::exception&) {
-    return std::nullopt;
+    return false;
   }
 }
 
@@ -120,35 +122,37 @@ std::shared_ptr<Table> QueryInParts(const std::string& whole, const std::vector<
   sqlite3_snapshot* snapshot = nullptr;
   if (!CanReadApart(current, snapshot)) return nullptr;
   Parts shared{.interrupted = current.Interruption()};
-  std::vector<std::optional<RawRows>> rows(parts.size());
+  // A table for each part, of the whole query's columns.
+  std::vector<TableBuilder> rows;
+  try {
+    for (std::size_t part = 0; part < parts.size(); ++part) rows.push_back(current.Prepared(whole).StartTable());
+  } catch (const std::exception&) {
+    if (snapshot) sqlite3_snapshot_free(snapshot);
+    return nullptr;
+  }
   std::vector<std::thread> threads;
   for (std::size_t part = 1; part < parts.size(); ++part) {
     threads.emplace_back([&, part, reader = current.TakeReader()]() mutable {
-      rows[part] = ReadPart(reader, snapshot, parts[part], bound, shared);
-      if (!rows[part]) shared.failed = true;
+      if (!ReadPart(reader, snapshot, parts[part], bound, shared, rows[part])) shared.failed = true;
     });
   }
   // The first part goes into the table as it is read here, and each other once read.
-  std::optional<TableBuilder> table;
+  TableBuilder& table = rows[0];
   try {
-    table = current.Prepared(whole).StartTable();
     Statement& own = current.Prepared(parts[0]);
     if (own.ReadsOnly()) {
-      own.AddRows(bound, *table);
+      own.AddRows(bound, table);
     } else {
-      table.reset();
+      shared.failed = true;
     }
   } catch (const std::exception&) {
-    table.reset();
+    shared.failed = true;
   }
-  if (!table) shared.failed = true;
-  std::shared_ptr<Table> rows_of_whole;
   for (std::size_t part = 1; part < parts.size(); ++part) {
     threads[part - 1].join();
     if (shared.failed) continue;
     try {
-      current.Prepared(whole).AddRows(*rows[part], *table);
-      rows[part].reset();
+      table.Append(rows[part]);
     } catch (const std::exception&) {
       shared.failed = true;
     }
@@ -156,7 +160,7 @@ std::shared_ptr<Table> QueryInParts(const std::string& whole, const std::vector<
   if (snapshot) sqlite3_snapshot_free(snapshot);
   if (shared.failed) return nullptr;
   try {
-    return current.Prepared(whole).FinishTable(*table);
+    return current.Prepared(whole).FinishTable(table);
   } catch (const std::exception&) {
     return nullptr;
   }

@@ -156,19 +156,28 @@ std::vector<std::string> PartsOfWhole() {
 }
 
 // The parts' rows make one table, whose columns take their types from the rows of all parts, as the whole query's do:
-// X holds whole numbers in the first parts and a text in the last.
+// X holds whole numbers in the first parts, one too large to store in its cell, and a text in the last. A text of
+// several parts is found in each.
 TEST_F(ReadAhead, AQueryInPartsGivesTheTableOfTheWhole) {
   Connection::EndReadSnapshot();
   connection_.ExecuteScript(
       "create table U (K integer primary key, Nome varchar(10), Dia date, Valor real, X);"
       "insert into U values (1, 'Ana', '2024-01-31', 1.5, 1), (2, null, null, null, 2), (3, 'Bia', '2024-02-29', 2, 3),"
-      "(4, 'Caio', '2024-03-01', -3.25, null), (5, 'Duda', '2024-12-31', 0, 'cinco'), (6, 'Eva', null, 7, 6)");
+      "(4, 'Ana', '2024-03-01', -3.25, 1125899906842624), (5, 'Duda', '2024-12-31', 0, 'cinco'),"
+      "(6, 'Bia', null, 7, 6)");
   Connection::BeginReadSnapshot();
   const auto whole = standalone::Database::Current().Prepared(kWhole).Query(TParams{});
   const auto parts = standalone::QueryInParts(kWhole, PartsOfWhole(), {});
   ASSERT_TRUE(parts);
   const int changes = parts->RequireColumn("Changes");
   EXPECT_EQ(Described(*parts, changes), Described(*whole, changes));
+  TDataSet rows;
+  standalone::LoadQueriedRows(rows, kWhole, {}, parts);
+  rows.SetIndexFieldNames("Nome;K");
+  for (const char* name : {"Ana", "Bia"}) {
+    rows.SetRange({name});
+    EXPECT_EQ(rows.RecordCount(), 2) << name;
+  }
   // The first part is read on this connection, the others each on a connection of its own.
   EXPECT_NE(parts->ToVariant(changes, parts->Row(0)[changes]).AsInteger(), 0);
   EXPECT_EQ(parts->ToVariant(changes, parts->Row(5)[changes]).AsInteger(), 0);

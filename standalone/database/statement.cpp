@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
 
 #include "host/rtl/errors.h"
 #include "host/rtl/text.h"
@@ -191,59 +190,15 @@ std::shared_ptr<Table> Statement::Query(const Bindings& bindings, RowId rowLimit
   return table;
 }
 
-RawRows Statement::QueryRaw(const Bindings& bindings) {
-  if (sqlite3_column_count(prepared_.get()) == 0) Raise("a instrução não é uma consulta");
-  const Handle running = Start(bindings);
-  const int columns = sqlite3_column_count(prepared_.get());
-  RawRows rows{.width = static_cast<std::size_t>(columns)};
-  while (Step()) {
-    for (int column = 0; column < columns; ++column) {
-      sqlite3_value* value = sqlite3_column_value(prepared_.get(), column);
-      RawRows::Value& raw = rows.values.emplace_back(RawRows::Value{.type = sqlite3_value_type(value)});
-      switch (raw.type) {
-        case SQLITE_INTEGER: raw.bits = static_cast<std::uint64_t>(sqlite3_value_int64(value)); break;
-        case SQLITE_FLOAT: raw.bits = std::bit_cast<std::uint64_t>(sqlite3_value_double(value)); break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-          const std::string_view bytes = raw.type == SQLITE_TEXT ? BytesAt(sqlite3_value_text(value), value)
-                                                                 : BytesAt(sqlite3_value_blob(value), value);
-          raw.bits = rows.bytes.size();
-          raw.size = static_cast<std::uint32_t>(bytes.size());
-          rows.bytes.append(bytes);
-          break;
-        }
-      }
-    }
-  }
-  return rows;
-}
-
 TableBuilder Statement::StartTable() { return TableBuilder(Shape().columns); }
 
 void Statement::AddRows(const Bindings& bindings, TableBuilder& rows) {
   if (sqlite3_column_count(prepared_.get()) == 0) Raise("a instrução não é uma consulta");
   const Handle running = Start(bindings);
   bool hasRow = Step();
-  const auto columns = static_cast<int>(Shape().columns.size());
-  for (; hasRow; hasRow = Step()) ReadRow(prepared_.get(), columns, rows);
-}
-
-void Statement::AddRows(const RawRows& read, TableBuilder& rows) {
-  const int columns = std::min(static_cast<int>(Shape().columns.size()), static_cast<int>(read.width));
-  for (std::size_t at = 0; read.width > 0 && at + read.width <= read.values.size(); at += read.width) {
-    rows.AddRow();
-    for (int column = 0; column < columns; ++column) {
-      const RawRows::Value& value = read.values[at + static_cast<std::size_t>(column)];
-      const std::string_view bytes =
-          value.size == 0 ? std::string_view() : std::string_view(read.bytes).substr(value.bits, value.size);
-      switch (value.type) {
-        case SQLITE_INTEGER: rows.SetInteger(column, static_cast<std::int64_t>(value.bits)); break;
-        case SQLITE_FLOAT: rows.SetFloat(column, std::bit_cast<double>(value.bits)); break;
-        case SQLITE_TEXT: rows.SetText(column, bytes); break;
-        case SQLITE_BLOB: rows.SetBlob(column, bytes); break;
-      }
-    }
-  }
+  const std::size_t columns = Shape().columns.size();
+  if (columns != rows.Width()) Raise("as colunas não são as da tabela");
+  for (; hasRow; hasRow = Step()) ReadRow(prepared_.get(), static_cast<int>(columns), rows);
 }
 
 std::shared_ptr<Table> Statement::FinishTable(TableBuilder& rows) {

@@ -29,30 +29,15 @@ class __attribute__((visibility("default"))) EDatabaseFileError : public EDataba
   using EDatabaseError::EDatabaseError;
 };
 
-// The values of a query's rows as SQLite gave them, copied, so that a table is made of them on another thread.
-struct RawRows {
-  struct Value {
-    std::int32_t type;       // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
-    std::uint32_t size = 0;  // of a text or a blob
-    std::uint64_t bits = 0;  // an integer, the bits of a float, or where the bytes of a text or a blob begin
-  };
-  std::size_t width = 0;      // the values of a row
-  std::vector<Value> values;  // row after row
-  std::string bytes;
-};
-
 class Statement {
  public:
   Statement(sqlite3* handle, std::string_view sqlOrName);
 
   std::shared_ptr<Table> Query(const Bindings& bindings, RowId rowLimit = kNoRow);
-  // The rows as SQLite gives them, for another statement's AddRows.
-  RawRows QueryRaw(const Bindings& bindings);
   // Query in steps, for the rows of several statements that give the same columns: a table of this statement's
   // columns, to which each adds its rows, and which this statement finishes as Query would have.
   TableBuilder StartTable();
   void AddRows(const Bindings& bindings, TableBuilder& rows);
-  void AddRows(const RawRows& read, TableBuilder& rows);
   std::shared_ptr<Table> FinishTable(TableBuilder& rows);
   // Answers how many rows it changed.
   int Execute(const Bindings& bindings);

@@ -2,12 +2,15 @@
 
 #include <charconv>
 
+#include "host/rtl/errors.h"
 #include "standalone/values/iso_date.h"
 
 namespace standalone {
 
 TableBuilder::TableBuilder(std::vector<TFieldDef> columns)
     : table_(std::make_shared<Table>(std::move(columns))), seen_(table_->width_) {}
+
+std::size_t TableBuilder::Width() const { return table_->width_; }
 
 void TableBuilder::AddRow() { row_ = table_->MutableRow(table_->AddNullRow()); }
 
@@ -30,6 +33,32 @@ void TableBuilder::SetText(int column, std::string_view value) {
 void TableBuilder::SetBlob(int column, std::string_view bytes) {
   seen_[column].blob = true;
   row_[column] = TextCell(column, bytes);
+}
+
+void TableBuilder::Append(TableBuilder& part) {
+  Table& rows = *part.table_;
+  if (rows.width_ != table_->width_) throw EDatabaseError("As partes da consulta não têm as mesmas colunas.");
+  const std::uint32_t first = table_->texts_.Adopt(rows.texts_);
+  for (RowId row = 0; row < rows.rowLimit_; ++row) {
+    const std::span<const Cell> cells = rows.Row(row);
+    const std::span<Cell> added = table_->MutableRow(table_->AddNullRow());
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+      const Cell cell = cells[column];
+      const Cell::Kind kind = cell.GetKind();
+      const bool pooled = kind == Cell::Kind::Text || kind == Cell::Kind::PooledInteger;
+      added[column] = pooled ? Cell(kind, first + cell.PoolEntry()) : cell;
+    }
+  }
+  for (std::size_t column = 0; column < seen_.size(); ++column) {
+    const Seen& other = part.seen_[column];
+    Seen& seen = seen_[column];
+    seen.integer = seen.integer || other.integer;
+    seen.real = seen.real || other.real;
+    seen.text = seen.text || other.text;
+    seen.blob = seen.blob || other.blob;
+    seen.timeOfDay = seen.timeOfDay || other.timeOfDay;
+  }
+  part = TableBuilder({});
 }
 
 std::shared_ptr<Table> TableBuilder::Finish() {

@@ -10,12 +10,17 @@ class TableBuilder {
   // A column of Unknown type takes the type of its values.
   explicit TableBuilder(std::vector<TFieldDef> columns);
 
+  std::size_t Width() const;
   // Adds a row of nulls, which the setters then fill.
   void AddRow();
   void SetInteger(int column, std::int64_t value);
   void SetFloat(int column, double value);
   void SetText(int column, std::string_view value);
   void SetBlob(int column, std::string_view bytes);
+  // Adds the rows of another builder of the same columns, which is left empty, as if they had been added here one by
+  // one, but that its texts keep entries of their own in the pool (TextPool::Adopt): a query read in parts fills a
+  // builder for each part on a thread of its own. Raises where the columns differ.
+  void Append(TableBuilder& part);
 
   // Settles each column's type over all rows.
   std::shared_ptr<Table> Finish();
