@@ -70,7 +70,7 @@ std::string AgenteNocivo(int years) {
 
 }  // namespace
 
-std::string RegistrationForm::StatementOf(int item) const {
+const char* RegistrationForm::StatementOf(int item) const {
   struct Statements {
     int item;
     const char* all;
@@ -136,7 +136,7 @@ void RegistrationForm::ReadHistoriesAhead() {
 
 ContractSpan RegistrationForm::History(int item) {
   // A statement of the last two records takes them for one contract: it runs for each employee.
-  const std::string statement = StatementOf(item);
+  const char* statement = StatementOf(item);
   return last_two_ && item != kWeeklyTimetable ? ContractSpan(Slot(item, statement)) : ContractRows(item, statement);
 }
 

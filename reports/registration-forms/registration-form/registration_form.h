@@ -124,7 +124,7 @@ class RegistrationForm : public TkolBaseDll {
   void ReadAhead();
   void ReadHistoriesAhead();
   static std::vector<std::string> MainQueryParts(const std::string& sql);
-  std::string StatementOf(int item) const;
+  const char* StatementOf(int item) const;
   // The fields of a history block's rows, by name, found with the block's first employee: the rows of a history keep
   // their fields from one employee to the next.
   const std::vector<TField>& FieldsOf(int item, TDataSet& rows, std::initializer_list<const char*> names);

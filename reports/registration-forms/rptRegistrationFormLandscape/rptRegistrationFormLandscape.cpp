@@ -136,10 +136,12 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   void WriteAllowances() {
-    ContractRange(allowances_, kLatestAllowances, Selection(), Company(), Contract(), {}, "", &Ahead());
-    const auto percent = [this](const char* column) {
-      const double value = allowances_[column].AsFloat();
-      return !allowances_.IsEmpty() && value > 0 ? FormatFloat(kPercentFormat, value) : std::string();
+    ContractSpan allowances = allowances_.Take(kLatestAllowances, Selection(), Company(), Contract(), {}, "", &Ahead());
+    allowances.First();
+    const auto percent = [&allowances](const char* column) {
+      if (allowances.IsEmpty()) return std::string();
+      const double value = allowances[column].AsFloat();
+      return value > 0 ? FormatFloat(kPercentFormat, value) : std::string();
     };
     SetValues("pInsalubridade", percent("PERCINSALUB"));
     SetValues("pPericulosidade", percent("PERCPERICUL"));
@@ -169,18 +171,21 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   // The dependants come in the order of the employees: each employee's follow those of the one before, and are found
-  // by going on from there, or else by a search.
+  // by going on from there, or else by a search. Going on from a row of an earlier contract passes every row before the
+  // employee's, so that the row after them shows that the employee has none.
   bool FindDependants() {
     const std::pair<int, int> contract{Company(), Contract()};
     const auto here = [this] {
       return std::pair<int, int>{dependants_["CodigoEmpresa"].AsInteger(), dependants_["CodigoFuncContr"].AsInteger()};
     };
+    bool went_on = false;
     for (int step = 0; !dependants_.Eof() && here() < contract; ++step) {
       if (step == kDependantsWalked) return dependants_.FindKey({contract.first, contract.second});
       dependants_.Next();
+      went_on = true;
     }
-    if (dependants_.Eof() || here() != contract) return dependants_.FindKey({contract.first, contract.second});
-    return true;
+    if (!dependants_.Eof() && here() == contract) return true;
+    return !went_on && dependants_.FindKey({contract.first, contract.second});
   }
 
   void WriteDependants() {
@@ -203,7 +208,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   TDataSet schedules_;
   TDataSet dependants_;
   std::map<int, bool> weekly_schedules_;
-  TDataSet allowances_;
+  ContractWalk allowances_;
   RegistrationGrid grid_{*this};
 };
 
