@@ -223,6 +223,13 @@ Values EmployeeCalculation(const Month& month) {
           {"pQuebra", "1"}};
 }
 
+// The charges by company of the 13th salary's GPS kind alone.
+Values ThirteenthTaxesByCompany(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pCompet", DateToStr(month.competence)},
+          {"pConsiderarTiposGPS", kThirteenthGuide}};
+}
+
 Values FgtsOfTheMonth(const Month& month) {
   return {{"pCodigoEmpresa", IntToStr(month.company)},
           {"pDataInicial", DateToStr(month.competence)},
@@ -268,6 +275,7 @@ const Check kThirteenthChecks[] = {
          {"rptInssStatement", ThirteenthGuides, 18, {"G14"}},
          {"rptGpsSummary", CompanyAndMonth, 9, {"pLiquido"}, OfThirteenthGuide},
          {"rptTaxGuideReceipt", ThirteenthGpsReceipt, 13, {"pVal"}, ReceiptItem("GPS 13º Salário")},
+         {"rptTaxesByCompany", ThirteenthTaxesByCompany, 8, {"pGPS"}},
      }},
     {"Base do FGTS do 13º salário",
      kThirteenthFgtsBase.c_str(),
@@ -284,6 +292,7 @@ const Check kThirteenthChecks[] = {
          {"rptEmployeeEventCalculation", EmployeeCalculation, 15, {"R15"}},
          {"rptFgtsCollectionSummary", FgtsOfTheMonth, 11, {"pTotalGDep13"}},
          {"rptFgtsDueListing", FgtsOfTheMonth, 8, {"pNormDev13"}},
+         {"rptTaxesByCompany", ThirteenthTaxesByCompany, 8, {"pFGTS"}},
      }},
     {"Base do IRRF do 13º salário",
      kThirteenthIrrfBase.c_str(),
@@ -298,6 +307,7 @@ const Check kThirteenthChecks[] = {
          {"rptPayrollCalculationListing", ListingTotals, 26, {"pyx(194)"}},
          {"rptEmployeeEventCalculation", EmployeeCalculation, 15, {"R46"}},
          {"rptEmployeeIrrfListing", IncomeTaxPaid, 8, {"pValorIRRF"}, ThirteenthIncomeTaxLine},
+         {"rptTaxesByCompany", ThirteenthTaxesByCompany, 8, {"pIRRF"}},
      }},
 };
 
