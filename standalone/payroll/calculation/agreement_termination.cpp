@@ -341,13 +341,12 @@ double AddInssOn(Calculated& result, Rule rule, TDateTime competence, double sto
   return inss;
 }
 
-// The 13th salary's stored base: that of its INSS, else the sum of its lines.
+// The 13th salary's stored base: the sum of its lines, else that of its INSS. The INSS line's base is the
+// contribution salary, held to the ceiling, so it is the whole 13th only below it.
 double ThirteenthBase(const StoredOf& stored) {
-  double base = stored(Rule::kThirteenthInss).base;
-  if (base == 0) {
-    for (const Rule rule : kThirteenthItems) base += stored(rule).value;
-  }
-  return base;
+  double base = 0;
+  for (const Rule rule : kThirteenthItems) base += stored(rule).value;
+  return base != 0 ? RoundValor(base) : stored(Rule::kThirteenthInss).base;
 }
 
 // The 13th salary's income tax, taxed apart: worked on the whole 13th (the stored one with what the agreement adds,

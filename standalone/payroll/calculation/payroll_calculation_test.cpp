@@ -916,6 +916,22 @@ TEST_F(AgreementOf3000, Its13thIsTaxedOnTheWholeLessWhatWasWithheld) {
   EXPECT_DOUBLE_EQ(taxes["BaseEvento"].AsFloat(), 256.68);
 }
 
+// At 20.000,00 the termination's 13th, 8.333,33 + 3.333,33 = 11.666,66, passes the ceiling: INSS 951,63, on the
+// contribution salary of 8.157,41, and tax of 27,5 % x 10.715,03 - 908,73 = 2.037,90. Raised to 22.000,00 it is
+// 9.166,67 + 3.666,67 = 12.833,34, which adds no INSS; the whole base 11.881,71 pays 2.358,74, less the 2.037,90
+// withheld: 320,84, on the 1.166,68 that it adds. Taken from the INSS line, the 13th would stop at the ceiling.
+TEST_F(AgreementOf3000, Its13thAboveTheCeilingIsTaxedOnTheWhole) {
+  database_.ExecuteScript("update FuncSalario set ValorSal = 20000");
+  Terminate(1, 2);
+  Supplement();
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 1 and CodigoEvento in (904, 914)"),
+            (std::map<int, std::string>{{904, "951,63/14"}, {914, "2.037,90/27,5"}}));
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento in (904, 914)"),
+            (std::map<int, std::string>{{914, "320,84/27,5"}}));
+  EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "Complementar = 2 and CodigoEvento = 914").AsFloat(),
+                   1166.68);
+}
+
 // Paid in June with the termination, the supplement is taxed alone, and the message list says so.
 TEST_F(AgreementOf3000, PaidInTheTerminationsMonthItSaysThatItsTaxStandsAlone) {
   Terminate(1, 2);
