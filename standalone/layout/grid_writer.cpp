@@ -174,12 +174,30 @@ char SmallMarkOf(std::string_view command) {
 }  // namespace
 
 // Whether the text is valid UTF-8 without control characters, as most values are; then `length` is its characters.
-// Runs of printable ASCII go eight bytes at a time, and the bytes of a short run one by one up to the next character
-// of more than one byte.
+// A text of printable ASCII alone, the commonest, is known by its words of eight bytes, the last of which may overlap
+// the one before, or by its bytes when it is shorter. Otherwise runs of printable ASCII go eight bytes at a time, and
+// the bytes of a short run one by one up to the next character of more than one byte.
 bool GridWriter::IsClean(std::string_view text, int& length) {
-  length = 0;
   const std::size_t size = text.size();
-  for (std::size_t i = 0; i < size;) {
+  std::size_t i = 0;
+  if (size == 0) {
+    length = 0;
+    return true;
+  }
+  if (size < kWordBytes) {
+    if (std::ranges::all_of(text, IsPrintableAscii)) {
+      length = static_cast<int>(size);
+      return true;
+    }
+  } else {
+    while (i + kWordBytes <= size && IsPrintableAsciiWord(text.data() + i)) i += kWordBytes;
+    if (i == size || (i + kWordBytes > size && IsPrintableAsciiWord(text.data() + size - kWordBytes))) {
+      length = static_cast<int>(size);
+      return true;
+    }
+  }
+  length = static_cast<int>(i);
+  while (i < size) {
     while (i + kWordBytes <= size && IsPrintableAsciiWord(text.data() + i)) {
       i += kWordBytes;
       length += kWordBytes;
@@ -197,10 +215,9 @@ bool GridWriter::IsClean(std::string_view text, int& length) {
   return true;
 }
 
-// The text as valid UTF-8 in which every character takes one column, with its length. A printer's switches to
-// condensed print and back stay in it as marks of the small face, which the length does not count.
-std::string_view GridWriter::Clean(std::string_view text, int& length) {
-  if (IsClean(text, length)) return text;
+// A text that is not clean made valid UTF-8 in which every character takes one column, with its length. A printer's
+// switches to condensed print and back stay in it as marks of the small face, which the length does not count.
+std::string_view GridWriter::Cleaned(std::string_view text, int& length) {
   cleaned_.clear();
   length = 0;
   for (std::size_t i = 0; i < text.size(); ++length) {
@@ -227,9 +244,8 @@ std::string_view GridWriter::Clean(std::string_view text, int& length) {
   return cleaned_;
 }
 
-void GridWriter::Value(std::string_view text, int width, Alignment alignment, bool may_cut) {
-  // Blank, as many values of a form are: padding that gives nothing back pads the same whatever the alignment.
-  if (text.empty() && overflow_ == 0) return Blanks(width);
+void GridWriter::WriteValue(std::string_view text, int width, Alignment alignment, bool may_cut) {
+  WriteBlanks();
   int length = 0;
   text = Clean(text, length);
   if (width == 0) return Literal(text, length);
@@ -311,18 +327,12 @@ void GridWriter::TakeSmallMarks(std::size_t first_line) {
 }
 
 // Padding gives back what overflowed, but keeps one blank so that two figures never read as one.
-void GridWriter::Pad(int count) {
-  if (count == 0) return;
-  if (overflow_ == 0) return Blanks(count);
+void GridWriter::PadGivingBack(int count) {
+  WriteBlanks();
   const int least = column_ > 0 && out_.text.back() == ' ' ? 0 : 1;
   const int given_back = std::min(overflow_, count - least);
   overflow_ -= given_back;
   Blanks(count - given_back);
-}
-
-void GridWriter::Blanks(int count) {
-  out_.text.append(count, ' ');
-  column_ += count;
 }
 
 void GridWriter::Picture(std::shared_ptr<const Image> image, int columns, int lines) {
@@ -331,10 +341,13 @@ void GridWriter::Picture(std::shared_ptr<const Image> image, int columns, int li
 }
 
 void GridWriter::SetBold(bool bold) {
-  if (bold != IsBold()) bold_marks_.push_back(out_.text.size());
+  if (bold == IsBold()) return;
+  WriteBlanks();
+  bold_marks_.push_back(out_.text.size());
 }
 
 void GridWriter::Gap(std::string_view character, bool centers) {
+  WriteBlanks();
   gaps_.push_back({character, centers, column_, out_.text.size(), bold_marks_.size(), out_.images.size()});
 }
 
@@ -360,6 +373,7 @@ void GridWriter::SizeGaps(int cell_end) {
 
 void GridWriter::FillGaps(int cell_end) {
   if (gaps_.empty()) return;
+  WriteBlanks();
   SizeGaps(cell_end);
   for (auto gap = gaps_.rbegin(); gap != gaps_.rend(); ++gap) {
     const std::size_t step = gap->character.size();
@@ -381,12 +395,16 @@ void GridWriter::FillGaps(int cell_end) {
 
 void GridWriter::EndCell(int column) {
   FillGaps(column);
-  while (column_ > column && out_.text.ends_with("  ")) {
-    out_.text.pop_back();
-    --column_;
+  bool overran = false;
+  if (column_ > column) {
+    WriteBlanks();
+    while (column_ > column && out_.text.ends_with("  ")) {
+      out_.text.pop_back();
+      --column_;
+    }
+    for (std::size_t& mark : bold_marks_) mark = std::min(mark, out_.text.size());
+    overran = column_ > column && out_.text.back() != ' ';
   }
-  for (std::size_t& mark : bold_marks_) mark = std::min(mark, out_.text.size());
-  const bool overran = column_ > column && out_.text.back() != ' ';
   Blanks(overran ? 1 : std::max(column - column_, 0));
   cell_start_ = column;
   overflow_ = column_ - column;
@@ -394,6 +412,7 @@ void GridWriter::EndCell(int column) {
 
 void GridWriter::EndCellWithRule(int column) {
   EndCell(column);
+  WriteBlanks();
   if (column_ > column && out_.text.ends_with(' ')) {
     out_.text.pop_back();
     --column_;
@@ -404,6 +423,7 @@ void GridWriter::EndCellWithRule(int column) {
 }
 
 void GridWriter::BeginParagraph(int indent, std::string_view frame_side) {
+  WriteBlanks();
   paragraph_ = {true, column_, indent, out_.text.size(), bold_marks_.size(), frame_side};
 }
 
@@ -425,6 +445,7 @@ void GridWriter::WrapParagraph() {
     const std::string_view line = std::string_view(text).substr(start, previous.end - start);
 
     Blanks(indent);
+    WriteBlanks();
     for (; mark < bold_marks_.size() && (is_last || bold_marks_[mark] - paragraph_.offset <= previous.end); ++mark) {
       const std::size_t in_text = std::clamp(bold_marks_[mark] - paragraph_.offset, start, previous.end);
       bold_marks_[mark] = out_.text.size() + in_text - start;
@@ -432,6 +453,7 @@ void GridWriter::WrapParagraph() {
     out_.text += line;
     if (!paragraph_.frame_side.empty()) {
       Blanks(std::max(room - indent - Columns(line), 0));
+      WriteBlanks();
       out_.text += paragraph_.frame_side;
     }
     if (is_last) return;
@@ -443,6 +465,7 @@ void GridWriter::WrapParagraph() {
 }
 
 void GridWriter::CommitLine() {
+  blanks_ = 0;  // They would end the line, which keeps no trailing blank.
   out_.text.resize(line_start_ + WithoutTrailingBlanks(std::string_view(out_.text).substr(line_start_)).size());
   out_.lines.push_back({line_start_, out_.text.size()});
   out_.text += '\n';
@@ -451,6 +474,7 @@ void GridWriter::CommitLine() {
 
 void GridWriter::EndLine() {
   if (paragraph_.open) {
+    WriteBlanks();
     SetBold(false);
     WrapParagraph();
   } else {

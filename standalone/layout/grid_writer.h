@@ -18,11 +18,21 @@ class GridWriter {
 
   // Text of the definition, `width` characters long.
   void Literal(std::string_view text, int width) {
+    WriteBlanks();
     out_.text += text;
     column_ += width;
   }
+  // `count` blanks, which may also be written as a literal.
+  void Blanks(int count) {
+    blanks_ += count;
+    column_ += count;
+  }
   // Any bytes at all, padded to `width` unless that is 0. Text too long is cut only if `may_cut`.
-  void Value(std::string_view text, int width, Alignment alignment, bool may_cut);
+  void Value(std::string_view text, int width, Alignment alignment, bool may_cut) {
+    // Blank, as many values of a form are: padding that gives nothing back pads the same whatever the alignment.
+    if (text.empty() && overflow_ == 0) return Blanks(width);
+    WriteValue(text, width, alignment, may_cut);
+  }
   void Picture(std::shared_ptr<const Image> image, int columns, int lines);
 
   void MarkHalfLine() { out_.is_half_line = true; }
@@ -66,12 +76,25 @@ class GridWriter {
     std::string_view frame_side;
   };
 
-  std::string_view Clean(std::string_view text, int& length);
+  std::string_view Clean(std::string_view text, int& length) {
+    return IsClean(text, length) ? text : Cleaned(text, length);
+  }
+  std::string_view Cleaned(std::string_view text, int& length);
   void Cut(std::string_view text, int width);
   void AddSmallMark(char mark);
   void TakeSmallMarks(std::size_t first_line);
-  void Pad(int count);
-  void Blanks(int count);
+  void WriteValue(std::string_view text, int width, Alignment alignment, bool may_cut);
+  void Pad(int count) {
+    if (overflow_ == 0) return Blanks(count);
+    if (count != 0) PadGivingBack(count);
+  }
+  void PadGivingBack(int count);
+  // Blanks are held back and written in one go before whatever follows them, or dropped at the end of the line.
+  void WriteBlanks() {
+    if (blanks_ == 0) return;
+    out_.text.append(blanks_, ' ');
+    blanks_ = 0;
+  }
   void SizeGaps(int cell_end);
   void FillGaps(int cell_end);
   void WrapParagraph();
@@ -84,6 +107,7 @@ class GridWriter {
   int column_ = 0;
   int cell_start_ = 0;
   int overflow_ = 0;  // columns that uncut figures took, and that padding has yet to give back
+  int blanks_ = 0;    // held back, after the text; the column counts them
   std::vector<OpenGap> gaps_;
   std::vector<std::size_t> bold_marks_;  // offsets at which bold goes on and off, in turn
   Paragraph paragraph_;

@@ -120,7 +120,11 @@ class LineParser {
   Instruction& Add(Instruction instruction) { return line_.instructions.emplace_back(std::move(instruction)); }
 
   void FlushLiteral() {
-    if (!literal_.empty()) Add({.kind = Kind::kLiteral, .text = literal_, .width = Length(literal_)});
+    if (literal_.find_first_not_of(' ') == kNowhere) {
+      if (!literal_.empty()) Add({.kind = Kind::kBlanks, .width = static_cast<int>(literal_.size())});
+    } else {
+      Add({.kind = Kind::kLiteral, .text = literal_, .width = Length(literal_)});
+    }
     literal_.clear();
   }
 
@@ -294,8 +298,8 @@ class LineParser {
 
 void MarkFixed(ParsedLine& line) {
   constexpr Instruction::Kind kFixed[] = {
-      Instruction::Kind::kLiteral, Instruction::Kind::kBold,   Instruction::Kind::kPlain, Instruction::Kind::kFill,
-      Instruction::Kind::kCenter,  Instruction::Kind::kColumn, Instruction::Kind::kRule};
+      Instruction::Kind::kLiteral, Instruction::Kind::kBlanks, Instruction::Kind::kBold,   Instruction::Kind::kPlain,
+      Instruction::Kind::kFill,    Instruction::Kind::kCenter, Instruction::Kind::kColumn, Instruction::Kind::kRule};
   line.is_fixed =
       std::all_of(line.instructions.begin() + static_cast<std::ptrdiff_t>(line.guards), line.instructions.end(),
                   [&](const Instruction& instruction) { return std::ranges::count(kFixed, instruction.kind) > 0; });

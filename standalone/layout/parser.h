@@ -35,6 +35,7 @@ struct Condition {
 struct Instruction {
   enum class Kind : std::uint8_t {
     kLiteral,
+    kBlanks,  // a literal of blanks alone
     kPlaceholder,
     kBold,
     kPlain,

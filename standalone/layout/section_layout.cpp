@@ -39,6 +39,7 @@ class Renderer {
       const Instruction& instruction = line.instructions[next++];
       switch (instruction.kind) {
         case Kind::kLiteral: grid_.Literal(instruction.text, instruction.width); break;
+        case Kind::kBlanks: grid_.Blanks(instruction.width); break;
         case Kind::kPlaceholder: ShowPlaceholder(instruction); break;
         case Kind::kBold: grid_.SetBold(true); break;
         case Kind::kPlain: grid_.SetBold(false); break;
@@ -80,7 +81,7 @@ class Renderer {
     const int source = instruction.source;
     const Alignment alignment = instruction.placeholder.alignment;
     switch (instruction.placeholder.reading) {
-      case Placeholder::Reading::kText: return ShowText(instruction, resolver_.Text(source), alignment);
+      case Placeholder::Reading::kText: return ShowPlainText(instruction, resolver_.Text(source));
       case Placeholder::Reading::kChoice: return ShowText(instruction, resolver_.ChoiceLabel(source), alignment);
       case Placeholder::Reading::kValue: return ShowFormatted(instruction, resolver_.Value(source), alignment);
       case Placeholder::Reading::kLabel: return ShowLabel(instruction);
@@ -101,6 +102,12 @@ class Renderer {
     if (text == kZeroDateText) text = "";
     if (record_) Record(instruction.source, text);
     Write(instruction, text, alignment);
+  }
+  // The same for a text shown as it stands, as most are, without a call.
+  [[gnu::always_inline]] void ShowPlainText(const Instruction& instruction, std::string_view text) {
+    if (instruction.details || record_) return ShowText(instruction, text, instruction.placeholder.alignment);
+    if (text.size() == kZeroDateText.size() && text == kZeroDateText) text = "";
+    Write(instruction, text, instruction.placeholder.alignment);
   }
 
   void ShowFormatted(const Instruction& instruction, Variant value, Alignment alignment) {
