@@ -55,6 +55,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     model_ = Model();
     std::optional<TDataSet> dependants = Ahead().Take(kDependantsAhead);
     dependants_ = dependants ? std::move(*dependants) : ExecutarSQL(DependantsSql());
+    passed_.reset();
     const std::int64_t total = rows.RecordCount();
     std::int64_t done = 0;
     while (!rows.Eof()) {
@@ -171,21 +172,29 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   // The dependants come in the order of the employees: each employee's follow those of the one before, and are found
-  // by going on from there, or else by a search. Going on from a row of an earlier contract passes every row before the
-  // employee's, so that the row after them shows that the employee has none.
+  // by going on from there, or else by a search. Where every row before the one reached is of an earlier contract, a
+  // row of a later one shows that the employee has none.
   bool FindDependants() {
     const std::pair<int, int> contract{Company(), Contract()};
     const auto here = [this] {
       return std::pair<int, int>{dependants_["CodigoEmpresa"].AsInteger(), dependants_["CodigoFuncContr"].AsInteger()};
     };
+    const auto search = [&] {
+      const bool found = dependants_.FindKey({contract.first, contract.second});
+      passed_ = found ? std::optional(contract) : std::nullopt;
+      return found;
+    };
     bool went_on = false;
     for (int step = 0; !dependants_.Eof() && here() < contract; ++step) {
-      if (step == kDependantsWalked) return dependants_.FindKey({contract.first, contract.second});
+      if (step == kDependantsWalked) return search();
       dependants_.Next();
       went_on = true;
     }
-    if (!dependants_.Eof() && here() == contract) return true;
-    return !went_on && dependants_.FindKey({contract.first, contract.second});
+    const bool found = !dependants_.Eof() && here() == contract;
+    if (!found && !went_on && !(passed_ && *passed_ < contract)) return search();
+    // The employee's rows, which the caller reads, leave behind them only rows of this contract or earlier ones.
+    passed_ = contract;
+    return found;
   }
 
   void WriteDependants() {
@@ -207,6 +216,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   TnHorarioResumido summary_;
   TDataSet schedules_;
   TDataSet dependants_;
+  std::optional<std::pair<int, int>> passed_;  // the latest contract whose dependants' rows lie behind the current one
   std::map<int, bool> weekly_schedules_;
   ContractWalk allowances_;
   RegistrationGrid grid_{*this};
