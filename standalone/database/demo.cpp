@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,11 +143,11 @@ int TemporaryWritesOnly(void* /*context*/, int action, const char* /*table*/, co
 }
 
 // Scripts set aside, which read what the others stored, the temporary tables of those before them included, and add
-// rows only to tables that no later script reads or writes; what else they leave, temporary tables too, no other
-// script reads. They run on copies of the database, a thread for each group of them: most of them to the end, while the
-// host calculates each month's provisions, which neither reads nor writes what they do, and some at their place, beside
-// the scripts that follow. Their rows are copied in as each group ends. A statement of theirs that would change any
-// other table of the database fails.
+// rows only to tables that no later script reads or writes, or update named columns of such a table; what else they
+// leave, temporary tables too, no other script reads. They run on copies of the database, a thread for each group of
+// them: most of them to the end, while the host calculates each month's provisions, which neither reads nor writes what
+// they do, and some at their place, beside the scripts that follow. Their rows are copied in as each group ends. A
+// statement of theirs that would change any other table of the database fails.
 constexpr int kAtItsPlace = -1;
 struct ScriptAside {
   const char* script;
@@ -157,6 +158,14 @@ struct ScriptAside {
   // Tables to which it adds rows after those of earlier scripts, which its statements read as main.Name. Their rows go
   // in one by one, after the others; those of a table that it fills alone go in as stored.
   std::vector<std::string> added_to = {};
+  // Tables of which it updates the rows of earlier scripts, in these columns only, and which no later script reads or
+  // writes but a script of its own group: each stands in a temporary table that holds their rows, and the columns go
+  // into the real one by its key. A script of another group after it may read no such column.
+  struct Updated {
+    std::string table;
+    std::vector<std::string> columns;
+  };
+  std::vector<Updated> updated = {};
 
   std::vector<std::string> StandIns() const {
     std::vector<std::string> all = tables;
@@ -172,6 +181,14 @@ const ScriptAside kScriptsAside[] = {
     {"95-allocation-shares.sql", {"CalculoRateio"}, kAtItsPlace},
     {"97-contribution-booklets.sql", {"CarneContribFunc", "CarneContribTerc"}, 2},
     {"99-wage-advance-vouchers.sql", {}, 2, {"Vale", "ValeParcela"}},
+    {"99-worker-fgts-accounts.sql",
+     {"DebitoFGTS", "DebitoFGTSFunc", "SaqueFGTS"},
+     3,
+     {},
+     {{"CfgEstabPyx", {"CentralFGTS", "CodigoEstCentrFGTS", "CodigoBancoFGTS", "NumeroAgenciaFGTS"}},
+      {"Rescisao",
+       {"ValorMesAnt", "ValorMes", "ValorInden", "ValorMulta", "DataCalcAtrasoGRFC", "JAMMesAnt", "JAMMes", "JAMInden",
+        "JAMMulta"}}}},
     {"99-yearly-income-tax-debts.sql", {"DebitoFederal"}, 1},
     {"99-yearly-rais-return.sql", {"RaisReg1", "RaisReg2"}, 0},
 };
@@ -185,6 +202,60 @@ const ScriptAside* AsideScript(const std::filesystem::path& script) {
   }
   return nullptr;
 }
+
+// The tables whose rows a script set aside has not yet stored: all that stand in on its copy.
+std::vector<std::string> PendingTablesOf(const ScriptAside& aside) {
+  std::vector<std::string> tables = aside.StandIns();
+  for (const ScriptAside::Updated& updated : aside.updated) tables.push_back(updated.table);
+  return tables;
+}
+
+// What the scripts of a group may do on their copy besides writing temporary tables: update only the columns that
+// they name of the tables whose earlier rows they update, add or take no row there, and read no column that a script
+// of another group before them updates, which their copy holds as it was.
+struct CopyRules {
+  const ScriptAside* script = nullptr;                   // the one running
+  std::set<std::pair<std::string, std::string>> unseen;  // table, column
+  std::string refused;                                   // why the last refusal was made
+
+  static CopyRules For(const ScriptAside& running) {
+    CopyRules rules{&running, {}};
+    for (const ScriptAside& other : kScriptsAside) {
+      if (other.group == running.group || std::strcmp(other.script, running.script) >= 0) continue;
+      for (const ScriptAside::Updated& updated : other.updated) {
+        for (const std::string& column : updated.columns) rules.unseen.emplace(updated.table, column);
+      }
+    }
+    return rules;
+  }
+
+  static int Authorize(void* context, int action, const char* table, const char* column, const char* database,
+                       const char* trigger) {
+    const int plain = TemporaryWritesOnly(nullptr, action, table, column, database, trigger);
+    if (plain != SQLITE_OK || table == nullptr) return plain;
+    auto& self = *static_cast<CopyRules*>(context);
+    const bool in_temp = database != nullptr && std::strcmp(database, "temp") == 0;
+    if (action == SQLITE_READ && !in_temp && self.unseen.contains({table, column == nullptr ? "" : column})) {
+      self.refused =
+          std::string("lê ") + table + "." + column + ", que um script à parte de outro grupo, antes dele, altera";
+      return SQLITE_DENY;
+    }
+    if (!in_temp || (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)) return SQLITE_OK;
+    for (const ScriptAside::Updated& updated : self.script->updated) {
+      if (sqlite3_stricmp(updated.table.c_str(), table) != 0) continue;
+      const bool named = action == SQLITE_UPDATE && column != nullptr &&
+                         std::ranges::any_of(updated.columns, [&](const std::string& name) {
+                           return sqlite3_stricmp(name.c_str(), column) == 0;
+                         });
+      if (!named) {
+        self.refused = std::string("altera ") + table + (column == nullptr ? "" : std::string(".") + column) +
+                       ", que não está entre as colunas que pode alterar";
+      }
+      return named ? SQLITE_OK : SQLITE_DENY;
+    }
+    return SQLITE_OK;
+  }
+};
 
 // With DEMO_TIMES set, each script and calculated step prints what it took to standard error.
 class StepTimer {
@@ -425,7 +496,7 @@ AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::
   sqlite3* handle = copy->Handle();
   timer.TraceSlowStatements(handle);
   for (const auto& script : scripts) {
-    for (const std::string& table : AsideScript(script)->StandIns()) {
+    for (const std::string& table : PendingTablesOf(*AsideScript(script))) {
       const std::vector<std::string> declarations = Declarations(handle, table);
       constexpr std::string_view kCreate = "CREATE TABLE ";
       if (declarations.empty() || !declarations.front().starts_with(kCreate))
@@ -438,18 +509,21 @@ AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::
         copy->ExecuteScript(index->substr(0, name) + "INDEX temp." + index->substr(name + kIndex.size()));
       }
     }
+    for (const ScriptAside::Updated& updated : AsideScript(script)->updated)
+      copy->ExecuteScript("insert into temp.\"" + updated.table + "\" select * from main.\"" + updated.table + "\"");
   }
   AsideRows rows;
-  AllowTemporaryWritesOnly(handle);
   for (const auto& script : scripts) {
     const auto start = std::chrono::steady_clock::now();
     const sqlite3_int64 changes = sqlite3_total_changes64(handle);
+    CopyRules rules = CopyRules::For(*AsideScript(script));
+    sqlite3_set_authorizer(handle, &CopyRules::Authorize, &rules);
     try {
       copy->ExecuteScript("begin");
       copy->ExecuteScript(ReadFile(script));
       copy->ExecuteScript("commit");
     } catch (const EDatabaseError& error) {
-      throw EDatabaseError(script.filename().string() + ": " + error.what());
+      throw EDatabaseError(script.filename().string() + ": " + (rules.refused.empty() ? error.what() : rules.refused));
     }
     rows.steps.push_back({script.filename().string(),
                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
@@ -459,6 +533,23 @@ AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::
   rows.image.reset(sqlite3_serialize(handle, "temp", &rows.size, 0));
   if (!rows.image) throw EDatabaseError("Não foi possível copiar as tabelas temporárias.");
   return rows;
+}
+
+// Sets the columns of `updated` of each row of the real table to those of its stand-in in `schema`, found by its key.
+std::string UpdateByKey(const ScriptAside::Updated& updated, const std::string& schema) {
+  TDataSet keys =
+      ExecutarSQL("select name from pragma_table_info(:0, 'main') where pk > 0 order by pk", {updated.table});
+  if (keys.IsEmpty()) throw EDatabaseError("A tabela " + updated.table + " não tem chave.");
+  std::string set;
+  for (const std::string& column : updated.columns)
+    set += std::string(set.empty() ? "" : ", ") + "\"" + column + "\" = A.\"" + column + "\"";
+  std::string where;
+  for (auto& key : keys.Rows()) {
+    const std::string column = key["name"].AsString();
+    where += std::string(where.empty() ? "" : " and ") + "A.\"" + column + "\" = M.\"" + column + "\"";
+  }
+  return "update main.\"" + updated.table + "\" as M set " + set + " from " + schema + ".\"" + updated.table +
+         "\" as A where " + where;
 }
 
 // The temporary tables of a copy, attached to the build's connection as `name`. They stay attached until the build
@@ -575,13 +666,15 @@ class LastStage {
       for (const AsideRows::Step& step : rows.steps) timer_.Note(step.script + ", set aside", step.seconds, step.rows);
       const std::string schema = AttachRows(std::move(rows));
       for (const auto& script : (*run)->scripts) {
-        for (const std::string& table : AsideScript(script)->StandIns()) pending_.In(table);
+        for (const std::string& table : PendingTablesOf(*AsideScript(script))) pending_.In(table);
       }
       for (const auto& script : (*run)->scripts) {
         for (const std::string& table : AsideScript(script)->StandIns()) {
           connection_.ExecuteScript("insert into main.\"" + table + "\" select * from " + schema + ".\"" + table +
                                     "\"");
         }
+        for (const ScriptAside::Updated& updated : AsideScript(script)->updated)
+          connection_.ExecuteScript(UpdateByKey(updated, schema));
       }
       run = runs_.erase(run);
     }
@@ -807,10 +900,10 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
     const ScriptAside* its_place = steps == DemoSteps::kBesideEachOther ? AsideScript(script) : nullptr;
     if (its_place != nullptr) {
       if (ahead) {
-        for (const std::string& table : its_place->StandIns()) pending.Note({name, table, ""});
+        for (const std::string& table : PendingTablesOf(*its_place)) pending.Note({name, table, ""});
       }
       RequireEmpty(script);
-      pending.Await(script.filename().string(), its_place->StandIns());
+      pending.Await(script.filename().string(), PendingTablesOf(*its_place));
       if (its_place->group != kAtItsPlace) {
         aside.push_back(script);
         continue;
