@@ -2056,3 +2056,9 @@ JOIN BatidaPonto B ON B.CodigoEmpresa = C.CodigoEmpresa AND B.CodigoFuncContr = 
 WHERE C.HouveAfast = 1
 GROUP BY C.CodigoEmpresa, C.CodigoFuncContr, C.DataAcid, C.Seq
 HAVING max(B.HoraBatida) % 1440 <> C.HoraAfast;
+
+-- An hour of overtime is worth the hour and its event's percentage, which every overtime event in hours has.
+SELECT 'an overtime event in hours has no percentage', CodigoEvento, DescrEvento
+FROM Evento
+WHERE (CodigoEstrut GLOB '01.01.08.*' OR CodigoEstrut GLOB '01.01.09.*') AND ReferEvento = 1
+  AND coalesce(ValorCalculo, 0) <= 0;

@@ -2,9 +2,9 @@
 -- month's payroll (61-time-clock-punches.sql).
 
 -- Work on a rest day or a holiday is paid at 100 %.
-INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento,
+INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento, ValorCalculo,
                     IncideINSS, IncideIRRF, IncideFGTS) VALUES
-  (31, 'Horas Extras 100%', 1, '01.01.09.01', 0, 1, 1, 1, 1);
+  (31, 'Horas Extras 100%', 1, '01.01.09.01', 0, 1, 100, 1, 1, 1);
 -- Each company's events for overtime, work on rest days, night work and absences.
 WITH K(Kind, Event) AS (VALUES (1, 30), (2, 31), (3, 34), (4, 200))
 INSERT INTO PontoEvento (CodigoEmpresa, TipoApuracao, CodigoEvento) SELECT CodigoEmpresa, Kind, Event FROM Empresa, K;
