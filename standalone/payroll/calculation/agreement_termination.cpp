@@ -350,13 +350,14 @@ double ThirteenthBase(const StoredOf& stored) {
 }
 
 // The 13th salary's income tax, taxed apart: worked on the whole 13th (the stored one with what the agreement adds,
-// less their INSS), less what was withheld from it. The line's base is what the supplement adds to the stored base,
-// so that the year's 13th bases, summed over the termination and its supplements, count the 13th once.
+// less their INSS and the alimony that the termination took of the 13th), less what was withheld from it. The line's
+// base is what the supplement adds to the stored base, so that the year's 13th bases, summed over the termination and
+// its supplements, count the 13th once.
 void AddThirteenthTax(Calculated& result, const StoredOf& stored, TDateTime payment, double whole_thirteenth,
                       double added_inss) {
-  const IncomeTax whole =
-      Irrf(result.contract, payment, RoundValor(whole_thirteenth),
-           RoundValor(stored(Rule::kThirteenthInss).value + added_inss), result.dependants, IncomeTaxKind::kThirteenth);
+  const IncomeTax whole = Irrf(result.contract, payment, RoundValor(whole_thirteenth),
+                               RoundValor(stored(Rule::kThirteenthInss).value + added_inss), result.dependants,
+                               IncomeTaxKind::kThirteenth, stored(Rule::kThirteenthAlimony).value);
   const StoredLine withheld = stored(Rule::kThirteenthIrrf);
   const double tax = std::max(0.0, RoundValor(whole.tax - withheld.value));
   const double base = RoundValor(whole.base - withheld.base);

@@ -932,6 +932,25 @@ TEST_F(AgreementOf3000, Its13thAboveTheCeilingIsTaxedOnTheWhole) {
                    1166.68);
 }
 
+// At 8.000,00 with an order of 20 % of the pay, the termination's 13th, 3.333,33 + 1.333,33 = 4.666,66, bears INSS
+// of 462,93 and alimony of 933,33: tax on 3.270,40 at 15 % - 394,16 = 96,40. Raised to 5.133,34 it adds INSS of
+// 65,33, and the whole base, still without the 933,33, 3.671,75, pays 156,60: 60,20 more, on a base of 401,35. Without
+// the alimony the whole would be taxed on 4.605,08, at 22,5 %.
+TEST_F(AgreementOf3000, Its13thIsTaxedLessTheAlimonyThatTheTerminationTookOfIt) {
+  database_.ExecuteScript(R"(
+    update FuncSalario set ValorSal = 8000;
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, NomeBenef, TipoPgto, PercValor) values
+      (1, 7, 1, 'Beatriz', 1, 20))");
+  Terminate(1, 2);
+  Supplement();
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 1 and CodigoEvento in (251, 904, 914)"),
+            (std::map<int, std::string>{{251, "933,33"}, {904, "462,93/14"}, {914, "96,40/15"}}));
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento in (904, 914)"),
+            (std::map<int, std::string>{{904, "65,33/14"}, {914, "60,20/15"}}));
+  EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "Complementar = 2 and CodigoEvento = 914").AsFloat(),
+                   401.35);
+}
+
 // Paid in June with the termination, the supplement is taxed alone, and the message list says so.
 TEST_F(AgreementOf3000, PaidInTheTerminationsMonthItSaysThatItsTaxStandsAlone) {
   Terminate(1, 2);
