@@ -155,9 +155,13 @@ std::shared_ptr<const KeptSection> BoundTemplate::RenderKept(RenderedSection& ou
   return kept->Capture(*this, out, record) ? kept : nullptr;
 }
 
-std::string BoundTemplate::Expand(Pass pass) {
+// A caption that is one placeholder, such as "{C1}", shows the value where it is kept, with no copy.
+std::string_view BoundTemplate::Expand(Pass pass) {
   pass_ = pass;
-  return content_.layout.Expand(*this, pass.record);
+  if (!pass.record) {
+    if (const std::optional<std::string_view> bare = content_.layout.ExpandBare(*this)) return *bare;
+  }
+  return expanded_ = content_.layout.Expand(*this, pass.record);
 }
 
 TField BoundTemplate::Column(Slot& slot) const {
@@ -233,7 +237,7 @@ LabelState BoundTemplate::Label(int source) {
   if (!state.visible) return state;
   state.caption = slot.label->GetCaption();
   if (slot.label->HasInitialCaption()) {
-    state.caption = text_ = slot.initial_caption->Expand(pass_);
+    state.caption = slot.initial_caption->Expand(pass_);
   } else if (state.caption.find('[') != std::string_view::npos) {
     state.caption = text_ = data_.ExpandCaption(state.caption);
   }

@@ -51,7 +51,8 @@ class BoundTemplate final : private Resolver {
   Slot Bind(const Source& source);
   TField Column(Slot& slot) const;
   const Variant& Answer(const Slot& slot) const;
-  std::string Expand(Pass pass);
+  // A caption's text, which holds until the next expansion.
+  std::string_view Expand(Pass pass);
 
   std::string_view Text(int source) override;
   Variant Value(int source) override;
@@ -63,7 +64,8 @@ class BoundTemplate final : private Resolver {
   ReportData& data_;
   std::vector<Slot> slots_;
   Pass pass_;
-  std::string text_;  // backs the last view answered
+  std::string text_;      // backs the last view answered
+  std::string expanded_;  // backs the last expansion shown
 };
 
 }  // namespace standalone

@@ -101,6 +101,9 @@ struct ParsedSection {
   int columns = 0;
   std::vector<ParsedLine> lines;
   bool wraps = false;
+  // Where its paragraphs are laid out to measure them, again at every fit test, unless a measure is under way.
+  mutable RenderedSection measured;
+  mutable bool measuring = false;
   std::vector<Source> sources;
   std::vector<std::string> record_names;  // of each source; empty for those that are not recorded
 };

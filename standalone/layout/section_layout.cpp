@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "host/rtl/text.h"
 #include "standalone/layout/grid_writer.h"
@@ -203,7 +204,16 @@ const std::vector<Source>& SectionLayout::Sources() const { return parsed_->sour
 int SectionLayout::Height(Resolver& resolver) const {
   int height = static_cast<int>(parsed_->lines.size());
   if (!parsed_->wraps) return std::max(height, 1);
-  RenderedSection paragraphs;
+  RenderedSection nested;
+  const bool outer = !std::exchange(parsed_->measuring, true);
+  RenderedSection& paragraphs = outer ? parsed_->measured : nested;
+  const struct Measured {
+    const ParsedSection& section;
+    bool outer;
+    ~Measured() {
+      if (outer) section.measuring = false;
+    }
+  } done{*parsed_, outer};
   GridWriter grid(paragraphs, parsed_->columns, /*keep_breaks=*/false);
   Renderer renderer(*parsed_, resolver, grid, nullptr);
   for (const ParsedLine& line : parsed_->lines) {
@@ -219,13 +229,19 @@ void SectionLayout::Render(Resolver& resolver, RenderedSection& out, SectionReco
   Renderer(*parsed_, resolver, grid, record).RenderSection();
 }
 
+// A bare placeholder whose text needs no cleaning expands to that text, as the grid would end its line.
+std::optional<std::string_view> SectionLayout::ExpandBare(Resolver& resolver) const {
+  if (bare_source_ < 0) return std::nullopt;
+  const std::string_view text = resolver.Text(bare_source_);
+  int length = 0;
+  if (text == kZeroDateText) return std::string_view();
+  if (!GridWriter::IsClean(text, length)) return std::nullopt;
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 std::string SectionLayout::Expand(Resolver& resolver, SectionRecord* record) const {
-  // A bare placeholder whose text needs no cleaning expands to that text, as the grid would end its line.
-  if (bare_source_ >= 0 && !record) {
-    const std::string_view text = resolver.Text(bare_source_);
-    int length = 0;
-    if (text == kZeroDateText) return {};
-    if (GridWriter::IsClean(text, length)) return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
+  if (!record) {
+    if (const std::optional<std::string_view> bare = ExpandBare(resolver)) return std::string(*bare);
   }
   RenderedSection out;
   GridWriter grid(out, parsed_->columns, /*keep_breaks=*/true);

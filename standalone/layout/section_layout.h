@@ -83,6 +83,9 @@ class SectionLayout {
   // The text as one string, its lines joined by '\n': for a label's initial caption. It may be called from inside a
   // resolver, with the record of the section being rendered.
   std::string Expand(Resolver& resolver, SectionRecord* record = nullptr) const;
+  // What Expand gives, without a record, for a text that is one bare placeholder of a clean value: a view of the
+  // resolver's answer, which holds as that does. None for any other text or value.
+  std::optional<std::string_view> ExpandBare(Resolver& resolver) const;
 
  private:
   std::shared_ptr<const struct ParsedSection> parsed_;
