@@ -2,8 +2,8 @@
 
 CREATE TEMP TABLE DemoTotal (Payslip INTEGER PRIMARY KEY, Earnings REAL, Advantages REAL, Deductions REAL);
 INSERT INTO DemoTotal
-SELECT Payslip, round(total(Valor * (TipoEvento = 1)), 2), round(total(Valor * (TipoEvento = 2)), 2),
-       round(total(Valor * (TipoEvento = 3)), 2)
+SELECT Payslip, round(total(Valor) FILTER (WHERE TipoEvento = 1), 2),
+       round(total(Valor) FILTER (WHERE TipoEvento = 2), 2), round(total(Valor) FILTER (WHERE TipoEvento = 3), 2)
 FROM DemoLine
 CROSS JOIN Evento USING (CodigoEvento)
 GROUP BY Payslip;
