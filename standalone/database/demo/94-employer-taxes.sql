@@ -1,38 +1,50 @@
 -- The employer's taxes on each payslip, and the social-security guides that add them up.
 
--- The lines that carry a tax, per service taker where the pay is allocated.
-CREATE TEMP VIEW DemoTaxLine AS
-SELECT Payslip, NULL AS CodigoOutEmp, CodigoEvento, Valor, Base
-FROM DemoLine
-WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924) AND Payslip NOT IN (SELECT Payslip FROM DemoTakerShare)
-UNION ALL
-SELECT Payslip, CodigoOutEmp, CodigoEvento, ValorEvento, BaseEvento
-FROM DemoTakerShare
-CROSS JOIN DemoPayslip USING (Payslip)
-CROSS JOIN DemoTakerPart USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp)
-WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924);
-
 CREATE INDEX temp.DemoTakerShareByPayslip ON DemoTakerShare (Payslip, CodigoOutEmp);
 
--- Directors bear their own employer's rate, and neither RAT nor other entities. A company that pays on revenue bears
--- that rate, for employees and directors, on the share of the payroll that its revenue leaves (93-company-revenue).
+-- The tax lines of each payslip, or of each of its service takers' parts where the pay is allocated, added up by
+-- event. Each part is summed in the order of its lines, and the two come merged in the order of the payslips and their
+-- takers, which the rows of ImpostoCalculo keep. Directors bear their own employer's rate, and neither RAT nor other
+-- entities. A company that pays on revenue bears that rate, for employees and directors, on the share of the payroll
+-- that its revenue leaves (93-company-revenue).
 WITH Tax AS (
-  SELECT Payslip, CodigoOutEmp,
-         total(Base * (CodigoEvento = 900)) AS BaseInss, total(Base * (CodigoEvento = 904)) AS BaseInss13,
-         total(Valor * (CodigoEvento IN (900, 902))) AS ValorInss, total(Valor * (CodigoEvento = 904)) AS ValorInss13,
-         total(Base * (CodigoEvento = 920)) AS BaseFgts, total(Base * (CodigoEvento = 924)) AS BaseFgts13,
-         total(Valor * (CodigoEvento = 920)) AS ValorFgts, total(Valor * (CodigoEvento = 924)) AS ValorFgts13,
-         total(Valor * (CodigoEvento = 150)) AS Family, total(Valor * (CodigoEvento = 60)) AS Maternity
-  FROM DemoTaxLine
-  GROUP BY Payslip, CodigoOutEmp),
+  SELECT Payslip, NULL AS CodigoOutEmp, NULL AS Lower, NULL AS Upper,
+         total(Base) FILTER (WHERE CodigoEvento = 900) AS BaseInss,
+         total(Base) FILTER (WHERE CodigoEvento = 904) AS BaseInss13,
+         total(Valor) FILTER (WHERE CodigoEvento IN (900, 902)) AS ValorInss,
+         total(Valor) FILTER (WHERE CodigoEvento = 904) AS ValorInss13,
+         total(Base) FILTER (WHERE CodigoEvento = 920) AS BaseFgts,
+         total(Base) FILTER (WHERE CodigoEvento = 924) AS BaseFgts13,
+         total(Valor) FILTER (WHERE CodigoEvento = 920) AS ValorFgts,
+         total(Valor) FILTER (WHERE CodigoEvento = 924) AS ValorFgts13,
+         total(Valor) FILTER (WHERE CodigoEvento = 150) AS Family,
+         total(Valor) FILTER (WHERE CodigoEvento = 60) AS Maternity
+  FROM DemoLine
+  WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924) AND Payslip NOT IN (SELECT Payslip FROM DemoTakerShare)
+  GROUP BY Payslip
+  UNION ALL
+  SELECT Payslip, CodigoOutEmp, Lower, Upper,
+         total(BaseEvento) FILTER (WHERE CodigoEvento = 900), total(BaseEvento) FILTER (WHERE CodigoEvento = 904),
+         total(ValorEvento) FILTER (WHERE CodigoEvento IN (900, 902)),
+         total(ValorEvento) FILTER (WHERE CodigoEvento = 904), total(BaseEvento) FILTER (WHERE CodigoEvento = 920),
+         total(BaseEvento) FILTER (WHERE CodigoEvento = 924), total(ValorEvento) FILTER (WHERE CodigoEvento = 920),
+         total(ValorEvento) FILTER (WHERE CodigoEvento = 924), total(ValorEvento) FILTER (WHERE CodigoEvento = 150),
+         total(ValorEvento) FILTER (WHERE CodigoEvento = 60)
+  FROM DemoTakerShare
+  CROSS JOIN DemoPayslip USING (Payslip)
+  CROSS JOIN DemoTakerPart USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp)
+  WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924)
+  GROUP BY Payslip, CodigoOutEmp
+  ORDER BY Payslip, CodigoOutEmp),
 Employer AS MATERIALIZED (
-  SELECT *, instr(Kind, 'director') > 0 AS Director,
+  SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEstab, ClassifOrgan, CodigoCentroCusto,
+         Compet, BaseInss, BaseInss13, ValorInss, ValorInss13, BaseFgts, BaseFgts13, ValorFgts, ValorFgts13, Family,
+         Maternity, instr(Kind, 'director') > 0 AS Director,
          round(round(Inss * coalesce(Upper, 1), 2) - round(Inss * coalesce(Lower, 0), 2), 2) AS Pay,
          round(round(Thirteenth * coalesce(Upper, 1), 2) - round(Thirteenth * coalesce(Lower, 0), 2), 2) AS Pay13
   FROM Tax
   CROSS JOIN DemoPayslip USING (Payslip)
-  CROSS JOIN DemoBase USING (Payslip)
-  LEFT JOIN DemoTakerShare USING (Payslip, CodigoOutEmp))
+  CROSS JOIN DemoBase USING (Payslip))
 INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoEstab, ClassifOrgan,
                             CodigoCentroCusto, BaseINSSFunc, BaseINSS13Func, BaseINSSEmp, BaseINSS13Emp, ValorINSS,
                             ValorINSS13, BaseFGTSNorm, BaseFGTS13, ValorFGTSNorm, ValorFGTS13, SalFamilia, Deducao,
