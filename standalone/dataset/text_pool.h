@@ -1,4 +1,5 @@
-// Keeps each distinct text once: a payroll result repeats the same few names on thousands of rows.
+// Keeps each distinct text once, but for the texts of another pool taken whole: a payroll result repeats the same few
+// names on thousands of rows.
 #pragma once
 
 #include <cstdint>
