@@ -560,23 +560,25 @@ TEST_F(TerminationOf3000, AnAbsenceTypedInMinutesIsDeductedAtTheWholeHour) {
 }
 
 // A resignation of 10/06/2025 whose 30 days of notice were worked for 18: the employee pays the 12 days not worked,
-// 12 x 100,00, or the days that the row says were not worked; the rest is the worked notice's (7.081,25 net).
+// 12 x 100,00, or the days that the row says were not worked; the rest is the worked notice's (7.081,25 net). A notice
+// that the employer waived (3) deducts nothing, whatever the row says of its days.
 TEST_F(TerminationOf3000, AResignationWithTheNoticePartlyWorkedDeductsTheDaysNotWorked) {
   const struct {
+    int notice;
     int unworked_days;
-    const char* deduction;
-    const char* net;
-  } cases[] = {{0, "1.200,00/12", "5.881,25"}, {5, "500,00/5", "6.581,25"}};
+    std::map<int, std::string> stored;
+  } cases[] = {{4, 0, {{216, "1.200,00/12"}, {5020, "5.881,25"}}},
+               {4, 5, {{216, "500,00/5"}, {5020, "6.581,25"}}},
+               {3, 5, {{5020, "7.081,25"}}}};
   for (const auto& tried : cases) {
-    SCOPED_TRACE(tried.unworked_days);
+    SCOPED_TRACE(Format("notice %d, %d days not worked", tried.notice, tried.unworked_days));
     database_.ExecuteScript(Format(
         "delete from Rescisao; delete from RescisaoEvento; update FuncContrato set DataDem = '2025-06-10'; "
         "insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc, CodigoCausa, AvisoPrevio, "
-        "DiasAvisoTrab, DiasAvReavido, SaldoFGTS) values (1, 7, '2025-06-10', '2025-06-17', 2, 4, 18, %d, 8468)",
-        tried.unworked_days));
+        "DiasAvisoTrab, DiasAvReavido, SaldoFGTS) values (1, 7, '2025-06-10', '2025-06-17', 2, %d, 18, %d, 8468)",
+        tried.notice, tried.unworked_days));
     Run(kCalculoRescisao);
-    EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (87, 216, 5020)"),
-              (std::map<int, std::string>{{216, tried.deduction}, {5020, tried.net}}));
+    EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (87, 216, 5020)"), tried.stored);
   }
 }
 
