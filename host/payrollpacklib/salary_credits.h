@@ -32,7 +32,7 @@
 #include "host/rtl/datetime.h"
 
 // One credit. `identificacao` begins with the kind of pay: F payroll, V vacation, R termination, A self-employed,
-// P alimony; the payee's company and code follow.
+// P alimony; the payee's company and code follow, an alimony beneficiary's after the employee's contract.
 struct TRegE {
   std::string identificacao;
   int numero_agencia = 0;

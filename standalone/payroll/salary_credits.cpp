@@ -158,8 +158,10 @@ void AddCredits(TArqSal& file, TDataSet rows, const TParametrosGerarSalario& in)
     const std::string kind = row["Kind"].AsString();
     credit.codigo_empresa = row["CodigoEmpresa"].AsInteger();
     credit.codigo = row["Codigo"].AsInteger();
-    credit.identificacao = kind + PreencherEsquerda(IntToStr(credit.codigo_empresa), 4, '0') + "-" +
-                           PreencherEsquerda(IntToStr(credit.codigo), 8, '0');
+    credit.identificacao = kind + PreencherEsquerda(IntToStr(credit.codigo_empresa), 4, '0') + "-";
+    // Beneficiaries are numbered within their employee's contract, which tells apart those of one number.
+    if (kind == "P") credit.identificacao += PreencherEsquerda(row["CodigoFuncContr"].AsString(), 8, '0') + "-";
+    credit.identificacao += PreencherEsquerda(IntToStr(credit.codigo), 8, '0');
     credit.numero_agencia = row["NumeroAgencia"].AsInteger();
     credit.digito_agencia = row["DigitoAgencia"].AsString();
     credit.numero_conta = row["NumeroConta"].AsString();
