@@ -46,6 +46,11 @@ constexpr char kLaterReceiptsSql[] =
 // Whether the salary is the hour's value: an hourly salary's. A commission contract's is its fixed month.
 bool HourlyPaid(int salary_type) { return salary_type == static_cast<int>(SalaryType::kHourly); }
 
+// Whether the salary is no month's nor an hour's: a day's pay or a lesson's, valued at the month that it makes.
+bool PaidByTheDayOrLesson(int salary_type) {
+  return salary_type == static_cast<int>(SalaryType::kDaily) || salary_type == static_cast<int>(SalaryType::kLesson);
+}
+
 bool IsValueAverage(const TnMediaCalculo& option) {
   return !option.Competencias.empty() &&
          dynamic_cast<const TnMediaCompetenciaValor*>(option.Competencias.front().get()) != nullptr;
@@ -162,11 +167,16 @@ void TerminationBlocks::CarregarValoresMedia() {
                                                                      : option.ValorEventoMedia;
   }
   r_.carga_hor_mensal_ = r_.Col("CargaHorMensal").AsInteger();
-  const double salary = r_.Conv(r_.Col("ValorSal").AsFloat());
-  // A contract without a workload has no hour value.
-  r_.valor_hora_func_ =
-      HourlyPaid(r_.Col("TipoSalario").AsInteger()) ? salary : Dividir(salary, r_.carga_hor_mensal_) * 60;
-  r_.valor_sal_ = r_.valor_hora_func_ * r_.carga_hor_mensal_ / 60;
+  const int salary_type = r_.Col("TipoSalario").AsInteger();
+  if (PaidByTheDayOrLesson(salary_type)) {
+    // Valued at the month's worth, as the statement's salary line is.
+    r_.CalcularValorHoraFuncionario();
+  } else {
+    const double salary = r_.Conv(r_.Col("ValorSal").AsFloat());
+    // A contract without a workload has no hour value.
+    r_.valor_hora_func_ = HourlyPaid(salary_type) ? salary : Dividir(salary, r_.carga_hor_mensal_) * 60;
+    r_.valor_sal_ = r_.valor_hora_func_ * r_.carga_hor_mensal_ / 60;
+  }
   if (option.CodigoProfTipoAula > 0) r_.valor_hora_func_ = r_.valor_sal_ = option.ValorHora;
   r_.valor_hora_func_ = RoundValor(r_.valor_hora_func_, 2);
 }
