@@ -20,7 +20,9 @@
 //   - every minute worked on a weekly rest, day off, compensated day or holiday is work on a rest day;
 //   - a day of leave or vacation, or one without a schedule, gives neither;
 //   - the day of a work accident that stopped the worker (AcidTrab.HouveAfast 1) is scheduled up to the accident's
-//     time (HoraAfast) only: the rest of it is no absence;
+//     time (HoraAfast) only: the rest of it is no absence. The accident is dated by its calendar day: one before the
+//     day's first entry, such as on the way to work, leaves none of the day, and one after midnight ends the night
+//     shift that runs into it;
 //   - night work is each minute worked from 22:00 to 05:00, paid by the reduced night hour of 52 minutes and 30
 //     seconds, so its event has 60 / 52,5 minutes for each (CLT art. 73 §1).
 // Each kind of time goes to the company's event in PontoEvento; a kind that has minutes and no event raises.

@@ -146,21 +146,42 @@ TEST_F(TimeCalculation, TheDaysToleranceIsTenMinutesAndBeyondItEveryMinuteCounts
 }
 
 // The day of a work accident that stopped the worker ends at the accident, in the morning or the afternoon: the rest of
-// it is no absence. One that did not stop the worker leaves the day whole.
+// it is no absence, and an accident on the way to work, before the day's entry, leaves nothing of it. One that did not
+// stop the worker leaves the day whole.
 TEST_F(TimeCalculation, AWorkAccidentThatStopsTheWorkerEndsItsDayAtIt) {
   database_.ExecuteScript(R"(
     insert into Hire (CodigoFuncContr) values (2);
-    insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, 2, '2024-03-11', '2024-03-13');
+    insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, 2, '2024-03-11', '2024-03-14');
     insert into AcidTrab (CodigoEmpresa, CodigoFuncContr, DataAcid, HoraAfast, HouveAfast) values
-      (1, 2, '2024-03-11', 630, 1), (1, 2, '2024-03-12', 840, 1), (1, 2, '2024-03-13', 630, 2);
+      (1, 2, '2024-03-11', 630, 1), (1, 2, '2024-03-12', 840, 1), (1, 2, '2024-03-13', 630, 2),
+      (1, 2, '2024-03-14', 450, 1);
     insert into BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
     select 1, 2, D, value from (
       select '2024-03-11' as D, '[480, 630]' as P union all  -- 08:00 to the accident at 10:30
       select '2024-03-12', '[480, 720, 780, 840]' union all   -- to the accident at 14:00
       select '2024-03-13', '[480, 630]'                       -- back at work after it: 330 missing
-    ), json_each(P);)");
+    ), json_each(P);  -- none on the 14th, hurt at 07:30 on the way to work
+  )");
   TDataSet& days = *Run("2").FindComponent(TnPyxDPPontoApuracao::kDays);
-  EXPECT_EQ(Rows(days, {"Previstas", "Trabalhadas", "Faltas"}), "150 150 0; 300 300 0; 480 150 330");
+  EXPECT_EQ(Rows(days, {"Previstas", "Trabalhadas", "Faltas"}), "150 150 0; 300 300 0; 480 150 330; 0 0 0");
+}
+
+// A night shift from 22:00 to 06:00 on Monday to Friday. The accident at 02:00 of Tuesday, dated by that day, ends
+// Monday's shift there; Tuesday's own shift, after it, is not scheduled.
+TEST_F(TimeCalculation, AWorkAccidentAfterMidnightEndsTheNightShiftThatRunsIntoIt) {
+  database_.ExecuteScript(R"(
+    insert into Escala (CodigoEscala, DescrEscala) values (2, 'Noturno');
+    insert into Horario (CodigoHorario, DescrHorario, TipoHorario) values (4, 'Noite', 1);
+    insert into HorarioDetalhe (CodigoHorario, Seq, HoraEntrada, HoraSaida, NumeroHoras) values (4, 1, 1320, 360, 480);
+    insert into EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) values
+      (2, 1, 2, 4), (2, 2, 3, 4), (2, 3, 4, 4), (2, 4, 5, 4), (2, 5, 6, 4), (2, 6, 7, 3), (2, 7, 1, 3);
+    insert into Hire (CodigoFuncContr, CodigoEscala) values (2, 2);
+    insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, 2, '2024-03-11', '2024-03-12');
+    insert into AcidTrab (CodigoEmpresa, CodigoFuncContr, DataAcid, HoraAfast, HouveAfast) values (1, 2, '2024-03-12', 120, 1);
+    insert into BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida) values
+      (1, 2, '2024-03-11', 1320), (1, 2, '2024-03-11', 1560);)");
+  TDataSet& days = *Run("2").FindComponent(TnPyxDPPontoApuracao::kDays);
+  EXPECT_EQ(Rows(days, {"Previstas", "Trabalhadas", "Faltas"}), "240 240 0; 0 0 0");
 }
 
 TEST_F(TimeCalculation, PostingTheEventsIsRefused) {

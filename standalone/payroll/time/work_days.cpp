@@ -134,7 +134,7 @@ void WorkCalendar::ReadContracts(int company, std::string_view contracts, TDateT
 void WorkCalendar::ReadAccidents(int company, std::string_view contracts, TDateTime first, TDateTime last) {
   const ContractSelection chosen(contracts);
   const TParams period{
-      {"pEmpresa", company}, {"pInicio", DateOf(first)}, {"pFim", DateOf(last)}, {"pContrato", chosen.contract}};
+      {"pEmpresa", company}, {"pInicio", DateOf(first)}, {"pFim", DateOf(last) + 1}, {"pContrato", chosen.contract}};
   TDataSet rows = ExecutarSQL(
       "select F.CodigoEmpresa, F.CodigoFuncContr, A.DataAcid, A.HoraAfast from AcidTrab A "
       "join FuncContrato F on F.CodigoEmpresa = A.CodigoEmpresa and F.CodigoFuncContr = A.CodigoFuncContr "
@@ -171,11 +171,20 @@ WorkDay WorkCalendar::DayOf(const ContractKey& contract, const Employment& emplo
   return day;
 }
 
-// A time before the day's first entry is on the next day, as a punch's is.
+// An accident is dated by the calendar day on which it happened. One of the next day that falls in a stretch running
+// past midnight ends this day there, on its clock; one of the day itself before its first entry, such as on the way to
+// work, leaves nothing of the day scheduled.
 void WorkCalendar::EndAtAccident(const ContractKey& contract, WorkDay& day) const {
-  const auto found = accidents_.find({contract, day.date});
-  if (found == accidents_.end() || day.stretches.empty()) return;
-  const int accident = found->second + (found->second < day.stretches.front().entry ? kMinutesInADay : 0);
+  if (day.stretches.empty()) return;
+  int accident = 0;
+  const auto next = accidents_.find({contract, day.date + 1});
+  if (next != accidents_.end() && next->second + kMinutesInADay < day.stretches.back().exit) {
+    accident = next->second + kMinutesInADay;
+  } else if (const auto same = accidents_.find({contract, day.date}); same != accidents_.end()) {
+    accident = same->second;
+  } else {
+    return;
+  }
   std::erase_if(day.stretches, [accident](const Stretch& stretch) { return stretch.entry >= accident; });
   for (Stretch& stretch : day.stretches) stretch.exit = std::min(stretch.exit, accident);
 }
