@@ -118,8 +118,8 @@ WHERE A.Way = 3;
 
 -- A line corrected by hand after the payroll was allocated, which the allocation differences list: in the latest
 -- monthly payroll of the company that allocates by cost centre, the meal voucher of the first contract shared among
--- three cost centres gained two days of its thirty after the allocation, whose last centre still holds the voucher,
--- deductions and net pay from before.
+-- three cost centres gained two of its days at work (45-days-at-work.sql) after the allocation, whose last centre still
+-- holds the voucher, deductions and net pay from before.
 WITH Stale AS (
   SELECT S.CodigoEmpresa, S.CodigoPerCalculo, min(S.CodigoFuncContr) AS CodigoFuncContr
   FROM (SELECT CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr FROM DemoCentreShare GROUP BY 1, 2, 3
@@ -132,12 +132,14 @@ WITH Stale AS (
                   AND C.CodigoFuncContr = S.CodigoFuncContr AND C.CodigoEvento = 222 AND C.ValorEvento > 0)
   GROUP BY 1, 2),
      Correction AS (
-  SELECT S.*, round(C.ValorEvento * 2 / 30, 2) AS Added,
+  SELECT S.*, round(C.ValorEvento * 2 / W.Days, 2) AS Added,
          (SELECT max(CodigoCentroCusto) FROM DemoCentreShare D
           WHERE D.CodigoEmpresa = S.CodigoEmpresa AND D.CodigoPerCalculo = S.CodigoPerCalculo
             AND D.CodigoFuncContr = S.CodigoFuncContr) AS CodigoCentroCusto
   FROM Stale S
   JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  JOIN DemoPayslip P USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  JOIN DemoWorkDays W ON W.Payslip = P.Payslip
   WHERE C.CodigoEvento = 222)
 UPDATE CalculoRateio AS R
 SET ValorEvento = round(R.ValorEvento + iif(R.CodigoEvento = 5020, K.Added, -K.Added), 2)
