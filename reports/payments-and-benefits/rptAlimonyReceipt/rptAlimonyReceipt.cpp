@@ -86,7 +86,8 @@ class TrptAlimonyReceipt final : public TkolBaseDll {
     const std::string opening =
         "Pensão Judicial " + RepParam("pOrigem") + ", descontada em " + row["DataPgto"].AsString();
     if (second_model) {
-      const std::string kind = row["Complementar"].AsInteger() != 0 ? "Complementar" : "Normal";
+      // A termination is 1, its supplements above it.
+      const std::string kind = row["Complementar"].AsInteger() > 1 ? "Complementar" : "Normal";
       std::string sentence;
       if (structure == "97.02.03") {
         sentence = opening + " refente ao 13º salário do ano de " + year;

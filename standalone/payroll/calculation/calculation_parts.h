@@ -55,6 +55,7 @@ enum class Rule {
   kUnworkedNotice,
   kThirteenthAdvanceDeduction,
   kAlimony,
+  kSettledVacationAlimony,  // the share of the vacations that a termination pays
   kHealthPlan,
   kInss,
   kIrrf,

@@ -40,7 +40,8 @@ constexpr const char* kCatalogue = R"(
     (96, 'Indenização art. 479', 1, '05.20.01.01', 0, 2), (100, 'Adiantamento 13º', 1, '04.01.01.01', 0, 6),
     (101, '13º Salário', 1, '04.02.01.01', 0, 6), (102, 'Médias sobre 13º Salário', 1, '04.02.07.01', 26, 6),
     (212, 'Adiantamento de 13º', 3, '97.03.02', 0, 3), (214, 'Desconto art. 480', 3, '97.05.01', 0, 2),
-    (216, 'Aviso não Cumprido', 3, '97.05.02', 0, 2), (251, 'Pensão sobre 13º', 3, '97.02.03', 0, 3), (902, 'INSS sobre Férias', 3, '98.02.03', 0, 5),
+    (216, 'Aviso não Cumprido', 3, '97.05.02', 0, 2), (251, 'Pensão sobre 13º', 3, '97.02.03', 0, 3),
+    (253, 'Pensão sobre Férias da Rescisão', 3, '97.02.05', 0, 3), (902, 'INSS sobre Férias', 3, '98.02.03', 0, 5),
     (904, 'INSS sobre 13º', 3, '98.02.04', 0, 5), (912, 'IRRF sobre Férias', 3, '98.03.02', 0, 5),
     (914, 'IRRF sobre 13º', 3, '98.03.03', 0, 5), (924, 'FGTS sobre 13º', 4, '98.01.04', 82, 5),
     (926, 'Multa do FGTS', 4, '98.01.10', 0, 5);
@@ -486,9 +487,11 @@ TEST_F(TerminationOf3000, TheFineTakesTheAccountWithItsJamFromTheBalanceTakenOve
 // The worked dismissal, paid in the month that also pays May's salary (as in the case above), with two court orders,
 // 20 % of the pay and 300,00 a month, and a health plan of 100,00 for the holder and 60,00 for a dependant.
 // Alimony: 20 % x 12.316,67 = 2.463,33, of which 20 % x 1.750,00 = 350,00 of the 13th stand on the 13th's own line,
-// and 300,00. Income tax deducts what falls on taxable pay: in June's,
-// 20 % x 1.000,00 + 300,00 = 500,00 with INSS 328,41 is 828,41, more than the simplified 607,20, so 4.000,00 -
-// 828,41 = 3.171,59 at 15 % - 394,16 = 81,58; on the 13th, 1.750,00 - 134,73 - 20 % x 1.750,00 = 1.265,27, free.
+// 20 % x (3.000,00 + 1.000,00 + 1.250,00 + 416,67) = 1.133,33 of the vacations due and proportional on the line of
+// the vacations that a termination pays, and 980,00 with the 300,00 on the month's. Income tax deducts what falls on
+// taxable pay: in June's, 20 % x 1.000,00 + 300,00 = 500,00 with INSS 328,41 is 828,41, more than the simplified
+// 607,20, so 4.000,00 - 828,41 = 3.171,59 at 15 % - 394,16 = 81,58; on the 13th, 1.750,00 - 134,73 - 20 % x 1.750,00
+// = 1.265,27, free.
 TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheIncomeTax) {
   database_.ExecuteScript(R"(
     insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, ReferEvento) values
@@ -508,10 +511,11 @@ TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheI
     insert into FuncPlanoSaudeDepend (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend, Valor)
     values (1, 7, 201, '2022-03-01', 1, 60))");
   Terminate(1, 2);
-  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (241, 250, 251, 910, 914, 5020, 5023)"),
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (241, 250, 251, 253, 910, 914, 5020, 5023)"),
             (std::map<int, std::string>{{241, "160,00/30"},  // the month's charge
-                                        {250, "2.413,33"},
+                                        {250, "1.280,00"},
                                         {251, "350,00"},
+                                        {253, "1.133,33"},
                                         {910, "81,58/15"},
                                         {914, "0,00"},
                                         {5020, "9.102,03"},  // 12.316,67 - 3.214,64
@@ -520,7 +524,7 @@ TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheI
   TDataSet shares = ExecutarSQL(
       "select group_concat(CodigoBenef || ':' || CodigoEstrut || ':' || ValorPensao, ' ') as Alimony from (select * "
       "from CalculoPensao where Complementar = 1 order by CodigoBenef, CodigoEstrut)");
-  EXPECT_EQ(shares["Alimony"].AsString(), "1:97.02.01:2113.33 1:97.02.03:350.0 2:97.02.01:300.0");
+  EXPECT_EQ(shares["Alimony"].AsString(), "1:97.02.01:980.0 1:97.02.03:350.0 1:97.02.05:1133.33 2:97.02.01:300.0");
   TDataSet charges = ExecutarSQL(
       "select group_concat(coalesce(CodigoDepend, 0) || ':' || Valor, ' ') as Plan from (select * from "
       "CalculoFuncPlanoSaude where Complementar = 1 and CodigoPerCalculo is null order by CodigoDepend)");

@@ -179,17 +179,25 @@ group by 1)";
 }
 
 // Court-ordered alimony: a share of the termination's earnings, or a fixed amount, for each beneficiary whose order
-// is in force on the payment. The share of the 13th salary stands on the 13th's own alimony line, and the rest of it
-// on the month's. Income tax deducts what of it falls on taxable pay: the share of the 13th salary from the 13th's own
-// tax, and the share of the month's taxable pay, with any fixed amount, from the month's. The share of what is paid as
-// an indemnity deducts from neither.
+// is in force on the payment. The share of the 13th salary stands on the 13th's own alimony line, that of the
+// vacations paid (due and proportional, with their thirds) on the line of the vacations that a termination pays, and
+// the rest of it on the month's. Income tax deducts what of it falls on taxable pay: the share of the 13th salary from
+// the 13th's own tax, and the share of the month's taxable pay, with any fixed amount, from the month's. The share of
+// what is paid as an indemnity, those vacations among it, deducts from neither.
 struct AlimonyDeductions {
   double month = 0;
   double thirteenth = 0;
 };
 
-AlimonyDeductions AddAlimony(Calculated& result, const RuleEvents& events, TDateTime payment, double month_taxable,
-                             double thirteenth) {
+// What of the termination's earnings an order's share falls on apart from the month's pay.
+struct AlimonyBases {
+  double month_taxable = 0;
+  double thirteenth = 0;
+  double vacation = 0;
+};
+
+AlimonyDeductions AddAlimony(Calculated& result, const RuleEvents& events, TDateTime payment,
+                             const AlimonyBases& bases) {
   double earnings = 0;
   for (const Line& line : result.lines) {
     if (line.EventType(events) == 1) earnings += line.value;
@@ -210,10 +218,14 @@ AlimonyDeductions AddAlimony(Calculated& result, const RuleEvents& events, TDate
       deductions.month += value;
       continue;
     }
-    const double of_thirteenth = std::min(value, RoundValor(thirteenth * percent / 100));
-    add(Rule::kAlimony, order.beneficiary, RoundValor(value - of_thirteenth), RoundValor(earnings - thirteenth));
-    add(Rule::kThirteenthAlimony, order.beneficiary, of_thirteenth, thirteenth);
-    deductions.month += RoundValor(month_taxable * percent / 100);
+    // Each part is its own share rounded; the month's line takes what the rounding of the whole leaves.
+    const double of_thirteenth = std::min(value, RoundValor(bases.thirteenth * percent / 100));
+    const double of_vacation = std::min(RoundValor(value - of_thirteenth), RoundValor(bases.vacation * percent / 100));
+    add(Rule::kAlimony, order.beneficiary, RoundValor(value - of_thirteenth - of_vacation),
+        RoundValor(earnings - bases.thirteenth - bases.vacation));
+    add(Rule::kThirteenthAlimony, order.beneficiary, of_thirteenth, bases.thirteenth);
+    add(Rule::kSettledVacationAlimony, order.beneficiary, of_vacation, bases.vacation);
+    deductions.month += RoundValor(bases.month_taxable * percent / 100);
     deductions.thirteenth += of_thirteenth;
   }
   deductions.month = RoundValor(deductions.month);
@@ -463,7 +475,12 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   const double taxable = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::irrf));
   const double thirteenth = result.Sum(
       {Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthOfMaternity, Rule::kThirteenthAverage});
-  const AlimonyDeductions alimony = AddAlimony(result, events, payment, taxable, thirteenth);
+  const double vacation =
+      result.Sum({Rule::kDueVacation, Rule::kDueVacationAverage, Rule::kDueVacationThird, Rule::kDueVacationDouble,
+                  Rule::kDueVacationDoubleThird, Rule::kProportionalVacation, Rule::kProportionalVacationAverage,
+                  Rule::kProportionalVacationThird});
+  const AlimonyDeductions alimony =
+      AddAlimony(result, events, payment, {.month_taxable = taxable, .thirteenth = thirteenth, .vacation = vacation});
   AddHealthPlan(result, row.date);
   const double inss = Inss(contract, row.date, month_base);
   const double thirteenth_inss = Inss(contract, row.date, thirteenth);
