@@ -3,4 +3,4 @@
 -- free of income tax, so the line lowers no tax base.
 INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento,
                     IncideINSS, IncideIRRF, IncideFGTS) VALUES
-  (253, 'Pensão Judicial sobre Férias da Rescisão', 3, '97.02.05', 0, 3, 0, 0, 0);
+  (253, 'Pensão Judicial s/ Férias Rescisão', 3, '97.02.05', 0, 3, 0, 0, 0);
