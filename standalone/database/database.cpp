@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
@@ -55,28 +56,27 @@ Database::Database(const std::string& file, int flags, bool unlisted)
   if (listed_) LiveDatabases().push_back(this);
 }
 
-// Closing frees the whole schema, so a second reader is closed in a thread of its own beside this connection.
+// Closing frees the whole schema, so each reader that is left is closed in a thread of its own beside this connection.
 Database::~Database() {
   if (listed_) std::erase(LiveDatabases(), this);
   try {
     if (second_reader_ahead_.valid()) second_reader_ = second_reader_ahead_.get();
   } catch (const std::exception&) {
   }
-  std::thread closing;
-  if (second_reader_ || !spare_readers_.empty()) {
-    closing = std::thread([reader = std::move(second_reader_), spare = std::move(spare_readers_)]() mutable {
-      for (ReaderAhead& opening : spare) {
-        try {
-          opening.get();
-        } catch (const std::exception&) {
-        }
+  std::vector<std::thread> closing;
+  if (second_reader_) closing.emplace_back([reader = std::move(second_reader_)] {});
+  for (ReaderAhead& opening : spare_readers_) {
+    closing.emplace_back([opening = std::move(opening)]() mutable {
+      try {
+        opening.get();
+      } catch (const std::exception&) {
       }
     });
   }
   statementsByText_.clear();
   statements_.clear();
   handle_.reset();
-  if (closing.joinable()) closing.join();
+  for (std::thread& thread : closing) thread.join();
 }
 
 namespace {
