@@ -306,25 +306,32 @@ void Report::OpenPage() {
   });
 }
 
+// A record is made only for an output that asks, since most prints lay out hundreds of thousands of sections.
 void Report::Emit(Section& section) {
-  std::optional<SectionRecord> record;
-  if (run_.output.WantsRecords()) record = {definition_->ReportName(), section.number, run_.pager.PageNumber()};
-  SectionRecord* const kept_record = record ? &*record : nullptr;
-  if (SectionTape* tape = run_.pager.Tape(); tape && section.content.ShowsPage()) {
-    // A print that is kept shows the page number again on whichever page it goes when it is printed again.
-    std::shared_ptr<const KeptSection> kept = section.content.RenderKept(*rendered_, kept_record);
-    if (!kept || section.content.CaptionShowsPage()) tape->Refuse();
-    run_.pager.NoteKept(std::move(kept));
+  if (run_.output.WantsRecords()) {
+    SectionRecord record{definition_->ReportName(), section.number, run_.pager.PageNumber()};
+    Render(section, &record);
+    run_.pager.AddRecord(std::move(record));
   } else {
-    if (tape && section.content.CaptionShowsPage()) tape->Refuse();
-    section.content.Render(*rendered_, kept_record);
+    Render(section, nullptr);
   }
-  if (record) run_.pager.AddRecord(std::move(*record));
   if (section.number != kPageHeaderSection) ++run_.body_sections;
   const bool striped = std::exchange(section.stripe_next, false);
   const int lines = rendered_->LineCount();
   const int added = run_.pager.TakeLines(rendered_, striped);
   if (added < lines) FlowOn(*rendered_, added, striped);
+}
+
+void Report::Render(Section& section, SectionRecord* record) {
+  if (SectionTape* tape = run_.pager.Tape(); tape && section.content.ShowsPage()) {
+    // A print that is kept shows the page number again on whichever page it goes when it is printed again.
+    std::shared_ptr<const KeptSection> kept = section.content.RenderKept(*rendered_, record);
+    if (!kept || section.content.CaptionShowsPage()) tape->Refuse();
+    run_.pager.NoteKept(std::move(kept));
+  } else {
+    if (tape && section.content.CaptionShowsPage()) tape->Refuse();
+    section.content.Render(*rendered_, record);
+  }
 }
 
 // Takes a copy of the lines, since the headings of each further page are rendered meanwhile.

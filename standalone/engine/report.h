@@ -131,6 +131,7 @@ class Report final : public TkolReport {
   void StartHeading(Section& section);
   void OpenPage();
   void Emit(Section& section);
+  void Render(Section& section, SectionRecord* record);
   void FlowOn(RenderedSection lines, int first, bool striped);
   void PrintLabelRow();
 
