@@ -611,28 +611,55 @@ class LastStage {
     timer.Lap("copy of the database for the last stage");
     for (auto& [group, its_scripts] : groups)
       runs_.push_back(std::make_unique<AsideRun>(its_scripts, snapshot_, timer));
-    // Started last: nothing else stops it while no one writes its rows.
-    provisions_ = std::async(std::launch::async, [this] { CalculateProvisions(); });
+    // Started last: nothing else stops them while no one writes their rows.
+    for (std::set<int>& companies : ProvisionParts()) {
+      auto& part = provisions_.emplace_back(std::make_unique<ProvisionPart>());
+      part->done = std::async(std::launch::async, [this, &part = *part, companies = std::move(companies)] {
+        CalculateProvisions(part.queue, companies);
+      });
+    }
   }
   LastStage(const LastStage&) = delete;
   LastStage& operator=(const LastStage&) = delete;
   // A failure leaves the threads to end first.
   ~LastStage() {
-    queue_.Cancel();
-    if (provisions_.valid()) provisions_.wait();
+    for (auto& part : provisions_) part->queue.Cancel();
+    for (auto& part : provisions_) {
+      if (part->done.valid()) part->done.wait();
+    }
     runs_.clear();
   }
 
   void Finish() {
     constexpr std::chrono::milliseconds kPatience(5);
     std::pair<std::string, VariantArray> statement;
-    for (;;) {
+    // Each part's statements as they come: their tables are keyed without row ids, so the rows are those of a
+    // calculation of all the companies in one.
+    std::size_t ended = 0;
+    const auto take = [&](ProvisionPart& part, std::chrono::milliseconds patience) {
+      const StatementQueue::Popped popped = part.queue.Pop(statement, patience);
+      if (popped == StatementQueue::Popped::kEnded) {
+        part.ended = true;
+        ++ended;
+      } else if (popped == StatementQueue::Popped::kStatement) {
+        ExecutarSQLDireto(statement.first, statement.second);
+      }
+      return popped == StatementQueue::Popped::kStatement;
+    };
+    while (ended < provisions_.size()) {
       CopyRowsOfDoneGroups();
-      const StatementQueue::Popped popped = queue_.Pop(statement, kPatience);
-      if (popped == StatementQueue::Popped::kEnded) break;
-      if (popped == StatementQueue::Popped::kStatement) ExecutarSQLDireto(statement.first, statement.second);
+      bool wrote = false;
+      for (auto& part : provisions_) {
+        if (!part->ended) wrote = take(*part, std::chrono::milliseconds(0)) || wrote;
+      }
+      if (wrote) continue;
+      for (auto& part : provisions_) {
+        if (part->ended) continue;
+        take(*part, kPatience);
+        break;
+      }
     }
-    provisions_.get();
+    for (auto& part : provisions_) part->done.get();
     timer_.Lap("calculated provisions, with the rows of the scripts set aside that were done");
     while (!runs_.empty()) {
       runs_.front()->rows.wait();
@@ -642,16 +669,41 @@ class LastStage {
   }
 
  private:
-  // The provisions of each month, once its payments are all stored.
-  void CalculateProvisions() {
+  // The provisions of a part of the companies, in a thread of its own, which hands its statements to the build's
+  // connection.
+  struct ProvisionPart {
+    StatementQueue queue;
+    std::future<void> done;
+    bool ended = false;
+  };
+  static constexpr std::size_t kProvisionThreads = 2;
+
+  // The companies of each thread of the provisions, of about as many contracts each: the largest first, each to the
+  // part that has the fewest.
+  static std::vector<std::set<int>> ProvisionParts() {
+    std::vector<std::set<int>> parts(kProvisionThreads);
+    std::vector<long long> contracts(kProvisionThreads, 0);
+    TDataSet companies =
+        ExecutarSQL("select CodigoEmpresa, count(*) as Contratos from FuncContrato group by 1 order by 2 desc, 1");
+    for (auto& company : companies.Rows()) {
+      const auto fewest = std::ranges::min_element(contracts) - contracts.begin();
+      parts[fewest].insert(company["CodigoEmpresa"].AsInteger());
+      contracts[fewest] += company["Contratos"].AsInteger();
+    }
+    std::erase_if(parts, [](const std::set<int>& part) { return part.empty(); });
+    return parts;
+  }
+
+  // The provisions of each month, once its payments are all stored, of `companies`.
+  void CalculateProvisions(StatementQueue& queue, const std::set<int>& companies) {
     try {
       const std::unique_ptr<Database> reader = snapshot_->Reader(/*earlier_scripts=*/false);
       const Database::ThisThreadUses use(*reader);
       payroll::CalculateDemoProvisions(
-          [this](const std::string& sql, const VariantArray& values) { queue_.Push(sql, values); });
-      queue_.End(nullptr);
+          [&queue](const std::string& sql, const VariantArray& values) { queue.Push(sql, values); }, companies);
+      queue.End(nullptr);
     } catch (...) {
-      queue_.End(std::current_exception());
+      queue.End(std::current_exception());
     }
   }
 
@@ -690,8 +742,7 @@ class LastStage {
   PendingRows& pending_;
   StepTimer& timer_;
   std::shared_ptr<const Snapshot> snapshot_;
-  StatementQueue queue_;
-  std::future<void> provisions_;
+  std::vector<std::unique_ptr<ProvisionPart>> provisions_;
   AsideRuns runs_;
   int attached_ = 0;
 };

@@ -365,13 +365,13 @@ struct IncomeTaxTable {
   std::vector<Bracket> brackets;
 };
 
-// The tables in force, read once per calculation.
+// The tables in force, read once per calculation; each thread keeps its own, as the demo calculates in several.
 struct TaxTables {
   std::map<std::pair<int, double>, std::vector<InssBracket>> inss;
   std::map<double, IncomeTaxTable> income_tax;
 };
 TaxTables& Tables() {
-  static TaxTables tables;
+  static thread_local TaxTables tables;
   return tables;
 }
 

@@ -829,7 +829,7 @@ void CalcularProvisoes(int company, TDateTime competence) {
   Provide(company, competence, ContractHistories(company), averages, {}, nullptr, nullptr);
 }
 
-void CalculateDemoProvisions() {
+void CalculateDemoProvisions(const std::set<int>& only) {
   // A year of the 13th salary is provided for when the demo pays it: the months before the first final payment's
   // year would leave balances that no payment settles.
   TDataSet months = ExecutarSQL(
@@ -848,6 +848,7 @@ void CalculateDemoProvisions() {
   std::map<int, Company> companies;
   for (auto& month : months.Rows()) {
     const int code = month["CodigoEmpresa"].AsInteger();
+    if (!only.empty() && !only.contains(code)) continue;
     const TDateTime competence = month["Compet"].AsDateTime();
     auto company = companies.find(code);
     if (company == companies.end()) company = companies.emplace(code, Company{ContractHistories(code), {}, {}}).first;
@@ -857,12 +858,12 @@ void CalculateDemoProvisions() {
   }
 }
 
-void CalculateDemoProvisions(const StatementWriter& write) {
+void CalculateDemoProvisions(const StatementWriter& write, const std::set<int>& companies) {
   Batch::Sink sink = write;
   Batch::Sink*& current = Batch::ThisThreadsSink();
   Batch::Sink* const before = std::exchange(current, &sink);
   try {
-    CalculateDemoProvisions();
+    CalculateDemoProvisions(companies);
   } catch (...) {
     current = before;
     throw;

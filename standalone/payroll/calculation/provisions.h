@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "host/rtl/datetime.h"
@@ -17,11 +18,12 @@ namespace standalone::payroll {
 void CalcularProvisoes(int company, TDateTime competence);
 
 // Every company's months with a monthly payroll or a 13th salary's final payment, oldest first, from January of the
-// first year whose 13th salary is paid, on a database that has no provisions yet, as the demo has none.
-void CalculateDemoProvisions();
+// first year whose 13th salary is paid, on a database that has no provisions yet, as the demo has none; with
+// `companies`, those companies' only. A company's provisions depend on no other's.
+void CalculateDemoProvisions(const std::set<int>& companies = {});
 // The same, each statement that would store rows handed with its values to `write` instead, in order, so that the
 // calculation may read a copy of the database while another thread writes them.
 using StatementWriter = std::function<void(const std::string& sql, const VariantArray& values)>;
-void CalculateDemoProvisions(const StatementWriter& write);
+void CalculateDemoProvisions(const StatementWriter& write, const std::set<int>& companies = {});
 
 }  // namespace standalone::payroll
