@@ -596,7 +596,7 @@ struct AsideRun {
 // comes, beside the scripts that follow.
 using AsideRuns = std::vector<std::unique_ptr<AsideRun>>;
 
-// The last stage: the provisions of each month, calculated in a thread of their own on a copy of the database while
+// The last stage: the provisions of each month, calculated in threads of their own on a copy of the database while
 // this connection writes them, and the scripts set aside to the end, each group on a copy of its own. The rows of
 // every group, those that ran at their place too, are copied in as soon as it is done, between the provisions'
 // statements.
@@ -747,7 +747,7 @@ class LastStage {
   int attached_ = 0;
 };
 
-// A calculated step ahead of its place, in a thread of their own, on a copy of the database that the thread writes and
+// A calculated step ahead of its place, in a thread of its own, on a copy of the database that the thread writes and
 // frees. The rows that the step adds to each of its tables also go, by a trigger, to a temporary table of the copy,
 // named for it, whose image it leaves with what the step read.
 class AheadRun {
