@@ -44,7 +44,16 @@ FROM PeriodoCalculo P
 CROSS JOIN DemoEmployee E ON E.CodigoEmpresa = P.CodigoEmpresa
 WHERE P.CodigoTipoCalc = 1 AND E.DataAdm <= P.DataFinalFolha AND (E.DataDem IS NULL OR E.DataDem >= P.Compet);
 
--- A demo contract keeps one schedule, and has one salary row for a date.
+-- A demo contract keeps one schedule, and has one salary row for a date. What a contract alone decides is looked up
+-- once for each contract, not for each of its months.
+WITH Contract AS MATERIALIZED (
+  SELECT E.CodigoEmpresa, E.CodigoFuncContr, E.N, E.Kind, E.Traits, E.DataAdm, E.DataDem, T.CodigoTabINSS,
+         H.CargaHorMensal
+  FROM DemoEmployee E
+  CROSS JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
+  CROSS JOIN TipoContrato T USING (CodigoTipoContr)
+  CROSS JOIN FuncEscala USING (CodigoEmpresa, CodigoFuncContr)
+  CROSS JOIN Escala H USING (CodigoEscala))
 INSERT INTO DemoPayslip
 SELECT NULL, E.N, Month, Compet, LastDay, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, L.CodigoEstab,
        L.ClassifOrgan, CodigoCentroCusto, CodigoTabINSS, Kind, Traits, ValorSal,
@@ -55,13 +64,9 @@ SELECT NULL, E.N, Month, Compet, LastDay, CodigoEmpresa, CodigoPerCalculo, Codig
 FROM PeriodoCalculo
 CROSS JOIN DemoMonth USING (Compet)
 CROSS JOIN FuncPerCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-CROSS JOIN DemoEmployee E USING (CodigoEmpresa, CodigoFuncContr)
-CROSS JOIN FuncContrato USING (CodigoEmpresa, CodigoFuncContr)
-CROSS JOIN TipoContrato USING (CodigoTipoContr)
+CROSS JOIN Contract E USING (CodigoEmpresa, CodigoFuncContr)
 CROSS JOIN FuncLocal L USING (CodigoEmpresa, CodigoFuncContr)
 CROSS JOIN FuncSalario S USING (CodigoEmpresa, CodigoFuncContr)
-CROSS JOIN FuncEscala USING (CodigoEmpresa, CodigoFuncContr)
-CROSS JOIN Escala USING (CodigoEscala)
 WHERE L.DataTransf = DataLocal AND S.DataInicial = DataSalario;
 
 -- Days of a payslip's month that are not paid as salary: vacation (situation 2) but the days sold, and leave after the
