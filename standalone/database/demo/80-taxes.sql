@@ -87,16 +87,22 @@ WHERE CodigoEvento = 900 AND Payslip IN (SELECT Payslip FROM DemoBase WHERE Vaca
 -- simplified discount when larger. The tax of the bracket is then reduced on the taxable income R before those
 -- deductions: up to the first limit the whole tax, at most a ceiling; up to the second, a constant less a share of R.
 -- The line exists even when no tax is due: payslips print its base.
-WITH Taxed AS MATERIALIZED (
+WITH MonthTax AS MATERIALIZED (
+  -- The tables in force in each month, found once for the month rather than for each payslip.
+  SELECT M.Month, M.IrrfSince, R.DeducaoDependente, D.DescontoSimplificado, D.ReducaoIntegralAte, D.ReducaoMaxima,
+         D.ReducaoAte, D.ReducaoParcela, D.ReducaoFator, D.ReducaoNo13
+  FROM DemoMonth M
+  CROSS JOIN TabelaIRRF R ON R.DataInicial = M.IrrfSince
+  LEFT JOIN DescontoIRRF D
+    ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF WHERE DataInicial <= M.PayDay)),
+     Taxed AS MATERIALIZED (
   SELECT T.Payslip, IrrfEvent, IrrfSince, Irrf AS Income, Monthly,
          max(0, round(Irrf - max(coalesce(I.Valor, 0) + DependIR * DeducaoDependente + Alimony,
-                                 iif(Monthly, coalesce(D.DescontoSimplificado, 0), 0)), 2)) AS Base,
-         D.ReducaoIntegralAte, D.ReducaoMaxima, D.ReducaoAte, D.ReducaoParcela, D.ReducaoFator, D.ReducaoNo13
+                                 iif(Monthly, coalesce(M.DescontoSimplificado, 0), 0)), 2)) AS Base,
+         M.ReducaoIntegralAte, M.ReducaoMaxima, M.ReducaoAte, M.ReducaoParcela, M.ReducaoFator, M.ReducaoNo13
   FROM DemoTaxable T
   CROSS JOIN DemoPayslip P ON P.Payslip = T.Payslip
-  CROSS JOIN DemoMonth M ON M.Month = P.Month
-  CROSS JOIN TabelaIRRF R ON R.DataInicial = IrrfSince
-  LEFT JOIN DescontoIRRF D ON D.DataInicial = (SELECT max(DataInicial) FROM DescontoIRRF WHERE DataInicial <= PayDay)
+  CROSS JOIN MonthTax M ON M.Month = P.Month
   LEFT JOIN DemoLine I ON I.Payslip = T.Payslip AND I.CodigoEvento = InssEvent),
 Bracketed AS (
   SELECT Taxed.*, Aliquota, max(0, round(Base * Aliquota / 100 - Deduzir, 2)) AS Tax
