@@ -991,6 +991,9 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
   if (ahead) throw EDatabaseError(std::string("Falta o script ") + ahead->Step().after_script + ".");
   if (steps == DemoSteps::kBesideEachOther)
     LastStage(connection, aside, std::move(at_their_place), pending, timer).Finish();
+  // Last, when every deposit and guide of the year is stored.
+  payroll::StoreDemoFgtsWithdrawals();
+  timer.Lap("FGTS withdrawals");
   if (set_aside) {
     set_aside->Restore();
     timer.Lap("triggers");

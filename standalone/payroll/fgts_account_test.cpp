@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "host/baselib/sql.h"
+#include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
+#include "standalone/payroll/calculation/demo_calculation.h"
 #include "tests/support/databases.h"
 
 namespace {
@@ -127,6 +130,34 @@ TEST(FgtsAccount, KeepsAWithdrawalAboveTheBalance) {
       Listed(generator.GerarFGTS(1, 1, kFGTSTodos, EncodeDate(2024, 1, 15), TDateTime(), EncodeDate(2024, 4, 30))),
       "20/02/2024 D 100,00 0 100,00 6;20/03/2024 D 200,00 0 300,00 6;20/03/2024 D 50,00 0 350,00 6;"
       "05/04/2024 Q 5.000,00 0 -4.650,00 6;20/04/2024 D 40,00 0 -4.610,00 6;");
+}
+
+// A leaver draws what the bank holds on the day after the guide: the collected deposits with their JAM, 100,00 + 50,00
+// - 30,00 drawn + 0,21 of 10/04 + the guide's 40,00 = 160,21, or 80 % of it under an agreement = 128,168 -> 128,17.
+// A resignation releases nothing.
+TEST(FgtsAccount, TheDemoLeaverDrawsTheBalanceThatTheCauseReleases) {
+  struct Case {
+    int cause_kind;
+    const char* drawn;
+  };
+  for (const Case& test : {Case{1, "160,21"}, Case{7, "128,17"}, Case{2, ""}}) {
+    standalone::Connection database = tests::FixtureDatabase();
+    database.ExecuteScript(kAccount);
+    database.ExecuteScript(
+        Format("insert into CausaRescisao (CodigoCausa, DescrCausa, TipoCausa, CodigoSaque) values (90, 'Causa', %d, "
+               "1); update Rescisao set CodigoCausa = 90",
+               test.cause_kind));
+    standalone::payroll::StoreDemoFgtsWithdrawals();
+    TDataSet drawn = ExecutarSQL("select ValorSaque from SaqueFGTS where DataSaque = '2024-04-21'");
+    EXPECT_EQ(drawn.IsEmpty() ? "" : FormatAmount(drawn["ValorSaque"].AsFloat()), test.drawn) << test.cause_kind;
+    if (test.cause_kind != 1) continue;
+    // Whole, it empties the account, which earns nothing more.
+    TpyxOFGTSFunc generator;
+    const std::vector<TFGTSMovimento> account = generator.GerarFGTS(1, 1, kFGTSRecolhidos, EncodeDate(2024, 1, 15),
+                                                                    TDateTime(), EncodeDate(2024, 12, 31));
+    EXPECT_EQ(account.back().Tipo, u'Q');
+    EXPECT_EQ(FormatAmount(account.back().Saldo), "0,00");
+  }
 }
 
 }  // namespace

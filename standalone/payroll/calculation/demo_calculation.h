@@ -20,4 +20,8 @@ namespace standalone::payroll {
 // Calculates the 13th salary's advance and final payment in the periods of those kinds.
 void CalculateDemoThirteenth();
 
+// Stores what each leaver drew from the FGTS account on the day after the termination's guide was collected, as the
+// cause allows: the whole balance, or 80 % of it under an agreement.
+void StoreDemoFgtsWithdrawals();
+
 }  // namespace standalone::payroll
