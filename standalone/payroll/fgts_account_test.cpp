@@ -153,8 +153,8 @@ TEST(FgtsAccount, TheDemoLeaverDrawsTheBalanceThatTheCauseReleases) {
     if (test.cause_kind != 1) continue;
     // Whole, it empties the account, which earns nothing more.
     TpyxOFGTSFunc generator;
-    const std::vector<TFGTSMovimento> account = generator.GerarFGTS(1, 1, kFGTSRecolhidos, EncodeDate(2024, 1, 15),
-                                                                    TDateTime(), EncodeDate(2024, 12, 31));
+    const std::vector<TFGTSMovimento> account =
+        generator.GerarFGTS(1, 1, kFGTSRecolhidos, EncodeDate(2024, 1, 15), TDateTime(), EncodeDate(2024, 12, 31));
     EXPECT_EQ(account.back().Tipo, u'Q');
     EXPECT_EQ(FormatAmount(account.back().Saldo), "0,00");
   }

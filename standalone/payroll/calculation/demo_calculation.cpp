@@ -81,8 +81,8 @@ void StoreDemoFgtsWithdrawals() {
     const TDateTime day = leaver["DataSaque"].AsDateTime();
     // The bank pays what it holds: the deposits collected, with their JAM up to the day.
     const std::vector<TFGTSMovimento> movements =
-        account.GerarFGTS(leaver["CodigoEmpresa"].AsInteger(), leaver["CodigoFuncContr"].AsInteger(),
-                          kFGTSRecolhidos, leaver["DataAdm"].AsDateTime(), leaver["DataOpcaoFGTS"].AsDateTime(), day);
+        account.GerarFGTS(leaver["CodigoEmpresa"].AsInteger(), leaver["CodigoFuncContr"].AsInteger(), kFGTSRecolhidos,
+                          leaver["DataAdm"].AsDateTime(), leaver["DataOpcaoFGTS"].AsDateTime(), day);
     const double balance = movements.empty() ? 0 : movements.back().Saldo;
     if (balance <= 0) continue;
     const bool agreement = leaver["TipoCausa"].AsInteger() == kAgreementCause;
