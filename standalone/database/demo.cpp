@@ -160,7 +160,9 @@ struct ScriptAside {
   std::vector<std::string> added_to = {};
   // Tables of which it updates the rows of earlier scripts, in these columns only, and which no later script reads or
   // writes but a script of its own group: each stands in a temporary table that holds their rows, and the columns go
-  // into the real one by its key. A script of another group after it may read no such column.
+  // into the real one by its key. A script of another group after it may read no such column. With no columns it may
+  // add, take and change any of the table's rows, which then replace the real ones: a table keyed without row ids,
+  // which a script of another group after it may not read at all.
   struct Updated {
     std::string table;
     std::vector<std::string> columns;
@@ -181,6 +183,7 @@ const ScriptAside kScriptsAside[] = {
     {"95-allocation-shares.sql", {"CalculoRateio"}, kAtItsPlace},
     {"97-contribution-booklets.sql", {"CarneContribFunc", "CarneContribTerc"}, 2},
     {"99-wage-advance-vouchers.sql", {}, 2, {"Vale", "ValeParcela"}},
+    {"99-vacation-and-thirteenth-cheques.sql", {}, 3, {}, {{"Cheque", {}}}},
     {"99-worker-fgts-accounts.sql",
      {"DebitoFGTS", "DebitoFGTSFunc", "SaqueFGTS"},
      3,
@@ -223,11 +226,13 @@ struct CopyRules {
     for (const ScriptAside& other : kScriptsAside) {
       if (other.group == running.group || std::strcmp(other.script, running.script) >= 0) continue;
       for (const ScriptAside::Updated& updated : other.updated) {
+        if (updated.columns.empty()) rules.unseen.emplace(updated.table, kAnyColumn);
         for (const std::string& column : updated.columns) rules.unseen.emplace(updated.table, column);
       }
     }
     return rules;
   }
+  static constexpr char kAnyColumn[] = "*";
 
   static int Authorize(void* context, int action, const char* table, const char* column, const char* database,
                        const char* trigger) {
@@ -235,14 +240,17 @@ struct CopyRules {
     if (plain != SQLITE_OK || table == nullptr) return plain;
     auto& self = *static_cast<CopyRules*>(context);
     const bool in_temp = database != nullptr && std::strcmp(database, "temp") == 0;
-    if (action == SQLITE_READ && !in_temp && self.unseen.contains({table, column == nullptr ? "" : column})) {
-      self.refused =
-          std::string("lê ") + table + "." + column + ", que um script à parte de outro grupo, antes dele, altera";
+    const std::string read = column == nullptr ? "" : column;
+    if (action == SQLITE_READ && !in_temp &&
+        (self.unseen.contains({table, read}) || self.unseen.contains({table, kAnyColumn}))) {
+      self.refused = std::string("lê ") + table + (read.empty() ? "" : "." + read) +
+                     ", que um script à parte de outro grupo, antes dele, altera";
       return SQLITE_DENY;
     }
     if (!in_temp || (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)) return SQLITE_OK;
     for (const ScriptAside::Updated& updated : self.script->updated) {
       if (sqlite3_stricmp(updated.table.c_str(), table) != 0) continue;
+      if (updated.columns.empty()) return SQLITE_OK;
       const bool named = action == SQLITE_UPDATE && column != nullptr &&
                          std::ranges::any_of(updated.columns, [&](const std::string& name) {
                            return sqlite3_stricmp(name.c_str(), column) == 0;
@@ -535,8 +543,17 @@ AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::
   return rows;
 }
 
-// Sets the columns of `updated` of each row of the real table to those of its stand-in in `schema`, found by its key.
-std::string UpdateByKey(const ScriptAside::Updated& updated, const std::string& schema) {
+// What goes into the real table of `updated` from its stand-in in `schema`: the columns of each row, found by its key,
+// or all of its rows.
+std::string CopyUpdated(const ScriptAside::Updated& updated, const std::string& schema) {
+  const std::string table = "\"" + updated.table + "\"";
+  if (updated.columns.empty()) {
+    TDataSet without_row_ids =
+        ExecutarSQL("select wr from pragma_table_list where schema = 'main' and name = :0", {updated.table});
+    if (without_row_ids.IsEmpty() || without_row_ids["wr"].AsInteger() != 1)
+      throw EDatabaseError("A tabela " + updated.table + " tem identificadores de linha.");
+    return "delete from main." + table + "; insert into main." + table + " select * from " + schema + "." + table;
+  }
   TDataSet keys =
       ExecutarSQL("select name from pragma_table_info(:0, 'main') where pk > 0 order by pk", {updated.table});
   if (keys.IsEmpty()) throw EDatabaseError("A tabela " + updated.table + " não tem chave.");
@@ -726,7 +743,7 @@ class LastStage {
                                     "\"");
         }
         for (const ScriptAside::Updated& updated : AsideScript(script)->updated)
-          connection_.ExecuteScript(UpdateByKey(updated, schema));
+          connection_.ExecuteScript(CopyUpdated(updated, schema));
       }
       run = runs_.erase(run);
     }
