@@ -146,13 +146,16 @@ TEST(CompanyTotals, OfAnAgreementsPayrollAreItsEvents) {
 }
 
 // The employer's cost of each company's latest monthly payroll is the same in the listings by event, with the vacation
-// apart or not, as in the calculation by employee, which cost_allocation_test.cpp holds to the cost by allocation key.
+// apart or not, as in the calculation by employee, which cost_allocation_test.cpp holds to the cost by allocation key;
+// so is that of the 13th salary's final payment, whose months of a maternity leave the employer recovers from its guide
+// (the school's two, 1.675,00).
 TEST(CompanyTotals, TheEmployersCostIsTheSameInTheListingsByEventAndByEmployee) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet companies = ExecutarSQL(R"(
     select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
-    where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1))");
-  ASSERT_GT(companies.RecordCount(), 2);
+    where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
+       or CodigoTipoCalc = 21)");
+  ASSERT_GT(companies.RecordCount(), 6);
   // Each source's one field, in the place of the earnings, is the company total's cost.
   const Source by_employee{"rptEmployeeEventCalculation", {{"pTipo", "2"}, {"pQuebra", "1"}}, 15, {"R59"}};
   const Source by_event[] = {
@@ -160,7 +163,8 @@ TEST(CompanyTotals, TheEmployersCostIsTheSameInTheListingsByEventAndByEmployee) 
       {"rptEventCalculationVacation", {{"pTipo", "1"}, {"pQuebra", "1"}}, 15, {"R20"}},
   };
   const auto cost = [&](const Source& source, TDataSet& company) {
-    SCOPED_TRACE(source.report + (", company " + company["CodigoEmpresa"].AsString()));
+    SCOPED_TRACE(source.report + (", company " + company["CodigoEmpresa"].AsString() + ", period " +
+                                  company["CodigoPerCalculo"].AsString()));
     auto values = source.options;
     values.insert(values.begin(), {{"pCodigoEmpresa", company["CodigoEmpresa"].AsString()},
                                    {"pCodigoPerCalculo", company["CodigoPerCalculo"].AsString()}});

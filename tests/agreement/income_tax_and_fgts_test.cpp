@@ -212,7 +212,7 @@ constexpr char kPersonsYear[] = R"(
      from Funcionario F join FuncPerCalculo P using (CodigoEmpresa, CodigoFuncContr)
      join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) join Evento E using (CodigoEvento)
      where F.CodigoEmpresa = :pEmpresa and F.CPFFunc = :pCPF and P.DataPgtoFolha between :pInicio and :pFim
-       and (E.CodigoEstrut glob '04.02.*' or E.CodigoEstrut glob '05.1[25].*'
+       and (E.CodigoEstrut glob '04.0[25].*' or E.CodigoEstrut glob '05.1[25].*'
             or E.CodigoEstrut in ('98.02.04', '97.02.03')))
     + (select total(I.ValorRendimento - I.ValorIRRF) from InformeRendimentoOutRend I
        left join Funcionario F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr

@@ -259,7 +259,7 @@ WHERE abs(Month - OfMonth) > 0.001 OR abs(OnThirteenth - OfThirteenth) > 0.001;
 WITH Paid AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.CodigoTipoCalc,
          coalesce(F.DataPgtoFolha, P.DataPgto) AS Day, F.DependIR,
-         total(C.ValorEvento * (E.CodigoEstrut GLOB '04.02.*')) AS Thirteenth,
+         total(C.ValorEvento * (E.CodigoEstrut GLOB '04.0[25].*')) AS Thirteenth,
          total(C.ValorEvento * (E.CodigoEstrut = '98.02.04')) AS Inss,
          total(C.ValorEvento * (E.CodigoEstrut = '97.02.03')) AS Pensions,
          total(C.BaseEvento * (E.CodigoEstrut = '98.03.03')) AS Base
@@ -1342,9 +1342,9 @@ WHERE E.NomeEstab IS NULL;
 -- year with 15 days of the leave or more; its guide deducts what its rows recover.
 WITH RECURSIVE Month(N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM Month WHERE N < 11),
 Row AS (
-  SELECT I.*, P.Compet, (SELECT ReferEvento FROM CalculoEvento C
+  SELECT I.*, P.Compet, (SELECT total(ReferEvento) FROM CalculoEvento C
                          WHERE C.CodigoEmpresa = I.CodigoEmpresa AND C.CodigoPerCalculo = I.CodigoPerCalculo
-                           AND C.CodigoFuncContr = I.CodigoFuncContr AND C.CodigoEvento = 101) AS Earned,
+                           AND C.CodigoFuncContr = I.CodigoFuncContr AND C.CodigoEvento IN (101, 103)) AS Earned,
          (SELECT count(*) FROM Month M
           WHERE (SELECT total(max(0, julianday(min(coalesce(A.DataTermino, '9999-12-31'),
                                                    date(P.Compet, 'start of year', M.N || ' months', '+1 month', '-1 day')))

@@ -70,11 +70,13 @@ Leave AS (
                     AND A.DataAfast <= date(M.Inicio, '+1 month', '-1 day')
                     AND coalesce(A.DataTermino, '9999-12-31') >= M.Inicio
   GROUP BY 1, 2, 3, 4),
+-- The twelfths earned are those of the 13th's two lines, that of the other months and that of the leave's (103).
 Twelfths AS (
-  SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, count(*) AS Months, C.ReferEvento AS Earned
+  SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, count(*) AS Months,
+         (SELECT total(C.ReferEvento) FROM CalculoEvento C
+          WHERE C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoPerCalculo = L.CodigoPerCalculo
+            AND C.CodigoFuncContr = L.CodigoFuncContr AND C.CodigoEvento IN (101, 103)) AS Earned
   FROM Leave L
-  JOIN CalculoEvento C ON C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoPerCalculo = L.CodigoPerCalculo
-                      AND C.CodigoFuncContr = L.CodigoFuncContr AND C.CodigoEvento = 101
   WHERE L.Days >= 15
   GROUP BY 1, 2, 3)
 UPDATE ImpostoCalculo AS I SET Deducao = round(I.BaseINSS13Emp * min(T.Months, T.Earned) / T.Earned, 2)

@@ -10,7 +10,8 @@ UPDATE Evento SET LocalInformeDirf = 12, FormaInformeDirf = 1
 WHERE IncideIRRF = 0 AND (CodigoEstrut GLOB '03.03.*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.10.*'
                           OR CodigoEstrut GLOB '05.13.*' OR CodigoEstrut GLOB '05.20.*');
 UPDATE Evento SET LocalInformeDirf = 13, FormaInformeDirf = 1
-WHERE CodigoEstrut GLOB '04.02.*' OR CodigoEstrut GLOB '05.12.*' OR CodigoEstrut GLOB '05.15.*';
+WHERE CodigoEstrut GLOB '04.02.*' OR CodigoEstrut GLOB '04.05.*' OR CodigoEstrut GLOB '05.12.*'
+   OR CodigoEstrut GLOB '05.15.*';
 UPDATE Evento SET LocalInformeDirf = CASE CodigoEstrut
                                        WHEN '98.02.01' THEN 2 WHEN '98.02.03' THEN 2 WHEN '98.02.04' THEN 17
                                        WHEN '98.03.01' THEN 5 WHEN '98.03.02' THEN 5 WHEN '98.03.03' THEN 14

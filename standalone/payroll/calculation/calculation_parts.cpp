@@ -66,6 +66,7 @@ constexpr std::array kRules = {
     RuleInfo{Rule::kFgtsFine, "98.01.10", "Multa rescisória do FGTS", false, false, false},
     RuleInfo{Rule::kThirteenthAdvance, "04.01.01.01", "Adiantamento de 13º salário", true, true, true},
     RuleInfo{Rule::kThirteenthFinal, "04.02.01.01", "13º salário", true, true, true},
+    RuleInfo{Rule::kThirteenthFinalOfMaternity, "04.05.01.01", "13º salário da licença-maternidade", true, true, true},
     RuleInfo{Rule::kThirteenthFinalAverage, "04.02.07.01", "Médias sobre 13º salário", true, true, true},
     RuleInfo{Rule::kThirteenthAlimony, "97.02.03", "Pensão judicial sobre 13º salário", false, false, false},
     RuleInfo{Rule::kTyped, "", "Evento lançado", false, false, false},
@@ -567,18 +568,21 @@ std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateT
 
 std::optional<TDateTime> ThirteenthFinalPaid(const Contract& contract, TDateTime day, const RuleEvents& events) {
   constexpr int kThirteenthFinalPeriod = 21;
+  // A 13th of maternity leave's months alone is paid as well.
+  const EventOfRule* maternity = events.Find(Rule::kThirteenthFinalOfMaternity);
   TDataSet rows = ExecutarSQL(
       "select min(P.DataPgto) as Pago from PeriodoCalculo P "
       "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
       "where C.CodigoEmpresa = :pEmpresa and C.CodigoFuncContr = :pContrato and P.CodigoTipoCalc = :pTipo "
-      "and P.Compet between :pInicio and :pFim and P.DataPgto <= :pDia and C.CodigoEvento = :pEvento",
+      "and P.Compet between :pInicio and :pFim and P.DataPgto <= :pDia and C.CodigoEvento in (:pEvento, :pMaternidade)",
       TParams{{"pEmpresa", contract.company},
               {"pContrato", contract.contract},
               {"pTipo", kThirteenthFinalPeriod},
               {"pInicio", StartOfTheYear(day)},
               {"pFim", DateOf(EndOfTheYear(day))},
               {"pDia", DateOf(day)},
-              {"pEvento", events.Of(Rule::kThirteenthFinal).code}});
+              {"pEvento", events.Of(Rule::kThirteenthFinal).code},
+              {"pMaternidade", maternity ? maternity->code : 0}});
   if (rows.IsEmpty() || rows["Pago"].IsNull()) return std::nullopt;
   return rows["Pago"].AsDateTime();
 }

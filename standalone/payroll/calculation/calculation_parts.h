@@ -66,6 +66,7 @@ enum class Rule {
   kFgtsFine,
   kThirteenthAdvance,
   kThirteenthFinal,
+  kThirteenthFinalOfMaternity,
   kThirteenthFinalAverage,
   kThirteenthAlimony,
   kTyped,  // a line typed into a termination, with its own event

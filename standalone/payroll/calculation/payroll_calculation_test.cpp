@@ -1634,6 +1634,27 @@ TEST_F(Calculation, TheThirteenthsInssBaseIsTheContributionSalary) {
       8475.55);
 }
 
+// A maternity leave from 20/08 to 17/12/2026 holds 15 days or more of September to December. Those months are twelfths
+// of the 13th as any other, paid on their own line, 4/12 of 2.525,00 = 841,67, which the employer recovers from its
+// guide, beside the other months' 8/12, 1.683,33; the taxes are those of the whole 2.525,00: INSS 121,575 + 9 % x
+// 904,00 = 202,935.
+TEST_F(Calculation, TheMonthsOfAMaternityLeaveArePaidOnTheirOwnLineOfThe13th) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, ReferEvento) values
+      (103, '13º da Licença-Maternidade', 1, '04.05.01.01', 6);
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2525);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values
+      (1, 7, '2026-08-20', '2026-12-17', 6);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (101, 103, 904, 924, 5021)"),
+            (std::map<int, std::string>{
+                {101, "1.683,33/8"}, {103, "841,67/4"}, {904, "202,94/9"}, {924, "202,00/8"}, {5021, "2.525,00"}}));
+}
+
 // The advance of one hired in the year is half of the twelfths earned by November at the salary in force: hired on
 // 09/11 at 2.900,00, one twelfth, 241,67 / 2; hired on 02/03 at 2.400,00 and raised to 3.000,00 from November, nine
 // twelfths, 2.250,00 / 2. One hired in an earlier year gets half of October's 2.000,00.

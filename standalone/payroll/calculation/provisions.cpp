@@ -300,7 +300,8 @@ void ReadPayments(Month& month, const RuleEvents& events) {
       "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
       "where P.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 21 and P.Compet between :pInicio and :pFim "
       "and C.CodigoEvento in (" +
-          CodesOf(events, {Rule::kThirteenthFinal, Rule::kThirteenthFinalAverage}) + ")",
+          CodesOf(events, {Rule::kThirteenthFinal, Rule::kThirteenthFinalOfMaternity, Rule::kThirteenthFinalAverage}) +
+          ")",
       company_month);
   const std::string terminated =
       "select E.CodigoFuncContr, E.ValorEvento as Valor from Rescisao R "

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "host/baselib/sql.h"
+#include "host/payrollbaselib/vacation_days.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "standalone/payroll/calculation/calculations.h"
@@ -62,8 +63,14 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
       const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthFinalAverage, year_end).All(contract);
       const PayPieces pieces = PiecesOf(contract, averages);
       for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthFinalAverage, average);
-      result.Add(Rule::kThirteenthFinal, RoundValor(contract.monthly_salary / 12 * result.twelfths), result.twelfths,
-                 contract.monthly_salary);
+      // The months of a maternity leave count as any other, but are paid on a line of their own, which the employer
+      // recovers from the 13th's social-security guide; the two lines add up to the 13th of all the twelfths.
+      const double maternity = std::min<double>(
+          result.twelfths, AvosLicMat(contract.company, contract.contract, LastDayOfYear(contract, year_end)));
+      const double whole = RoundValor(contract.monthly_salary / 12 * result.twelfths);
+      const double of_maternity = RoundValor(contract.monthly_salary / 12 * maternity);
+      result.Add(Rule::kThirteenthFinal, whole - of_maternity, result.twelfths - maternity, contract.monthly_salary);
+      result.Add(Rule::kThirteenthFinalOfMaternity, of_maternity, maternity, contract.monthly_salary);
       result.Add(Rule::kThirteenthFinalAverage, RoundValor(pieces.averages.Total() / 12 * result.twelfths),
                  result.twelfths, pieces.averages.Total());
     }
@@ -74,7 +81,8 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     const double advance = result.Sum({Rule::kThirteenthAdvance});
     result.Add(Rule::kThirteenthFgts, RoundValor(advance * rate_of_fgts / 100), rate_of_fgts, advance);
   } else {
-    const double thirteenth = result.Sum({Rule::kThirteenthFinal, Rule::kThirteenthFinalAverage});
+    const double thirteenth =
+        result.Sum({Rule::kThirteenthFinal, Rule::kThirteenthFinalOfMaternity, Rule::kThirteenthFinalAverage});
     const double advance = ThirteenthAdvancesPaid(contract, StartOfTheYear(period.competence),
                                                   DateOf(EndOfTheYear(period.competence)), events);
     // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds. The
