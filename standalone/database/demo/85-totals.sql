@@ -1,12 +1,17 @@
 -- The totals of each payslip, after which its lines become the calculated payroll.
 
+-- Each line's kind of event is read from a narrow table of its own rather than from the events' wide rows.
+CREATE TEMP TABLE DemoEventType (CodigoEvento INTEGER PRIMARY KEY, TipoEvento INTEGER);
+INSERT INTO DemoEventType SELECT CodigoEvento, TipoEvento FROM Evento;
+
 CREATE TEMP TABLE DemoTotal (Payslip INTEGER PRIMARY KEY, Earnings REAL, Advantages REAL, Deductions REAL);
 INSERT INTO DemoTotal
 SELECT Payslip, round(total(Valor) FILTER (WHERE TipoEvento = 1), 2),
        round(total(Valor) FILTER (WHERE TipoEvento = 2), 2), round(total(Valor) FILTER (WHERE TipoEvento = 3), 2)
 FROM DemoLine
-CROSS JOIN Evento USING (CodigoEvento)
+CROSS JOIN DemoEventType USING (CodigoEvento)
 GROUP BY Payslip;
+DROP TABLE DemoEventType;
 
 -- The net pay counts the dependants: for income tax in its base, for the family allowance in its reference. The base
 -- of the nominal salary is the contract's rate.
