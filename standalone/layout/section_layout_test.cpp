@@ -168,6 +168,8 @@ TEST(SectionLayout, CellsAndFills) {
       {"{a}{.col 4}b{.col 10}c", {{"a", "12345"}}, "12345 b  c"},
       {"{a}{.right}9,00", {{"a", "um nome muito longo"}}, "um nome muito longo 9,00"},
       {"a{.fill .}{.bold}b{.plain}c\nd{.bold}e  \nf", {}, "a.................[b]c/d[e]/f"},
+      {"{.bold}a   {.plain}   b", {}, "[a   ]   b"},
+      {"{a:<5}{.bold}   {.plain}|{b:<4}{.col 15}{c}", {{"a", ""}, {"b", ""}, {"c", ""}}, "     [   ]|"},
       {"", {}, "(no line)"},
       {"a\n\n", {}, "a/"},
   });
@@ -345,6 +347,10 @@ TEST(SectionLayout, TellsCleanTextAndCountsItsCharacters) {
       {"ãããããããããã", true, 10},
       {"ab─cd─ef─gh─ij", true, 14},
       {"abcdefghijklmnoã\x01", false, 0},
+      {"ab", true, 2},
+      {"abc\x01", false, 0},
+      {"abcdefghi\x01", false, 0},
+      {"abcdefghijã", true, 11},
   };
   for (const auto& [text, clean, length] : cases) {
     int counted = -1;
