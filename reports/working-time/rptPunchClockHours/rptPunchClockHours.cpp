@@ -178,7 +178,6 @@ void TrptPunchClockHours::PrintEmployee(TDataSet& employee, const std::string& c
   const TField date = (*punches)["Data"];
   for (punches->First(); !punches->Eof(); punches->Next()) PrintDay(company, contract, date.AsDateTime());
   RepPrintSection(kDaysEnd);
-  RepPrintSection(kEventsHeading);
   PrintEvents(company, contract);
   RepPrintSection(kEmployeeEnd);
   RepEndOfPage();
@@ -221,6 +220,7 @@ void TrptPunchClockHours::PrintDay(int company, int contract, TDateTime date) {
     const TDateTime shown = found != days_.end() ? found->first : date;
     if (shown == last_plain_day_) return;
     SetValues("pdia", day_text(shown));
+    SetValues("pDiaAfastado", "");
     LimparHorarios();
     if (found != days_.end()) {
       for (std::size_t i = 0; i < kPunchColumns.size(); ++i) {
@@ -243,7 +243,12 @@ void TrptPunchClockHours::PrintDay(int company, int contract, TDateTime date) {
   }
   const TInfoAfastamento leave = PegarDescricaoAfastamento(key);
   SetValues("pdia", day_text(date));
-  // The third and fourth pairs repeat the first: the layout chooses what shows.
+  // The third and fourth pairs repeat the first: the layout chooses what shows. A leave that fills the four columns
+  // alike takes the whole day, and the layout names it once.
+  const bool whole_day = !leave.DescAfastamentoHE1.empty() && leave.DescAfastamentoHS1 == leave.DescAfastamentoHE1 &&
+                         leave.DescAfastamentoHE2 == leave.DescAfastamentoHE1 &&
+                         leave.DescAfastamentoHS2 == leave.DescAfastamentoHE1;
+  SetValues("pDiaAfastado", whole_day ? "1" : "");
   SetValues("He1", leave.DescAfastamentoHE1);
   SetValues("Hs1", leave.DescAfastamentoHS1);
   SetValues("He2", leave.DescAfastamentoHE2);
@@ -260,7 +265,11 @@ void TrptPunchClockHours::PrintEvents(int company, int contract) {
   TDataSet* events = FDMPontoApuracao->FindComponent(TnPyxDPPontoApuracao::kEvents);
   events->SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr");
   events->SetRange({company, contract});
-  for (events->First(); !events->Eof(); events->Next()) {
+  events->First();
+  // The heading prints in any case, but shows only over events.
+  SetValues("pTemEventos", events->Eof() ? "" : "1");
+  RepPrintSection(kEventsHeading);
+  for (; !events->Eof(); events->Next()) {
     SetValues("EV1", (*events)["CodigoEvento"].AsString() + "-" + (*events)["Label"].AsString());
     SetValues("RF1", ConverteMinutoEmHoraStr(static_cast<double>(Round((*events)["ReferEvento"].AsFloat())),
                                              kHourPattern, false));
