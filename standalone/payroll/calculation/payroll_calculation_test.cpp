@@ -1655,6 +1655,56 @@ TEST_F(Calculation, TheMonthsOfAMaternityLeaveArePaidOnTheirOwnLineOfThe13th) {
                 {101, "1.683,33/8"}, {103, "841,67/4"}, {904, "202,94/9"}, {924, "202,00/8"}, {5021, "2.525,00"}}));
 }
 
+// A director contributes as an individual, 11 % of all the month's pay up to the ceiling of 8.475,55: the 13th shares
+// December's ceiling with the pay that December's payroll stored. 6.000,00 a month: 660,00 of December, then 11 % x
+// 8.475,55 = 932,31 less 660,00 = 272,31 on the 2.475,55 left; 9.000,00 a month fills the ceiling, 932,31, and leaves
+// nothing, so no line. Without December's payroll the 13th bears it alone, 660,00; an employee's 13th stays apart from
+// the month: 121,575 + 115,3656 + 174,1716 + 14 % x 1.645,73 = 641,51.
+TEST_F(Calculation, ADirectorsThirteenthSharesTheMonthsCeiling) {
+  struct Case {
+    int contract;
+    int contract_type;
+    double salary;
+    double month_base, month_inss;  // stored for December; 0: no December payroll
+    const char* inss;               // null: no line
+    double base;
+  };
+  const Case cases[] = {{11, 8, 6000, 6000, 660.00, "272,31/11", 2475.55},
+                        {12, 8, 9000, 8475.55, 932.31, nullptr, 0},
+                        {13, 8, 6000, 0, 0, "660,00/11", 6000},
+                        {14, 1, 6000, 6000, 641.51, "641,51/14", 6000}};
+  database_.ExecuteScript(R"(
+    insert into TabelaINSS (CodigoTabINSS, DescrTabINSS) values (2, 'Diretores');
+    insert into FaixaINSS (CodigoTabINSS, DataInicial, LimiteDe, LimiteAte, Aliquota) values
+      (2, '2026-01-01', 0, 8475.55, 11);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+
+  for (const Case& test : cases) {
+    database_.ExecuteScript(Format("insert into Hire (CodigoFuncContr, ValorSal, CodigoTipoContr) values (%d, %s, %d);",
+                                   test.contract, std::to_string(test.salary), test.contract_type));
+    if (test.month_base == 0) continue;
+    database_.ExecuteScript(Format(
+        "insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 1023, %d);"
+        "insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, "
+        "BaseEvento) values (1, 1023, %d, 900, %s, %s)",
+        test.contract, test.contract, std::to_string(test.month_inss), std::to_string(test.month_base)));
+  }
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  calculation_.SetTipoCalculo(kCalculo13Salario);
+  calculation_.SetEmpresas("1");
+  calculation_.ExecutarCalculo();
+  for (const Case& test : cases) {
+    const std::string line =
+        Format("CodigoPerCalculo = 2021 and CodigoFuncContr = %d and CodigoEvento = 904", test.contract);
+    const std::map<int, std::string> expected =
+        test.inss == nullptr ? std::map<int, std::string>{} : std::map<int, std::string>{{904, test.inss}};
+    EXPECT_EQ(Stored("CalculoEvento", line), expected) << test.contract;
+    EXPECT_DOUBLE_EQ(PegarValorCampo("CalculoEvento", "BaseEvento", line).AsFloat(), test.base) << test.contract;
+  }
+}
+
 // The advance of one hired in the year is half of the twelfths earned by November at the salary in force: hired on
 // 09/11 at 2.900,00, one twelfth, 241,67 / 2; hired on 02/03 at 2.400,00 and raised to 3.000,00 from November, nine
 // twelfths, 2.250,00 / 2. One hired in an earlier year gets half of October's 2.000,00.

@@ -23,6 +23,29 @@ int TwelfthsOfYear(const Contract& contract, TDateTime year_end) {
   return ThirteenthTwelfths(contract, LastDayOfYear(contract, year_end));
 }
 
+// A director contributes as an individual: on all the pay of a month, held to one ceiling, with no contribution of
+// the 13th salary's own. Its 13th shares the ceiling of its competence with what that month's payrolls bore.
+bool ContributesAsAnIndividual(const Contract& contract) {
+  return contract.contract_type == "04" || contract.contract_type == "08";
+}
+
+struct InssBorne {
+  double base = 0;  // the contribution salary
+  double inss = 0;
+};
+
+InssBorne InssOfTheMonth(const Contract& contract, TDateTime competence) {
+  TDataSet row = ExecutarSQL(
+      "select total(C.BaseEvento) as Base, total(C.ValorEvento) as Inss "
+      "from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
+      "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) "
+      "join Evento E on E.CodigoEvento = C.CodigoEvento "
+      "where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.CodigoTipoCalc in (1, 7) "
+      "and P.Compet = :pMes and E.CodigoEstrut = '98.02.01'",
+      {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pMes", StartOfTheMonth(competence)}});
+  return {.base = row["Base"].AsFloat(), .inss = row["Inss"].AsFloat()};
+}
+
 Contract Load(const ThirteenthPeriod& period, int code, TDateTime date) {
   return period.contracts == nullptr ? LoadContract(period.company, code, date) : period.contracts->Load(code, date);
 }
@@ -86,10 +109,15 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     const double advance = ThirteenthAdvancesPaid(contract, StartOfTheYear(period.competence),
                                                   DateOf(EndOfTheYear(period.competence)), events);
     // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds. The
-    // INSS line's base is the contribution salary, held to the ceiling as a month's and a termination's are.
-    const double inss = Inss(contract, period.competence, thirteenth);
-    result.Add(Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, thirteenth),
-               InssContributionSalary(contract, period.competence, thirteenth));
+    // INSS line's base is the contribution salary, held to the ceiling as a month's and a termination's are: a
+    // director's, to what the month left of it.
+    const InssBorne borne =
+        ContributesAsAnIndividual(contract) ? InssOfTheMonth(contract, period.competence) : InssBorne{};
+    const double with_the_month = borne.base + thirteenth;
+    const double inss = std::max(0.0, RoundValor(Inss(contract, period.competence, with_the_month) - borne.inss));
+    result.Add(
+        Rule::kThirteenthInss, inss, TopInssRate(contract, period.competence, with_the_month),
+        std::max(0.0, RoundValor(InssContributionSalary(contract, period.competence, with_the_month) - borne.base)));
     // Court-ordered alimony of a share of the pay takes that share of the whole 13th, as of the vacation and its
     // third, on this payment and on a line of the 13th's own: the advance bears none, as a month's salary advance does
     // not. A fixed amount is a month's and falls on the monthly payroll only. Income tax deducts it from the 13th's
