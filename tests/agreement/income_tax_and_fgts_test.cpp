@@ -184,8 +184,8 @@ TEST(IncomeTaxAndFgts, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
 // The year's taxable income and income tax of one person, a CPF in a company: the lines of their payslips paid in the
 // year that the month's or the vacation's income tax is calculated on, less pensions, and what those withheld; and the
 // taxable income paid to them outside the payroll, as an employee or as a partner, with its tax. What is taxed at
-// source only is declared net: their 13th salary less its INSS and the pension taken of it, and the other income of
-// that kind less its tax.
+// source only is declared net: their 13th salary as its income tax was based, less its INSS, the dependants and the
+// pension taken of it, and the other income of that kind less its tax.
 constexpr char kPersonsYear[] = R"(
   select
     (select total(iif(E.CodigoEstrut glob '03.02.*', C.ValorEvento,
@@ -208,12 +208,11 @@ constexpr char kPersonsYear[] = R"(
        left join Socio S on S.CodigoEmpresa = I.CodigoEmpresa and S.CodigoSocio = I.CodigoSocio
        where I.CodigoEmpresa = :pEmpresa and coalesce(F.CPFFunc, S.InscrFederal) = :pCPF and I.CampoInforme = 1
          and I.DataPgto between :pInicio and :pFim) as Irrf,
-    (select total(C.ValorEvento * iif(E.CodigoEstrut in ('98.02.04', '97.02.03'), -1, 1))
+    (select total(C.BaseEvento)
      from Funcionario F join FuncPerCalculo P using (CodigoEmpresa, CodigoFuncContr)
      join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) join Evento E using (CodigoEvento)
      where F.CodigoEmpresa = :pEmpresa and F.CPFFunc = :pCPF and P.DataPgtoFolha between :pInicio and :pFim
-       and (E.CodigoEstrut glob '04.0[25].*' or E.CodigoEstrut glob '05.1[25].*'
-            or E.CodigoEstrut in ('98.02.04', '97.02.03')))
+       and E.CodigoEstrut = '98.03.03')
     + (select total(I.ValorRendimento - I.ValorIRRF) from InformeRendimentoOutRend I
        left join Funcionario F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
        left join Socio S on S.CodigoEmpresa = I.CodigoEmpresa and S.CodigoSocio = I.CodigoSocio

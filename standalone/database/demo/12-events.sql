@@ -54,4 +54,5 @@ INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoP
   (5023, 'Total de Descontos', 7, NULL, 0, 3, 0, 0, 0),
   (5041, 'Parte Empresa', 7, NULL, 0, 3, 0, 0, 0),
   (5042, 'Parte Empresa sobre Férias', 7, NULL, 0, 3, 0, 0, 0),
-  (5043, 'Avos de 13º Salário', 7, NULL, 0, 6, 0, 0, 0);
+  (5043, 'Avos de 13º Salário', 7, NULL, 0, 6, 0, 0, 0),
+  (5044, 'Dedução de Dependentes do 13º Salário', 7, NULL, 0, 6, 0, 0, 0);

@@ -19,8 +19,10 @@ UPDATE Evento SET LocalInformeDirf = CASE CodigoEstrut
                   FormaInformeDirf = 1
 WHERE CodigoEstrut IN ('98.02.01', '98.02.03', '98.02.04', '98.03.01', '98.03.02', '98.03.03');
 UPDATE Evento SET LocalInformeDirf = 4, FormaInformeDirf = 1 WHERE CodigoEstrut GLOB '97.02.*';
--- The 13th salary's pension is declared with the 13th, whose net income taxed at source it lowers, as its INSS does.
+-- The 13th salary's pension and what its income tax took off for dependants (5044) are declared with the 13th, whose
+-- net income taxed at source they lower, as its INSS does: the 13th is declared as its tax base.
 UPDATE Evento SET LocalInformeDirf = 17 WHERE CodigoEstrut = '97.02.03';
+UPDATE Evento SET LocalInformeDirf = 17, FormaInformeDirf = 1 WHERE CodigoEvento = 5044;
 
 -- The first director of each company is also its partner, under the same name and CPF, and answers for its CNPJ.
 -- The factory has a partner who draws no pay, and the school a holding company.

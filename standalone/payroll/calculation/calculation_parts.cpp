@@ -466,6 +466,11 @@ IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, doub
   const double legal = inss + dependants * table.per_dependant + alimony;
   const double simplified = kind == IncomeTaxKind::kMonthly ? table.simplified : 0;
   result.base = std::max(0.0, RoundValor(taxable - std::max(legal, simplified)));
+  if (legal >= simplified) {
+    // Dependants come after INSS and alimony, up to what those leave of the income.
+    result.dependants = std::min(RoundValor(dependants * table.per_dependant),
+                                 std::max(0.0, RoundValor(taxable - inss - alimony)));
+  }
   for (const IncomeTaxTable::Bracket& bracket : table.brackets) {
     if (result.base < bracket.from) break;
     result.rate = bracket.rate;

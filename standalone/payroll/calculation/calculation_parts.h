@@ -243,6 +243,7 @@ struct IncomeTax {
   double base = 0;
   double rate = 0;
   double tax = 0;
+  double dependants = 0;  // what the base took off for dependants: none when the simplified discount is taken
 };
 // The income tax on taxable pay paid on `payment`: legal deductions (INSS, dependants, court-ordered alimony) or, in
 // monthly incidence, the simplified discount when larger; then the reduction on the taxable income before those
@@ -396,6 +397,7 @@ struct Calculated {
   int dependants = 0;
   double twelfths = 0;        // of the 13th salary
   double twelfth_months = 0;  // their months, coded as ThirteenthMonthCodes gives them
+  double thirteenth_dependants = 0;  // what the 13th salary's income-tax base took off for dependants
   double days = 0;            // of rest
   TDateTime accrual_start;
   TDateTime rest_start;

@@ -25,6 +25,9 @@ constexpr int kWholeSalary = 5002;
 // The 13th salary's twelfths (reference) and their months (base, ThirteenthMonthCodes), with no value of its own;
 // stored where the catalogue has the event.
 constexpr int kThirteenthTwelfths = 5043;
+// What the 13th salary's income-tax base took off for dependants (value), and their number (reference); stored where
+// the catalogue has the event, so that the income statements declare the 13th net as its tax base is.
+constexpr int kThirteenthDependants = 5044;
 
 struct StoredRow {
   int event = 0;
@@ -137,6 +140,14 @@ void AddTwelfths(std::vector<StoredRow>& rows, const Calculated& result, const R
   }
 }
 
+// The line of what a 13th salary's income tax took off for dependants, when it took any and the catalogue has its
+// event.
+void AddThirteenthDependants(std::vector<StoredRow>& rows, const Calculated& result, const RuleEvents& events) {
+  if (result.thirteenth_dependants > 0 && events.Has(kThirteenthDependants)) {
+    rows.push_back({kThirteenthDependants, result.thirteenth_dependants, static_cast<double>(result.dependants)});
+  }
+}
+
 void StoreVacation(const VacationReceipt& receipt, const Calculated& result, const RuleEvents& events) {
   const VariantArray key{receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence};
   ExecutarSQLDireto(
@@ -240,7 +251,10 @@ class ThirteenthStore {
                     period.payment, result.dependants});
     std::vector<StoredRow> rows = RowsOf(result, events);
     rows.push_back(WholeSalaryOf(contract));
-    if (!period.advance) AddTwelfths(rows, result, events);
+    if (!period.advance) {
+      AddTwelfths(rows, result, events);
+      AddThirteenthDependants(rows, result, events);
+    }
     for (const StoredRow& row : rows) {
       lines_.push_back({period.company, period.period, contract.contract, row.event, row.value, row.refer, row.base});
     }

@@ -1943,6 +1943,40 @@ TEST_F(Calculation, AThirteenthStoresTheMonthsOfItsTwelfths) {
   EXPECT_EQ(months()["BaseEvento"].AsFloat(), 111111110000);
 }
 
+// The 13th salary's income tax takes off 189,59 for each dependant after INSS and alimony, and stores what it took on
+// 5044, so that the 13th less its INSS, alimony and that line is its tax base, as the income statements declare it.
+// 8.000,00 with two dependants and an order of 15 %: 8.000,00 - 921,51 - 1.200,00 - 379,18 = 5.499,31, at 27,5 % -
+// 908,73 = 603,58. 1.000,00 with five: INSS 75,00 leaves 925,00 of the 947,95 that they would take, and no base.
+TEST_F(Calculation, TheThirteenthsIncomeTaxStoresWhatItTookForDependants) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) values
+      (5044, 'Dedução de Dependentes do 13º Salário', 7, 6);
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 8000), (8, 1000);
+    insert into DependPerIR (CodigoEmpresa, CodigoFuncContr, CodigoDepend, DataInicial)
+    select 1, column1, column2, '2020-01-06' from (values (7, 1), (7, 2), (8, 1), (8, 2), (8, 3), (8, 4), (8, 5));
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, TipoPgto, PercValor) values (1, 7, 1, 1, 15);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  calculation_.SetTipoCalculo(kCalculo13Salario);
+  calculation_.SetEmpresas("1");
+  calculation_.SetFuncionarios("7..8");
+  calculation_.ExecutarCalculo();
+  const auto tax_base = [](int contract) {
+    return PegarValorCampo("CalculoEvento", "BaseEvento",
+                           "CodigoFuncContr = " + IntToStr(contract) + " and CodigoEvento = 914")
+        .AsFloat();
+  };
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoFuncContr = 7 and CodigoEvento in (251, 904, 914, 5044)"),
+            (std::map<int, std::string>{{251, "1.200,00"}, {904, "921,51/14"}, {914, "603,58/27,5"},
+                                        {5044, "379,18/2"}}));
+  EXPECT_DOUBLE_EQ(tax_base(7), 5499.31);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoFuncContr = 8 and CodigoEvento in (904, 914, 5044)"),
+            (std::map<int, std::string>{{904, "75,00/7,5"}, {914, "0,00"}, {5044, "925,00/5"}}));
+  EXPECT_DOUBLE_EQ(tax_base(8), 0);
+}
+
 // The 13th's averages are those of the months worked: with commissions of 300,00 from January to October and 90,00 in
 // November, whose 9 days of work earn no twelfth, the average is 3.000,00 / 10, not 3.090,00 / 11; 300,00 x 10/12.
 TEST_F(Calculation, TheThirteenthsAveragesLeaveOutTheMonthsThatEarnNoTwelfth) {

@@ -126,6 +126,7 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
     const IncomeTax tax = Irrf(contract, payment, thirteenth, inss, result.dependants, kThirteenthIncomeTax, alimony);
     result.AddTax(Rule::kThirteenthIrrf, tax);
+    result.thirteenth_dependants = tax.dependants;
     // An advance larger than the net 13th (a hire of the year) is deducted up to it; the rest is left to deduct.
     const double room = std::max(0.0, RoundValor(thirteenth - inss - tax.tax - alimony));
     result.Add(Rule::kThirteenthAdvanceDeduction, std::min(advance, room), 0, advance);
