@@ -468,8 +468,8 @@ IncomeTax Irrf(const Contract& contract, TDateTime payment, double taxable, doub
   result.base = std::max(0.0, RoundValor(taxable - std::max(legal, simplified)));
   if (legal >= simplified) {
     // Dependants come after INSS and alimony, up to what those leave of the income.
-    result.dependants = std::min(RoundValor(dependants * table.per_dependant),
-                                 std::max(0.0, RoundValor(taxable - inss - alimony)));
+    result.dependants =
+        std::min(RoundValor(dependants * table.per_dependant), std::max(0.0, RoundValor(taxable - inss - alimony)));
   }
   for (const IncomeTaxTable::Bracket& bracket : table.brackets) {
     if (result.base < bracket.from) break;

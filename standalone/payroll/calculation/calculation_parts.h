@@ -395,10 +395,10 @@ struct Calculated {
   std::vector<LessonLine> lessons;
   std::vector<std::pair<Rule, Average>> averages;  // what each average line was made of
   int dependants = 0;
-  double twelfths = 0;        // of the 13th salary
-  double twelfth_months = 0;  // their months, coded as ThirteenthMonthCodes gives them
+  double twelfths = 0;               // of the 13th salary
+  double twelfth_months = 0;         // their months, coded as ThirteenthMonthCodes gives them
   double thirteenth_dependants = 0;  // what the 13th salary's income-tax base took off for dependants
-  double days = 0;            // of rest
+  double days = 0;                   // of rest
   TDateTime accrual_start;
   TDateTime rest_start;
   // A termination's: the notice days that it took, before an agreement halves them; the FGTS deposits before it.

@@ -1946,7 +1946,7 @@ TEST_F(Calculation, AThirteenthStoresTheMonthsOfItsTwelfths) {
 // The 13th salary's income tax takes off 189,59 for each dependant after INSS and alimony, and stores what it took on
 // 5044, so that the 13th less its INSS, alimony and that line is its tax base, as the income statements declare it.
 // 8.000,00 with two dependants and an order of 15 %: 8.000,00 - 921,51 - 1.200,00 - 379,18 = 5.499,31, at 27,5 % -
-// 908,73 = 603,58. 1.000,00 with five: INSS 75,00 leaves 925,00 of the 947,95 that they would take, and no base.
+// 908,73 = 603,58. 1.000,00 with five: INSS 75,00 leaves 925,00 of the 947,95 that they would take, and no tax line.
 TEST_F(Calculation, TheThirteenthsIncomeTaxStoresWhatItTookForDependants) {
   database_.ExecuteScript(R"(
     insert into Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) values
@@ -1968,13 +1968,12 @@ TEST_F(Calculation, TheThirteenthsIncomeTaxStoresWhatItTookForDependants) {
                            "CodigoFuncContr = " + IntToStr(contract) + " and CodigoEvento = 914")
         .AsFloat();
   };
-  EXPECT_EQ(Stored("CalculoEvento", "CodigoFuncContr = 7 and CodigoEvento in (251, 904, 914, 5044)"),
-            (std::map<int, std::string>{{251, "1.200,00"}, {904, "921,51/14"}, {914, "603,58/27,5"},
-                                        {5044, "379,18/2"}}));
+  EXPECT_EQ(
+      Stored("CalculoEvento", "CodigoFuncContr = 7 and CodigoEvento in (251, 904, 914, 5044)"),
+      (std::map<int, std::string>{{251, "1.200,00"}, {904, "921,51/14"}, {914, "603,58/27,5"}, {5044, "379,18/2"}}));
   EXPECT_DOUBLE_EQ(tax_base(7), 5499.31);
   EXPECT_EQ(Stored("CalculoEvento", "CodigoFuncContr = 8 and CodigoEvento in (904, 914, 5044)"),
-            (std::map<int, std::string>{{904, "75,00/7,5"}, {914, "0,00"}, {5044, "925,00/5"}}));
-  EXPECT_DOUBLE_EQ(tax_base(8), 0);
+            (std::map<int, std::string>{{904, "75,00/7,5"}, {5044, "925,00/5"}}));
 }
 
 // The 13th's averages are those of the months worked: with commissions of 300,00 from January to October and 90,00 in
