@@ -12,6 +12,7 @@
 #include "host/rtl/errors.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
+#include "standalone/layout/grid_writer.h"
 
 namespace standalone {
 namespace {
@@ -166,6 +167,8 @@ struct FormatTable {
   static void Upper(F, Variant& value) { value = AnsiUpperCase(ShownText(value)); }
   static void Trimmed(F, Variant& value) { value = Trim(ShownText(value)); }
   static void From(F format, Variant& value) { value = Copy(ShownText(value), format.count_); }
+  static void Head(F format, Variant& value) { value = WrapFirstLine(ShownText(value), format.count_).head; }
+  static void Tail(F format, Variant& value) { value = WrapFirstLine(ShownText(value), format.count_).tail; }
   static void Or(F format, Variant& value) {
     if (IsBlankValue(value)) value = format.text_;
   }
@@ -198,6 +201,8 @@ struct FormatTable {
       {"upper", Role::kText, Argument::kNone, Upper},
       {"trim", Role::kText, Argument::kNone, Trimmed},
       {"from", Role::kText, Argument::kCount, From},
+      {"head", Role::kText, Argument::kCount, Head},
+      {"tail", Role::kText, Argument::kCount, Tail},
       {"or", Role::kWording, Argument::kText, Or},
       {"before", Role::kWording, Argument::kText, Before},
       {"after", Role::kWording, Argument::kText, After},

@@ -85,8 +85,8 @@ bool IsNumber(std::string_view word) {
          std::isdigit(static_cast<unsigned char>(word.front()));
 }
 
-// Whether a line must not end at the blank at `blank`: after a currency sign, or between a number and its unit or
-// the words that spell it out.
+// Whether a line must not end at the blank at `blank`: after a currency sign, between a label and the figure that it
+// names ("Conta: 41002-2"), or between a number and its unit or the words that spell it out.
 bool JoinsWords(std::string_view text, std::size_t blank) {
   const std::size_t previous_blank = text.rfind(' ', blank - 1);
   const std::size_t before_start = previous_blank == std::string_view::npos ? 0 : previous_blank + 1;
@@ -94,8 +94,9 @@ bool JoinsWords(std::string_view text, std::size_t blank) {
   const std::size_t after_start = text.find_first_not_of(' ', blank);
   if (before.empty() || after_start == std::string_view::npos) return false;
   if (std::ranges::find(kCurrencySigns, before) != std::end(kCurrencySigns)) return true;
-  if (!IsNumber(before)) return false;
   std::string_view after = text.substr(after_start, text.find(' ', after_start) - after_start);
+  if (before.size() > 1 && before.back() == ':' && std::isdigit(static_cast<unsigned char>(after.front()))) return true;
+  if (!IsNumber(before)) return false;
   if (after.starts_with('(')) return true;
   after = after.substr(0, after.find_last_not_of(".,;:)") + 1);
   return std::ranges::find(kUnits, after) != std::end(kUnits);
@@ -124,6 +125,12 @@ LineBreak FindLineBreak(std::string_view text, std::size_t start, int width) {
 }
 
 }  // namespace
+
+FirstLine WrapFirstLine(std::string_view text, int width) {
+  const LineBreak line = FindLineBreak(text, 0, width);
+  const std::string_view tail = line.next < text.size() ? text.substr(line.next) : std::string_view();
+  return {.head = std::string(text.substr(0, line.end)), .tail = std::string(tail)};
+}
 
 GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks)
     : out_(out), columns_(columns), keep_breaks_(keep_breaks) {

@@ -11,6 +11,13 @@
 
 namespace standalone {
 
+// A text's first line as a paragraph `width` columns wide would print it, and what follows that line.
+struct FirstLine {
+  std::string head;
+  std::string tail;
+};
+FirstLine WrapFirstLine(std::string_view text, int width);
+
 class GridWriter {
  public:
   // Empties `out`. Line breaks in values are kept inside paragraphs, and everywhere with `keep_breaks`.

@@ -120,6 +120,14 @@ TEST(SectionLayout, Formats) {
       {"map(1=Mensal,*=Outro)", Variant(), ""},
       {"trim|before(obs: )|after( (|))", " a ", "obs: a (|)"},
       {"before(obs: )", " ", ""},
+      // A text's first line at a width, and the rest, as a paragraph would break them.
+      {"head(20)", "DARF IRRF - Trabalho Assalariado (0561)", "DARF IRRF - Trabalho"},
+      {"tail(20)", "DARF IRRF - Trabalho Assalariado (0561)", "Assalariado (0561)"},
+      {"head(12)", "Folha Mensal - 10/2026", "Folha Mensal"},
+      {"tail(12)", "Folha Mensal - 10/2026", "- 10/2026"},
+      {"head(30)|after(;)", "GPS Normal", "GPS Normal;"},
+      {"tail(30)|or(nada)", "GPS Normal", "nada"},
+      {"tail(4)", "Competência", "etência"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Section("{a|" + c.formats + "}", {{"a", c.value}}).Marked(), c.expected) << c.formats;
@@ -230,6 +238,9 @@ TEST(SectionLayout, Paragraphs) {
       {"{.wrap}a jornada é de 44 (quarenta)", {}, "a jornada é de/44 (quarenta)"},
       {"{.wrap}a jornada é de 44 anões", {}, "a jornada é de 44/anões"},
       {"{.wrap}R$ 123456789012345678", {}, "R$/123456789012345678"},
+      // So do a label and the figure that it names, but not a label and a word.
+      {"{.wrap}Agência: 1201 Conta: 41002-2", {}, "Agência: 1201/Conta: 41002-2"},
+      {"{.wrap}Agência: 1201 Nome: Centro", {}, "Agência: 1201 Nome:/Centro"},
   });
 }
 

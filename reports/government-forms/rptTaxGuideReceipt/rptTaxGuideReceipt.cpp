@@ -42,6 +42,9 @@ constexpr int kOtherItemCount = 6;
 constexpr int kClientWidth = 32;
 constexpr int kOfficeWidth = 30;
 constexpr int kDescriptionWidth = 50;
+// The columns of a description in the two-column layout, left and right; a longer one goes on under the line.
+constexpr int kLeftDescriptionWidth = 26;
+constexpr int kRightDescriptionWidth = 25;
 constexpr int kWithDateAndTime = 0;
 constexpr int kWithDate = 1;
 
@@ -497,17 +500,48 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
 
   bool TwoColumns() const { return columns_ != 0; }
 
+  static bool Wraps(const std::string& description, int width) { return Length(TrimRight(description)) > width; }
+
+  // Prints a line of two items, whose descriptions the engine has in pDesc2 and pDesc4, and answers how many lines of
+  // the block it took: two when a description goes on under it.
+  int PrintItemPair(const std::string& left, const std::string& right) {
+    const bool wraps = Wraps(left, kLeftDescriptionWidth) || Wraps(right, kRightDescriptionWidth);
+    SetValues("pDescContinua", wraps ? "1" : "");
+    RepPrintSection(kTwoItemLine);
+    return wraps ? 2 : 1;
+  }
+
+  // The lines of the block that the two-column line starting at item `i` will take.
+  int PairLines(std::size_t i) const {
+    const Item& left = items_[i];
+    if (Wraps(left.description, kLeftDescriptionWidth)) return 2;
+    const bool has_right =
+        i + 1 < items_.size() && items_[i + 1].company == left.company && items_[i + 1].copy == left.copy;
+    return has_right && Wraps(items_[i + 1].description, kRightDescriptionWidth) ? 2 : 1;
+  }
+
   // Prints a waiting left item alone, then fillers up to the block's lines, and the footer.
-  void EndBlock(int& used, int& column) {
+  void EndBlock(int& used, int& column, const std::string& waiting) {
     if (TwoColumns() && column == 4) {
       ClearColumn("4");
-      RepPrintSection(kTwoItemLine);
-      ++used;
+      used += PrintItemPair(waiting, "");
       column = 2;
     }
     for (int i = used; i < lines_per_block_; ++i) RepPrintSection(TwoColumns() ? kTwoColumnFiller : kOneColumnFiller);
     ++blocks_on_page_;
     RepPrintSection(kFooter);
+  }
+
+  // Ends the block: fillers, footer and date, then the page after its second block, or the next block's header.
+  void CloseBlock(int used, int& column, const std::string& waiting, const Item* next) {
+    EndBlock(used, column, waiting);
+    PrintDateLine(false);
+    if (blocks_on_page_ == kBlocksPerPage || lines_per_block_ > kMostLinesForTwoBlocks) {
+      if (next) CarregarCabecalhoEmpresa(next->company, false);
+      RepEndOfPage(true);
+      blocks_on_page_ = 0;
+    }
+    if (blocks_on_page_ == 1 && next) CarregarCabecalhoEmpresa(next->company, true);
   }
 
   void PrintProtocols() {
@@ -522,12 +556,17 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
         FillColumn(item, "", ",0.00");
         RepPrintSection(kItemLine);
       } else {
+        // A line that a description makes two lines high starts the next block when only one is left, so that the
+        // block keeps its height.
+        if (column == 2 && lines > 0 && lines_per_block_ > 0 && lines + PairLines(i) > lines_per_block_) {
+          CloseBlock(lines, column, "", &item);
+          lines = 0;
+        }
         FillColumn(item, IntToStr(column), "##,###,###,##0.00");
         if (column == 4) {
-          RepPrintSection(kTwoItemLine);
+          lines += PrintItemPair(items_[i - 1].description, item.description);
           SetValues("pVcto2", "");
           SetValues("pVcto4", "");
-          ++lines;
           column = 2;
         } else {
           column = 4;
@@ -536,19 +575,12 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
       RepShowProgress(++done, std::ssize(items_));
       const bool at_end = i + 1 == items_.size();
       const Item* next = at_end ? nullptr : &items_[i + 1];
-      int used = TwoColumns() ? lines : rows;
+      const int used = TwoColumns() ? lines : rows;
       // A change of company always ends the block; a block is full only when it has a number of lines.
-      const bool full = lines_per_block_ > 0 && used == lines_per_block_;
+      const bool full = lines_per_block_ > 0 && used >= lines_per_block_;
       if (!(at_end || next->company != item.company || next->copy != item.copy || full)) continue;
-      EndBlock(used, column);
+      CloseBlock(used, column, item.description, next);
       rows = lines = 0;
-      PrintDateLine(false);
-      if (blocks_on_page_ == kBlocksPerPage || lines_per_block_ > kMostLinesForTwoBlocks) {
-        if (next) CarregarCabecalhoEmpresa(next->company, false);
-        RepEndOfPage(true);
-        blocks_on_page_ = 0;
-      }
-      if (blocks_on_page_ == 1 && next) CarregarCabecalhoEmpresa(next->company, true);
     }
   }
 
@@ -587,6 +619,7 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
         "order by D.CodigoTerc, D.DataVencimento, D.TipoGPS");
     if (booklets.IsEmpty()) return;
     int column = 2, rows = 0, lines = 0;
+    std::string left;  // the description of the item that waits in the left column
     blocks_on_page_ = 0;
     booklet_printed_ = false;
     while (!booklets.Eof()) {
@@ -595,13 +628,12 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
       const std::string suffix = TwoColumns() ? IntToStr(column) : "";
       SetValues("pVcto" + suffix, booklets["DataVcto"].AsString());
       SetValues("pVal" + suffix, FormatFloat(",0.00", booklets["Valor"].Value()));
-      SetValues("pDesc" + suffix,
-                booklets["Tipo"].AsInteger() == 7 ? "Carnês Terceiros Normal" : "Carnês Terceiros 13º Salário");
+      const std::string description =
+          booklets["Tipo"].AsInteger() == 7 ? "Carnês Terceiros Normal" : "Carnês Terceiros 13º Salário";
+      SetValues("pDesc" + suffix, description);
       if (TwoColumns()) {
-        if (column == 4) {
-          RepPrintSection(kTwoItemLine);
-          ++lines;
-        }
+        if (column == 4) lines += PrintItemPair(left, description);
+        left = description;
         column = column == 2 ? 4 : 2;
       } else {
         RepPrintSection(kItemLine);
@@ -612,7 +644,7 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
       const bool at_end = booklets.Eof();
       if (!at_end && booklets["CodigoTerc"].AsInteger() == third_party) continue;
       int used = TwoColumns() ? lines : rows;
-      EndBlock(used, column);
+      EndBlock(used, column, left);
       rows = lines = 0;
       PrintDateLine(true);
       if (blocks_on_page_ == kBlocksPerPage || lines_per_block_ > kMostLinesForTwoBlocks) {
