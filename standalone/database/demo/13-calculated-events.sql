@@ -25,6 +25,7 @@ INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoP
   (101, '13º Salário', 1, '04.02.01.01', 0, 6, 0, 0, 0),
   (103, '13º Salário da Licença-Maternidade', 1, '04.05.01.01', 0, 6, 0, 0, 0),
   (102, 'Médias sobre 13º Salário', 1, '04.02.07.01', 26, 6, 0, 0, 0),
+  (104, 'Médias s/ 13º Licença-Maternidade', 1, '04.05.07.01', 26, 6, 0, 0, 0),
   (212, 'Adiantamento de 13º Salário', 3, '97.03.02', 0, 3, 0, 0, 0),
   (214, 'Desconto do Art. 480 da CLT', 3, '97.05.01', 0, 2, 0, 0, 0),
   (216, 'Aviso Prévio não Cumprido', 3, '97.05.02', 0, 2, 0, 0, 0),

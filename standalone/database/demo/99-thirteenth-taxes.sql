@@ -55,34 +55,17 @@ CROSS JOIN GPS USING (CodigoEmpresa)
 JOIN DemoThirteenthShare USING (CodigoEmpresa);
 
 -- The twelfths of the 13th salary that fall in a maternity leave, the year's months with 15 days of it or more, are
--- maternity pay: the employer recovers them from its guide, as it does the maternity pay of the months.
-WITH RECURSIVE Month(CodigoEmpresa, CodigoPerCalculo, Inicio) AS (
-  SELECT CodigoEmpresa, CodigoPerCalculo, date(Compet, 'start of year') FROM PeriodoCalculo WHERE CodigoTipoCalc = 21
-  UNION ALL
-  SELECT CodigoEmpresa, CodigoPerCalculo, date(Inicio, '+1 month') FROM Month
-  WHERE Inicio < date(Inicio, 'start of year', '+11 months')),
-Leave AS (
-  SELECT M.CodigoEmpresa, M.CodigoPerCalculo, A.CodigoFuncContr, M.Inicio,
-         total(max(0, julianday(min(coalesce(A.DataTermino, '9999-12-31'), date(M.Inicio, '+1 month', '-1 day')))
-                      - julianday(max(A.DataAfast, M.Inicio)) + 1)) AS Days
-  FROM Month M
-  JOIN Afastamento A ON A.CodigoEmpresa = M.CodigoEmpresa AND A.CodigoSit = 6
-                    AND A.DataAfast <= date(M.Inicio, '+1 month', '-1 day')
-                    AND coalesce(A.DataTermino, '9999-12-31') >= M.Inicio
-  GROUP BY 1, 2, 3, 4),
--- The twelfths earned are those of the 13th's two lines, that of the other months and that of the leave's (103).
-Twelfths AS (
-  SELECT L.CodigoEmpresa, L.CodigoPerCalculo, L.CodigoFuncContr, count(*) AS Months,
-         (SELECT total(C.ReferEvento) FROM CalculoEvento C
-          WHERE C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoPerCalculo = L.CodigoPerCalculo
-            AND C.CodigoFuncContr = L.CodigoFuncContr AND C.CodigoEvento IN (101, 103)) AS Earned
-  FROM Leave L
-  WHERE L.Days >= 15
-  GROUP BY 1, 2, 3)
-UPDATE ImpostoCalculo AS I SET Deducao = round(I.BaseINSS13Emp * min(T.Months, T.Earned) / T.Earned, 2)
-FROM Twelfths T
+-- maternity pay: the employer recovers from its guide what the 13th paid for them, on its lines of the leave's months,
+-- salary and averages, as it does the maternity pay of the months.
+UPDATE ImpostoCalculo AS I SET Deducao = T.Recovered
+FROM (SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, round(total(C.ValorEvento), 2) AS Recovered
+      FROM PeriodoCalculo P
+      JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo)
+      JOIN Evento E USING (CodigoEvento)
+      WHERE P.CodigoTipoCalc = 21 AND E.CodigoEstrut GLOB '04.05.*'
+      GROUP BY 1, 2, 3) T
 WHERE I.CodigoEmpresa = T.CodigoEmpresa AND I.CodigoPerCalculo = T.CodigoPerCalculo
-  AND I.CodigoFuncContr = T.CodigoFuncContr AND T.Earned > 0;
+  AND I.CodigoFuncContr = T.CodigoFuncContr;
 
 INSERT INTO DebitoGPS (CodigoEmpresa, DataLctoCtr, CodigoEstab, TipoGPS, DataFinal, DataVencimento, ValorSegurado,
                        ValorEmpresa, ValorTerceiro, ValorDeducao, ValorDebito, ValorSalContribFunc, ValorSalContribDir,

@@ -68,6 +68,8 @@ constexpr std::array kRules = {
     RuleInfo{Rule::kThirteenthFinal, "04.02.01.01", "13º salário", true, true, true},
     RuleInfo{Rule::kThirteenthFinalOfMaternity, "04.05.01.01", "13º salário da licença-maternidade", true, true, true},
     RuleInfo{Rule::kThirteenthFinalAverage, "04.02.07.01", "Médias sobre 13º salário", true, true, true},
+    RuleInfo{Rule::kThirteenthFinalAverageOfMaternity, "04.05.07.01", "Médias sobre 13º salário da licença-maternidade",
+             true, true, true},
     RuleInfo{Rule::kThirteenthAlimony, "97.02.03", "Pensão judicial sobre 13º salário", false, false, false},
     RuleInfo{Rule::kTyped, "", "Evento lançado", false, false, false},
 };

@@ -68,6 +68,7 @@ enum class Rule {
   kThirteenthFinal,
   kThirteenthFinalOfMaternity,
   kThirteenthFinalAverage,
+  kThirteenthFinalAverageOfMaternity,
   kThirteenthAlimony,
   kTyped,  // a line typed into a termination, with its own event
 };

@@ -1705,6 +1705,32 @@ TEST_F(Calculation, ADirectorsThirteenthSharesTheMonthsCeiling) {
   }
 }
 
+// The averages of variable pay follow the months that they are paid with: with commissions of 300,00 from January to
+// August, the average is 2.400,00 / 11 months of January to November = 218,1818, of which 4/12, 72,73, are those of the
+// months of the leave, which the guide recovers with their salary, and the other 8/12 145,45.
+TEST_F(Calculation, TheMonthsOfAMaternityLeaveTakeTheirShareOfThe13thsAverages) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (103, '13º da Licença-Maternidade', 1, '04.05.01.01', 0, 6),
+      (104, 'Médias s/ 13º da Licença-Maternidade', 1, '04.05.07.01', 26, 6);
+    insert into Hire (CodigoFuncContr, ValorSal) values (7, 2525);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values
+      (1, 7, '2026-08-20', '2026-12-17', 6);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where CodigoEmpresa = 1 and CodigoPerCalculo >= 1000;
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 50, 300 from PeriodoCalculo
+    where CodigoEmpresa = 1 and Compet between '2026-01-01' and '2026-08-01';
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (101, 102, 103, 104, 5021)"),
+            (std::map<int, std::string>{
+                {101, "1.683,33/8"}, {102, "145,45/8"}, {103, "841,67/4"}, {104, "72,73/4"}, {5021, "2.743,18"}}));
+}
+
 // The advance of one hired in the year is half of the twelfths earned by November at the salary in force: hired on
 // 09/11 at 2.900,00, one twelfth, 241,67 / 2; hired on 02/03 at 2.400,00 and raised to 3.000,00 from November, nine
 // twelfths, 2.250,00 / 2. One hired in an earlier year gets half of October's 2.000,00.

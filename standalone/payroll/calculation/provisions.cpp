@@ -300,7 +300,8 @@ void ReadPayments(Month& month, const RuleEvents& events) {
       "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
       "where P.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 21 and P.Compet between :pInicio and :pFim "
       "and C.CodigoEvento in (" +
-          CodesOf(events, {Rule::kThirteenthFinal, Rule::kThirteenthFinalOfMaternity, Rule::kThirteenthFinalAverage}) +
+          CodesOf(events, {Rule::kThirteenthFinal, Rule::kThirteenthFinalOfMaternity, Rule::kThirteenthFinalAverage,
+                           Rule::kThirteenthFinalAverageOfMaternity}) +
           ")",
       company_month);
   const std::string terminated =

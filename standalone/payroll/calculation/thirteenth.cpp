@@ -86,16 +86,19 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
       const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthFinalAverage, year_end).All(contract);
       const PayPieces pieces = PiecesOf(contract, averages);
       for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthFinalAverage, average);
-      // The months of a maternity leave count as any other, but are paid on a line of their own, which the employer
-      // recovers from the 13th's social-security guide; the two lines add up to the 13th of all the twelfths.
+      // The months of a maternity leave count as any other, but are paid on lines of their own, salary and averages,
+      // which the employer recovers from the 13th's social-security guide; each pair of lines adds up to the 13th of
+      // all the twelfths.
       const double maternity = std::min<double>(
           result.twelfths, AvosLicMat(contract.company, contract.contract, LastDayOfYear(contract, year_end)));
-      const double whole = RoundValor(contract.monthly_salary / 12 * result.twelfths);
-      const double of_maternity = RoundValor(contract.monthly_salary / 12 * maternity);
-      result.Add(Rule::kThirteenthFinal, whole - of_maternity, result.twelfths - maternity, contract.monthly_salary);
-      result.Add(Rule::kThirteenthFinalOfMaternity, of_maternity, maternity, contract.monthly_salary);
-      result.Add(Rule::kThirteenthFinalAverage, RoundValor(pieces.averages.Total() / 12 * result.twelfths),
-                 result.twelfths, pieces.averages.Total());
+      const auto add_split = [&](Rule other_months, Rule maternity_months, double month_value) {
+        const double whole = RoundValor(month_value / 12 * result.twelfths);
+        const double of_maternity = RoundValor(month_value / 12 * maternity);
+        result.Add(other_months, whole - of_maternity, result.twelfths - maternity, month_value);
+        result.Add(maternity_months, of_maternity, maternity, month_value);
+      };
+      add_split(Rule::kThirteenthFinal, Rule::kThirteenthFinalOfMaternity, contract.monthly_salary);
+      add_split(Rule::kThirteenthFinalAverage, Rule::kThirteenthFinalAverageOfMaternity, pieces.averages.Total());
     }
     return result.contract.FgtsRate();
   }();
@@ -104,8 +107,8 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
     const double advance = result.Sum({Rule::kThirteenthAdvance});
     result.Add(Rule::kThirteenthFgts, RoundValor(advance * rate_of_fgts / 100), rate_of_fgts, advance);
   } else {
-    const double thirteenth =
-        result.Sum({Rule::kThirteenthFinal, Rule::kThirteenthFinalOfMaternity, Rule::kThirteenthFinalAverage});
+    const double thirteenth = result.Sum({Rule::kThirteenthFinal, Rule::kThirteenthFinalOfMaternity,
+                                          Rule::kThirteenthFinalAverage, Rule::kThirteenthFinalAverageOfMaternity});
     const double advance = ThirteenthAdvancesPaid(contract, StartOfTheYear(period.competence),
                                                   DateOf(EndOfTheYear(period.competence)), events);
     // INSS and income tax on the whole 13th, which the advance does not reduce; FGTS on what this payment adds. The
