@@ -407,11 +407,11 @@ const std::vector<RegistrationForm::TimetableLine>& RegistrationForm::WeeklyTime
     current_schedules_.emplace();
     for (const auto& row : latest.Rows()) {
       const TField code = row["CodigoEscala"];
-      current_schedules_->emplace(std::pair{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()},
+      current_schedules_->emplace(ContractKey(row["CodigoEmpresa"].AsInt64(), row["CodigoFuncContr"].AsInt64()),
                                   code.IsNull() ? ScheduleCode() : ScheduleCode(code.AsInt64()));
     }
   }
-  const auto found = current_schedules_->find({company_, contract_});
+  const auto found = current_schedules_->find(ContractKey(company_, contract_));
   const ScheduleCode schedule = found == current_schedules_->end() ? ScheduleCode() : found->second;
   const auto [week, first] = weeks_.try_emplace(schedule);
   if (first) week->second = TimetableLines(ExecutarSQL(StatementOf(kWeeklyTimetable), shared_));

@@ -111,6 +111,7 @@ void RegistrationForm::DoParamChange(TkevParamItem& item) {
 }
 
 void RegistrationForm::SetUp() {
+  main_columns_.clear();
   slots_.at(kTerminationContributionsSlot) = {};
   const TkevParamItem* last_two = ParamUnCheck("pListarHistorico");
   last_two_ = last_two && last_two->GetAsString() == "1";
@@ -138,21 +139,28 @@ bool RegistrationForm::ItemSelecionado(int item) const {
 }
 
 void RegistrationForm::StartEmployee() {
-  company_ = Column("CodigoEmpresa").AsInteger();
-  contract_ = Column("CodigoFuncContr").AsInteger();
-  dismissal_ = Column("DataDem").AsDateTime();
+  company_ = MainColumn("CodigoEmpresa").AsInteger();
+  contract_ = MainColumn("CodigoFuncContr").AsInteger();
+  dismissal_ = MainColumn("DataDem").AsDateTime();
   shared_.Set("CodigoEmpresa", company_);
   shared_.Set("CodigoFuncContr", contract_);
-  shared_.Set("pCodigoConselho", Column("CodigoConselho").AsInteger());
+  shared_.Set("pCodigoConselho", MainColumn("CodigoConselho").AsInteger());
   shared_.Set("TipoGRCS", type_list_);
 }
 
 std::string RegistrationForm::SalaryInWords() {
   // Many employees earn the same: each amount is spelled out once.
-  const double salary = Column("ValorSal").AsFloat();
+  const double salary = MainColumn("ValorSal").AsFloat();
   const auto [words, added] = salaries_in_words_.try_emplace(salary);
   if (added) words->second = ValorPorExtenso(salary, "real", "reais");
   return words->second;
+}
+
+const TField& RegistrationForm::MainColumn(const char* name) {
+  for (const auto& [known, field] : main_columns_) {
+    if (known == name) return field;
+  }
+  return main_columns_.emplace_back(name, Column(name)).second;
 }
 
 // After the first employee only the heading and the lines written since need it.

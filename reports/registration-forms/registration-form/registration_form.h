@@ -81,6 +81,9 @@ class RegistrationForm : public TkolBaseDll {
   int Contract() const { return contract_; }
   // The salary in words.
   std::string SalaryInWords();
+  // A column of the main query's row, found by name once for the print: `name` is one of the forms' own constants,
+  // told apart by its address.
+  const TField& MainColumn(const char* name);
 
   // The nine dependant slots, empty, and the father and mother blank.
   void ClearDependants();
@@ -202,12 +205,16 @@ class RegistrationForm : public TkolBaseDll {
   TParams shared_;
   std::array<TDataSet, kSlots> slots_;
   std::array<ContractWalk, kSlots> walks_;  // of the slots that ContractRows reads
+  std::vector<std::pair<const char*, TField>> main_columns_;  // found by MainColumn
   int company_ = 0;
   int contract_ = 0;
   TDateTime dismissal_;
   // Each contract's current schedule, read with the first weekly timetable; none without one.
   using ScheduleCode = std::optional<std::int64_t>;
-  std::optional<std::map<std::pair<int, int>, ScheduleCode>> current_schedules_;
+  static std::uint64_t ContractKey(std::int64_t company, std::int64_t contract) {
+    return static_cast<std::uint64_t>(company) << 32 ^ static_cast<std::uint32_t>(contract);
+  }
+  std::optional<std::unordered_map<std::uint64_t, ScheduleCode>> current_schedules_;  // by ContractKey
   // The week of each schedule, as FuncEscala07 gave it for the first employee on that schedule.
   std::map<ScheduleCode, std::vector<TimetableLine>> weeks_;
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable

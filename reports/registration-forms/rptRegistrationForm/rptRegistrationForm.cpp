@@ -60,13 +60,13 @@ class TrptRegistrationForm final : public RegistrationForm {
     WriteCouncil();
     SetValues("pInscrLegenda", "");
     SetValues("pInscrValor", "");
-    if (std::ranges::find(kInssRegisteredKinds, Column("TipoContr").AsInteger()) != std::end(kInssRegisteredKinds)) {
+    if (std::ranges::find(kInssRegisteredKinds, MainColumn("TipoContr").AsInteger()) != std::end(kInssRegisteredKinds)) {
       SetValues("pInscrLegenda", "Numero Inscrição INSS: ");
-      SetValues("pInscrValor", Column("NumeroInscrINSS").AsString());
+      SetValues("pInscrValor", MainColumn("NumeroInscrINSS").AsString());
     }
     SetValues("pSalExtenso", SalaryInWords());
     if (const TField social = DataSet().FindField("NomeSocial")) {
-      SetValues("pNomeFunc", social.AsString().empty() ? Column("NomeFunc").AsString() : social.AsString());
+      SetValues("pNomeFunc", social.AsString().empty() ? MainColumn("NomeFunc").AsString() : social.AsString());
     }
     SetValues("pNomePai", " ");
     SetValues("pNomeMae", " ");
@@ -78,14 +78,14 @@ class TrptRegistrationForm final : public RegistrationForm {
 
   void WriteAddress() {
     const auto piece = [this](const char* column, const std::string& suffix = "") {
-      const std::string text = Column(column).AsString();
+      const std::string text = MainColumn(column).AsString();
       return text.empty() ? std::string() : text + suffix;
     };
-    const std::string complement = Column("ComplEnderEstab").AsString();
-    const std::string state = Column("SiglaEstadoEstab").AsString();
-    const std::string postal_code = Column("CEP").AsString();
+    const std::string complement = MainColumn("ComplEnderEstab").AsString();
+    const std::string state = MainColumn("SiglaEstadoEstab").AsString();
+    const std::string postal_code = MainColumn("CEP").AsString();
     SetValues("pEnderecoCompleto", piece("DescrTipoLograd_1", ": ") + piece("EnderEstab", ", ") +
-                                       Column("Numero").AsString() + (complement.empty() ? "" : ", ") + complement);
+                                       MainColumn("Numero").AsString() + (complement.empty() ? "" : ", ") + complement);
     const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
     SetValues("pMunicipioCompleto", piece("NomeMunicEstab", state.empty() ? "" : " - ") + state +
                                         (no_postal_code ? "" : " - " + postal_code));
@@ -93,7 +93,7 @@ class TrptRegistrationForm final : public RegistrationForm {
 
   // Many employees share a council: each is read once.
   void WriteCouncil() {
-    const int code = Column("CodigoConselho").AsInteger();
+    const int code = MainColumn("CodigoConselho").AsInteger();
     if (code == 0) {
       SetValues("pNomeConselho", "");
       return;

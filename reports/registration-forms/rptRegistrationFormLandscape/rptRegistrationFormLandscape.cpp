@@ -55,6 +55,10 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     model_ = Model();
     std::optional<TDataSet> dependants = Ahead().Take(kDependantsAhead);
     dependants_ = dependants ? std::move(*dependants) : ExecutarSQL(DependantsSql());
+    dependant_fields_ = {.company = dependants_["CodigoEmpresa"],
+                         .contract = dependants_["CodigoFuncContr"],
+                         .kinship = dependants_["Parentesco"],
+                         .name = dependants_["NomeDepend"]};
     passed_.reset();
     const std::int64_t total = rows.RecordCount();
     std::int64_t done = 0;
@@ -104,10 +108,10 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     WriteSchedule();
     SetValues("pSalExtenso", SalaryInWords());
     WriteDependants();
-    SetValues("pIdade", Column("DataNasc").IsNull()
+    SetValues("pIdade", MainColumn("DataNasc").IsNull()
                             ? ""
-                            : FormatFloat("00", TimeStampDiff(kIntervalYear, Column("DataNasc").AsDateTime(),
-                                                              Column("DataAdm").AsDateTime())));
+                            : FormatFloat("00", TimeStampDiff(kIntervalYear, MainColumn("DataNasc").AsDateTime(),
+                                                              MainColumn("DataAdm").AsDateTime())));
     RepPrintSection(kEmployeeHeader);
     grid_.Clear();
     if (FillsGrid()) {
@@ -122,12 +126,12 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   // The workplace on one line: street, number, complement, district, town, state and postal code.
   void WriteAddress() {
     const auto piece = [this](const char* column, const std::string& prefix, const std::string& suffix) {
-      const std::string text = Column(column).AsString();
+      const std::string text = MainColumn(column).AsString();
       return text.empty() ? std::string() : prefix + text + suffix;
     };
-    const std::string complement = Column("ComplEnderEstab").AsString();
-    const std::string district = Column("Bairro").AsString();
-    const std::string postal_code = Column("CEP").AsString();
+    const std::string complement = MainColumn("ComplEnderEstab").AsString();
+    const std::string district = MainColumn("Bairro").AsString();
+    const std::string postal_code = MainColumn("CEP").AsString();
     const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
     SetValues("pEnderecoCompleto",
               piece("DescrTipoLograd_1", "", ": ") + piece("EnderEstab", "", ", ") + piece("Numero", "", ", ") +
@@ -159,7 +163,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   void WriteSchedule() {
-    const int schedule = Column("CodigoEscala").AsInteger();
+    const int schedule = MainColumn("CodigoEscala").AsInteger();
     if (IsWeekly(schedule)) {
       SetValues("pHorarioSemanal", summary_.Escalas(schedule, TnNomeDia::kLong, false));
     } else {
@@ -177,7 +181,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   bool FindDependants() {
     const std::pair<int, int> contract{Company(), Contract()};
     const auto here = [this] {
-      return std::pair<int, int>{dependants_["CodigoEmpresa"].AsInteger(), dependants_["CodigoFuncContr"].AsInteger()};
+      return std::pair<int, int>{dependant_fields_.company.AsInteger(), dependant_fields_.contract.AsInteger()};
     };
     const auto search = [&] {
       const bool found = dependants_.FindKey({contract.first, contract.second});
@@ -204,9 +208,9 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     ClearDependants();
     if (!FindDependants()) return;
     int listed = 1;
-    while (!dependants_.Eof() && dependants_["CodigoEmpresa"].AsInteger() == Company() &&
-           dependants_["CodigoFuncContr"].AsInteger() == Contract()) {
-      if (dependants_["Parentesco"].AsString() == kSpouse) SetValues("pConjugue", dependants_["NomeDepend"].AsString());
+    const DependantFields& fields = dependant_fields_;
+    while (!dependants_.Eof() && fields.company.AsInteger() == Company() && fields.contract.AsInteger() == Contract()) {
+      if (fields.kinship.AsString() == kSpouse) SetValues("pConjugue", fields.name.AsString());
       AddDependant(dependants_, listed);
       dependants_.Next();
     }
@@ -216,6 +220,14 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   TnHorarioResumido summary_;
   TDataSet schedules_;
   TDataSet dependants_;
+  // The columns of dependants_ that the walk over them reads.
+  struct DependantFields {
+    TField company;
+    TField contract;
+    TField kinship;
+    TField name;
+  };
+  DependantFields dependant_fields_;
   std::optional<std::pair<int, int>> passed_;  // the latest contract whose dependants' rows lie behind the current one
   std::map<int, bool> weekly_schedules_;
   ContractWalk allowances_;
