@@ -161,8 +161,7 @@ class RegistrationForm : public TkolBaseDll {
   // The union contributions, by month and type.
   struct Contribution {
     Variant month;  // as the statement gives it
-    TDateTime month_date;
-    std::string month_text;
+    TDateTime month_date;  // the zero date where the month is null; two months are one where their dates are
     int type = 0;
     std::optional<double> union_code;
     std::string union_name;
@@ -220,7 +219,7 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
   ContractWalk vacations_;
   std::map<double, std::string> salaries_in_words_;
-  std::map<std::string, std::string> month_texts_;       // of the contributions, by the month's date
+  std::unordered_map<double, std::string> month_texts_;  // of the contributions, by the month's date
   std::unordered_map<double, std::string> total_texts_;  // of the contributions' amounts
   MaskedTexts money_texts_;                              // of the salaries
   MaskedTexts percentage_texts_;                         // of their changes

@@ -76,7 +76,6 @@ RegistrationForm::Contribution RegistrationForm::ContributionOf(const Contributi
                                                                 bool has_sum) {
   Contribution contribution{.month = fields.month.Value(),
                             .month_date = fields.month.AsDateTime(),
-                            .month_text = fields.month.AsString(),
                             .type = fields.type.AsInteger(),
                             .union_name = fields.union_name.AsString(),
                             .sum = has_sum ? std::optional<double>(sum) : std::nullopt};
@@ -173,9 +172,9 @@ void RegistrationForm::MergeTerminationMonth(const std::vector<Contribution>& co
   }
 }
 
-// The months repeat from employee to employee: each is written out once, found by the text of its date.
+// The months repeat from employee to employee: each is written out once, found by its date.
 const std::string& RegistrationForm::MonthText(const Contribution& row) {
-  const auto [text, added] = month_texts_.try_emplace(row.month_text);
+  const auto [text, added] = month_texts_.try_emplace(row.month_date.Days());
   if (added) text->second = nFormatStr(kMonthMask, row.month);
   return text->second;
 }
@@ -201,7 +200,7 @@ void RegistrationForm::ClearContributionColumns() {
 // type, of two unions, make two lines, the second without its month. A line prints when any of its rows had a ticked
 // type.
 void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& rows) {
-  std::string last_month;
+  double last_month = 0;  // that of a null month, whose date is zero, before the first line
   bool continuing = false;
   bool has_value = false;
   // The union's text, worked out again only when the union changes: a code always comes with its own name.
@@ -210,7 +209,7 @@ void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& r
   std::string union_text;
   for (auto row = rows.begin(); row != rows.end();) {
     const int type = row->type;
-    const std::string& month = row->month_text;
+    const double month = row->month_date.Days();
     if (!continuing) {
       has_value = false;
       ClearContributionColumns();
@@ -236,7 +235,7 @@ void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& r
     }
     SetColumn(7, union_text);
     ++row;
-    continuing = row != rows.end() && row->month_text == last_month && row->type != type;
+    continuing = row != rows.end() && row->month_date.Days() == last_month && row->type != type;
     if (has_value && !continuing) RepPrintSection(Section(kContributionLine));
   }
 }
