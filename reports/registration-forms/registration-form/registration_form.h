@@ -160,7 +160,7 @@ class RegistrationForm : public TkolBaseDll {
 
   // The union contributions, by month and type.
   struct Contribution {
-    Variant month;  // as the statement gives it
+    Variant month;         // as the statement gives it
     TDateTime month_date;  // the zero date where the month is null; two months are one where their dates are
     int type = 0;
     std::optional<double> union_code;
@@ -203,7 +203,7 @@ class RegistrationForm : public TkolBaseDll {
   ContractSelection selection_;
   TParams shared_;
   std::array<TDataSet, kSlots> slots_;
-  std::array<ContractWalk, kSlots> walks_;  // of the slots that ContractRows reads
+  std::array<ContractWalk, kSlots> walks_;                    // of the slots that ContractRows reads
   std::vector<std::pair<const char*, TField>> main_columns_;  // found by MainColumn
   int company_ = 0;
   int contract_ = 0;

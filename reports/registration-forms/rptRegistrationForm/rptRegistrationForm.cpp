@@ -60,7 +60,8 @@ class TrptRegistrationForm final : public RegistrationForm {
     WriteCouncil();
     SetValues("pInscrLegenda", "");
     SetValues("pInscrValor", "");
-    if (std::ranges::find(kInssRegisteredKinds, MainColumn("TipoContr").AsInteger()) != std::end(kInssRegisteredKinds)) {
+    if (std::ranges::find(kInssRegisteredKinds, MainColumn("TipoContr").AsInteger()) !=
+        std::end(kInssRegisteredKinds)) {
       SetValues("pInscrLegenda", "Numero Inscrição INSS: ");
       SetValues("pInscrValor", MainColumn("NumeroInscrINSS").AsString());
     }
