@@ -40,8 +40,6 @@ constexpr char kCurrentSchedulesAhead[] = "current schedules";
 constexpr int kWorkingDay = 1;
 constexpr const char* kRestKinds[] = {"Folga", "Feriado", "Compensado", "DSR"};  // kinds 2 to 5
 
-std::string FirstTen(const TField& field) { return LeftStr(field.AsString(), kFirstTen); }
-
 std::string TipoSalario(int type) {
   constexpr const char* kTypes[] = {"Mensal", "Comissão", "Aula", "Diário", "Hora", "Tarefa"};
   return type >= 1 && type <= static_cast<int>(std::size(kTypes)) ? kTypes[type - 1] : "";
@@ -164,6 +162,23 @@ void RegistrationForm::ImprimirHistoricos() {
   if (ItemSelecionado(kTermination)) PrintTermination();
 }
 
+std::string RegistrationForm::FirstTen(const TField& field) {
+  const Variant value = field.Value();
+  if (value.Type() != VarType::Date) return LeftStr(value.AsString(), kFirstTen);
+  const auto [text, added] = first_ten_texts_.try_emplace(value.AsDateTime().Days());
+  if (added) text->second = LeftStr(value.AsString(), kFirstTen);
+  return text->second;
+}
+
+const std::string& RegistrationForm::DayText(const TField& field) {
+  static const std::string kNone;
+  if (field.IsNull()) return kNone;
+  const TDateTime date = field.AsDateTime();
+  const auto [text, added] = day_texts_.try_emplace(date.Days());
+  if (added) text->second = DateToStr(date);
+  return text->second;
+}
+
 const std::vector<TField>& RegistrationForm::FieldsOf(int item, TDataSet& rows,
                                                       std::initializer_list<const char*> names) {
   std::vector<TField>& fields = block_fields_.at(static_cast<std::size_t>(item));
@@ -271,7 +286,7 @@ void RegistrationForm::PrintVacations() {
   for (rows.First(); !rows.Eof(); rows.Next()) {
     int column = 1;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      SetColumn(column++, i < kDates ? DateText(fields[i]) : fields[i].AsString());
+      SetColumn(column++, i < kDates ? DayText(fields[i]) : fields[i].AsString());
     }
     RepPrintSection(Section(kVacationBlock.detail));
   }

@@ -133,6 +133,10 @@ class RegistrationForm : public TkolBaseDll {
   const std::vector<TField>& FieldsOf(int item, TDataSet& rows, std::initializer_list<const char*> names);
   // The rows of a history block's statement for the employee.
   ContractSpan History(int item);
+  // The first ten characters of a column's text, and the text of a date column, "" when it is null. The dates come
+  // back from employee to employee: each is written out once.
+  std::string FirstTen(const TField& field);
+  const std::string& DayText(const TField& field);
 
   void PrintSalaries();
   using MaskedTexts = std::unordered_map<std::uint64_t, std::string>;
@@ -221,6 +225,8 @@ class RegistrationForm : public TkolBaseDll {
   std::map<double, std::string> salaries_in_words_;
   std::unordered_map<double, std::string> month_texts_;  // of the contributions, by the month's date
   std::unordered_map<double, std::string> total_texts_;  // of the contributions' amounts
+  std::unordered_map<double, std::string> first_ten_texts_;  // of FirstTen's dates
+  std::unordered_map<double, std::string> day_texts_;        // of DayText's
   MaskedTexts money_texts_;                              // of the salaries
   MaskedTexts percentage_texts_;                         // of their changes
   // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
