@@ -112,6 +112,7 @@ void RegistrationForm::DoParamChange(TkevParamItem& item) {
 
 void RegistrationForm::SetUp() {
   main_columns_.clear();
+  texts_.clear();
   slots_.at(kTerminationContributionsSlot) = {};
   const TkevParamItem* last_two = ParamUnCheck("pListarHistorico");
   last_two_ = last_two && last_two->GetAsString() == "1";
@@ -163,15 +164,25 @@ const TField& RegistrationForm::MainColumn(const char* name) {
   return main_columns_.emplace_back(name, Column(name)).second;
 }
 
+void RegistrationForm::SetText(const char* name, std::string_view text) {
+  auto [found, added] = texts_.try_emplace(name);
+  if (added) found->second = ParamUnCheck(name);
+  if (found->second) {
+    found->second->SetAsString(text);
+  } else {
+    SetValues(name, text);
+  }
+}
+
 // After the first employee only the heading and the lines written since need it.
 void RegistrationForm::ClearDependants() {
   const int last = dependant_lines_ ? *dependant_lines_ : kDependantLines;
   for (int n = 0; n <= last; ++n) {
     const DependantLine& line = kDependantFields[n];
-    SetValues(line.code, "");
-    SetValues(line.name, "");
-    SetValues(line.birth, "");
-    SetValues(line.kinship, "");
+    SetText(line.code, "");
+    SetText(line.name, "");
+    SetText(line.birth, "");
+    SetText(line.kinship, "");
   }
   dependant_lines_ = 0;
 }
@@ -179,20 +190,20 @@ void RegistrationForm::ClearDependants() {
 void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
   const std::string kinship = row["Parentesco"].AsString();
   const int sex = row["Sexo"].AsInteger();
-  if (sex == kMale && kinship == kParent) SetValues("pNomePai", row["NomeDepend"].AsString());
-  if (sex == kFemale && kinship == kParent) SetValues("pNomeMae", row["NomeDepend"].AsString());
+  if (sex == kMale && kinship == kParent) SetText("pNomePai", row["NomeDepend"].AsString());
+  if (sex == kFemale && kinship == kParent) SetText("pNomeMae", row["NomeDepend"].AsString());
   if (relationships_.find(";" + kinship + ";") == std::string::npos) return;
   if (listed < kDependantLines + 1) {
-    SetValues("pCodDep", "Ficha Familiar");
-    SetValues("pNomeDep", "Nome");
-    SetValues("pNascDep", "Nascimento");
-    SetValues("pParentDep", "Parentesco");
+    SetText("pCodDep", "Ficha Familiar");
+    SetText("pNomeDep", "Nome");
+    SetText("pNascDep", "Nascimento");
+    SetText("pParentDep", "Parentesco");
     const DependantLine& line = kDependantFields[listed];
     dependant_lines_ = std::max(dependant_lines_.value_or(0), listed);
-    SetValues(line.code, row["CodigoDepend"].AsString());
-    SetValues(line.name, row["NomeDepend"].AsString());
-    if (kinship != kParent) SetValues(line.birth, row["DataNasc"].AsString());
-    SetValues(line.kinship, DescricaoParentesco(StrToIntDef(kinship, 0)));
+    SetText(line.code, row["CodigoDepend"].AsString());
+    SetText(line.name, row["NomeDepend"].AsString());
+    if (kinship != kParent) SetText(line.birth, row["DataNasc"].AsString());
+    SetText(line.kinship, DescricaoParentesco(StrToIntDef(kinship, 0)));
   }
   ++listed;
 }

@@ -84,6 +84,9 @@ class RegistrationForm : public TkolBaseDll {
   // A column of the main query's row, found by name once for the print: `name` is one of the forms' own constants,
   // told apart by its address.
   const TField& MainColumn(const char* name);
+  // SetValues of a field that each employee writes, found by name once for the print: `name` is one of the forms' own
+  // constants, told apart by its address.
+  void SetText(const char* name, std::string_view text);
 
   // The nine dependant slots, empty, and the father and mother blank.
   void ClearDependants();
@@ -209,6 +212,7 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TDataSet, kSlots> slots_;
   std::array<ContractWalk, kSlots> walks_;                    // of the slots that ContractRows reads
   std::vector<std::pair<const char*, TField>> main_columns_;  // found by MainColumn
+  std::unordered_map<const char*, TkevParamItem*> texts_;     // found by SetText; none for a field not declared
   int company_ = 0;
   int contract_ = 0;
   TDateTime dismissal_;
@@ -223,12 +227,12 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
   ContractWalk vacations_;
   std::map<double, std::string> salaries_in_words_;
-  std::unordered_map<double, std::string> month_texts_;  // of the contributions, by the month's date
-  std::unordered_map<double, std::string> total_texts_;  // of the contributions' amounts
+  std::unordered_map<double, std::string> month_texts_;      // of the contributions, by the month's date
+  std::unordered_map<double, std::string> total_texts_;      // of the contributions' amounts
   std::unordered_map<double, std::string> first_ten_texts_;  // of FirstTen's dates
   std::unordered_map<double, std::string> day_texts_;        // of DayText's
-  MaskedTexts money_texts_;                              // of the salaries
-  MaskedTexts percentage_texts_;                         // of their changes
+  MaskedTexts money_texts_;                                  // of the salaries
+  MaskedTexts percentage_texts_;                             // of their changes
   // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
   std::optional<int> dependant_lines_;
   RowsReadAhead ahead_;

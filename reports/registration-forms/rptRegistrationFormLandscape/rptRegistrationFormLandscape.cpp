@@ -106,12 +106,12 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     WriteAddress();
     WriteAllowances();
     WriteSchedule();
-    SetValues("pSalExtenso", SalaryInWords());
+    SetText("pSalExtenso", SalaryInWords());
     WriteDependants();
-    SetValues("pIdade", MainColumn("DataNasc").IsNull()
-                            ? ""
-                            : FormatFloat("00", TimeStampDiff(kIntervalYear, MainColumn("DataNasc").AsDateTime(),
-                                                              MainColumn("DataAdm").AsDateTime())));
+    SetText("pIdade", MainColumn("DataNasc").IsNull()
+                          ? ""
+                          : FormatFloat("00", TimeStampDiff(kIntervalYear, MainColumn("DataNasc").AsDateTime(),
+                                                            MainColumn("DataAdm").AsDateTime())));
     RepPrintSection(kEmployeeHeader);
     grid_.Clear();
     if (FillsGrid()) {
@@ -133,11 +133,11 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     const std::string district = MainColumn("Bairro").AsString();
     const std::string postal_code = MainColumn("CEP").AsString();
     const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
-    SetValues("pEnderecoCompleto",
-              piece("DescrTipoLograd_1", "", ": ") + piece("EnderEstab", "", ", ") + piece("Numero", "", ", ") +
-                  complement + (!complement.empty() && !district.empty() ? ", " : "") + piece("Bairro", "", ", ") +
-                  piece("NomeMunicEstab", "", "") + piece("SiglaEstadoEstab", " - ", "") +
-                  (no_postal_code ? "" : " - " + postal_code));
+    SetText("pEnderecoCompleto",
+            piece("DescrTipoLograd_1", "", ": ") + piece("EnderEstab", "", ", ") + piece("Numero", "", ", ") +
+                complement + (!complement.empty() && !district.empty() ? ", " : "") + piece("Bairro", "", ", ") +
+                piece("NomeMunicEstab", "", "") + piece("SiglaEstadoEstab", " - ", "") +
+                (no_postal_code ? "" : " - " + postal_code));
   }
 
   void WriteAllowances() {
@@ -148,8 +148,8 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
       const double value = allowances[column].AsFloat();
       return value > 0 ? FormatFloat(kPercentFormat, value) : std::string();
     };
-    SetValues("pInsalubridade", percent("PERCINSALUB"));
-    SetValues("pPericulosidade", percent("PERCPERICUL"));
+    SetText("pInsalubridade", percent("PERCINSALUB"));
+    SetText("pPericulosidade", percent("PERCPERICUL"));
   }
 
   // Thousands of employees share a few schedules: whether each is of one week is found once.
@@ -165,14 +165,14 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   void WriteSchedule() {
     const int schedule = MainColumn("CodigoEscala").AsInteger();
     if (IsWeekly(schedule)) {
-      SetValues("pHorarioSemanal", summary_.Escalas(schedule, TnNomeDia::kLong, false));
+      SetText("pHorarioSemanal", summary_.Escalas(schedule, TnNomeDia::kLong, false));
     } else {
-      SetValues("pHorarioSemanal", "Horário Dias Uteis: " + summary_.DiasUteis(schedule, false));
+      SetText("pHorarioSemanal", "Horário Dias Uteis: " + summary_.DiasUteis(schedule, false));
     }
     // Nothing gives the Saturday or the rest day their own text here.
     const std::string saturday;
-    SetValues("pHorarioSabado", Trim(saturday).empty() ? "Compensado" : saturday);
-    SetValues("pRepouso", "");
+    SetText("pHorarioSabado", Trim(saturday).empty() ? "Compensado" : saturday);
+    SetText("pRepouso", "");
   }
 
   // The dependants come in the order of the employees: each employee's follow those of the one before, and are found
@@ -202,15 +202,15 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   void WriteDependants() {
-    SetValues("pNomePai", " ");
-    SetValues("pNomeMae", " ");
-    SetValues("pConjugue", " ");
+    SetText("pNomePai", " ");
+    SetText("pNomeMae", " ");
+    SetText("pConjugue", " ");
     ClearDependants();
     if (!FindDependants()) return;
     int listed = 1;
     const DependantFields& fields = dependant_fields_;
     while (!dependants_.Eof() && fields.company.AsInteger() == Company() && fields.contract.AsInteger() == Contract()) {
-      if (fields.kinship.AsString() == kSpouse) SetValues("pConjugue", fields.name.AsString());
+      if (fields.kinship.AsString() == kSpouse) SetText("pConjugue", fields.name.AsString());
       AddDependant(dependants_, listed);
       dependants_.Next();
     }
