@@ -17,11 +17,12 @@
 //   4 the net of the payments to self-employed workers paid between those days: the gross less the income tax, the
 //     worker's contribution, the ISS, alimony, other deductions and the INSS withheld (none of a payment whose guide
 //     origin is 1 or 5), credited to the worker's account.
-// With `pensao_jud`, the alimony that the chosen period discounted goes to each beneficiary paid by deposit too, when
-// the employee who pays it is among those chosen.
-// A vacation, a termination or a self-employed worker's payment is credited on the day on which it is paid; the
-// period's net pay and the alimony on `data_pgto`. Only a positive net is credited. An employee's establishment, unit
-// and union are those in force on the last day of the period or on the day of payment.
+// With `pensao_jud`, the alimony that each of kinds 1 to 3 withheld goes to each beneficiary paid by deposit too, when
+// the employee who pays it is among those chosen: the chosen period's, and that of the vacation receipts and the
+// terminations that kinds 2 and 3 take. A beneficiary has one credit of each kind and day.
+// A vacation, a termination or a self-employed worker's payment, and the alimony that it withheld, are credited on the
+// day on which it is paid; the period's net pay and alimony on `data_pgto`. Only a positive net is credited. An
+// employee's establishment, unit and union are those in force on the last day of the period or on the day of payment.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@
 #include "host/rtl/datetime.h"
 
 // One credit. `identificacao` begins with the kind of pay: F payroll, V vacation, R termination, A self-employed,
-// P alimony; the payee's company and code follow, an alimony beneficiary's after the employee's contract.
+// P alimony; the payee's company and code follow, an alimony beneficiary's after the employee's contract, and after it
+// V or R when a vacation or a termination withheld it.
 struct TRegE {
   std::string identificacao;
   int numero_agencia = 0;

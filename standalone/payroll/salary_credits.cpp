@@ -74,26 +74,56 @@ exists (select 1 from FuncOutraEmp O where O.CodigoEmpresa = %s.CodigoEmpresa
           and O.CodigoFuncContr = %s.CodigoFuncContr and O.DataInicial <= %s
           and (O.DataFinal is null or O.DataFinal >= %s) %s))";
 
-// The alimony that the period discounted, to each beneficiary paid by deposit, on the day of the payroll's credits:
-// one credit, though the month's pay and an intermittent call's 13th salary discount it on lines of their own.
+// The alimony that each kind of pay chosen withheld, to each beneficiary paid by deposit: the period's (though the
+// month's pay and an intermittent call's 13th salary discount it on lines of their own), on the day of the payroll's
+// credits; a vacation's and a termination's, on the day on which it is paid, of the receipts and the terminations that
+// the net pay takes. One credit for each beneficiary, kind and day.
 constexpr char kAlimony[] = R"(
-select 'P' as Kind, C.CodigoEmpresa, B.CodigoBenef as Codigo, null as Credito, round(sum(C.ValorPensao), 2) as Valor,
-  B.NomeBenef as Nome, B.CPFBenef as CPF, B.CodigoBanco, B.NumeroAgencia, A.DigitoAgencia, B.NumeroConta, B.DigitoConta,
-  L.CodigoEstab, L.ClassifOrgan, C.CodigoFuncContr
-from CalculoPensao C
-join PeriodoCalculo P on P.CodigoEmpresa = C.CodigoEmpresa and P.CodigoPerCalculo = C.CodigoPerCalculo
-join PensaoJud B on B.CodigoEmpresa = C.CodigoEmpresa and B.CodigoFuncContr = C.CodigoFuncContr
-  and B.CodigoBenef = C.CodigoBenef
-join FuncLocal L on L.CodigoEmpresa = C.CodigoEmpresa and L.CodigoFuncContr = C.CodigoFuncContr
+with Withheld(Kind, CodigoEmpresa, CodigoFuncContr, CodigoBenef, Dia, Credito, Valor) as (
+  select 'F', C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoBenef, P.DataFinalFolha, null, C.ValorPensao
+  from CalculoPensao C join PeriodoCalculo P on P.CodigoEmpresa = C.CodigoEmpresa
+    and P.CodigoPerCalculo = C.CodigoPerCalculo
+  where :pFolha = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo
+    and C.DataInicialFerias is null
+  union all
+  select 'V', C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoBenef, R.DataPgto, R.DataPgto, C.ValorPensao
+  from CalculoPensao C join ReciboFerias R on R.CodigoEmpresa = C.CodigoEmpresa
+    and R.CodigoFuncContr = C.CodigoFuncContr and R.DataInicialFerias = C.DataInicialFerias
+    and R.SeqReciboFerias = coalesce(C.SeqReciboFerias, 1)
+  where :pFerias = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo is null
+    and R.DataPgto between :pInicio and :pFim
+    and (R.SeqReciboFerias = 1 or exists (
+      select 1 from ReciboFerias Primeiro where Primeiro.CodigoEmpresa = R.CodigoEmpresa
+        and Primeiro.CodigoFuncContr = R.CodigoFuncContr and Primeiro.DataInicial = R.DataInicial
+        and Primeiro.DataInicialFerias = R.DataInicialFerias and Primeiro.SeqReciboFerias = 1
+        and Primeiro.PagaUmTerco = 0))
+  union all
+  select 'R', C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoBenef, R.DataPgtoResc, R.DataPgtoResc, C.ValorPensao
+  from CalculoPensao C join Rescisao R on R.CodigoEmpresa = C.CodigoEmpresa
+    and R.CodigoFuncContr = C.CodigoFuncContr and R.Complementar = C.Complementar
+  where :pRescisao = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo is null
+    and C.DataInicialFerias is null and R.DataPgtoResc between :pInicio and :pFim
+    and not (R.Complementar > 1 and exists (
+      select 1 from PeriodoCalculo Folha join CalculoEvento Liquido on Liquido.CodigoEmpresa = Folha.CodigoEmpresa
+        and Liquido.CodigoPerCalculo = Folha.CodigoPerCalculo
+      where Folha.CodigoEmpresa = R.CodigoEmpresa and Folha.CodigoPerCalculo = R.CodigoPerCalculo
+        and Folha.CodigoTipoCalc = :pComplementar and Liquido.CodigoFuncContr = R.CodigoFuncContr
+        and Liquido.CodigoEvento = :pLiquido)))
+select 'P' as Kind, W.Kind as Origem, W.CodigoEmpresa, W.CodigoBenef as Codigo, W.Credito,
+  round(sum(W.Valor), 2) as Valor, B.NomeBenef as Nome, B.CPFBenef as CPF, B.CodigoBanco, B.NumeroAgencia,
+  A.DigitoAgencia, B.NumeroConta, B.DigitoConta, L.CodigoEstab, L.ClassifOrgan, W.CodigoFuncContr
+from Withheld W
+join PensaoJud B on B.CodigoEmpresa = W.CodigoEmpresa and B.CodigoFuncContr = W.CodigoFuncContr
+  and B.CodigoBenef = W.CodigoBenef
+join FuncContrato K on K.CodigoEmpresa = W.CodigoEmpresa and K.CodigoFuncContr = W.CodigoFuncContr
+join FuncLocal L on L.CodigoEmpresa = W.CodigoEmpresa and L.CodigoFuncContr = W.CodigoFuncContr
   and L.DataTransf = (select max(DataTransf) from FuncLocal
-                      where CodigoEmpresa = C.CodigoEmpresa and CodigoFuncContr = C.CodigoFuncContr
-                        and DataTransf <= P.DataFinalFolha)
-join FuncContrato K on K.CodigoEmpresa = C.CodigoEmpresa and K.CodigoFuncContr = C.CodigoFuncContr
+                      where CodigoEmpresa = W.CodigoEmpresa and CodigoFuncContr = W.CodigoFuncContr
+                        and DataTransf <= W.Dia)
 left join Agencia A on A.CodigoBanco = B.CodigoBanco and A.NumeroAgencia = B.NumeroAgencia
-where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo and C.DataInicialFerias is null
-  and B.ModoPgto = 3 and C.ValorPensao > 0 %s
-group by C.CodigoFuncContr, B.CodigoBenef
-order by C.CodigoFuncContr, B.CodigoBenef)";
+where B.ModoPgto = 3 and W.Valor > 0 %s
+group by W.Kind, W.CodigoFuncContr, W.CodigoBenef, W.Credito
+order by W.CodigoFuncContr, W.CodigoBenef, W.Kind, W.Credito)";
 
 // What a self-employed worker is paid: the gross less what was withheld, credited on the day of the payment.
 constexpr char kSelfEmployed[] = R"(
@@ -162,6 +192,8 @@ void AddCredits(TArqSal& file, TDataSet rows, const TParametrosGerarSalario& in)
     // Beneficiaries are numbered within their employee's contract, which tells apart those of one number.
     if (kind == "P") credit.identificacao += PreencherEsquerda(row["CodigoFuncContr"].AsString(), 8, '0') + "-";
     credit.identificacao += PreencherEsquerda(IntToStr(credit.codigo), 8, '0');
+    // A vacation's or a termination's alimony is a credit apart from the period's, with the kind of pay after it.
+    if (kind == "P" && row["Origem"].AsString() != "F") credit.identificacao += "-" + row["Origem"].AsString();
     credit.numero_agencia = row["NumeroAgencia"].AsInteger();
     credit.digito_agencia = row["DigitoAgencia"].AsString();
     credit.numero_conta = row["NumeroConta"].AsString();
@@ -293,11 +325,11 @@ std::unique_ptr<TArqSal> TpyxOGerarSalario::GerarDados() const {
         EmployeeConditions(in, "Pay", "Pay.Dia");
     AddCredits(*file, ExecutarSQL(Format(kEmployeePay, where), values), in);
   }
-  if (in.pensao_jud && Chosen(in.gerar_valor, 1)) {
+  if (in.pensao_jud && employees) {
     // A beneficiary is chosen by the employee who pays the alimony.
     const std::string where =
         WorkplaceAndAccount(in, "L.CodigoEstab", "L.ClassifOrgan", "B.CodigoBanco", "B.NumeroAgencia", "1") +
-        EmployeeConditions(in, "C", "P.DataFinalFolha");
+        EmployeeConditions(in, "W", "W.Dia");
     AddCredits(*file, ExecutarSQL(Format(kAlimony, where), values), in);
   }
   if (Chosen(in.gerar_valor, 4)) {
