@@ -1338,13 +1338,22 @@ FROM RaisReg2 L
 LEFT JOIN RaisReg1 E USING (AnoBase, CodigoEmpresa, InscrEstab, PrefixoEstab)
 WHERE E.NomeEstab IS NULL;
 
--- The 13th salary's tax row recovers the twelfths of it that a maternity leave holds: a twelfth for each month of the
--- year with 15 days of the leave or more; its guide deducts what its rows recover.
+-- The 13th salary's tax row recovers what its lines of a maternity leave's months paid, salary and averages; those
+-- lines hold a twelfth for each month of the year with 15 days of the leave or more; its guide deducts what its rows
+-- recover.
 WITH RECURSIVE Month(N) AS (SELECT 0 UNION ALL SELECT N + 1 FROM Month WHERE N < 11),
+Line AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr,
+         total(C.ReferEvento * (E.CodigoEstrut IN ('04.02.01.01', '04.05.01.01'))) AS Earned,
+         total(C.ReferEvento * (E.CodigoEstrut = '04.05.01.01')) AS OfLeave,
+         total(C.ValorEvento * (E.CodigoEstrut GLOB '04.05.*')) AS Recovered
+  FROM CalculoEvento C
+  JOIN Evento E USING (CodigoEvento)
+  WHERE E.CodigoEstrut GLOB '04.0[25].*'
+  GROUP BY 1, 2, 3),
 Row AS (
-  SELECT I.*, P.Compet, (SELECT total(ReferEvento) FROM CalculoEvento C
-                         WHERE C.CodigoEmpresa = I.CodigoEmpresa AND C.CodigoPerCalculo = I.CodigoPerCalculo
-                           AND C.CodigoFuncContr = I.CodigoFuncContr AND C.CodigoEvento IN (101, 103)) AS Earned,
+  SELECT I.*, P.Compet, coalesce(L.Earned, 0) AS Earned, coalesce(L.OfLeave, 0) AS OfLeave,
+         coalesce(L.Recovered, 0) AS Recovered,
          (SELECT count(*) FROM Month M
           WHERE (SELECT total(max(0, julianday(min(coalesce(A.DataTermino, '9999-12-31'),
                                                    date(P.Compet, 'start of year', M.N || ' months', '+1 month', '-1 day')))
@@ -1354,11 +1363,12 @@ Row AS (
                    AND A.CodigoSit = 6) >= 15) AS OnLeave
   FROM ImpostoCalculo I
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  LEFT JOIN Line L USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
   WHERE P.CodigoTipoCalc = 21)
 SELECT 'a 13th salary does not recover the twelfths of a maternity leave', CodigoEmpresa, CodigoFuncContr, Deducao,
-       OnLeave, Earned
+       OnLeave, OfLeave
 FROM Row
-WHERE abs(Deducao - iif(coalesce(Earned, 0) > 0, round(BaseINSS13Emp * min(OnLeave, Earned) / Earned, 2), 0)) > 0.005
+WHERE abs(Deducao - Recovered) > 0.005 OR OfLeave <> min(OnLeave, Earned)
 UNION ALL
 SELECT 'a 13th salary''s guide does not deduct what its tax rows recover', D.CodigoEmpresa, D.CodigoEstab,
        D.ValorDeducao, NULL, NULL
