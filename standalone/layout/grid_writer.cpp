@@ -85,15 +85,16 @@ bool IsNumber(std::string_view word) {
          std::isdigit(static_cast<unsigned char>(word.front()));
 }
 
-// Whether a line must not end at the blank at `blank`: after a currency sign, between a label and the figure that it
-// names ("Conta: 41002-2"), or between a number and its unit or the words that spell it out.
+// Whether a line must not end at the blank at `blank`: after a currency sign or a dash that stands alone, between a
+// label and the figure that it names ("Conta: 41002-2"), or between a number and its unit or the words that spell it
+// out.
 bool JoinsWords(std::string_view text, std::size_t blank) {
   const std::size_t previous_blank = text.rfind(' ', blank - 1);
   const std::size_t before_start = previous_blank == std::string_view::npos ? 0 : previous_blank + 1;
   const std::string_view before = text.substr(before_start, blank - before_start);
   const std::size_t after_start = text.find_first_not_of(' ', blank);
   if (before.empty() || after_start == std::string_view::npos) return false;
-  if (std::ranges::find(kCurrencySigns, before) != std::end(kCurrencySigns)) return true;
+  if (std::ranges::find(kCurrencySigns, before) != std::end(kCurrencySigns) || before == "-") return true;
   std::string_view after = text.substr(after_start, text.find(' ', after_start) - after_start);
   if (before.size() > 1 && before.back() == ':' && std::isdigit(static_cast<unsigned char>(after.front()))) return true;
   if (!IsNumber(before)) return false;

@@ -125,6 +125,7 @@ TEST(SectionLayout, Formats) {
       {"tail(20)", "DARF IRRF - Trabalho Assalariado (0561)", "Assalariado (0561)"},
       {"head(12)", "Folha Mensal - 10/2026", "Folha Mensal"},
       {"tail(12)", "Folha Mensal - 10/2026", "- 10/2026"},
+      {"head(14)", "Folha Mensal - 10/2026", "Folha Mensal"},
       {"head(30)|after(;)", "GPS Normal", "GPS Normal;"},
       {"tail(30)|or(nada)", "GPS Normal", "nada"},
       {"tail(4)", "Competência", "etência"},
