@@ -1729,6 +1729,8 @@ TEST_F(Calculation, TheMonthsOfAMaternityLeaveTakeTheirShareOfThe13thsAverages) 
   EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (101, 102, 103, 104, 5021)"),
             (std::map<int, std::string>{
                 {101, "1.683,33/8"}, {102, "145,45/8"}, {103, "841,67/4"}, {104, "72,73/4"}, {5021, "2.743,18"}}));
+  // The inquiry shows the months behind each of the two average lines, January to November for each.
+  EXPECT_EQ(calculation_.CurEvMed().RecordCount(), 22);
 }
 
 // The advance of one hired in the year is half of the twelfths earned by November at the salary in force: hired on

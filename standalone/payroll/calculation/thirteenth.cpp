@@ -99,6 +99,12 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
       };
       add_split(Rule::kThirteenthFinal, Rule::kThirteenthFinalOfMaternity, contract.monthly_salary);
       add_split(Rule::kThirteenthFinalAverage, Rule::kThirteenthFinalAverageOfMaternity, pieces.averages.Total());
+      // Both average lines are made of the same averaging, which each shows.
+      if (result.Sum({Rule::kThirteenthFinalAverageOfMaternity}) > 0) {
+        for (const Average& average : averages) {
+          result.averages.emplace_back(Rule::kThirteenthFinalAverageOfMaternity, average);
+        }
+      }
     }
     return result.contract.FgtsRate();
   }();
