@@ -213,21 +213,30 @@ std::vector<std::string> PendingTablesOf(const ScriptAside& aside) {
   return tables;
 }
 
+// Scripts set aside that run one after the other on one copy of the database: those of a group that runs to the end.
+bool ShareACopy(const ScriptAside& one, const ScriptAside& other) {
+  return one.group == other.group && one.group != kAtItsPlace;
+}
+
 // What the scripts of a group may do on their copy besides writing temporary tables: update only the columns that
-// they name of the tables whose earlier rows they update, add or take no row there, and read no column that a script
-// of another group before them updates, which their copy holds as it was.
+// they name of the tables whose earlier rows they update, add or take no row there, and read nothing that a script set
+// aside before them on another copy stores, which their copy holds as it was: the tables that it fills or adds rows
+// to, the columns that it updates, or every column of a table whose rows it replaces.
 struct CopyRules {
-  const ScriptAside* script = nullptr;                   // the one running
-  std::set<std::pair<std::string, std::string>> unseen;  // table, column
-  std::string refused;                                   // why the last refusal was made
+  const ScriptAside* script = nullptr;                                // the one running
+  std::map<std::pair<std::string, std::string>, std::string> unseen;  // table and column, and the script that stores it
+  std::string refused;                                                // why the last refusal was made
 
   static CopyRules For(const ScriptAside& running) {
     CopyRules rules{&running, {}};
     for (const ScriptAside& other : kScriptsAside) {
-      if (other.group == running.group || std::strcmp(other.script, running.script) >= 0) continue;
+      if (ShareACopy(other, running) || std::strcmp(other.script, running.script) >= 0) continue;
+      for (const std::string& table : other.StandIns())
+        rules.unseen.emplace(std::pair(table, kAnyColumn), other.script);
       for (const ScriptAside::Updated& updated : other.updated) {
-        if (updated.columns.empty()) rules.unseen.emplace(updated.table, kAnyColumn);
-        for (const std::string& column : updated.columns) rules.unseen.emplace(updated.table, column);
+        if (updated.columns.empty()) rules.unseen.emplace(std::pair(updated.table, kAnyColumn), other.script);
+        for (const std::string& column : updated.columns)
+          rules.unseen.emplace(std::pair(updated.table, column), other.script);
       }
     }
     return rules;
@@ -241,11 +250,14 @@ struct CopyRules {
     auto& self = *static_cast<CopyRules*>(context);
     const bool in_temp = database != nullptr && std::strcmp(database, "temp") == 0;
     const std::string read = column == nullptr ? "" : column;
-    if (action == SQLITE_READ && !in_temp &&
-        (self.unseen.contains({table, read}) || self.unseen.contains({table, kAnyColumn}))) {
-      self.refused = std::string("lê ") + table + (read.empty() ? "" : "." + read) +
-                     ", que um script à parte de outro grupo, antes dele, altera";
-      return SQLITE_DENY;
+    if (action == SQLITE_READ && !in_temp) {
+      auto stored = self.unseen.find({table, read});
+      if (stored == self.unseen.end()) stored = self.unseen.find({table, kAnyColumn});
+      if (stored != self.unseen.end()) {
+        self.refused = std::string("lê ") + table + (read.empty() ? "" : "." + read) + ", que " + stored->second +
+                       " grava à parte, antes dele, sobre outra cópia do banco de dados";
+        return SQLITE_DENY;
+      }
     }
     if (!in_temp || (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)) return SQLITE_OK;
     for (const ScriptAside::Updated& updated : self.script->updated) {
@@ -947,6 +959,17 @@ int PendingRows::Authorize(void* guard, int action, const char* table, const cha
     return SQLITE_DENY;
   }
   return SQLITE_OK;
+}
+
+std::string RefusalOnItsCopy(sqlite3* handle, const std::string& script, const std::string& sql) {
+  const ScriptAside* aside = AsideScript(script);
+  if (aside == nullptr) throw EDatabaseError(script + " não é um script à parte.");
+  CopyRules rules = CopyRules::For(*aside);
+  sqlite3_set_authorizer(handle, &CopyRules::Authorize, &rules);
+  const int result = sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_set_authorizer(handle, nullptr, nullptr);
+  if (result == SQLITE_OK) return "";
+  return rules.refused.empty() ? sqlite3_errmsg(handle) : rules.refused;
 }
 
 void AllowTemporaryWritesOnly(sqlite3* handle) { sqlite3_set_authorizer(handle, &TemporaryWritesOnly, nullptr); }

@@ -33,6 +33,11 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards = DemoGua
 // copy of the database write their rows to temporary tables.
 void AllowTemporaryWritesOnly(sqlite3* handle);
 
+// Runs `sql` on `handle` as a statement of the script set aside named `script` on its copy of the database, and
+// answers why it was refused, or nothing where it ran; the authorizer of `handle` is cleared after. On its copy a
+// script reads nothing that a script set aside before it on another copy stores, which the copy holds as it was.
+std::string RefusalOnItsCopy(sqlite3* handle, const std::string& script, const std::string& sql);
+
 // While the rows of a script set aside are not yet in the tables that it fills, those tables stand empty, or hold
 // only the rows of earlier scripts, on the connection that makes the demo: a statement on `handle` that reads or
 // writes one of them, a count of its rows too, is refused when it is prepared. While a calculated step runs ahead of

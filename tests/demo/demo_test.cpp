@@ -229,6 +229,44 @@ TEST(Demo, ItsScriptsOnACopyMayChangeTheirTemporaryTablesOnly) {
   }
 }
 
+// A script set aside runs on a copy of the database that lacks what the scripts set aside before it on other copies
+// store, which a run in name order would let it read: the tables that they fill or add rows to, the columns that they
+// update, a table whose rows they replace. Reading any of these fails, naming the script that stores it; what scripts
+// of its own group, before it on the same copy, store it may read, as what scripts after it store.
+TEST(Demo, ItsScriptsOnACopyReadNothingThatScriptsOnOtherCopiesStore) {
+  standalone::Connection copy = tests::EmptyDatabase();
+  copy.ExecuteScript("create temp table Rescisao as select * from main.Rescisao");
+  const struct {
+    const char* script;
+    const char* statement;
+    const char* refusal;  // the script named, or null where it runs
+  } cases[] = {
+      {"99-yearly-rais-return.sql", "select count(*) from Vale", "99-wage-advance-vouchers.sql"},
+      {"99-yearly-rais-return.sql", "select max(CodigoEmpresa) from ValeParcela", "99-wage-advance-vouchers.sql"},
+      {"99-yearly-rais-return.sql", "select 1 where exists (select 1 from DebitoFederal)",
+       "99-yearly-income-tax-debts.sql"},
+      {"99-yearly-rais-return.sql", "select count(*) from CalculoRateio", "95-allocation-shares.sql"},
+      {"99-yearly-rais-return.sql", "select sum(JAMMes) from main.Rescisao", "99-worker-fgts-accounts.sql"},
+      {"99-yearly-rais-return.sql", "select count(*) from Cheque", "99-vacation-and-thirteenth-cheques.sql"},
+      {"99-yearly-rais-return.sql", "select count(*) from main.Rescisao", nullptr},
+      {"99-yearly-rais-return.sql", "select max(DataResc) from main.Rescisao", nullptr},
+      {"95-allocation-shares.sql", "select count(*) from FuncEventoFixo", "89-registered-events.sql"},
+      {"99-wage-advance-vouchers.sql", "select count(*) from BatidaPonto", nullptr},
+      {"61-time-clock-punches.sql", "select count(*) from DebitoFederal", nullptr},
+      {"99-worker-fgts-accounts.sql", "update Rescisao set ValorMes = 1", nullptr},
+      {"99-worker-fgts-accounts.sql", "update Rescisao set DataResc = null", "DataResc"},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(std::string(tried.script) + ": " + tried.statement);
+    const std::string refusal = standalone::RefusalOnItsCopy(copy.Handle(), tried.script, tried.statement);
+    if (tried.refusal == nullptr) {
+      EXPECT_EQ(refusal, "");
+    } else {
+      EXPECT_NE(refusal.find(tried.refusal), std::string::npos) << refusal;
+    }
+  }
+}
+
 // Until the rows of a script set aside are in, the tables that it fills stand empty on the connection that makes the
 // demo, so a later script that read them would get no rows: whatever reads or writes them there, through a view too,
 // or only asks whether they hold rows, fails and names the table and the script.
