@@ -397,6 +397,7 @@ TEST_F(Sql, AFailureIsOneLineThatNamesTheThing) {
       {"delete from Func", "não é uma consulta"},
       {"../schema/Nada01", "'../schema/Nada01' não encontrada"},
       {"select sum(N) from (select 9223372036854775807 N union all select 1)", "um número inteiro passou do maior"},
+      {"select json('{')", "erro do banco de dados (código 1): malformed JSON"},
   };
   for (const auto& c : cases) ExpectRaises([&] { ExecutarSQL(c.first); }, c.second);
   EXPECT_EQ(StoredNames(), "Ana;Bia;Caio");

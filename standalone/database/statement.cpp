@@ -62,7 +62,10 @@ std::string ErrorInWords(sqlite3* database) {
   if (english.ends_with(": syntax error") && english.starts_with("near ")) {
     return "erro de sintaxe perto de " + std::string(english.substr(5, english.size() - 5 - 14));
   }
-  return ErrorCodeInWords(sqlite3_extended_errcode(database));
+  // Any other message that says more than its code, as "malformed JSON", is kept after the code's words.
+  const int code = sqlite3_extended_errcode(database);
+  if (english.empty() || english == sqlite3_errstr(code)) return ErrorCodeInWords(code);
+  return ErrorCodeInWords(code) + ": " + std::string(english);
 }
 
 std::string ErrorCodeInWords(int code) {
