@@ -47,6 +47,7 @@ TEST(Runner, FailsACaseThatIsWrongOrChecksNothing) {
       {"counts = {}", "checks nothing"},
       {"editors = { pQuebra = {} }", "checks nothing"},
       {"text = ['']", "checks nothing"},
+      {"lines = ['Ana']", "is not printed"},
       {"no_text = ['Bia']\nscreen_only = true", "nothing is printed"},
       {"text = ['Ana']\ncancel_at = 99", "cancel_at"},
       {"text = ['Ana']\nrefuse = { section = 99, times = 1 }", "refuse"},

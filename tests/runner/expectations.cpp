@@ -149,6 +149,35 @@ void CheckText(const toml::node& node, const RecordedPrint& print, Faults& fault
   }
 }
 
+// The printed lines without their trailing blanks, so that a case can hold columns to their places.
+std::vector<std::string> PrintedLines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line{text.substr(start, end - start)};
+    while (!line.empty() && static_cast<unsigned char>(line.back()) <= ' ') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+void CheckLines(const toml::node& node, const RecordedPrint& print, Faults& faults) {
+  const std::vector<std::string> lines = PrintedLines(print.text);
+  auto line = lines.begin();
+  for (const toml::node& written : ArrayOf(node)) {
+    std::string expected = PieceOf(written);
+    while (!expected.empty() && static_cast<unsigned char>(expected.back()) <= ' ') expected.pop_back();
+    line = std::find(line, lines.end(), expected);
+    if (line == lines.end()) {
+      return faults.push_back(AtLine(node, Format("the line \"%s\" is not printed, or not in this order\n%s", expected,
+                                                  LeftStr(print.text, kMostShownCharacters))));
+    }
+    ++line;
+  }
+}
+
 void CheckNoText(const toml::node& node, const RecordedPrint& print, Faults& faults) {
   const std::string text = CollapseBlanks(print.text);
   if (IsBlank(text)) faults.push_back(AtLine(node, "nothing is printed; if that is meant, write `sections = []`"));
@@ -211,9 +240,9 @@ struct Expectation {
 };
 
 constexpr Expectation kExpectations[] = {
-    {"error", CheckError},       {"messages", CheckMessages}, {"expect", CheckExpect}, {"includes", CheckIncludes},
-    {"sections", CheckSections}, {"counts", CheckCounts},     {"pages", CheckPages},   {"text", CheckText},
-    {"no_text", CheckNoText},    {"editors", CheckEditors},   {"fits", CheckFits},
+    {"error", CheckError},       {"messages", CheckMessages}, {"expect", CheckExpect},   {"includes", CheckIncludes},
+    {"sections", CheckSections}, {"counts", CheckCounts},     {"pages", CheckPages},     {"text", CheckText},
+    {"lines", CheckLines},       {"no_text", CheckNoText},    {"editors", CheckEditors}, {"fits", CheckFits},
 };
 
 }  // namespace
