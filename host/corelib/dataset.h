@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,10 @@ class TField {
   const std::string& DisplayLabel() const;
   void SetDisplayLabel(std::string_view label) const;
 
+  // What DisplayText gives, when that is the stored text or blank, as a view into the rows that holds until they change
+  // or the cursor moves; none when it is made, by a dictionary or a display format or from a number or a date.
+  std::optional<std::string_view> StoredDisplayText() const;
+
   const std::string& FieldName() const;
   int Index() const;  // From 0.
   FieldType DataType() const;
@@ -130,6 +135,10 @@ class TDataSet {
   ~TDataSet();
 
   bool Active() const;
+
+  // Names the cursor that this dataset's fields belong to: it changes only when another dataset is assigned over this
+  // one, and is never given to another cursor, so a field found here earlier still reads this dataset while it holds.
+  std::uint64_t Identity() const;
 
   // --- Fields
 

@@ -1,5 +1,7 @@
 #include "standalone/dataset/cursor.h"
 
+#include <atomic>
+
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/text.h"
@@ -7,6 +9,12 @@
 
 namespace standalone {
 namespace {
+
+// Cursors are made on reader threads too.
+std::uint64_t NextIdentity() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 std::shared_ptr<Table> NoRows() { return std::make_shared<Table>(std::vector<TFieldDef>()); }
 
@@ -28,7 +36,7 @@ VariantArray ValuesOf(const std::vector<TField>& fields) {
 
 }  // namespace
 
-Cursor::Cursor(TDataSet& owner) : owner_(&owner), view_(NoRows(), {}) {}
+Cursor::Cursor(TDataSet& owner) : identity_(NextIdentity()), owner_(&owner), view_(NoRows(), {}) {}
 
 // --- Rows
 

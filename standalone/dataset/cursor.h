@@ -39,6 +39,9 @@ class Cursor : public std::enable_shared_from_this<Cursor> {
   explicit Cursor(TDataSet& owner);
   static Cursor& Of(const TDataSet& rows) { return rows.Impl(); }
 
+  // No two cursors of one process share it, so that it names this one after it is gone.
+  std::uint64_t Identity() const { return identity_; }
+
   TDataSet& Owner() const { return *owner_; }
   void SetOwner(TDataSet& owner) { owner_ = &owner; }
   FieldSlots& Slots() { return slots_; }
@@ -131,6 +134,7 @@ class Cursor : public std::enable_shared_from_this<Cursor> {
   static void ApplyLink(const Table& table, const Link& link, ViewRules& rules);
   void RequireActive() const;
 
+  std::uint64_t identity_;
   TDataSet* owner_;
   FieldSlots slots_{*this};
   Query query_;

@@ -24,6 +24,7 @@ Cursor& TDataSet::Impl() const {
 }
 
 bool TDataSet::Active() const { return cursor_ && cursor_->Active(); }
+std::uint64_t TDataSet::Identity() const { return Impl().Identity(); }
 int TDataSet::FieldCount() const { return static_cast<int>(Impl().Rows().Columns().size()); }
 std::vector<TFieldDef> TDataSet::FieldDefs() const { return Impl().Rows().Columns(); }
 

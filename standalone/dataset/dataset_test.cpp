@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -76,6 +77,31 @@ TEST(DataSet, FieldsConvertCutAndRoundAndFollowAMovedDataset) {
   EXPECT_THROW(rows["Cargo"], EDatabaseError);
   EXPECT_FALSE(rows.FindField("Cargo"));
   EXPECT_THROW(rows.FindField("Cargo").AsString(), EDatabaseError);
+}
+
+TEST(DataSet, KeepsItsIdentityUntilAnotherIsAssignedOverIt) {
+  TDataSet first = Employees();
+  const std::uint64_t identity = first.Identity();
+  TDataSet rows = std::move(first);
+  rows.CreateDataSet({{"Nome", FieldType::Text}});
+  EXPECT_EQ(rows.Identity(), identity);
+  std::set<std::uint64_t> seen = {identity};
+  for (int run = 0; run < 3; ++run) {
+    rows = Employees();
+    EXPECT_TRUE(seen.insert(rows.Identity()).second) << "given again in run " << run;
+  }
+}
+
+TEST(DataSet, GivesTheStoredTextWhereItIsShownAsItStands) {
+  TDataSet rows = Employees();
+  const TField name = rows["Nome"];
+  EXPECT_EQ(name.StoredDisplayText(), "Davi");
+  EXPECT_EQ(rows["Salario"].StoredDisplayText(), std::nullopt);
+  rows.Last();
+  EXPECT_EQ(rows["Empresa"].StoredDisplayText(), "");
+  name.SetDictionary([](const Variant& value) { return "<" + value.AsString() + ">"; });
+  EXPECT_EQ(name.StoredDisplayText(), std::nullopt);
+  EXPECT_EQ(name.DisplayText(), "<Caio>");
 }
 
 TEST(DataSet, AnIndexIsStableKeepsTheRowAndDropsTheRange) {

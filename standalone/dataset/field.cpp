@@ -132,6 +132,14 @@ std::string TField::DisplayText() const {
   return FormatFloat(slot_->format, value);
 }
 
+std::optional<std::string_view> TField::StoredDisplayText() const {
+  const FieldSlot& slot = Bound(slot_);
+  const Cell cell = CellOf(slot);
+  if (cell.GetKind() == Cell::Kind::Null) return std::string_view();
+  if (cell.GetKind() == Cell::Kind::Text && !slot.dictionary) return slot.cursor->Rows().TextOf(cell);
+  return std::nullopt;
+}
+
 void TField::SetDisplayFormat(std::string_view pattern) const { Bound(slot_).format = pattern; }
 
 void TField::SetDictionary(std::function<std::string(const Variant&)> textOf) const {

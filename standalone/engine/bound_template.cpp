@@ -164,21 +164,19 @@ std::string_view BoundTemplate::Expand(Pass pass) {
   return expanded_ = content_.layout.Expand(*this, pass.record);
 }
 
+// A field reads its column by name whatever the dataset's later runs hold, so it is found again only in another
+// dataset, or when a run lacked its column, which raises unless the job gave its own SQL.
 TField BoundTemplate::Column(Slot& slot) const {
   const StepRows& step = data_.steps[slot.source->step];
-  if (slot.column_index >= 0 && slot.column_index < step.rows.FieldCount()) {
-    const TField field = step.rows.Fields(slot.column_index);
-    if (field.FieldName() == slot.column_spelling) return field;
-  }
-  const TField field = step.rows.FindField(slot.source->name);
-  if (field) {
-    slot.column_index = field.Index();
-    slot.column_spelling = field.FieldName();
-  } else if (!step.replaced) {
+  const std::uint64_t rows = step.rows.Identity();
+  if (slot.column_rows == rows && slot.column) return slot.column;
+  slot.column = step.rows.FindField(slot.source->name);
+  slot.column_rows = rows;
+  if (!slot.column && !step.replaced) {
     throw DefinitionError(content_.file,
                           "Step_" + std::to_string(slot.source->step + 1) + " has no column " + slot.source->name);
   }
-  return field;
+  return slot.column;
 }
 
 const Variant& BoundTemplate::Answer(const Slot& slot) const {
@@ -196,7 +194,7 @@ std::string_view BoundTemplate::Text(int source) {
     case Kind::kField: return slot.field->Text();
     case Kind::kColumn: {
       const TField field = Column(slot);
-      return text_ = field ? ShownText(field) : "";
+      return field ? ShownText(field, text_) : "";
     }
     case Kind::kOperation: {
       const Variant& answer = Answer(slot);

@@ -1,6 +1,7 @@
 // A section's text or a label's caption, with each source that it names bound once to where its value is kept.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,9 +38,9 @@ class BoundTemplate final : private Resolver {
     std::unique_ptr<BoundTemplate> initial_caption;
     LayoutImage* image = nullptr;
     PublishedOperation* operation = nullptr;
-    // Where a column was last found. A plug-in may replace a dataset, so no TField is kept.
-    int column_index = -1;
-    std::string column_spelling;
+    // A column's field, found once for each dataset that its step has held: a plug-in may assign another over it.
+    TField column;
+    std::uint64_t column_rows = 0;
   };
 
   // What the layout's calls back are for.

@@ -110,10 +110,24 @@ std::string ReportData::ExpandCaption(std::string_view caption) const {
   return ReplaceEnclosed(std::move(text), kDateOpening, ')', FormatDateArguments);
 }
 
-std::string ShownText(const TField& field) {
+namespace {
+
+bool IsDate(const TField& field) {
   const FieldType type = field.DataType();
-  const bool is_date = type == FieldType::Date || type == FieldType::DateTime;
-  return is_date && field.AsDateTime().IsZero() ? "" : field.DisplayText();
+  return type == FieldType::Date || type == FieldType::DateTime;
+}
+
+}  // namespace
+
+std::string ShownText(const TField& field) {
+  return IsDate(field) && field.AsDateTime().IsZero() ? "" : field.DisplayText();
+}
+
+std::string_view ShownText(const TField& field, std::string& buffer) {
+  if (!IsDate(field)) {
+    if (const std::optional<std::string_view> stored = field.StoredDisplayText()) return *stored;
+  }
+  return buffer = ShownText(field);
 }
 
 }  // namespace standalone

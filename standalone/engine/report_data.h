@@ -101,5 +101,7 @@ struct ReportData {
 
 // A column as a section shows it: the zero date is blank.
 std::string ShownText(const TField& field);
+// The same, kept in `buffer` only when it is not the stored text as it stands.
+std::string_view ShownText(const TField& field, std::string& buffer);
 
 }  // namespace standalone

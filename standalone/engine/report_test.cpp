@@ -206,9 +206,18 @@ TEST(Sections, ShowLabelsCaptionsOperationsAndTheCurrentRow) {
     r.RepPrintSection(8);
     r.DataSet() = ExecutarSQL("select 1 Other, 'Caio' NOME");
     r.RepPrintSection(8);
+    const auto rerun = [&](const char* sql) {
+      r.DataSet().Close();
+      r.DataSet().SetCommandText(sql);
+      r.DataSet().Open();
+      r.RepPrintSection(8);
+    };
+    rerun("select 'Dora' Nome");
+    rerun("select 'Ana' Other");
   };
   const auto printed = PrintScript(definition, {print});
-  EXPECT_EQ(printed.pages, Texts{"<Ana> 11 Lins [other] 03/2024|<Bia> 22|<Caio> 33"}) << printed.error;
+  EXPECT_EQ(printed.pages, Texts{"<Ana> 11 Lins [other] 03/2024|<Bia> 22|<Caio> 33|<Dora> 44"});
+  EXPECT_EQ(printed.error, "reports/family/rptTest/definition.toml: Step_1 has no column Nome");
   EXPECT_EQ(printed.result.unshown_fields, (Texts{"Missing", "pForgotten"}));
 }
 
