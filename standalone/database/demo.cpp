@@ -987,7 +987,8 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
   for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
     const std::string name = script.filename().string();
     const bool ahead_at_its_place = ahead && name == ahead->Step().after_script;
-    pending.NoteChangesAs(ahead && !ahead_at_its_place ? name : "");
+    const StepAhead* still_ahead = ahead && !ahead_at_its_place ? &ahead->Step() : nullptr;
+    pending.NoteChangesAs(still_ahead != nullptr ? name : "");
     const ScriptAside* its_place = steps == DemoSteps::kBesideEachOther ? AsideScript(script) : nullptr;
     if (its_place != nullptr) {
       if (ahead) {
@@ -1009,11 +1010,7 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
       timer.Lap(name);
       const StepAhead* done_ahead = ahead_at_its_place ? &ahead->Step() : nullptr;
       if (done_ahead != nullptr) ahead->Finish(connection, pending.TakeNoted(), timer);
-      RunCalculatedSteps(script, done_ahead,
-                         ahead_at_its_place ? nullptr
-                         : ahead.get()      ? &ahead->Step()
-                                            : nullptr,
-                         timer);
+      RunCalculatedSteps(script, done_ahead, still_ahead, timer);
       if (done_ahead != nullptr) ahead.reset();
       if (steps == DemoSteps::kInOrder && script.filename() == kProvisionsAfter) {
         payroll::CalculateDemoProvisions();
