@@ -210,6 +210,19 @@ void TrptPunchClockHours::ReadEmployee(int company, int contract, TDataSet& days
   FCurAfastFunc.CancelRange();
 }
 
+// The column (2 to 4) from which a leave of part of the day names its description in every remaining column, or ""
+// when the last column holds an hour or nothing. The layout gives that description the rest of the line.
+std::string TrailingDescriptionStart(const TInfoAfastamento& leave) {
+  const std::array<const std::string*, 4> columns{&leave.DescAfastamentoHE1, &leave.DescAfastamentoHS1,
+                                                  &leave.DescAfastamentoHE2, &leave.DescAfastamentoHS2};
+  const std::string& last = *columns.back();
+  const bool is_hour = !last.empty() && std::isdigit(static_cast<unsigned char>(last.front())) != 0;
+  if (last.empty() || is_hour) return "";
+  std::size_t start = columns.size() - 1;
+  while (start > 1 && *columns[start - 1] == last) --start;
+  return std::to_string(start + 1);
+}
+
 void TrptPunchClockHours::PrintDay(int company, int contract, TDateTime date) {
   const TParametroBuscar day_key{.ACodigoEmpresa = company, .ACodigoFuncContr = contract, .ADataBatidaPonto = date};
   const bool away = PegarDescricaoAfastamento(day_key).ATemAfastamentoNaData;
@@ -221,6 +234,7 @@ void TrptPunchClockHours::PrintDay(int company, int contract, TDateTime date) {
     if (shown == last_plain_day_) return;
     SetValues("pdia", day_text(shown));
     SetValues("pDiaAfastado", "");
+    SetValues("pDescricaoDesde", "");
     LimparHorarios();
     if (found != days_.end()) {
       for (std::size_t i = 0; i < kPunchColumns.size(); ++i) {
@@ -249,6 +263,7 @@ void TrptPunchClockHours::PrintDay(int company, int contract, TDateTime date) {
                          leave.DescAfastamentoHE2 == leave.DescAfastamentoHE1 &&
                          leave.DescAfastamentoHS2 == leave.DescAfastamentoHE1;
   SetValues("pDiaAfastado", whole_day ? "1" : "");
+  SetValues("pDescricaoDesde", whole_day ? "" : TrailingDescriptionStart(leave));
   SetValues("He1", leave.DescAfastamentoHE1);
   SetValues("Hs1", leave.DescAfastamentoHS1);
   SetValues("He2", leave.DescAfastamentoHE2);
