@@ -62,12 +62,14 @@ TEST(DataSet, FieldsConvertCutAndRoundAndFollowAMovedDataset) {
   TDataSet rows = std::move(first);
   EXPECT_EQ(&salary.DataSet(), &rows);
   EXPECT_EQ(salary.AsString(), "1500,5");
+  EXPECT_EQ(rows["Empresa"].AsString(), "2");
   EXPECT_EQ(salary.AsInteger(), 1500);
   salary.SetDisplayFormat("#,##0.00");
   EXPECT_EQ(salary.DisplayText(), "1.500,50");
 
   rows.InsertRecord({INT64_MAX, "Conceição", 2.675, "31/03/2024"});
   EXPECT_EQ(rows["Empresa"].AsInt64(), INT64_MAX);
+  EXPECT_EQ(rows["Empresa"].AsString(), "9223372036854775807");
   EXPECT_EQ(rows["Nome"].AsString(), "Conce");
   EXPECT_EQ(salary.AsFloat(), 2.68);
   EXPECT_EQ(rows["Admissao"].AsDateTime(), EncodeDate(2024, 3, 31));

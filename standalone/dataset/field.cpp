@@ -88,11 +88,15 @@ double TField::AsFloat() const {
   return Converting(*slot_, [&] { return Value().AsFloat(); });
 }
 
-// A text, as most are, is copied once, where its value would copy it twice.
+// A text, as most are, is copied once, where its value would copy it twice; a code or a count is written out with no
+// value made for it.
 std::string TField::AsString() const {
   const FieldSlot& slot = Bound(slot_);
   const Cell cell = CellOf(slot);
   if (cell.GetKind() == Cell::Kind::Text) return std::string(slot.cursor->Rows().TextOf(cell));
+  if (cell.GetKind() == Cell::Kind::SmallInteger && DefinitionOf(slot).type == FieldType::Integer) {
+    return IntToStr(cell.SmallInteger());
+  }
   return slot.cursor->Rows().ToVariant(slot.column, cell).AsString();
 }
 
