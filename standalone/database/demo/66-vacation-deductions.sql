@@ -1,17 +1,8 @@
 -- What a vacation's receipt deducts besides its taxes: the pension on its pay, and the health plan of its month
 -- where the vacation asks for it.
 
--- A court order of a share of the pay takes that share of every line of the vacation; a fixed amount stays monthly.
-INSERT INTO CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoBenef, CodigoEstrut, ValorPensao, DataPgto,
-                           DataInicialFerias, SeqReciboFerias)
-SELECT V.CodigoEmpresa, V.CodigoFuncContr, J.CodigoBenef, '97.02.02', round(sum(L.Valor) * J.PercValor / 100, 2),
-       V.DataPgto, V.DataInicialFerias, 1
-FROM DemoVacationPayslip V
-JOIN PensaoJud J ON J.CodigoEmpresa = V.CodigoEmpresa AND J.CodigoFuncContr = V.CodigoFuncContr AND J.TipoPgto = 1
-JOIN DemoLine L ON L.Payslip = V.Payslip
-JOIN Evento E ON E.CodigoEvento = L.CodigoEvento AND E.CodigoEstrut GLOB '03.*'
-GROUP BY V.Payslip, J.CodigoBenef;
-
+-- A court order of a share of the pay takes that share of every line of the vacation (a fixed amount stays monthly):
+-- the host's calculation of the receipt stored each beneficiary's, and the payslip's line adds them up.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor)
 SELECT Payslip, 252, round(sum(ValorPensao), 2)
 FROM CalculoPensao C

@@ -158,6 +158,11 @@ void StoreVacation(const VacationReceipt& receipt, const Calculated& result, con
       "delete from CalculoProf where CodigoEmpresa = :0 and CodigoFuncContr = :1 and DataInicial = :2 "
       "and DataInicialFerias = :3 and SeqReciboFerias = :4 and CodigoPerCalculo is null",
       key);
+  const VariantArray receipt_key{receipt.company, receipt.contract, receipt.first_day, receipt.sequence};
+  ExecutarSQLDireto(
+      "delete from CalculoPensao where CodigoEmpresa = :0 and CodigoFuncContr = :1 and CodigoPerCalculo is null "
+      "and DataInicialFerias = :2 and coalesce(SeqReciboFerias, 1) = :3",
+      receipt_key);
   std::vector<StoredRow> rows = RowsOf(result, events);
   rows.push_back(WholeSalaryOf(result.contract));
   for (const StoredRow& row : rows) {
@@ -176,6 +181,16 @@ void StoreVacation(const VacationReceipt& receipt, const Calculated& result, con
           {receipt.company, receipt.contract, row.event, lesson_type, row.value, row.refer, row.base,
            receipt.accrual_start, receipt.first_day, receipt.sequence});
     }
+  }
+  // Each beneficiary's alimony, which the alimony receipts and the beneficiaries' credits list, paid with the receipt.
+  for (const Calculated::Share& share : result.alimony_shares) {
+    ExecutarSQLDireto(
+        "insert into CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoBenef, CodigoEstrut, ValorPensao, DataPgto, "
+        "DataInicialFerias, SeqReciboFerias) select CodigoEmpresa, CodigoFuncContr, :0, :1, :2, DataPgto, "
+        "DataInicialFerias, SeqReciboFerias from ReciboFerias where CodigoEmpresa = :3 and CodigoFuncContr = :4 "
+        "and DataInicial = :5 and DataInicialFerias = :6 and SeqReciboFerias = :7",
+        {share.code, InfoOf(share.rule).structure, share.value, receipt.company, receipt.contract,
+         receipt.accrual_start, receipt.first_day, receipt.sequence});
   }
 }
 

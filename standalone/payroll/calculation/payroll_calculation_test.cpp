@@ -1395,6 +1395,30 @@ TEST_F(Vacation, AlimonyIsALegalDeductionWeighedAgainstTheSimplifiedDiscount) {
                                                                              }));
 }
 
+// Each beneficiary's share of the vacation's alimony is stored with the receipt's day of payment, for the alimony
+// receipts and the beneficiaries' credits: 15 % and 10 % of 4.000,00; the fixed amount of the third order stays
+// monthly. Calculated again, the receipt keeps one row of each.
+TEST_F(Vacation, StoresEachBeneficiarysAlimonyWithTheReceipt) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 3000, '2022-01-06');
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento)
+    values (252, 'Pensão Judicial sobre Férias', 3, '97.02.02', 0, 3);
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, TipoPgto, PercValor) values
+      (1, 7, 1, 1, 15), (1, 7, 2, 1, 10), (1, 7, 3, 2, 250))");
+  Receipt("2024-01-06", "2025-12-01", "2025-12-30", 30, 0, "", "2025-11-28");
+  const char* shares =
+      "select group_concat(CodigoBenef || ':' || ValorPensao || ':' || CodigoEstrut || ':' || DataPgto || ':' || "
+      "DataInicialFerias || ':' || SeqReciboFerias, ' ') from (select * from CalculoPensao "
+      "where CodigoPerCalculo is null order by CodigoBenef)";
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    Run(kCalculoFerias);
+    EXPECT_EQ(ExecutarSQL(shares).Fields(0).AsString(),
+              "1:600.0:97.02.02:2025-11-28:2025-12-01:1 2:400.0:97.02.02:2025-11-28:2025-12-01:1");
+  }
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 252"), (std::map<int, std::string>{{252, "1.000,00"}}));
+}
+
 // The 2026 reduction is worked out on the income before the alimony. 20,00 an hour for 220 hours, thirty days in July
 // 2026, paid 29/06/2026, alimony of 15 %.
 TEST_F(Vacation, TheReductionIsOnTheIncomeBeforeTheAlimony) {
