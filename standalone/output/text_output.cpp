@@ -32,6 +32,9 @@ class PageWriter {
     thread_.join();
   }
 
+  // The most that waits before it is handed over, whether or not the last batch has been written.
+  static constexpr std::size_t kMostWaiting = std::size_t{4} << 20;
+
   // Takes `pages` when enough of them wait, leaving `pages` empty. Raises once a write has failed.
   void Offer(std::string& pages) {
     const auto now = std::chrono::steady_clock::now();
@@ -50,7 +53,6 @@ class PageWriter {
 
  private:
   static constexpr std::size_t kBatch = std::size_t{256} << 10;
-  static constexpr std::size_t kMostWaiting = std::size_t{4} << 20;
   static constexpr auto kLongestWait = std::chrono::milliseconds(100);
 
   void HandOver(std::string& pages) {
@@ -104,6 +106,10 @@ class TextOutput final : public Output {
   void BeginPage(const Paper&) override {
     if (has_page_) page_ += '\f';
     has_page_ = true;
+    // The two buffers that take turns with the writer are each sized once, from the largest page so far, rather than
+    // grown and copied page after page.
+    if (page_.capacity() - page_.size() < largest_page_) page_.reserve(PageWriter::kMostWaiting + 2 * largest_page_);
+    page_begin_ = page_.size();
   }
 
   // The small face goes between SI and DC2, by which a text-mode printer prints it condensed.
@@ -120,12 +126,17 @@ class TextOutput final : public Output {
     page_.append(section.text, begin, end - begin);
   }
 
-  void EndPage() override { writer_.Offer(page_); }
+  void EndPage() override {
+    largest_page_ = std::max(largest_page_, page_.size() - page_begin_);
+    writer_.Offer(page_);
+  }
 
   void Finish() override { writer_.Finish(page_); }
 
  private:
   std::string page_;  // what has not been handed over to the writer yet
+  std::size_t page_begin_ = 0;
+  std::size_t largest_page_ = 0;
   bool has_page_ = false;
   PageWriter writer_;
 };
