@@ -25,8 +25,9 @@ constexpr int kMonthsOfYear = 12;
 constexpr int kMonthsOfConcession = 12;  // after the accrual year, to take its rest
 // PIS on the payroll, of the employers that pay it so (non-profit entities): 1 % of it.
 constexpr double kPisOnPayroll = 0.01;
-// Directors, interns, intermittent workers and the self-employed earn neither a 13th salary nor a vacation of their
-// own by the month, as the 13th salary's calculation leaves them out.
+// Directors without FGTS, interns, intermittent workers and the self-employed (contract types 04, 05, 09 and 11) earn
+// neither a 13th salary nor a vacation of their own by the month, as the 13th salary's calculation leaves them out; a
+// director with FGTS (08) has both.
 constexpr char kWithoutProvision[] = "'04', '05', '09', '11'";
 
 // --- The rule of a balance, the same for an amount and for each of its charges.
