@@ -16,6 +16,21 @@ namespace {
 constexpr int kNetPay = 5020;
 constexpr int kComplementaryPayroll = 7;  // PeriodoCalculo.CodigoTipoCalc
 
+// A vacation receipt `R` whose pay is its own: the first receipt, or one after it that pays the third apart, which the
+// first did not pay. A later instalment of a receipt that paid the third is a share of the first.
+constexpr char kReceiptPaidApart[] = R"((R.SeqReciboFerias = 1 or exists (
+      select 1 from ReciboFerias Primeiro where Primeiro.CodigoEmpresa = R.CodigoEmpresa
+        and Primeiro.CodigoFuncContr = R.CodigoFuncContr and Primeiro.DataInicial = R.DataInicial
+        and Primeiro.DataInicialFerias = R.DataInicialFerias and Primeiro.SeqReciboFerias = 1
+        and Primeiro.PagaUmTerco = 0)))";
+// A termination `R` paid by itself: not a supplement that a complementary payroll of its period carries, which pays it.
+constexpr char kTerminationPaidApart[] = R"(not (R.Complementar > 1 and exists (
+      select 1 from PeriodoCalculo Folha join CalculoEvento Liquido on Liquido.CodigoEmpresa = Folha.CodigoEmpresa
+        and Liquido.CodigoPerCalculo = Folha.CodigoPerCalculo
+      where Folha.CodigoEmpresa = R.CodigoEmpresa and Folha.CodigoPerCalculo = R.CodigoPerCalculo
+        and Folha.CodigoTipoCalc = :pComplementar and Liquido.CodigoFuncContr = R.CodigoFuncContr
+        and Liquido.CodigoEvento = :pLiquido)))";
+
 // The net pay of the employees' calculations, by kind, with the day on which their workplace is read and the day on
 // which a vacation or a termination is paid, which its credit takes (a payroll's credit is on the day asked for). A
 // vacation's instalments after the first receipt are shares of it; a third paid apart is pay of its own. A
@@ -34,23 +49,14 @@ with Pay(Kind, CodigoEmpresa, CodigoFuncContr, Dia, Credito, Valor) as (
     and E.DataInicialFerias = R.DataInicialFerias and E.SeqReciboFerias = R.SeqReciboFerias
   where :pFerias = 1 and R.CodigoEmpresa = :pEmpresa and R.DataPgto between :pInicio and :pFim
     and E.CodigoEvento = :pLiquido
-    and (R.SeqReciboFerias = 1 or exists (
-      select 1 from ReciboFerias Primeiro where Primeiro.CodigoEmpresa = R.CodigoEmpresa
-        and Primeiro.CodigoFuncContr = R.CodigoFuncContr and Primeiro.DataInicial = R.DataInicial
-        and Primeiro.DataInicialFerias = R.DataInicialFerias and Primeiro.SeqReciboFerias = 1
-        and Primeiro.PagaUmTerco = 0))
+    and %s
   union all
   select 'R', R.CodigoEmpresa, R.CodigoFuncContr, R.DataPgtoResc, R.DataPgtoResc, E.ValorEvento
   from Rescisao R join RescisaoEvento E on E.CodigoEmpresa = R.CodigoEmpresa
     and E.CodigoFuncContr = R.CodigoFuncContr and E.Complementar = R.Complementar
   where :pRescisao = 1 and R.CodigoEmpresa = :pEmpresa and R.DataPgtoResc between :pInicio and :pFim
     and E.CodigoEvento = :pLiquido
-    and not (R.Complementar > 1 and exists (
-      select 1 from PeriodoCalculo Folha join CalculoEvento Liquido on Liquido.CodigoEmpresa = Folha.CodigoEmpresa
-        and Liquido.CodigoPerCalculo = Folha.CodigoPerCalculo
-      where Folha.CodigoEmpresa = R.CodigoEmpresa and Folha.CodigoPerCalculo = R.CodigoPerCalculo
-        and Folha.CodigoTipoCalc = :pComplementar and Liquido.CodigoFuncContr = R.CodigoFuncContr
-        and Liquido.CodigoEvento = :pLiquido)))
+    and %s)
 select Pay.Kind, Pay.CodigoEmpresa, Pay.CodigoFuncContr as Codigo, Pay.Credito, Pay.Valor, K.NomeFunc as Nome,
   K.CPFFunc as CPF,
   K.CodigoBanco, K.NumeroAgencia, A.DigitoAgencia, K.NumeroConta, K.DigitoConta, L.CodigoEstab, L.ClassifOrgan
@@ -92,23 +98,14 @@ with Withheld(Kind, CodigoEmpresa, CodigoFuncContr, CodigoBenef, Dia, Credito, V
     and R.SeqReciboFerias = coalesce(C.SeqReciboFerias, 1)
   where :pFerias = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo is null
     and R.DataPgto between :pInicio and :pFim
-    and (R.SeqReciboFerias = 1 or exists (
-      select 1 from ReciboFerias Primeiro where Primeiro.CodigoEmpresa = R.CodigoEmpresa
-        and Primeiro.CodigoFuncContr = R.CodigoFuncContr and Primeiro.DataInicial = R.DataInicial
-        and Primeiro.DataInicialFerias = R.DataInicialFerias and Primeiro.SeqReciboFerias = 1
-        and Primeiro.PagaUmTerco = 0))
+    and %s
   union all
   select 'R', C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoBenef, R.DataPgtoResc, R.DataPgtoResc, C.ValorPensao
   from CalculoPensao C join Rescisao R on R.CodigoEmpresa = C.CodigoEmpresa
     and R.CodigoFuncContr = C.CodigoFuncContr and R.Complementar = C.Complementar
   where :pRescisao = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo is null
     and C.DataInicialFerias is null and R.DataPgtoResc between :pInicio and :pFim
-    and not (R.Complementar > 1 and exists (
-      select 1 from PeriodoCalculo Folha join CalculoEvento Liquido on Liquido.CodigoEmpresa = Folha.CodigoEmpresa
-        and Liquido.CodigoPerCalculo = Folha.CodigoPerCalculo
-      where Folha.CodigoEmpresa = R.CodigoEmpresa and Folha.CodigoPerCalculo = R.CodigoPerCalculo
-        and Folha.CodigoTipoCalc = :pComplementar and Liquido.CodigoFuncContr = R.CodigoFuncContr
-        and Liquido.CodigoEvento = :pLiquido)))
+    and %s)
 select 'P' as Kind, W.Kind as Origem, W.CodigoEmpresa, W.CodigoBenef as Codigo, W.Credito,
   round(sum(W.Valor), 2) as Valor, B.NomeBenef as Nome, B.CPFBenef as CPF, B.CodigoBanco, B.NumeroAgencia,
   A.DigitoAgencia, B.NumeroConta, B.DigitoConta, L.CodigoEstab, L.ClassifOrgan, W.CodigoFuncContr
@@ -323,14 +320,14 @@ std::unique_ptr<TArqSal> TpyxOGerarSalario::GerarDados() const {
     const std::string where =
         WorkplaceAndAccount(in, "L.CodigoEstab", "L.ClassifOrgan", "K.CodigoBanco", "K.NumeroAgencia", "K.TipoConta") +
         EmployeeConditions(in, "Pay", "Pay.Dia");
-    AddCredits(*file, ExecutarSQL(Format(kEmployeePay, where), values), in);
+    AddCredits(*file, ExecutarSQL(Format(kEmployeePay, kReceiptPaidApart, kTerminationPaidApart, where), values), in);
   }
   if (in.pensao_jud && employees) {
     // A beneficiary is chosen by the employee who pays the alimony.
     const std::string where =
         WorkplaceAndAccount(in, "L.CodigoEstab", "L.ClassifOrgan", "B.CodigoBanco", "B.NumeroAgencia", "1") +
         EmployeeConditions(in, "W", "W.Dia");
-    AddCredits(*file, ExecutarSQL(Format(kAlimony, where), values), in);
+    AddCredits(*file, ExecutarSQL(Format(kAlimony, kReceiptPaidApart, kTerminationPaidApart, where), values), in);
   }
   if (Chosen(in.gerar_valor, 4)) {
     std::string where =
