@@ -8,6 +8,7 @@
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
+#include "reports/common/employer_cost.h"
 
 namespace employee_cost {
 namespace {
@@ -75,9 +76,8 @@ void LineSums::Add(const Line& line) {
   const double value = line.value;
   const double unstored = OutsideStoredBases(line);
   Column column = ColumnOf(line.structure);
-  // A deduction that the INSS base takes away, such as an absence and the weekly rest that it loses, is pay that the
-  // stored fixed pay already lacks and the earnings still hold: it lowers the cost as pay taken back does.
-  if (column == Column::kNone && line.inss < 0) column = Column::kPaidInAdvance;
+  // Pay not made is what the stored fixed pay already lacks: it lowers the cost as pay taken back does.
+  if (column == Column::kNone && IsPayNotMade(line.type, line.inss)) column = Column::kPaidInAdvance;
   switch (column) {
     case Column::kInss: inss += value; break;
     case Column::kVacationDays: vacation_days += unstored; break;

@@ -10,11 +10,12 @@
 
 namespace employee_cost {
 
-// One calculated line below the totals: its structure, procedure and value, and how its event enters the INSS base
-// (IncideINSS: 1 adds to it, -1 takes from it, 0 not at all).
+// One calculated line below the totals: its structure, procedure, type and value, and how its event enters the INSS
+// base (IncideINSS: 1 adds to it, -1 takes from it, 0 not at all).
 struct Line {
   std::string_view structure;
   int procedure = 0;
+  int type = 0;
   double value = 0;
   int inss = 0;
 };

@@ -190,6 +190,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
         const std::string structure = line["CodigoEstrut"].AsString();
         sums.Add({.structure = structure,
                   .procedure = line["CodigoProced"].AsInteger(),
+                  .type = line["TipoEvento"].AsInteger(),
                   .value = value,
                   .inss = line["IncideINSS"].AsInteger()});
       } else if (const std::optional<Slot> slot = TotalSlot(event)) {

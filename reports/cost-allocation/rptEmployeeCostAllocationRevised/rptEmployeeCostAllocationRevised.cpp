@@ -259,6 +259,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
         const std::string structure = event["CodigoEstrut"].AsString();
         sums.Add({.structure = structure,
                   .procedure = event["CodigoProced"].AsInteger(),
+                  .type = event["TipoEvento"].AsInteger(),
                   .value = value,
                   .inss = event["IncideINSS"].AsInteger()});
       } else if (code == kTotalEarningsEvent || code == kTotalAdvantagesEvent) {

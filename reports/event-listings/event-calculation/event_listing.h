@@ -28,6 +28,7 @@
 #include "host/payrollbaselib/gps_rates.h"
 #include "host/payrollbaselib/income_tax.h"
 #include "reports/common/currency.h"
+#include "reports/common/employer_cost.h"
 #include "reports/common/level_walk.h"
 #include "reports/event-listings/event-calculation/employee_events.h"
 #include "reports/event-listings/event-calculation/listing_levels.h"
@@ -65,9 +66,7 @@ struct CostAdjustments {
   void Add(std::string_view structure, int procedure, int type, int inss, double value) {
     if (procedure == kFamilyAllowanceProcedure) family_allowance += value;
     if (procedure == kPisProcedure) pis += value;
-    // A deduction that the INSS base takes away, such as an absence and the weekly rest that it loses, is pay that the
-    // earnings still hold but the employer did not make, as the cost by employee takes it.
-    if (ExcludedFromCost(structure) || (IsDeductionType(type) && inss < 0)) excluded += value;
+    if (ExcludedFromCost(structure) || IsPayNotMade(type, inss)) excluded += value;
   }
 };
 

@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "host/payrollbaselib/company_name.h"
 #include "reports/common/currency.h"
+#include "reports/common/employer_cost.h"
 #include "reports/common/level_walk.h"
 #include "reports/event-listings/event-calculation/employee_events.h"
 #include "reports/event-listings/event-calculation/listing_levels.h"
@@ -67,11 +68,12 @@ bool StartsWithAny(std::string_view text, std::initializer_list<std::string_view
   return std::ranges::any_of(prefixes, [text](std::string_view prefix) { return text.starts_with(prefix); });
 }
 
-// One calculated event below 5000: its structure, procedure and value, and how it enters the INSS base (IncideINSS:
-// 1 adds to it, -1 takes from it, 0 not at all).
+// One calculated event below 5000: its structure, procedure, type and value, and how it enters the INSS base
+// (IncideINSS: 1 adds to it, -1 takes from it, 0 not at all).
 struct Event {
   std::string_view structure;
   int procedure = 0;
+  int type = 0;
   double value = 0;
   int inss = 0;
 };
@@ -107,9 +109,8 @@ void AddEvent(Slots& slots, const Event& event) {
     slots[kFixedPayEvents] -= unstored;
   } else if (structure.starts_with("04.03.02")) {
     slots[kOtherWithheld] += value;
-  } else if (event.inss < 0) {
-    // A deduction that the INSS base takes away, such as an absence and the weekly rest that it loses: the stored
-    // fixed pay is already without it, the earnings still hold it, and the employer never paid it.
+  } else if (IsPayNotMade(event.type, event.inss)) {
+    // The stored fixed pay is already without it.
     slots[kSalaryDeductions] += value;
   }
   if (structure.starts_with("02.08")) {
@@ -243,6 +244,7 @@ void TrptEmployeeEventCalculation::AddEvents(Slots& slots, const TDataSet& row) 
       const std::string structure = event["CodigoEstrut"].AsString();
       AddEvent(slots, {.structure = structure,
                        .procedure = event["CodigoProced"].AsInteger(),
+                       .type = event["TipoEvento"].AsInteger(),
                        .value = value,
                        .inss = event["IncideINSS"].AsInteger()});
     }
