@@ -19,6 +19,9 @@ constexpr int kLastNoticeKind = 4;
 // Rescisao.InicioContagem: the notice's days count from the day it is given; any other value, from the next.
 constexpr int kFromNoticeDay = 1;
 constexpr int kWorkedNoticeDays = 30;  // the days of a worked notice; those that years of service add are indemnified
+// CausaRescisao.TipoCausa of the causes whose notice the employer owes: a dismissal without just cause (or an indirect
+// one) and an agreement. No other cause indemnifies days of notice.
+constexpr int kEmployerNoticeCauses[] = {1, 7};
 constexpr double kDaysOfMonth = 30;
 
 bool IsBlank(const TField& field) { return field.IsNull() || field.AsString().empty(); }
@@ -50,6 +53,8 @@ class TnPyxDMRescisao final : public TnDMClientDataSet {
       DerivarDataResc();
     } else if (SameText(field, "DataResc")) {
       DerivarPagamento();
+    } else if (SameText(field, "CodigoCausa") || SameText(field, "DiasAvInden")) {
+      DerivarDiasIndenizados();
     }
   }
 
@@ -105,6 +110,18 @@ class TnPyxDMRescisao final : public TnDMClientDataSet {
     }
     nClientDataSet.SetField("DataResc", date);
     DerivarPagamento();
+  }
+
+  // Days of notice indemnified only where the cause's notice is the employer's: a resignation's, say, is the
+  // employee's, whom the termination indemnifies for none.
+  void DerivarDiasIndenizados() {
+    if (IsBlank(Campo("CodigoCausa")) || IsBlank(Campo("DiasAvInden"))) return;
+    const Variant kind =
+        PegarValorCampo("CausaRescisao", "TipoCausa", "CodigoCausa = :pCausa", {Campo("CodigoCausa").AsInteger()});
+    if (kind.IsNull()) return;
+    if (std::ranges::find(kEmployerNoticeCauses, kind.AsInteger()) == std::end(kEmployerNoticeCauses)) {
+      nClientDataSet.SetField("DiasAvInden", 0);
+    }
   }
 
   // Payment within ten days (VDataPgtoRescisao), and the days worked in the month of the termination, a whole month

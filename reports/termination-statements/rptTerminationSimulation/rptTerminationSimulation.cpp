@@ -20,6 +20,9 @@ constexpr int kNoticePartlyWorked = 4;
 // it).
 constexpr int kCountsFromNoticeDay = 1;
 constexpr int kCountsFromNextDay = 2;
+// CausaRescisao.TipoCausa of the causes whose notice the employer owes, and may indemnify: a dismissal without just
+// cause (or an indirect one) and an agreement. Any other cause indemnifies no notice.
+constexpr int kEmployerNoticeCauses[] = {1, 7};
 
 // The procedures whose typed line is a reference, and the kinds of reference that are always one.
 constexpr int kReferenceProcedures[] = {0, 3, 16, 20, 23, 24, 93, 97, 98};
@@ -385,7 +388,7 @@ void TrptTerminationSimulation::LiberarModulos() {
 void TrptTerminationSimulation::DoParamChange(TkevParamItem& item) {
   if (SameText(item.Name(), "pAvisoPrevio")) {
     ConfigurarDiasAvisoTrab();
-  } else if (SameText(item.Name(), "pDiasAvisoPrevioTrab")) {
+  } else if (SameText(item.Name(), "pDiasAvisoPrevioTrab") || SameText(item.Name(), "pCodigoCausa")) {
     CalcularDiasAvisoIndenizadoReavido();
   }
 }
@@ -396,7 +399,16 @@ void TrptTerminationSimulation::ConfigurarDiasAvisoTrab() {
   if (!worked) SetValues("pDiasAvisoPrevioTrab", "");
 }
 
+// The days of notice that remain to be indemnified, proposed on the screen. A cause whose notice is the employee's, or
+// that owes none, indemnifies none: the proposal is taken back.
 void TrptTerminationSimulation::CalcularDiasAvisoIndenizadoReavido() {
+  const Variant kind =
+      PegarValorCampo("CausaRescisao", "TipoCausa", "CodigoCausa = :0", {StrToIntDef(RepParam("pCodigoCausa"), 0)});
+  if (std::ranges::find(kEmployerNoticeCauses, VarToIntDef(kind, 0)) == std::end(kEmployerNoticeCauses)) {
+    FDiasAvisoIndenizadoReavido = 0;
+    if (ParamUnCheck("pDiasAvisoIndenizadoReavido")) SetValues("pDiasAvisoIndenizadoReavido", "");
+    return;
+  }
   const int notice = StrToIntDef(RepParam("pAvisoPrevio"), 0);
   const int company = StrToIntDef(RepParam("pCodigoEmpresa"), 0);
   const int contract = StrToIntDef(RepParam("pCodigoFuncContr"), 0);
