@@ -11,6 +11,7 @@
 
 #include "host/rtl/errors.h"
 #include "standalone/files.h"
+#include "standalone/folders.h"
 #include "tests/support/databases.h"
 
 namespace {
@@ -89,6 +90,37 @@ TEST(Demo, ItsChecksHoldTheWeeklyRestToItsPay) {
       << sqlite3_errmsg(demo.Handle());
   EXPECT_NE(offending.find("variable pay does not bear its weekly rest|"), std::string::npos) << offending;
   EXPECT_NE(offending.find("an absence does not take its weekly rest|"), std::string::npos) << offending;
+}
+
+// The days at work follow a schedule's cycle from the Monday of the week in which the contract took it, as the time
+// clock counts them: a 12 x 36 cycle of a day of work and a day off falls on other weekdays from one week to the next.
+// Ana took it on Wednesday 04/02/2026, so its first day was Monday 02/02, and she works every other day from it: in
+// March on the 2nd, 4th, ... 30th, 15 days, but the holiday on the 4th: 14. Bia took it on Wednesday 11/02, its first
+// day Monday 09/02, three weeks and a day off from Ana's: she works on the 1st, 3rd, ... 31st, 16 days.
+TEST(Demo, ItsDaysAtWorkFollowTheScheduleCycleThatTheContractTook) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(R"(
+    insert into Escala (CodigoEscala, DescrEscala) values (4, 'Plantão 12 x 36');
+    insert into Horario (CodigoHorario, DescrHorario, TipoHorario) values (7, 'Plantão', 1), (6, 'Folga', 2);
+    insert into EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) values (4, 1, null, 7), (4, 2, null, 6);
+    insert into Hire (CodigoFuncContr, NomeFunc, CodigoEscala, DataAdm) values
+      (1, 'Ana', 4, '2026-02-04'), (2, 'Bia', 4, '2026-02-11');
+    insert into Feriado (Data, DescrFeriado) values ('2026-03-04', 'Feriado municipal');
+    create temp table DemoMonth (Compet date, LastDay date);
+    insert into DemoMonth values ('2026-03-01', '2026-03-31');
+    create temp table DemoEmployee (N integer primary key, DataAdm date, DataDem date);
+    insert into DemoEmployee values (1, '2026-02-04', null), (2, '2026-02-11', null);
+    create temp table DemoPayslip (Payslip integer primary key, N integer, CodigoEmpresa integer,
+      CodigoFuncContr integer, Compet date, LastDay date, Days integer, Kind text, Traits text);
+    insert into DemoPayslip values (1, 1, 1, 1, '2026-03-01', '2026-03-31', 30, 'monthly', ''),
+      (2, 2, 1, 2, '2026-03-01', '2026-03-31', 30, 'monthly', ''))");
+  database.ExecuteScript(standalone::ReadFile(standalone::DatabaseFolder() / "demo" / "45-days-at-work.sql"));
+  std::string days;
+  ASSERT_EQ(sqlite3_exec(database.Handle(), "select Payslip, Days from DemoWorkDays order by Payslip", AppendRow,
+                         &days, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(database.Handle());
+  EXPECT_EQ(days, "1|14|\n2|16|\n");
 }
 
 // The rows that a query answers, each value with its type and every digit of a real, sorted.

@@ -3,17 +3,30 @@
 -- vouchers (60-deductions.sql) and the transport passes (63-transport-passes.sql) are given for them, and a month's
 -- overtime is at most two hours on each of them (art. 59, 50-earnings.sql), which the time clock spreads so.
 
--- Each schedule's working days of the demo's months: whether the day works on it, and how many have so far.
-CREATE TEMP TABLE DemoScheduleDay (CodigoEscala INTEGER, Data DATE, Works INTEGER, SoFar INTEGER,
-                                   PRIMARY KEY (CodigoEscala, Data)) WITHOUT ROWID;
+-- A schedule's cycle of days begins on the Monday of the week in which the contract took it, its day 1 (Seq) being
+-- that Monday: a week's days are its weekdays, but a shorter cycle, as the 12 x 36's two days, falls on other weekdays
+-- from one week to the next. Counted from a Monday of long ago, a cycle stands in one of as many phases as it has days
+-- (a week's always in the first), and a contract's spell on the schedule in the one of its Monday.
+CREATE TEMP TABLE DemoCycle (CodigoEscala INTEGER PRIMARY KEY, Days INTEGER) WITHOUT ROWID;
+INSERT INTO DemoCycle SELECT CodigoEscala, max(Seq) FROM EscalaDetalhe GROUP BY CodigoEscala;
+
+-- Each schedule's working days of the demo's months in each phase that a contract's spell uses: whether the day works
+-- on it, and how many have so far.
+CREATE TEMP TABLE DemoScheduleDay (CodigoEscala INTEGER, Phase INTEGER, Data DATE, Works INTEGER, SoFar INTEGER,
+                                   PRIMARY KEY (CodigoEscala, Phase, Data)) WITHOUT ROWID;
 INSERT INTO DemoScheduleDay
-SELECT CodigoEscala, Data, Works, sum(Works) OVER (PARTITION BY CodigoEscala ORDER BY Data)
-FROM (SELECT E.CodigoEscala, C.Data,
+SELECT CodigoEscala, Phase, Data, Works, sum(Works) OVER (PARTITION BY CodigoEscala, Phase ORDER BY Data)
+FROM (SELECT E.CodigoEscala, E.Phase, C.Data,
              EXISTS (SELECT 1 FROM EscalaDetalhe D JOIN Horario H ON H.CodigoHorario = D.CodigoHorario
-                     WHERE D.CodigoEscala = E.CodigoEscala AND D.Seq = (strftime('%w', C.Data) + 6) % 7 + 1
+                     WHERE D.CodigoEscala = E.CodigoEscala
+                       AND D.Seq = ((CAST(julianday(C.Data) - julianday('2000-01-03') AS INTEGER) - E.Phase) % E.Days
+                                    + E.Days) % E.Days + 1
                        AND H.TipoHorario = 1)
                AND C.Data NOT IN (SELECT Data FROM Feriado) AS Works
-      FROM Escala E
+      FROM (SELECT DISTINCT S.CodigoEscala, Y.Days,
+                   (CAST(julianday(S.DataInicial) - julianday('2000-01-03')
+                         - (strftime('%w', S.DataInicial) + 6) % 7 AS INTEGER) % Y.Days + Y.Days) % Y.Days AS Phase
+            FROM FuncEscala S JOIN DemoCycle Y ON Y.CodigoEscala = S.CodigoEscala) E
       CROSS JOIN Calendario C
       WHERE C.Data BETWEEN (SELECT min(Compet) FROM DemoMonth) AND (SELECT max(LastDay) FROM DemoMonth));
 
@@ -25,11 +38,16 @@ CREATE TEMP TABLE DemoWorkDays (Payslip INTEGER PRIMARY KEY, Days INTEGER);
 WITH Counted AS MATERIALIZED (
   SELECT P.Payslip, P.CodigoEmpresa, P.CodigoFuncContr, max(P.Compet, E.DataAdm) AS First,
          min(P.LastDay, coalesce(E.DataDem, P.LastDay)) AS Last,
-         (SELECT S.CodigoEscala FROM FuncEscala S
-          WHERE S.CodigoEmpresa = P.CodigoEmpresa AND S.CodigoFuncContr = P.CodigoFuncContr AND S.DataInicial <= P.LastDay
-          ORDER BY S.DataInicial DESC LIMIT 1) AS CodigoEscala
+         S.CodigoEscala, (CAST(julianday(S.DataInicial) - julianday('2000-01-03')
+                               - (strftime('%w', S.DataInicial) + 6) % 7 AS INTEGER) % Y.Days + Y.Days) % Y.Days AS Phase
   FROM DemoPayslip P
   CROSS JOIN DemoEmployee E ON E.N = P.N
+  -- The schedule in force at the month's end.
+  CROSS JOIN FuncEscala S ON S.CodigoEmpresa = P.CodigoEmpresa AND S.CodigoFuncContr = P.CodigoFuncContr
+    AND S.DataInicial = (SELECT max(DataInicial) FROM FuncEscala
+                         WHERE CodigoEmpresa = P.CodigoEmpresa AND CodigoFuncContr = P.CodigoFuncContr
+                           AND DataInicial <= P.LastDay)
+  CROSS JOIN DemoCycle Y ON Y.CodigoEscala = S.CodigoEscala
   WHERE P.Days > 0 AND (P.Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts')
                         OR instr(P.Traits, 'transport') OR instr(P.Traits, 'overtime'))),
 Span AS MATERIALIZED (
@@ -39,14 +57,14 @@ Span AS MATERIALIZED (
   SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso),
 -- Each span's days within a month of the contract.
 Clipped AS MATERIALIZED (
-  SELECT C.Payslip, C.CodigoEscala, max(S.Start, C.First) AS Start, min(S.Finish, C.Last) AS Finish
+  SELECT C.Payslip, C.CodigoEscala, C.Phase, max(S.Start, C.First) AS Start, min(S.Finish, C.Last) AS Finish
   FROM Span S
   CROSS JOIN DemoPayslip P ON P.CodigoEmpresa = S.CodigoEmpresa AND P.CodigoFuncContr = S.CodigoFuncContr
                           AND P.Compet BETWEEN date(S.Start, 'start of month') AND S.Finish
   CROSS JOIN Counted C ON C.Payslip = P.Payslip
   WHERE max(S.Start, C.First) <= min(S.Finish, C.Last)),
 Unioned AS (
-  SELECT Payslip, CodigoEscala, Finish,
+  SELECT Payslip, CodigoEscala, Phase, Finish,
          max(Start, coalesce(date(max(Finish) OVER (PARTITION BY Payslip ORDER BY Start, Finish
                                                     ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), '+1 day'),
                              Start)) AS Start
@@ -54,13 +72,13 @@ Unioned AS (
 Away AS MATERIALIZED (
   SELECT U.Payslip, sum(L.SoFar - F.SoFar + F.Works) AS Days
   FROM Unioned U
-  JOIN DemoScheduleDay F ON F.CodigoEscala = U.CodigoEscala AND F.Data = U.Start
-  JOIN DemoScheduleDay L ON L.CodigoEscala = U.CodigoEscala AND L.Data = U.Finish
+  JOIN DemoScheduleDay F ON F.CodigoEscala = U.CodigoEscala AND F.Phase = U.Phase AND F.Data = U.Start
+  JOIN DemoScheduleDay L ON L.CodigoEscala = U.CodigoEscala AND L.Phase = U.Phase AND L.Data = U.Finish
   WHERE U.Start <= U.Finish
   GROUP BY U.Payslip)
 INSERT INTO DemoWorkDays
 SELECT C.Payslip, L.SoFar - F.SoFar + F.Works - coalesce(A.Days, 0)
 FROM Counted C
-JOIN DemoScheduleDay F ON F.CodigoEscala = C.CodigoEscala AND F.Data = C.First
-JOIN DemoScheduleDay L ON L.CodigoEscala = C.CodigoEscala AND L.Data = C.Last
+JOIN DemoScheduleDay F ON F.CodigoEscala = C.CodigoEscala AND F.Phase = C.Phase AND F.Data = C.First
+JOIN DemoScheduleDay L ON L.CodigoEscala = C.CodigoEscala AND L.Phase = C.Phase AND L.Data = C.Last
 LEFT JOIN Away A ON A.Payslip = C.Payslip;
