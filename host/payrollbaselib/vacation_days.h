@@ -89,8 +89,9 @@ TDateTime PegarDataRetornoFerias(int company, int contract, TDateTime start, TDa
                                  double allowance_days);
 
 // The working day nearest to `date`, stepping by `direction` (-1 back, 1 on) from it; `option` is kept for the
-// schedule's own rules. The working days are the days of the week on which the contract's schedule in force on `date`
-// has a timetable of work; without a schedule, Monday to Friday.
+// schedule's own rules. The working days are the days of the cycle of the contract's schedule in force on `date` that
+// have a timetable of work, the cycle's first day being the Monday of the week in which the contract took the schedule
+// (so that a 12 x 36 cycle works every other day, whatever the weekday); without a schedule, Monday to Friday.
 TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, int direction, int option);
 
 // Why a vacation may not begin on `start`, for the clerk; "" when it may. A vacation begins neither on a weekly rest

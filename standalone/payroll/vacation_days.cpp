@@ -248,23 +248,23 @@ namespace {
 
 constexpr int kWorkTimetable = 1;  // Horario.TipoHorario of a day of work
 constexpr int kDaysOfTheWeek = 7;
+constexpr int kMonday = 2;  // DayOfWeek
+constexpr int kFriday = 6;
 
-// The days of the week (1 Sunday to 7 Saturday) on which the contract's schedule in force on `day` has work, in any
-// week of its cycle; without a schedule, or with one that has no day of work, Monday to Friday.
-std::set<int> WorkingDaysOfTheWeek(int company, int contract, TDateTime day) {
-  TDataSet days = ExecutarSQL(
-      "select distinct D.DiaSemana, H.TipoHorario from FuncEscala F "
-      "join EscalaDetalhe D on D.CodigoEscala = F.CodigoEscala "
-      "left join Horario H on H.CodigoHorario = D.CodigoHorario "
+// The schedule that the contract took last by `day`, and the day it took it; none without a schedule.
+struct ScheduleInForce {
+  int schedule = 0;
+  TDateTime since;
+};
+
+ScheduleInForce ScheduleOn(int company, int contract, TDateTime day) {
+  TDataSet row = ExecutarSQL(
+      "select F.CodigoEscala, F.DataInicial from FuncEscala F "
       "where F.CodigoEmpresa = :0 and F.CodigoFuncContr = :1 and F.DataInicial = (select max(S.DataInicial) "
       "from FuncEscala S where S.CodigoEmpresa = :0 and S.CodigoFuncContr = :1 and S.DataInicial <= :2)",
       {company, contract, day});
-  std::set<int> working;
-  for (auto& row : days.Rows()) {
-    if (row["TipoHorario"].AsInteger() == kWorkTimetable) working.insert(row["DiaSemana"].AsInteger());
-  }
-  if (working.empty()) working = {2, 3, 4, 5, 6};
-  return working;
+  if (row.IsEmpty()) return {};
+  return {row["CodigoEscala"].AsInteger(), DateOf(row["DataInicial"].AsDateTime())};
 }
 
 }  // namespace
@@ -272,9 +272,20 @@ std::set<int> WorkingDaysOfTheWeek(int company, int contract, TDateTime day) {
 TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, int direction, int /*option*/) {
   if (date.IsZero()) return date;
   TDateTime day = DateOf(date);
-  const std::set<int> working = WorkingDaysOfTheWeek(company, contract, day);
+  const ScheduleInForce in_force = ScheduleOn(company, contract, day);
+  const standalone::time::StoredSchedules schedules;
+  const std::vector<standalone::time::StoredSchedules::CycleDay>* cycle = schedules.Find(in_force.schedule);
+  const bool has_work =
+      cycle && std::ranges::any_of(*cycle, [](const auto& cycle_day) { return cycle_day.kind == kWorkTimetable; });
+  // The days of the cycle on which the schedule works, counted as the schedule counts them; without a schedule, or
+  // with one that has no day of work, Monday to Friday.
+  const auto works = [&](TDateTime candidate) {
+    if (!has_work) return DayOfWeek(candidate) >= kMonday && DayOfWeek(candidate) <= kFriday;
+    return schedules.DayOn(in_force.schedule, in_force.since, candidate)->kind == kWorkTimetable;
+  };
   const int step = direction < 0 ? -1 : 1;
-  for (int tried = 0; tried < kDaysOfTheWeek && !working.contains(DayOfWeek(day)); ++tried) day += step;
+  const int tries = std::max<int>(kDaysOfTheWeek, has_work ? static_cast<int>(cycle->size()) : 0);
+  for (int tried = 0; tried < tries && !works(day); ++tried) day += step;
   return day;
 }
 

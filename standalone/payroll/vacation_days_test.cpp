@@ -161,16 +161,20 @@ TEST(DaysToDisregard, OfAUnionLengthenTheRestAsTheyFallInIt) {
 }
 
 // The fixture's schedule 1 works from Monday to Saturday morning; schedule 2 rests on Saturdays. From Sunday
-// 05/07/2026, back to the last working day and on to the next.
+// 05/07/2026, back to the last working day and on to the next. Schedule 3 is a 12 x 36 cycle of a day of work and a
+// day off, which contract 3 took on Wednesday 01/07: its first day is Monday 29/06, so it works on Sunday 05/07 and
+// not on Monday 06/07.
 TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(R"(
-    insert into Hire (CodigoFuncContr) values (1), (2);
-    insert into Escala (CodigoEscala, DescrEscala) values (2, 'Segunda a sexta');
+    insert into Hire (CodigoFuncContr) values (1), (2), (3);
+    insert into Escala (CodigoEscala, DescrEscala) values (2, 'Segunda a sexta'), (3, 'Plantão 12 x 36');
     insert into Horario (CodigoHorario, DescrHorario, TipoHorario) values (4, 'Sábado livre', 2);
     insert into EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) values
-      (2, 1, 2, 1), (2, 2, 3, 1), (2, 3, 4, 1), (2, 4, 5, 1), (2, 5, 6, 1), (2, 6, 7, 4), (2, 7, 1, 3);
-    insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values (1, 2, '2026-07-01', 2))");
+      (2, 1, 2, 1), (2, 2, 3, 1), (2, 3, 4, 1), (2, 4, 5, 1), (2, 5, 6, 1), (2, 6, 7, 4), (2, 7, 1, 3),
+      (3, 1, null, 1), (3, 2, null, 4);
+    insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values
+      (1, 2, '2026-07-01', 2), (1, 3, '2026-07-01', 3))");
   const TDateTime sunday = Day(2026, 7, 5);
   const struct {
     const char* name;
@@ -185,6 +189,9 @@ TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
       {"on to Monday", 2, Day(2026, 7, 4), 1, Day(2026, 7, 6)},
       {"before the schedule changed", 2, Day(2026, 6, 28), -1, Day(2026, 6, 27)},
       {"no contract: Monday to Friday", 9, sunday, -1, Day(2026, 7, 3)},
+      {"a Sunday of work in a cycle of two days", 3, sunday, -1, sunday},
+      {"back over the cycle's day off", 3, Day(2026, 7, 6), -1, sunday},
+      {"on over it", 3, Day(2026, 7, 4), 1, sunday},
   };
   for (const auto& [name, contract, date, direction, expected] : cases) {
     SCOPED_TRACE(name);

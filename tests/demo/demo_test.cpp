@@ -116,8 +116,8 @@ TEST(Demo, ItsDaysAtWorkFollowTheScheduleCycleThatTheContractTook) {
       (2, 2, 1, 2, '2026-03-01', '2026-03-31', 30, 'monthly', ''))");
   database.ExecuteScript(standalone::ReadFile(standalone::DatabaseFolder() / "demo" / "45-days-at-work.sql"));
   std::string days;
-  ASSERT_EQ(sqlite3_exec(database.Handle(), "select Payslip, Days from DemoWorkDays order by Payslip", AppendRow,
-                         &days, nullptr),
+  ASSERT_EQ(sqlite3_exec(database.Handle(), "select Payslip, Days from DemoWorkDays order by Payslip", AppendRow, &days,
+                         nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(database.Handle());
   EXPECT_EQ(days, "1|14|\n2|16|\n");

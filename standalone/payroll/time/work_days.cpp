@@ -82,6 +82,14 @@ const std::vector<StoredSchedules::CycleDay>* StoredSchedules::Find(int schedule
   return found == cycles_.end() ? nullptr : &found->second;
 }
 
+const StoredSchedules::CycleDay* StoredSchedules::DayOn(int schedule, TDateTime since, TDateTime date) const {
+  const std::vector<CycleDay>* days = Find(schedule);
+  if (!days || days->empty()) return nullptr;
+  const auto length = static_cast<long>(days->size());
+  const long offset = static_cast<long>(DateOf(date) - MondayOf(DateOf(since)));
+  return &(*days)[static_cast<std::size_t>(((offset % length) + length) % length)];
+}
+
 void WorkCalendar::ReadContracts(int company, std::string_view contracts, TDateTime first, TDateTime last) {
   const ContractSelection chosen(contracts);
   const std::string& selection = chosen.condition;
@@ -199,14 +207,10 @@ void WorkCalendar::ApplySchedule(const ContractKey& contract, WorkDay& day) cons
     if (spell.since <= day.date) in_force = &spell;
   }
   if (!in_force) in_force = &spells->second.front();  // before the first row, the hire's
-  const std::vector<StoredSchedules::CycleDay>* cycle = cycles_.Find(in_force->schedule);
-  if (!cycle || cycle->empty()) return;
-  const std::vector<StoredSchedules::CycleDay>& days = *cycle;
-  const auto length = static_cast<long>(days.size());
-  const long offset = static_cast<long>(day.date - MondayOf(in_force->since));
-  const StoredSchedules::CycleDay& today = days[static_cast<std::size_t>(((offset % length) + length) % length)];
-  day.day_type = today.kind == 0 ? kDayOff : today.kind;
-  day.stretches = today.stretches;
+  const StoredSchedules::CycleDay* today = cycles_.DayOn(in_force->schedule, in_force->since, day.date);
+  if (!today) return;
+  day.day_type = today->kind == 0 ? kDayOff : today->kind;
+  day.stretches = today->stretches;
 }
 
 int WorkCalendar::SituationOf(const ContractKey& contract, TDateTime date) const {

@@ -62,6 +62,10 @@ class StoredSchedules {
   StoredSchedules();
   // The days of the schedule's cycle; null for an unknown schedule.
   const std::vector<CycleDay>* Find(int schedule) const;
+  // The day of the schedule's cycle on `date` for a contract that took the schedule on `since`: the cycle's first day
+  // is the Monday of that week, so that a week's days are its weekdays and a shorter cycle runs on from it. Null for
+  // an unknown schedule or one without days.
+  const CycleDay* DayOn(int schedule, TDateTime since, TDateTime date) const;
   bool IsHoliday(TDateTime date) const { return holidays_.contains(DateOf(date)); }
 
  private:
