@@ -259,6 +259,17 @@ MonthsAdded MonthDifferences(const Contract& contract, const Agreement& agreemen
   return added;
 }
 
+// The earnings that the months' differences add, on which alimony of a share of the pay falls as on the items'.
+double EarningsOfMonths(const std::vector<Calculated::AgreementMonth>& months, const RuleEvents& events) {
+  double earnings = 0;
+  for (const Calculated::AgreementMonth& month : months) {
+    for (const Line& line : month.lines) {
+      if (line.EventType(events) == 1) earnings += line.value;
+    }
+  }
+  return RoundValor(earnings);
+}
+
 // The first termination's stored rows, by event.
 struct StoredLine {
   double value = 0;
@@ -350,20 +361,34 @@ double ThirteenthBase(const StoredOf& stored) {
 }
 
 // The 13th salary's income tax, taxed apart: worked on the whole 13th (the stored one with what the agreement adds,
-// less their INSS and the alimony that the termination took of the 13th), less what was withheld from it. The line's
-// base is what the supplement adds to the stored base, so that the year's 13th bases, summed over the termination and
-// its supplements, count the 13th once.
-void AddThirteenthTax(Calculated& result, const StoredOf& stored, TDateTime payment, double whole_thirteenth,
-                      double added_inss) {
-  const IncomeTax whole = Irrf(result.contract, payment, RoundValor(whole_thirteenth),
-                               RoundValor(stored(Rule::kThirteenthInss).value + added_inss), result.dependants,
-                               IncomeTaxKind::kThirteenth, stored(Rule::kThirteenthAlimony).value);
+// less their INSS and the alimony that the termination and the supplement took of the 13th), less what was withheld
+// from it. The line's base is what the supplement adds to the stored base, so that the year's 13th bases, summed over
+// the termination and its supplements, count the 13th once; so is what the whole took off for dependants beyond what
+// the termination's tax took, which a 13th can take only up to what its INSS and alimony leave of it.
+struct ThirteenthAdded {
+  double whole = 0;  // the stored 13th with what the supplement adds
+  double stored = 0;
+  double inss = 0;     // that the supplement adds
+  double alimony = 0;  // that the supplement takes of the 13th
+};
+void AddThirteenthTax(Calculated& result, const StoredOf& stored, const Agreement& agreement,
+                      const ThirteenthAdded& added) {
+  const Contract& contract = result.contract;
+  const StoredLine stored_inss = stored(Rule::kThirteenthInss);
+  const double stored_alimony = stored(Rule::kThirteenthAlimony).value;
+  const IncomeTax whole =
+      Irrf(contract, agreement.payment, RoundValor(added.whole), RoundValor(stored_inss.value + added.inss),
+           result.dependants, IncomeTaxKind::kThirteenth, RoundValor(stored_alimony + added.alimony));
+  const IncomeTax before = Irrf(contract, agreement.termination_payment, added.stored, stored_inss.value,
+                                IncomeTaxDependants(contract.company, contract.contract, agreement.termination_payment),
+                                IncomeTaxKind::kThirteenth, stored_alimony);
   const StoredLine withheld = stored(Rule::kThirteenthIrrf);
   const double tax = std::max(0.0, RoundValor(whole.tax - withheld.value));
   const double base = RoundValor(whole.base - withheld.base);
   if (base > 0 || tax > 0) {
     result.lines.push_back({.rule = Rule::kThirteenthIrrf, .value = tax, .refer = whole.rate, .base = base});
   }
+  result.thirteenth_dependants = std::max(0.0, RoundValor(whole.dependants - before.dependants));
 }
 
 // FGTS on the items, and the fine on all that the agreement deposits at the rate of the termination's fine.
@@ -404,6 +429,17 @@ Calculated CalculateAgreementTermination(const Termination& termination, const R
   const ItemBases bases = BasesOf(result);
   MonthsAdded months = MonthDifferences(contract, agreement);
   result.agreement_months = std::move(months.months);
+  // Alimony of a share of the pay falls on the raise paid late as on any pay: its share of what the items and the
+  // months add, split as the termination's. A fixed amount is a month's, which the termination took.
+  const AlimonyDeductions alimony = AddTerminationAlimony(
+      result, events, agreement.payment,
+      {.other_earnings = EarningsOfMonths(result.agreement_months, events),
+       .month_taxable = RoundValor(months.taxable + bases.taxable),
+       .thirteenth = bases.thirteenth,
+       .vacation = result.Sum({Rule::kDueVacation, Rule::kDueVacationAverage, Rule::kDueVacationThird,
+                               Rule::kDueVacationDouble, Rule::kDueVacationDoubleThird, Rule::kProportionalVacation,
+                               Rule::kProportionalVacationAverage, Rule::kProportionalVacationThird}),
+       .fixed_amounts = false});
 
   // INSS on the termination's stored bases, the month's and the 13th's apart.
   const TDateTime date = agreement.termination;
@@ -411,12 +447,18 @@ Calculated CalculateAgreementTermination(const Termination& termination, const R
   const double thirteenth_base = ThirteenthBase(stored);
   const double thirteenth_inss = AddInssOn(result, Rule::kThirteenthInss, date, thirteenth_base, bases.thirteenth);
 
-  // Income tax in the month of payment, on what the months and the items add; the 13th's exclusively.
+  // Income tax in the month of payment, on what the months and the items add, less the alimony of its taxable part;
+  // the 13th's exclusively.
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, agreement.payment);
-  result.AddTax(Rule::kIrrf, Irrf(contract, agreement.payment, RoundValor(months.taxable + bases.taxable),
-                                  RoundValor(months.inss + inss), result.dependants, IncomeTaxKind::kMonthly));
+  result.AddTax(Rule::kIrrf,
+                Irrf(contract, agreement.payment, RoundValor(months.taxable + bases.taxable),
+                     RoundValor(months.inss + inss), result.dependants, IncomeTaxKind::kMonthly, alimony.month));
   if (bases.thirteenth > 0) {
-    AddThirteenthTax(result, stored, agreement.payment, thirteenth_base + bases.thirteenth, thirteenth_inss);
+    AddThirteenthTax(result, stored, agreement,
+                     {.whole = thirteenth_base + bases.thirteenth,
+                      .stored = thirteenth_base,
+                      .inss = thirteenth_inss,
+                      .alimony = alimony.thirteenth});
   }
   if (StartOfTheMonth(agreement.payment) == StartOfTheMonth(agreement.termination_payment)) {
     messages.AddAviso("O imposto de renda do complemento não soma o da rescisão, paga no mesmo mês.", contract.company,

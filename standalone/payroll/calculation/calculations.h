@@ -23,6 +23,27 @@ struct Termination {
 };
 Calculated CalculateTermination(const Termination& termination, const RuleEvents& events, TnAviso& messages);
 
+// Court-ordered alimony of a termination or of its supplement: a share of its earnings, or a fixed amount, for each
+// beneficiary whose order is in force on the payment. The share of the 13th salary stands on the 13th's own alimony
+// line, that of the vacations paid (due and proportional, with their thirds) on the line of the vacations that a
+// termination pays, and the rest of it on the month's. Income tax deducts what of it falls on taxable pay: the share
+// of the 13th salary from the 13th's own tax, and the share of the month's taxable pay, with any fixed amount, from
+// the month's. The share of what is paid as an indemnity, those vacations among it, deducts from neither.
+struct AlimonyDeductions {
+  double month = 0;
+  double thirteenth = 0;
+};
+// What the shares fall on besides the calculation's own earning lines.
+struct AlimonyBases {
+  double other_earnings = 0;  // earnings stored apart from the lines, such as a supplement's earlier months
+  double month_taxable = 0;
+  double thirteenth = 0;
+  double vacation = 0;
+  bool fixed_amounts = true;  // a fixed amount is a month's: a supplement, whose month the termination paid, takes none
+};
+AlimonyDeductions AddTerminationAlimony(Calculated& result, const RuleEvents& events, TDateTime payment,
+                                        const AlimonyBases& bases);
+
 // The complementary termination of a collective agreement: its `Rescisao` row (number 2 or above) names the agreement,
 // which raises the salary back to its base date. What the agreement adds to each monthly payroll from the base date to
 // the termination's month, and to each item of the termination (number 1, as stored), less the taxes on that.

@@ -939,22 +939,52 @@ TEST_F(AgreementOf3000, Its13thAboveTheCeilingIsTaxedOnTheWhole) {
 }
 
 // At 8.000,00 with an order of 20 % of the pay, the termination's 13th, 3.333,33 + 1.333,33 = 4.666,66, bears INSS
-// of 462,93 and alimony of 933,33: tax on 3.270,40 at 15 % - 394,16 = 96,40. Raised to 5.133,34 it adds INSS of
-// 65,33, and the whole base, still without the 933,33, 3.671,75, pays 156,60: 60,20 more, on a base of 401,35. Without
-// the alimony the whole would be taxed on 4.605,08, at 22,5 %.
-TEST_F(AgreementOf3000, Its13thIsTaxedLessTheAlimonyThatTheTerminationTookOfIt) {
+// of 462,93 and alimony of 933,33: tax on 3.270,40 at 15 % - 394,16 = 96,40. Raised to 8.800,00 the items gain:
+// balance 266,66, notice 1.040,00, 13th 333,34 + 133,34, vacations due 800,00 + 266,66, in proportion 333,34 + 111,11;
+// and May 300,00. The order takes 20 % of all of it, 3.584,45: 716,89, of which 93,34 of the 13th's 466,68 and 302,22
+// of the vacations' 1.511,11, the rest, 321,33, on the month's line. The 13th's raise adds INSS of 65,33, and the
+// whole base, 5.133,34 - 528,26 - 1.026,67 = 3.578,41, pays 142,60: 46,20 more, on a base of 308,01. Without the
+// supplement's alimony the whole would pay 60,20 more.
+TEST_F(AgreementOf3000, TakesTheAlimonyOfTheRaiseAndTaxesThe13thLessIt) {
   database_.ExecuteScript(R"(
     update FuncSalario set ValorSal = 8000;
     insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, NomeBenef, TipoPgto, PercValor) values
-      (1, 7, 1, 'Beatriz', 1, 20))");
+      (1, 7, 1, 'Beatriz', 1, 20), (1, 7, 2, 'Caio', 2, 250))");
   Terminate(1, 2);
   Supplement();
   EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 1 and CodigoEvento in (251, 904, 914)"),
             (std::map<int, std::string>{{251, "933,33"}, {904, "462,93/14"}, {914, "96,40/15"}}));
-  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento in (904, 914)"),
-            (std::map<int, std::string>{{904, "65,33/14"}, {914, "60,20/15"}}));
+  // A fixed amount is a month's, which the termination paid.
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento in (250, 251, 253, 904, 914)"),
+            (std::map<int, std::string>{
+                {250, "321,33"}, {251, "93,34"}, {253, "302,22"}, {904, "65,33/14"}, {914, "46,20/15"}}));
   EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "Complementar = 2 and CodigoEvento = 914").AsFloat(),
-                   401.35);
+                   308.01);
+  EXPECT_EQ(ExecutarSQL("select group_concat(CodigoBenef || ':' || CodigoEstrut || ':' || ValorPensao, ' ') as Shares "
+                        "from (select * from CalculoPensao where Complementar = 2 order by CodigoBenef, CodigoEstrut)")
+                .Fields(0)
+                .AsString(),
+            "1:97.02.01:321.33 1:97.02.03:93.34 1:97.02.05:302.22");
+}
+
+// With nine dependants, 1.706,31, the termination's 13th takes off for them only the 1.615,27 that its INSS leaves
+// of 1.750,00, and pays no tax. Raised to 1.925,00 - 150,48 = 1.774,52, the whole takes all of it: the supplement's
+// base is 68,21, and its complementary payroll stores the 91,04 more that the dependants took (5044), so that its 13th
+// less its INSS and that line, 175,00 - 15,75 - 91,04, is that base, as the income statements declare it.
+TEST_F(AgreementOf3000, StoresWhatIts13thTookMoreForDependants) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, ReferEvento) values
+      (5044, 'Dedução de Dependentes do 13º Salário', 7, 6);
+    insert into DependPerIR (CodigoEmpresa, CodigoFuncContr, CodigoDepend, DataInicial)
+    select 1, 7, value, '2020-01-06' from json_each('[1, 2, 3, 4, 5, 6, 7, 8, 9]'))");
+  Terminate(1, 2);
+  Supplement();
+  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento in (914, 5044)"),
+            (std::map<int, std::string>{{914, "0,00"}}));
+  EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "Complementar = 2 and CodigoEvento = 914").AsFloat(),
+                   68.21);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoEvento in (904, 914, 5044)"),
+            (std::map<int, std::string>{{904, "15,75/9"}, {914, "0,00"}, {5044, "91,04/9"}}));
 }
 
 // Paid in June with the termination, the supplement is taxed alone, and the message list says so.

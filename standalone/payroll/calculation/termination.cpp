@@ -178,61 +178,6 @@ group by 1)";
   return RoundValor((movements.empty() ? 0 : movements.back().Saldo) + not_yet_due);
 }
 
-// Court-ordered alimony: a share of the termination's earnings, or a fixed amount, for each beneficiary whose order
-// is in force on the payment. The share of the 13th salary stands on the 13th's own alimony line, that of the
-// vacations paid (due and proportional, with their thirds) on the line of the vacations that a termination pays, and
-// the rest of it on the month's. Income tax deducts what of it falls on taxable pay: the share of the 13th salary from
-// the 13th's own tax, and the share of the month's taxable pay, with any fixed amount, from the month's. The share of
-// what is paid as an indemnity, those vacations among it, deducts from neither.
-struct AlimonyDeductions {
-  double month = 0;
-  double thirteenth = 0;
-};
-
-// What of the termination's earnings an order's share falls on apart from the month's pay.
-struct AlimonyBases {
-  double month_taxable = 0;
-  double thirteenth = 0;
-  double vacation = 0;
-};
-
-AlimonyDeductions AddAlimony(Calculated& result, const RuleEvents& events, TDateTime payment,
-                             const AlimonyBases& bases) {
-  double earnings = 0;
-  for (const Line& line : result.lines) {
-    if (line.EventType(events) == 1) earnings += line.value;
-  }
-  earnings = RoundValor(earnings);
-  AlimonyDeductions deductions;
-  const auto add = [&result](Rule rule, int beneficiary, double value, double base) {
-    if (value <= 0) return;
-    result.Add(rule, value, 0, base);
-    result.alimony_shares.push_back({.code = beneficiary, .value = value, .rule = rule});
-  };
-  for (const AlimonyOrder& order : AlimonyOrdersOn(result.contract, payment)) {
-    const double percent = order.value;
-    const double value = RoundValor(order.share ? earnings * percent / 100 : order.value);
-    if (value <= 0) continue;
-    if (!order.share) {
-      add(Rule::kAlimony, order.beneficiary, value, 0);
-      deductions.month += value;
-      continue;
-    }
-    // Each part is its own share rounded; the month's line takes what the rounding of the whole leaves.
-    const double of_thirteenth = std::min(value, RoundValor(bases.thirteenth * percent / 100));
-    const double of_vacation = std::min(RoundValor(value - of_thirteenth), RoundValor(bases.vacation * percent / 100));
-    add(Rule::kAlimony, order.beneficiary, RoundValor(value - of_thirteenth - of_vacation),
-        RoundValor(earnings - bases.thirteenth - bases.vacation));
-    add(Rule::kThirteenthAlimony, order.beneficiary, of_thirteenth, bases.thirteenth);
-    add(Rule::kSettledVacationAlimony, order.beneficiary, of_vacation, bases.vacation);
-    deductions.month += RoundValor(bases.month_taxable * percent / 100);
-    deductions.thirteenth += of_thirteenth;
-  }
-  deductions.month = RoundValor(deductions.month);
-  deductions.thirteenth = RoundValor(deductions.thirteenth);
-  return deductions;
-}
-
 // The month's charge of each health plan in force on the termination date, the holder's and each dependant's,
 // deducted outside the taxes.
 void AddHealthPlan(Calculated& result, TDateTime date) {
@@ -275,6 +220,44 @@ void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, 
 }
 
 }  // namespace
+
+AlimonyDeductions AddTerminationAlimony(Calculated& result, const RuleEvents& events, TDateTime payment,
+                                        const AlimonyBases& bases) {
+  double earnings = bases.other_earnings;
+  for (const Line& line : result.lines) {
+    if (line.EventType(events) == 1) earnings += line.value;
+  }
+  earnings = RoundValor(earnings);
+  AlimonyDeductions deductions;
+  const auto add = [&result](Rule rule, int beneficiary, double value, double base) {
+    if (value <= 0) return;
+    result.Add(rule, value, 0, base);
+    result.alimony_shares.push_back({.code = beneficiary, .value = value, .rule = rule});
+  };
+  for (const AlimonyOrder& order : AlimonyOrdersOn(result.contract, payment)) {
+    if (!order.share && !bases.fixed_amounts) continue;
+    const double percent = order.value;
+    const double value = RoundValor(order.share ? earnings * percent / 100 : order.value);
+    if (value <= 0) continue;
+    if (!order.share) {
+      add(Rule::kAlimony, order.beneficiary, value, 0);
+      deductions.month += value;
+      continue;
+    }
+    // Each part is its own share rounded; the month's line takes what the rounding of the whole leaves.
+    const double of_thirteenth = std::min(value, RoundValor(bases.thirteenth * percent / 100));
+    const double of_vacation = std::min(RoundValor(value - of_thirteenth), RoundValor(bases.vacation * percent / 100));
+    add(Rule::kAlimony, order.beneficiary, RoundValor(value - of_thirteenth - of_vacation),
+        RoundValor(earnings - bases.thirteenth - bases.vacation));
+    add(Rule::kThirteenthAlimony, order.beneficiary, of_thirteenth, bases.thirteenth);
+    add(Rule::kSettledVacationAlimony, order.beneficiary, of_vacation, bases.vacation);
+    deductions.month += RoundValor(bases.month_taxable * percent / 100);
+    deductions.thirteenth += of_thirteenth;
+  }
+  deductions.month = RoundValor(deductions.month);
+  deductions.thirteenth = RoundValor(deductions.thirteenth);
+  return deductions;
+}
 
 int NoticeDays(const Contract& contract, int years) {
   const auto table = [years](int union_code) {
@@ -479,8 +462,8 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
       result.Sum({Rule::kDueVacation, Rule::kDueVacationAverage, Rule::kDueVacationThird, Rule::kDueVacationDouble,
                   Rule::kDueVacationDoubleThird, Rule::kProportionalVacation, Rule::kProportionalVacationAverage,
                   Rule::kProportionalVacationThird});
-  const AlimonyDeductions alimony =
-      AddAlimony(result, events, payment, {.month_taxable = taxable, .thirteenth = thirteenth, .vacation = vacation});
+  const AlimonyDeductions alimony = AddTerminationAlimony(
+      result, events, payment, {.month_taxable = taxable, .thirteenth = thirteenth, .vacation = vacation});
   AddHealthPlan(result, row.date);
   const double inss = Inss(contract, row.date, month_base);
   const double thirteenth_inss = Inss(contract, row.date, thirteenth);
