@@ -148,14 +148,19 @@ TEST(CompanyTotals, OfAnAgreementsPayrollAreItsEvents) {
 // The employer's cost of each company's latest monthly payroll is the same in the listings by event, with the vacation
 // apart or not, as in the calculation by employee, which cost_allocation_test.cpp holds to the cost by allocation key;
 // so is that of the 13th salary's final payment, whose months of a maternity leave the employer recovers from its guide
-// (the school's two, 1.675,00).
+// (the school's two, 1.675,00), and that of a month whose termination pays the 13th of such months, which the month's
+// guide recovers (the factory's September, 866,67).
 TEST(CompanyTotals, TheEmployersCostIsTheSameInTheListingsByEventAndByEmployee) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet companies = ExecutarSQL(R"(
     select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
     where CodigoTipoCalc = 1 and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)
-       or CodigoTipoCalc = 21)");
-  ASSERT_GT(companies.RecordCount(), 6);
+       or CodigoTipoCalc = 21
+       or (CodigoEmpresa, CodigoPerCalculo) in (
+            select R.CodigoEmpresa, R.CodigoPerCalculo
+            from Rescisao R join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar)
+            join Evento V using (CodigoEvento) where V.CodigoEstrut glob '05.15.*'))");
+  ASSERT_GT(companies.RecordCount(), 7);
   // Each source's one field, in the place of the earnings, is the company total's cost.
   const Source by_employee{"rptEmployeeEventCalculation", {{"pTipo", "2"}, {"pQuebra", "1"}}, 15, {"R59"}};
   const Source by_event[] = {

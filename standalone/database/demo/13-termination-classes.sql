@@ -131,7 +131,7 @@ UPDATE Evento SET
     WHEN CodigoEstrut GLOB '05.1[03].50.*' THEN 30068
     WHEN CodigoEstrut GLOB '05.02.*' THEN 30069
     WHEN CodigoEstrut = '05.12.02.01' THEN 30070
-    WHEN CodigoEstrut = '05.15.01.01' THEN 30095
+    WHEN CodigoEstrut IN ('05.15.01.01', '05.15.07.01') THEN 30095
     WHEN CodigoEstrut GLOB '97.02.*' THEN 30100
     WHEN CodigoEstrut = '97.03.01' THEN 30101
     WHEN CodigoEstrut = '97.03.02' THEN 30102

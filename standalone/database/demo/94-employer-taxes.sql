@@ -6,7 +6,8 @@ CREATE INDEX temp.DemoTakerShareByPayslip ON DemoTakerShare (Payslip, CodigoOutE
 -- event. Each part is summed in the order of its lines, and the two come merged in the order of the payslips and their
 -- takers, which the rows of ImpostoCalculo keep. Directors bear their own employer's rate, and neither RAT nor other
 -- entities. A company that pays on revenue bears that rate, for employees and directors, on the share of the payroll
--- that its revenue leaves (93-company-revenue).
+-- that its revenue leaves (93-company-revenue). The employer recovers the maternity pay, and the 13th salary that a
+-- termination pays of a maternity leave's months, salary and averages (95, 105).
 WITH Tax AS (
   SELECT Payslip, NULL AS CodigoOutEmp, NULL AS Lower, NULL AS Upper,
          total(Base) FILTER (WHERE CodigoEvento = 900) AS BaseInss,
@@ -18,9 +19,10 @@ WITH Tax AS (
          total(Valor) FILTER (WHERE CodigoEvento = 920) AS ValorFgts,
          total(Valor) FILTER (WHERE CodigoEvento = 924) AS ValorFgts13,
          total(Valor) FILTER (WHERE CodigoEvento = 150) AS Family,
-         total(Valor) FILTER (WHERE CodigoEvento = 60) AS Maternity
+         total(Valor) FILTER (WHERE CodigoEvento IN (60, 95, 105)) AS Maternity
   FROM DemoLine
-  WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924) AND Payslip NOT IN (SELECT Payslip FROM DemoTakerShare)
+  WHERE CodigoEvento IN (60, 95, 105, 150, 900, 902, 904, 920, 924)
+    AND Payslip NOT IN (SELECT Payslip FROM DemoTakerShare)
   GROUP BY Payslip
   UNION ALL
   SELECT Payslip, CodigoOutEmp, Lower, Upper,
@@ -29,11 +31,11 @@ WITH Tax AS (
          total(ValorEvento) FILTER (WHERE CodigoEvento = 904), total(BaseEvento) FILTER (WHERE CodigoEvento = 920),
          total(BaseEvento) FILTER (WHERE CodigoEvento = 924), total(ValorEvento) FILTER (WHERE CodigoEvento = 920),
          total(ValorEvento) FILTER (WHERE CodigoEvento = 924), total(ValorEvento) FILTER (WHERE CodigoEvento = 150),
-         total(ValorEvento) FILTER (WHERE CodigoEvento = 60)
+         total(ValorEvento) FILTER (WHERE CodigoEvento IN (60, 95, 105))
   FROM DemoTakerShare
   CROSS JOIN DemoPayslip USING (Payslip)
   CROSS JOIN DemoTakerPart USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp)
-  WHERE CodigoEvento IN (60, 150, 900, 902, 904, 920, 924)
+  WHERE CodigoEvento IN (60, 95, 105, 150, 900, 902, 904, 920, 924)
   GROUP BY Payslip, CodigoOutEmp
   ORDER BY Payslip, CodigoOutEmp),
 Employer AS MATERIALIZED (

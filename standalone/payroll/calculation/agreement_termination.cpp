@@ -52,6 +52,7 @@ constexpr Rule kRevaluedItems[] = {
     Rule::kThirteenthOfNotice,
     Rule::kThirteenthOfMaternity,
     Rule::kThirteenthAverage,
+    Rule::kThirteenthAverageOfMaternity,
     Rule::kDueVacation,
     Rule::kDueVacationAverage,
     Rule::kDueVacationThird,
@@ -65,7 +66,7 @@ constexpr Rule kRevaluedItems[] = {
     Rule::kUnworkedNotice,
 };
 constexpr Rule kThirteenthItems[] = {Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthOfMaternity,
-                                     Rule::kThirteenthAverage};
+                                     Rule::kThirteenthAverage, Rule::kThirteenthAverageOfMaternity};
 
 bool IsThirteenth(Rule rule) { return std::ranges::find(kThirteenthItems, rule) != std::end(kThirteenthItems); }
 

@@ -39,6 +39,8 @@ constexpr std::array kRules = {
     RuleInfo{Rule::kThirteenthOfNotice, "05.12.02.01", "13º salário sobre aviso prévio", true, true, true},
     RuleInfo{Rule::kThirteenthOfMaternity, "05.15.01.01", "13º salário da licença-maternidade", true, true, true},
     RuleInfo{Rule::kThirteenthAverage, "05.12.07.01", "Médias sobre 13º salário", true, true, true},
+    RuleInfo{Rule::kThirteenthAverageOfMaternity, "05.15.07.01", "Médias sobre 13º salário da licença-maternidade",
+             true, true, true},
     RuleInfo{Rule::kDueVacation, "05.10.01.01", "Férias vencidas", false, false, false},
     RuleInfo{Rule::kDueVacationAverage, "05.10.07.01", "Médias sobre férias vencidas", false, false, false},
     RuleInfo{Rule::kDueVacationThird, "05.10.50.01", "1/3 de férias vencidas", false, false, false},

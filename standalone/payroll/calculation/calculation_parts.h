@@ -42,6 +42,7 @@ enum class Rule {
   kThirteenthOfNotice,
   kThirteenthOfMaternity,
   kThirteenthAverage,
+  kThirteenthAverageOfMaternity,
   kDueVacation,
   kDueVacationAverage,
   kDueVacationThird,

@@ -550,6 +550,31 @@ TEST_F(TerminationOf3000, MonthsOfMaternityLeaveArePaidOnTheirOwnLineOfThe13th) 
                                         {5020, "12.106,94"}}));
 }
 
+// With commissions of 600,00 in January and May, the 13th's average is 1.200,00 over the five months of January to
+// May, 240,00 a month, and 240,00 / 12 x 7 = 140,00 in all: the leave's three months take 60,00 of it on a line of
+// their own, which the employer recovers with their salary, and the other four 80,00. Its INSS is that of the whole
+// 13th, 1.890,00: 113,85 + 9 % x 372,00 = 147,33.
+TEST_F(TerminationOf3000, MonthsOfMaternityLeaveTakeTheirShareOfThe13thsAverages) {
+  database_.ExecuteScript(R"(
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (95, '13º da Licença-Maternidade', 1, '05.15.01.01', 0, 6),
+      (105, 'Médias s/ 13º da Licença-Maternidade', 1, '05.15.07.01', 25, 6);
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values
+      (1, 7, '2025-02-10', '2025-04-20', 6);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+    select 1, CodigoPerCalculo, 7 from PeriodoCalculo where Compet between '2025-01-01' and '2025-05-01';
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
+    select 1, CodigoPerCalculo, 7, 50, 600 from PeriodoCalculo where Compet in ('2025-01-01', '2025-05-01'))");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (80, 81, 83, 95, 105, 904)"),
+            (std::map<int, std::string>{{80, "500,00/2"},
+                                        {81, "500,00/2"},
+                                        {83, "80,00/4"},
+                                        {95, "750,00/3"},
+                                        {105, "60,00/3"},
+                                        {904, "147,33/9"}}));
+}
+
 // A day of absence typed into the same dismissal in minutes, 7:20: its event has no percentage of its own, so the hour
 // is deducted whole, 440 / 60 x 3.000,00 / 220 = 100,00, and the balance's INSS and FGTS fall with it: 7,5 % of 900,00
 // and 8 % x (900,00 + 3.900,00).

@@ -310,7 +310,8 @@ void ReadPayments(Month& month, const RuleEvents& events) {
       "cross join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar) "
       "where R.CodigoEmpresa = :pEmpresa and R.DataResc between :pInicio and :pFim and E.CodigoEvento in (";
   month.terminated_13th = SumByContract(
-      terminated + CodesOf(events, {Rule::kThirteenth, Rule::kThirteenthAverage, Rule::kThirteenthOfMaternity}) + ")",
+      terminated + CodesOf(events, {Rule::kThirteenth, Rule::kThirteenthAverage, Rule::kThirteenthOfMaternity,
+                                        Rule::kThirteenthAverageOfMaternity}) + ")",
       company_month);
   month.terminated_notice =
       SumByContract(terminated + CodesOf(events, {Rule::kThirteenthOfNotice}) + ")", company_month);

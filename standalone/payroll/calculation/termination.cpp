@@ -364,8 +364,9 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     result.twelfth_months = ThirteenthMonthCodes(worked_months, all_months);
     const std::vector<Average> averages = ThirteenthWindow(Rule::kThirteenthAverage, row.date).All(contract);
     const PayPieces pieces = PiecesOf(contract, averages);
-    // The months of a maternity leave count as any other, but are paid on a line of their own, which the employer
-    // recovers from its social-security contributions; the statements add them to the 13th's twelfths.
+    // The months of a maternity leave count as any other, but are paid on lines of their own, salary and averages,
+    // which the employer recovers from its social-security contributions; the statements add them to the 13th's
+    // twelfths. The averages of all the twelfths add up to those of the other months and those of the leave's.
     const int maternity = std::min(worked, AvosLicMat(contract.company, contract.contract, row.date));
     result.Add(Rule::kThirteenth, RoundValor(contract.monthly_salary / 12 * (worked - maternity)), worked - maternity,
                contract.monthly_salary);
@@ -373,8 +374,17 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
                contract.monthly_salary);
     result.Add(Rule::kThirteenthOfNotice, RoundValor(contract.monthly_salary / 12 * (all - worked)), all - worked,
                contract.monthly_salary);
-    result.Add(Rule::kThirteenthAverage, RoundValor(pieces.averages.Total() / 12 * all), all, pieces.averages.Total());
+    const double monthly_averages = pieces.averages.Total();
+    const double all_averages = RoundValor(monthly_averages / 12 * all);
+    const double maternity_averages = RoundValor(monthly_averages / 12 * maternity);
+    result.Add(Rule::kThirteenthAverage, RoundValor(all_averages - maternity_averages), all - maternity,
+               monthly_averages);
+    result.Add(Rule::kThirteenthAverageOfMaternity, maternity_averages, maternity, monthly_averages);
     for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthAverage, average);
+    // Both average lines are made of the same averaging, which each shows.
+    if (maternity_averages > 0) {
+      for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthAverageOfMaternity, average);
+    }
   }
   // The final payment deducted the year's advances.
   const double advance =
@@ -456,8 +466,9 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   // Taxes: the balance, and what was typed, in the month's competence; the 13th apart.
   const double month_base = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::inss));
   const double taxable = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::irrf));
-  const double thirteenth = result.Sum(
-      {Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthOfMaternity, Rule::kThirteenthAverage});
+  const double thirteenth =
+      result.Sum({Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthOfMaternity, Rule::kThirteenthAverage,
+                  Rule::kThirteenthAverageOfMaternity});
   const double vacation =
       result.Sum({Rule::kDueVacation, Rule::kDueVacationAverage, Rule::kDueVacationThird, Rule::kDueVacationDouble,
                   Rule::kDueVacationDoubleThird, Rule::kProportionalVacation, Rule::kProportionalVacationAverage,
