@@ -576,7 +576,6 @@ std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateT
 }
 
 std::optional<TDateTime> ThirteenthFinalPaid(const Contract& contract, TDateTime day, const RuleEvents& events) {
-  constexpr int kThirteenthFinalPeriod = 21;
   // A 13th of maternity leave's months alone is paid as well.
   const EventOfRule* maternity = events.Find(Rule::kThirteenthFinalOfMaternity);
   TDataSet rows = ExecutarSQL(

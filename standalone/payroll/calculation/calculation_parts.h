@@ -436,6 +436,10 @@ struct Calculated {
   double FgtsBase() const;
 };
 
+// PeriodoCalculo.CodigoTipoCalc of the 13th salary's advance and of its final payment.
+inline constexpr int kThirteenthAdvancePeriod = 20;
+inline constexpr int kThirteenthFinalPeriod = 21;
+
 // --- Court-ordered alimony (PensaoJud): the orders in force on the day of payment, by beneficiary.
 struct AlimonyOrder {
   int beneficiary = 0;

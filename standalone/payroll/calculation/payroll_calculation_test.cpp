@@ -566,13 +566,10 @@ TEST_F(TerminationOf3000, MonthsOfMaternityLeaveTakeTheirShareOfThe13thsAverages
     insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento)
     select 1, CodigoPerCalculo, 7, 50, 600 from PeriodoCalculo where Compet in ('2025-01-01', '2025-05-01'))");
   Terminate(1, 2);
-  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (80, 81, 83, 95, 105, 904)"),
-            (std::map<int, std::string>{{80, "500,00/2"},
-                                        {81, "500,00/2"},
-                                        {83, "80,00/4"},
-                                        {95, "750,00/3"},
-                                        {105, "60,00/3"},
-                                        {904, "147,33/9"}}));
+  EXPECT_EQ(
+      Stored("RescisaoEvento", "CodigoEvento in (80, 81, 83, 95, 105, 904)"),
+      (std::map<int, std::string>{
+          {80, "500,00/2"}, {81, "500,00/2"}, {83, "80,00/4"}, {95, "750,00/3"}, {105, "60,00/3"}, {904, "147,33/9"}}));
 }
 
 // A day of absence typed into the same dismissal in minutes, 7:20: its event has no percentage of its own, so the hour
@@ -1782,6 +1779,37 @@ TEST_F(Calculation, ADirectorsThirteenthSharesTheMonthsCeiling) {
     EXPECT_EQ(Stored("CalculoEvento", line), expected) << test.contract;
     EXPECT_DOUBLE_EQ(PegarValorCampo("CalculoEvento", "BaseEvento", line).AsFloat(), test.base) << test.contract;
   }
+}
+
+// A director's 13th advance is pay of November, the month that paid it: on 6.000,00 a month, the advance of 3.000,00
+// bears 11 % x 8.475,55 = 932,31 less November's 660,00, 272,31 on the 2.475,55 left; December's final payment adds
+// the other 3.000,00 to its own 6.000,00 and bears 272,31 again, where it was taken of the whole 13th and the advance
+// bore nothing (272,31 in all). The 13th's income tax deducts both: 6.000,00 - 544,62 = 5.455,38 at 27,5 % - 908,73.
+TEST_F(Calculation, ADirectorsThirteenthAdvanceSharesTheCeilingOfItsMonth) {
+  database_.ExecuteScript(R"(
+    insert into TabelaINSS (CodigoTabINSS, DescrTabINSS) values (2, 'Diretores');
+    insert into FaixaINSS (CodigoTabINSS, DataInicial, LimiteDe, LimiteAte, Aliquota) values
+      (2, '2026-01-01', 0, 8475.55, 11);
+    insert into Hire (CodigoFuncContr, ValorSal, CodigoTipoContr) values (7, 6000, 8);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 1022, 7), (1, 1023, 7);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento, BaseEvento)
+    values (1, 1022, 7, 900, 660, 6000), (1, 1023, 7, 900, 660, 6000);
+    insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
+                                DataFinalFolha, DataPgto) values
+      (1, 2020, 20, '2026-11-01', '2026-11-01', '2026-11-30', '2026-11-30'),
+      (1, 2021, 21, '2026-12-01', '2026-12-01', '2026-12-31', '2026-12-18'))");
+  calculation_.SetCompetencia(EncodeDate(2026, 11, 1));
+  Run(kCalculoAdiantamento13);
+  calculation_.SetCompetencia(EncodeDate(2026, 12, 1));
+  Run(kCalculo13Salario);
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento in (100, 904)"),
+            (std::map<int, std::string>{{100, "3.000,00/11"}, {904, "272,31/11"}}));
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2021 and CodigoEvento in (101, 212, 904)"),
+            (std::map<int, std::string>{{101, "6.000,00/12"}, {212, "3.000,00"}, {904, "272,31/11"}}));
+  EXPECT_DOUBLE_EQ(
+      PegarValorCampo("CalculoEvento", "BaseEvento", "CodigoEvento = 904 and CodigoPerCalculo = 2020").AsFloat(),
+      2475.55);
+  EXPECT_DOUBLE_EQ(PegarValorCampo("CalculoEvento", "BaseEvento", "CodigoEvento = 914").AsFloat(), 5455.38);
 }
 
 // The averages of variable pay follow the months that they are paid with: with commissions of 300,00 from January to

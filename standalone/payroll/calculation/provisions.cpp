@@ -309,10 +309,12 @@ void ReadPayments(Month& month, const RuleEvents& events) {
       "select E.CodigoFuncContr, E.ValorEvento as Valor from Rescisao R "
       "cross join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar) "
       "where R.CodigoEmpresa = :pEmpresa and R.DataResc between :pInicio and :pFim and E.CodigoEvento in (";
-  month.terminated_13th = SumByContract(
-      terminated + CodesOf(events, {Rule::kThirteenth, Rule::kThirteenthAverage, Rule::kThirteenthOfMaternity,
-                                        Rule::kThirteenthAverageOfMaternity}) + ")",
-      company_month);
+  month.terminated_13th =
+      SumByContract(terminated +
+                        CodesOf(events, {Rule::kThirteenth, Rule::kThirteenthAverage, Rule::kThirteenthOfMaternity,
+                                         Rule::kThirteenthAverageOfMaternity}) +
+                        ")",
+                    company_month);
   month.terminated_notice =
       SumByContract(terminated + CodesOf(events, {Rule::kThirteenthOfNotice}) + ")", company_month);
   // The days of the notice line, an agreement's half of them maybe with half a day, of which the whole days project

@@ -35,10 +35,6 @@ enum class Cause {
   kAgreement = 7,           // art. 484-A
 };
 
-// PeriodoCalculo.CodigoTipoCalc of the 13th salary's advance and of its final payment.
-constexpr int kThirteenthAdvancePeriod = 20;
-constexpr int kThirteenthFinalPeriod = 21;
-
 // Rescisao.AvisoPrevio
 constexpr int kNoticeWorked = 1;
 constexpr int kNoticeIndemnified = 2;
@@ -383,7 +379,8 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthAverage, average);
     // Both average lines are made of the same averaging, which each shows.
     if (maternity_averages > 0) {
-      for (const Average& average : averages) result.averages.emplace_back(Rule::kThirteenthAverageOfMaternity, average);
+      for (const Average& average : averages)
+        result.averages.emplace_back(Rule::kThirteenthAverageOfMaternity, average);
     }
   }
   // The final payment deducted the year's advances.
@@ -466,9 +463,8 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   // Taxes: the balance, and what was typed, in the month's competence; the 13th apart.
   const double month_base = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::inss));
   const double taxable = RoundValor(result.Sum({Rule::kSalaryBalance}) + TypedBase(result, &Line::Own::irrf));
-  const double thirteenth =
-      result.Sum({Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthOfMaternity, Rule::kThirteenthAverage,
-                  Rule::kThirteenthAverageOfMaternity});
+  const double thirteenth = result.Sum({Rule::kThirteenth, Rule::kThirteenthOfNotice, Rule::kThirteenthOfMaternity,
+                                        Rule::kThirteenthAverage, Rule::kThirteenthAverageOfMaternity});
   const double vacation =
       result.Sum({Rule::kDueVacation, Rule::kDueVacationAverage, Rule::kDueVacationThird, Rule::kDueVacationDouble,
                   Rule::kDueVacationDoubleThird, Rule::kProportionalVacation, Rule::kProportionalVacationAverage,
