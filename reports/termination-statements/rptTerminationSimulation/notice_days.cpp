@@ -1,5 +1,6 @@
 #include "reports/termination-statements/rptTerminationSimulation/notice_days.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/baselib/sql.h"
@@ -15,6 +16,9 @@ constexpr int kKindIndemnified = 1;
 constexpr int kKindOwed = 2;
 constexpr int kLegalDays = 30;
 constexpr int kDaysPerYear = 3;
+// The law's notice is 30 days and 3 for each year of service, 90 at most: from 20 years on it adds no more. Only a
+// union's table may give more.
+constexpr int kMostLegalDays = 90;
 constexpr double kDaysPerYearOfService = 365.25;
 
 }  // namespace
@@ -38,7 +42,8 @@ std::uint8_t TnControleAvisoPrevio::PegarDiasAvisoPrevio(int kind) {
     CarregarSindAviso(kUnionOfFallback);
     days = PegarDiasTipoAviso(kind);
   }
-  if (days == 0) days = static_cast<std::uint8_t>(kLegalDays + kDaysPerYear * FAnosTrabalhados);
+  if (days == 0)
+    days = static_cast<std::uint8_t>(std::min(kMostLegalDays, kLegalDays + kDaysPerYear * FAnosTrabalhados));
   return days;
 }
 

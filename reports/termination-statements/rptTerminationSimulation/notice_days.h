@@ -7,7 +7,7 @@
 #include "host/corelib/dataset.h"
 #include "host/rtl/datetime.h"
 
-// Looks the days up in the union's rows of SindAviso, else in those of union 9999, else 30 and 3 a year.
+// Looks the days up in the union's rows of SindAviso, else in those of union 9999, else 30 and 3 a year, 90 at most.
 class TnControleAvisoPrevio {
  public:
   // The notice that the employer gives (kind 1), with the fallback union's table.

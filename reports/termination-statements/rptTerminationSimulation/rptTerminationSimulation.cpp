@@ -54,7 +54,11 @@ class TrptTerminationSimulation final : public TkolBaseDll {
   using TkolBaseDll::TkolBaseDll;
   std::string Versao() const override { return "[versao: 1.0.0.0]"; }
   void ImprimirInterno() override;
-  void DepoisConfigurar() override { ApplyChangeRules({"pAvisoPrevio"}); }
+  // The screen opens with the days worked as the notice allows them, and proposes no days of notice until one of
+  // what they depend on is typed.
+  void DepoisConfigurar() override {
+    if (ParamUnCheck("pAvisoPrevio")) ConfigurarDiasAvisoTrab();
+  }
   void DoParamChange(TkevParamItem& item) override;
   void DoParamExit(TkevParamItem& item) override;
 
@@ -73,6 +77,7 @@ class TrptTerminationSimulation final : public TkolBaseDll {
   void LiberarModulos();
   void ConfigurarDiasAvisoTrab();
   void CalcularDiasAvisoIndenizadoReavido();
+  void RetirarDiasPropostos();
   void VerificarVigenciaMotivo(TkevParamItem& item);
 
   TDateTime DateParameter(std::string_view name) const {
@@ -98,7 +103,8 @@ class TrptTerminationSimulation final : public TkolBaseDll {
   bool FImprimirLayOutTRCT = false;
   int FRegistro = 0;
   int FTotalRegistro = 0;
-  std::string step_;  // what was being written when a write failed
+  std::string step_;      // what was being written when a write failed
+  std::string proposed_;  // the days of notice that the screen proposed, as it wrote them; "" for none
   bool trct_missing_ = false;
 };
 
@@ -388,6 +394,7 @@ void TrptTerminationSimulation::LiberarModulos() {
 void TrptTerminationSimulation::DoParamChange(TkevParamItem& item) {
   if (SameText(item.Name(), "pAvisoPrevio")) {
     ConfigurarDiasAvisoTrab();
+    CalcularDiasAvisoIndenizadoReavido();
   } else if (SameText(item.Name(), "pDiasAvisoPrevioTrab") || SameText(item.Name(), "pCodigoCausa")) {
     CalcularDiasAvisoIndenizadoReavido();
   }
@@ -399,20 +406,22 @@ void TrptTerminationSimulation::ConfigurarDiasAvisoTrab() {
   if (!worked) SetValues("pDiasAvisoPrevioTrab", "");
 }
 
-// The days of notice that remain to be indemnified, proposed on the screen. A cause whose notice is the employee's, or
-// that owes none, indemnifies none: the proposal is taken back.
+// The days of notice that remain to be indemnified, proposed on the screen when the cause, the notice or its days
+// worked change. Only a notice of the employer's, indemnified or worked in part, has days to propose: for any other
+// (a resignation's, or a notice worked whole, whose days that the years add the calculation pays) the proposal is
+// taken back, so that the termination is not paid days that were proposed for another notice.
 void TrptTerminationSimulation::CalcularDiasAvisoIndenizadoReavido() {
   const Variant kind =
       PegarValorCampo("CausaRescisao", "TipoCausa", "CodigoCausa = :0", {StrToIntDef(RepParam("pCodigoCausa"), 0)});
-  if (std::ranges::find(kEmployerNoticeCauses, VarToIntDef(kind, 0)) == std::end(kEmployerNoticeCauses)) {
-    FDiasAvisoIndenizadoReavido = 0;
-    if (ParamUnCheck("pDiasAvisoIndenizadoReavido")) SetValues("pDiasAvisoIndenizadoReavido", "");
+  const int notice = StrToIntDef(RepParam("pAvisoPrevio"), 0);
+  if (std::ranges::find(kEmployerNoticeCauses, VarToIntDef(kind, 0)) == std::end(kEmployerNoticeCauses) ||
+      (notice != kNoticePartlyWorked && notice != kNoticeIndemnified)) {
+    RetirarDiasPropostos();
     return;
   }
-  const int notice = StrToIntDef(RepParam("pAvisoPrevio"), 0);
   const int company = StrToIntDef(RepParam("pCodigoEmpresa"), 0);
   const int contract = StrToIntDef(RepParam("pCodigoFuncContr"), 0);
-  if ((notice != kNoticePartlyWorked && notice != kNoticeIndemnified) || contract < 1 || company <= 0) return;
+  if (contract < 1 || company <= 0) return;
   const std::string date = Trim(RepParam(ParamUnCheck("pDataAvisoPrevio") ? "pDataAvisoPrevio" : "pData"));
   if (date.empty()) return;
   TnCalculoDiasAvisoIndenizado days;
@@ -422,8 +431,21 @@ void TrptTerminationSimulation::CalcularDiasAvisoIndenizadoReavido() {
   days.FDiasAvisoPrevioTrab = StrToIntDef(RepParam("pDiasAvisoPrevioTrab"), 0);
   days.CalcularDiasAvisoPrevioIndenizado();
   FDiasAvisoIndenizadoReavido = days.FDiasAvisoIndenizado;
-  if (ParamUnCheck("pDiasAvisoIndenizadoReavido"))
-    SetValues("pDiasAvisoIndenizadoReavido", FDiasAvisoIndenizadoReavido);
+  if (ParamUnCheck("pDiasAvisoIndenizadoReavido")) {
+    proposed_ = IntToStr(FDiasAvisoIndenizadoReavido);
+    SetValues("pDiasAvisoIndenizadoReavido", proposed_);
+  }
+}
+
+// Clears the days that the screen proposed; days that the clerk typed stay, as the termination decides what they are
+// worth to its cause.
+void TrptTerminationSimulation::RetirarDiasPropostos() {
+  FDiasAvisoIndenizadoReavido = 0;
+  if (ParamUnCheck("pDiasAvisoIndenizadoReavido") && !proposed_.empty() &&
+      RepParam("pDiasAvisoIndenizadoReavido") == proposed_) {
+    SetValues("pDiasAvisoIndenizadoReavido", "");
+  }
+  proposed_.clear();
 }
 
 void TrptTerminationSimulation::DoParamExit(TkevParamItem& item) {
