@@ -89,6 +89,8 @@ constexpr CalculatedStep kCalculatedSteps[] = {
 
 // The script after which the provisions of each month have their input, all payments stored, when run in order.
 constexpr char kProvisionsAfter[] = "99-thirteenth-salary.sql";
+// The step's name in its failures.
+constexpr char kProvisionsStep[] = "provisões";
 
 // Calculated steps that run ahead of their place, in a thread of their own: from the end of an earlier script on, on a
 // copy of the database as it stands then, beside the scripts between; the script that the step follows runs first on
@@ -218,47 +220,81 @@ bool ShareACopy(const ScriptAside& one, const ScriptAside& other) {
   return one.group == other.group && one.group != kAtItsPlace;
 }
 
-// What the scripts of a group may do on their copy besides writing temporary tables: update only the columns that
-// they name of the tables whose earlier rows they update, add or take no row there, and read nothing that a script set
-// aside before them on another copy stores, which their copy holds as it was: the tables that it fills or adds rows
-// to, the columns that it updates, or every column of a table whose rows it replaces.
-struct CopyRules {
-  const ScriptAside* script = nullptr;                                // the one running
+// What a copy of the database lacks of the scripts set aside that had not stored their rows when it was made: the
+// tables that they fill or add rows to, the columns that they update, every column of a table whose rows they
+// replace. A read of any of these on the copy is refused, naming the script, since it would find them empty or as they
+// were; reads of the copy's temporary tables are its own.
+struct UnstoredRows {
   std::map<std::pair<std::string, std::string>, std::string> unseen;  // table and column, and the script that stores it
   std::string refused;                                                // why the last refusal was made
+  static constexpr char kAnyColumn[] = "*";
+
+  void Add(const ScriptAside& other) {
+    for (const std::string& table : other.StandIns()) unseen.emplace(std::pair(table, kAnyColumn), other.script);
+    for (const ScriptAside::Updated& updated : other.updated) {
+      if (updated.columns.empty()) unseen.emplace(std::pair(updated.table, kAnyColumn), other.script);
+      for (const std::string& column : updated.columns) unseen.emplace(std::pair(updated.table, column), other.script);
+    }
+  }
+  // Those of the scripts whose rows `pending` awaits.
+  static UnstoredRows Of(const PendingRows& pending) {
+    UnstoredRows rows;
+    for (const std::string& script : pending.Scripts()) {
+      const ScriptAside* aside = AsideScript(script);
+      if (aside == nullptr) throw EDatabaseError(script + " não é um script à parte.");
+      rows.Add(*aside);
+    }
+    return rows;
+  }
+
+  bool Refuses(int action, const char* table, const char* column, const char* database) {
+    if (action != SQLITE_READ || table == nullptr || (database != nullptr && std::strcmp(database, "temp") == 0))
+      return false;
+    const std::string read = column == nullptr ? "" : column;
+    auto stored = unseen.find({table, read});
+    if (stored == unseen.end()) stored = unseen.find({table, kAnyColumn});
+    if (stored == unseen.end()) return false;
+    refused = std::string("lê ") + table + (read.empty() ? "" : "." + read) + ", que " + stored->second +
+              " grava à parte, sobre outra cópia do banco de dados";
+    return true;
+  }
+  // The authorizer of a copy that only reads, such as the provisions' copy.
+  static int Authorize(void* context, int action, const char* table, const char* column, const char* database,
+                       const char* /*trigger*/) {
+    return static_cast<UnstoredRows*>(context)->Refuses(action, table, column, database) ? SQLITE_DENY : SQLITE_OK;
+  }
+  // What a failed statement raised, with the reason of the refusal in its place if it was refused here.
+  std::string Explain(const std::string& failure) { return refused.empty() ? failure : std::exchange(refused, {}); }
+};
+
+// What the scripts of a group may do on their copy besides writing temporary tables: update only the columns that
+// they name of the tables whose earlier rows they update, add or take no row there, and read nothing that a script set
+// aside before them on another copy stores, which their copy holds as it was.
+struct CopyRules {
+  const ScriptAside* script = nullptr;  // the one running
+  UnstoredRows unstored;
+  std::string refused;  // why the last refusal of a change was made
 
   static CopyRules For(const ScriptAside& running) {
-    CopyRules rules{&running, {}};
+    CopyRules rules{&running, {}, {}};
     for (const ScriptAside& other : kScriptsAside) {
-      if (ShareACopy(other, running) || std::strcmp(other.script, running.script) >= 0) continue;
-      for (const std::string& table : other.StandIns())
-        rules.unseen.emplace(std::pair(table, kAnyColumn), other.script);
-      for (const ScriptAside::Updated& updated : other.updated) {
-        if (updated.columns.empty()) rules.unseen.emplace(std::pair(updated.table, kAnyColumn), other.script);
-        for (const std::string& column : updated.columns)
-          rules.unseen.emplace(std::pair(updated.table, column), other.script);
-      }
+      if (!ShareACopy(other, running) && std::strcmp(other.script, running.script) < 0) rules.unstored.Add(other);
     }
     return rules;
   }
-  static constexpr char kAnyColumn[] = "*";
+  // What a failed statement raised, with the reason of the refusal in its place if it was refused here.
+  std::string Explain(const std::string& failure) {
+    if (!refused.empty()) return std::exchange(refused, {});
+    return unstored.Explain(failure);
+  }
 
   static int Authorize(void* context, int action, const char* table, const char* column, const char* database,
                        const char* trigger) {
     const int plain = TemporaryWritesOnly(nullptr, action, table, column, database, trigger);
     if (plain != SQLITE_OK || table == nullptr) return plain;
     auto& self = *static_cast<CopyRules*>(context);
+    if (self.unstored.Refuses(action, table, column, database)) return SQLITE_DENY;
     const bool in_temp = database != nullptr && std::strcmp(database, "temp") == 0;
-    const std::string read = column == nullptr ? "" : column;
-    if (action == SQLITE_READ && !in_temp) {
-      auto stored = self.unseen.find({table, read});
-      if (stored == self.unseen.end()) stored = self.unseen.find({table, kAnyColumn});
-      if (stored != self.unseen.end()) {
-        self.refused = std::string("lê ") + table + (read.empty() ? "" : "." + read) + ", que " + stored->second +
-                       " grava à parte, antes dele, sobre outra cópia do banco de dados";
-        return SQLITE_DENY;
-      }
-    }
     if (!in_temp || (action != SQLITE_INSERT && action != SQLITE_UPDATE && action != SQLITE_DELETE)) return SQLITE_OK;
     for (const ScriptAside::Updated& updated : self.script->updated) {
       if (sqlite3_stricmp(updated.table.c_str(), table) != 0) continue;
@@ -543,7 +579,7 @@ AsideRows RunAside(const Snapshot& snapshot, const std::vector<std::filesystem::
       copy->ExecuteScript(ReadFile(script));
       copy->ExecuteScript("commit");
     } catch (const EDatabaseError& error) {
-      throw EDatabaseError(script.filename().string() + ": " + (rules.refused.empty() ? error.what() : rules.refused));
+      throw EDatabaseError(script.filename().string() + ": " + rules.Explain(error.what()));
     }
     rows.steps.push_back({script.filename().string(),
                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
@@ -637,6 +673,7 @@ class LastStage {
     std::map<int, std::vector<std::filesystem::path>> groups;
     for (const auto& script : scripts) groups[AsideScript(script)->group].push_back(script);
     snapshot_ = std::make_shared<const Snapshot>(connection);
+    unstored_ = UnstoredRows::Of(pending);
     timer.Lap("copy of the database for the last stage");
     for (auto& [group, its_scripts] : groups)
       runs_.push_back(std::make_unique<AsideRun>(its_scripts, snapshot_, timer));
@@ -650,7 +687,7 @@ class LastStage {
   }
   LastStage(const LastStage&) = delete;
   LastStage& operator=(const LastStage&) = delete;
-  // A failure leaves the threads to end first.
+  // A failure leaves the threads to end first: all the parts are stopped before any is waited for.
   ~LastStage() {
     for (auto& part : provisions_) part->queue.Cancel();
     for (auto& part : provisions_) {
@@ -671,7 +708,11 @@ class LastStage {
         part.ended = true;
         ++ended;
       } else if (popped == StatementQueue::Popped::kStatement) {
-        ExecutarSQLDireto(statement.first, statement.second);
+        try {
+          ExecutarSQLDireto(statement.first, statement.second);
+        } catch (const EDatabaseError& error) {
+          throw EDatabaseError(std::string(kProvisionsStep) + ": " + pending_.Explain(error.what()));
+        }
       }
       return popped == StatementQueue::Popped::kStatement;
     };
@@ -699,8 +740,15 @@ class LastStage {
 
  private:
   // The provisions of a part of the companies, in a thread of its own, which hands its statements to the build's
-  // connection.
+  // connection. Whatever ends it, its thread is stopped and waited for, also where a later part failed to start.
   struct ProvisionPart {
+    ProvisionPart() = default;
+    ProvisionPart(const ProvisionPart&) = delete;
+    ProvisionPart& operator=(const ProvisionPart&) = delete;
+    ~ProvisionPart() {
+      queue.Cancel();
+      if (done.valid()) done.wait();
+    }
     StatementQueue queue;
     std::future<void> done;
     bool ended = false;
@@ -723,14 +771,22 @@ class LastStage {
     return parts;
   }
 
-  // The provisions of each month, once its payments are all stored, of `companies`.
-  void CalculateProvisions(StatementQueue& queue, const std::set<int>& companies) {
+  // The provisions of each month, once its payments are all stored, of `companies`. Their copy holds none of the rows
+  // of the scripts set aside, which a read of them would miss: it fails, as would any failure, naming the step.
+  void CalculateProvisions(StatementQueue& queue, const std::set<int>& companies) const {
+    UnstoredRows unstored = unstored_;
     try {
       const std::unique_ptr<Database> reader = snapshot_->Reader(/*earlier_scripts=*/false);
+      sqlite3_set_authorizer(reader->Handle(), &UnstoredRows::Authorize, &unstored);
       const Database::ThisThreadUses use(*reader);
       payroll::CalculateDemoProvisions(
           [&queue](const std::string& sql, const VariantArray& values) { queue.Push(sql, values); }, companies);
       queue.End(nullptr);
+    } catch (const EDatabaseError& error) {
+      queue.End(std::make_exception_ptr(
+          EDatabaseError(std::string(kProvisionsStep) + ": " + unstored.Explain(error.what()))));
+    } catch (const Exception& error) {
+      queue.End(std::make_exception_ptr(Exception(std::string(kProvisionsStep) + ": " + error.what())));
     } catch (...) {
       queue.End(std::current_exception());
     }
@@ -771,6 +827,7 @@ class LastStage {
   PendingRows& pending_;
   StepTimer& timer_;
   std::shared_ptr<const Snapshot> snapshot_;
+  UnstoredRows unstored_;  // of every script set aside, whose rows the copy lacks
   std::vector<std::unique_ptr<ProvisionPart>> provisions_;
   AsideRuns runs_;
   int attached_ = 0;
@@ -778,15 +835,19 @@ class LastStage {
 
 // A calculated step ahead of its place, in a thread of its own, on a copy of the database that the thread writes and
 // frees. The rows that the step adds to each of its tables also go, by a trigger, to a temporary table of the copy,
-// named for it, whose image it leaves with what the step read.
+// named for it, whose image it leaves with what the step read. The copy lacks the rows of the scripts set aside that
+// `pending` awaits when it is made, which neither the step nor its script may read there.
 class AheadRun {
  public:
-  AheadRun(const StepAhead& step, const std::filesystem::path& script, Connection& connection, const StepTimer& timer)
-      : step_(step), script_(script), timer_(timer) {
+  AheadRun(const StepAhead& step, const std::filesystem::path& script, Connection& connection,
+           const PendingRows& pending, const StepTimer& timer)
+      : step_(step), script_(script), timer_(timer), unstored_(UnstoredRows::Of(pending)) {
     sqlite3_int64 size = 0;
-    unsigned char* image = sqlite3_serialize(connection.Handle(), "main", &size, 0);
-    if (image == nullptr) throw EDatabaseError("Não foi possível copiar o banco de dados.");
-    done_ = std::async(std::launch::async, [this, image, size] { Run(image, size); });
+    Image image(sqlite3_serialize(connection.Handle(), "main", &size, 0), &sqlite3_free);
+    if (!image) throw EDatabaseError("Não foi possível copiar o banco de dados.");
+    // The image is the thread's once it has started.
+    done_ = std::async(std::launch::async, [this, image = image.get(), size] { Run(image, size); });
+    image.release();
   }
   AheadRun(const AheadRun&) = delete;
   AheadRun& operator=(const AheadRun&) = delete;
@@ -817,6 +878,7 @@ class AheadRun {
   }
 
  private:
+  using Image = std::unique_ptr<unsigned char, decltype(&sqlite3_free)>;
   static std::string AddedTo(const std::string& table) { return "Added" + table; }
 
   // Reads are noted, but those of triggers, which only refuse a row or keep the rows that the step adds; the step
@@ -825,6 +887,7 @@ class AheadRun {
                        const char* trigger) {
     auto& self = *static_cast<AheadRun*>(context);
     if (table == nullptr) return SQLITE_OK;
+    if (self.unstored_.Refuses(action, table, column, database)) return SQLITE_DENY;
     if (action == SQLITE_READ) {
       // A read of no column, as a count of its rows, comes with no schema: none of the copy's temporary tables bears
       // the name of a table of the database.
@@ -840,10 +903,12 @@ class AheadRun {
   }
 
   void Run(unsigned char* image, sqlite3_int64 size) {
+    Image owned(image, &sqlite3_free);
     const auto start = std::chrono::steady_clock::now();
     auto copy = std::make_unique<Database>(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, /*unlisted=*/true);
     sqlite3* handle = copy->Handle();
-    const int result = sqlite3_deserialize(handle, "main", image, size, size,
+    // Freed with the copy, or at once where it cannot be read.
+    const int result = sqlite3_deserialize(handle, "main", owned.release(), size, size,
                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
     if (result != SQLITE_OK)
       throw EDatabaseError("Não foi possível ler a cópia do banco de dados: " + ErrorCodeInWords(result));
@@ -876,7 +941,7 @@ class AheadRun {
         if (std::strcmp(step.after_script, step_.after_script) == 0) step.calculate();
       }
     } catch (const EDatabaseError& error) {
-      throw EDatabaseError(CalculatedStepName(step_.after_script) + ", adiante: " + error.what());
+      throw EDatabaseError(CalculatedStepName(step_.after_script) + ", adiante: " + unstored_.Explain(error.what()));
     }
     sqlite3_set_authorizer(handle, nullptr, nullptr);
     std::string drop;
@@ -895,6 +960,7 @@ class AheadRun {
   const StepAhead& step_;
   const std::filesystem::path script_;
   const StepTimer& timer_;
+  UnstoredRows unstored_;
   bool calculating_ = false;
   ColumnsRead read_;
   AsideRows rows_;
@@ -937,6 +1003,14 @@ std::string PendingRows::Explain(const std::string& failure) {
   return std::exchange(refused_, {});
 }
 
+std::vector<std::string> PendingRows::Scripts() const {
+  std::vector<std::string> scripts;
+  for (const auto& [table, script] : pending_) {
+    if (std::ranges::find(scripts, script) == scripts.end()) scripts.push_back(script);
+  }
+  return scripts;
+}
+
 void PendingRows::NoteChangesAs(const std::string& script) { noting_ = script; }
 
 // Called as each statement is prepared, for each table and column that it names: a few for each statement. A table
@@ -969,7 +1043,16 @@ std::string RefusalOnItsCopy(sqlite3* handle, const std::string& script, const s
   const int result = sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
   sqlite3_set_authorizer(handle, nullptr, nullptr);
   if (result == SQLITE_OK) return "";
-  return rules.refused.empty() ? sqlite3_errmsg(handle) : rules.refused;
+  return rules.Explain(sqlite3_errmsg(handle));
+}
+
+std::string RefusalOnACopy(sqlite3* handle, const PendingRows& pending, const std::string& sql) {
+  UnstoredRows unstored = UnstoredRows::Of(pending);
+  sqlite3_set_authorizer(handle, &UnstoredRows::Authorize, &unstored);
+  const int result = sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_set_authorizer(handle, nullptr, nullptr);
+  if (result == SQLITE_OK) return "";
+  return unstored.Explain(sqlite3_errmsg(handle));
 }
 
 void AllowTemporaryWritesOnly(sqlite3* handle) { sqlite3_set_authorizer(handle, &TemporaryWritesOnly, nullptr); }
@@ -1013,12 +1096,17 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
       RunCalculatedSteps(script, done_ahead, still_ahead, timer);
       if (done_ahead != nullptr) ahead.reset();
       if (steps == DemoSteps::kInOrder && script.filename() == kProvisionsAfter) {
-        payroll::CalculateDemoProvisions();
+        try {
+          payroll::CalculateDemoProvisions();
+        } catch (const EDatabaseError& error) {
+          throw EDatabaseError(std::string(kProvisionsStep) + ": " + error.what());
+        }
         timer.Lap("provisions");
       }
       const StepAhead* next = steps == DemoSteps::kBesideEachOther ? StepAheadFrom(script) : nullptr;
       if (next != nullptr && !ahead) {
-        ahead = std::make_unique<AheadRun>(*next, DatabaseFolder() / "demo" / next->after_script, connection, timer);
+        ahead = std::make_unique<AheadRun>(*next, DatabaseFolder() / "demo" / next->after_script, connection, pending,
+                                           timer);
         timer.Lap("copy of the database for " + CalculatedStepName(next->after_script));
       }
     } catch (const EDatabaseError& error) {

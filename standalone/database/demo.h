@@ -56,6 +56,8 @@ class PendingRows {
   void In(const std::string& table);
   // What a failed statement raised, with the table and script of the refusal in its place if the guard refused it.
   std::string Explain(const std::string& failure);
+  // The scripts whose rows are pending, each once.
+  std::vector<std::string> Scripts() const;
 
   // A change that a script made to a table of the main database, as its statements were prepared: for an update, the
   // column that it sets; else none.
@@ -78,6 +80,13 @@ class PendingRows {
   std::string noting_;  // the script whose changes are noted
   std::vector<Change> noted_;
 };
+
+// Runs `sql` on `handle` as a statement on a copy of the database made while `pending` awaited the rows of its
+// scripts set aside, as the provisions' copy and that of a calculated step ahead of its place are, and answers why it
+// was refused, or nothing where it ran; the authorizer of `handle` is cleared after. On such a copy nothing reads what
+// those scripts store (the tables that they fill or add rows to, the columns that they update, a table whose rows they
+// replace), which the copy holds as it was.
+std::string RefusalOnACopy(sqlite3* handle, const PendingRows& pending, const std::string& sql);
 
 // What a calculated step that ran ahead of its place read, each table with each column, or with none for a read of
 // no column, against what the scripts between changed: the first change that may alter what it read, a row added to

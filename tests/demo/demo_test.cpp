@@ -299,6 +299,41 @@ TEST(Demo, ItsScriptsOnACopyReadNothingThatScriptsOnOtherCopiesStore) {
   }
 }
 
+// The provisions and a calculated step ahead of its place read a copy of the database made while scripts set aside
+// had not yet stored their rows: what those scripts store they may not read there, though the rest of a table whose
+// columns a script updates they may. A script whose rows are in by then stores nothing that the copy lacks.
+TEST(Demo, ItsCopiesReadNothingThatTheScriptsAwaitedStore) {
+  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::PendingRows pending(demo.Handle());
+  pending.Await("95-allocation-shares.sql", {"CalculoRateio"});
+  pending.Await("99-wage-advance-vouchers.sql", {"Vale", "ValeParcela"});
+  pending.Await("99-worker-fgts-accounts.sql",
+                {"DebitoFGTS", "DebitoFGTSFunc", "SaqueFGTS", "CfgEstabPyx", "Rescisao"});
+  pending.In("ValeParcela");
+  pending.In("Vale");
+  standalone::Connection copy = tests::EmptyDatabase();
+  const struct {
+    const char* statement;
+    const char* refusal;  // the script named, or null where it runs
+  } cases[] = {
+      {"select count(*) from CalculoRateio", "95-allocation-shares.sql"},
+      {"select sum(JAMMes) from Rescisao", "99-worker-fgts-accounts.sql"},
+      {"select 1 where exists (select 1 from SaqueFGTS)", "99-worker-fgts-accounts.sql"},
+      {"select max(DataResc), count(*) from Rescisao", nullptr},
+      {"select count(*) from Vale", nullptr},
+      {"select count(*) from BatidaPonto", nullptr},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.statement);
+    const std::string refusal = standalone::RefusalOnACopy(copy.Handle(), pending, tried.statement);
+    if (tried.refusal == nullptr) {
+      EXPECT_EQ(refusal, "");
+    } else {
+      EXPECT_NE(refusal.find(tried.refusal), std::string::npos) << refusal;
+    }
+  }
+}
+
 // Until the rows of a script set aside are in, the tables that it fills stand empty on the connection that makes the
 // demo, so a later script that read them would get no rows: whatever reads or writes them there, through a view too,
 // or only asks whether they hold rows, fails and names the table and the script.
