@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <optional>
+#include <system_error>
 
 #include "host/rtl/text.h"
 #include "standalone/database/database.h"
@@ -131,10 +132,18 @@ std::shared_ptr<Table> QueryInParts(const std::string& whole, const std::vector<
     return nullptr;
   }
   std::vector<std::thread> threads;
-  for (std::size_t part = 1; part < parts.size(); ++part) {
-    threads.emplace_back([&, part, reader = current.TakeReader()]() mutable {
-      if (!ReadPart(reader, snapshot, parts[part], bound, shared, rows[part])) shared.failed = true;
-    });
+  try {
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+      threads.emplace_back([&, part, reader = current.TakeReader()]() mutable {
+        if (!ReadPart(reader, snapshot, parts[part], bound, shared, rows[part])) shared.failed = true;
+      });
+    }
+  } catch (const std::system_error&) {
+    // A part whose thread could not start: those that did stop, and the caller runs the whole query.
+    shared.failed = true;
+    for (std::thread& thread : threads) thread.join();
+    if (snapshot) sqlite3_snapshot_free(snapshot);
+    return nullptr;
   }
   // The first part goes into the table as it is read here, and each other once read.
   TableBuilder& table = rows[0];

@@ -64,9 +64,16 @@ Database::~Database() {
   } catch (const std::exception&) {
   }
   std::vector<std::thread> closing;
-  if (second_reader_) closing.emplace_back([reader = std::move(second_reader_)] {});
+  // Where a thread cannot start, the reader that it would have closed is closed here, as its work is dropped.
+  const auto close_apart = [&closing](auto close) {
+    try {
+      closing.emplace_back(std::move(close));
+    } catch (const std::exception&) {
+    }
+  };
+  if (second_reader_) close_apart([reader = std::move(second_reader_)] {});
   for (ReaderAhead& opening : spare_readers_) {
-    closing.emplace_back([opening = std::move(opening)]() mutable {
+    close_apart([opening = std::move(opening)]() mutable {
       try {
         opening.get();
       } catch (const std::exception&) {

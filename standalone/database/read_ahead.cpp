@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "host/baselib/sql.h"
@@ -34,18 +35,20 @@ class TReadAhead::Work {
         changes_(current.Changes()),
         levels_(Database::LevelsStarted()),
         outcomes_(tasks.size()) {
-    for (std::size_t thread = 0; thread < std::min(kThreads, tasks.size()); ++thread) {
-      threads_.emplace_back([this, reader = current.TakeReader()]() mutable { Serve(reader); });
+    try {
+      for (std::size_t thread = 0; thread < std::min(kThreads, tasks.size()); ++thread) {
+        threads_.emplace_back([this, reader = current.TakeReader()]() mutable { Serve(reader); });
+      }
+    } catch (...) {
+      // A thread that could not start: those that did are stopped, and the tasks run on the current connection.
+      Stop();
+      throw;
     }
   }
   Work(const Work&) = delete;
   Work& operator=(const Work&) = delete;
 
-  ~Work() {
-    cancelled_ = true;
-    for (std::thread& thread : threads_) thread.join();
-    if (snapshot_) sqlite3_snapshot_free(snapshot_);
-  }
+  ~Work() { Stop(); }
 
   // Waits for the task. None where it did not run, failed or might have read otherwise than the current connection
   // would now: it then runs there.
@@ -102,6 +105,12 @@ class TReadAhead::Work {
     }
   }
 
+  void Stop() {
+    cancelled_ = true;
+    for (std::thread& thread : threads_) thread.join();
+    if (snapshot_) sqlite3_snapshot_free(snapshot_);
+  }
+
   static int StopsNow(void* work) {
     const auto& self = *static_cast<const Work*>(work);
     return self.cancelled_ || (self.interrupted_ && self.interrupted_());
@@ -125,7 +134,12 @@ TReadAhead::TReadAhead(std::vector<Task> tasks) : tasks_(std::move(tasks)) {
   if (tasks_.empty() || !Database::AnyAlive()) return;
   Database& current = Database::Current();
   sqlite3_snapshot* snapshot = nullptr;
-  if (standalone::CanReadApart(current, snapshot)) work_ = std::make_unique<Work>(current, snapshot, tasks_);
+  if (!standalone::CanReadApart(current, snapshot)) return;
+  try {
+    work_ = std::make_unique<Work>(current, snapshot, tasks_);
+  } catch (const std::system_error&) {
+    // A thread could not start: each task runs when it is taken.
+  }
 }
 
 TReadAhead::~TReadAhead() = default;

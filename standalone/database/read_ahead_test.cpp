@@ -1,8 +1,11 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 
 #include "host/baselib/sql.h"
@@ -11,6 +14,31 @@
 #include "standalone/database/connection.h"
 #include "standalone/database/database.h"
 #include "standalone/dataset/table.h"
+
+// The sanitizers start threads through a pthread_create of their own, so their builds neither replace it nor run the
+// test that needs this.
+#if !defined(__SANITIZE_THREAD__) && !defined(__SANITIZE_ADDRESS__)
+namespace {
+
+// Where not negative, how many more threads may start before starting one fails, as when the process has reached its
+// limit.
+std::atomic<int> threads_that_start = -1;
+
+}  // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                              void* argument) {
+  using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+  static const auto create = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+  int left = threads_that_start.load();
+  while (left >= 0) {
+    if (left == 0) return EAGAIN;
+    if (threads_that_start.compare_exchange_weak(left, left - 1)) break;
+  }
+  return create(thread, attributes, start, argument);
+}
+#define CAN_REFUSE_THREADS 1
+#endif
 
 namespace {
 
@@ -198,5 +226,43 @@ TEST_F(ReadAhead, AQueryInPartsGivesNoTableWhereTheWholeIsToRun) {
   TTransaction level;
   EXPECT_FALSE(standalone::QueryInParts(kWhole, PartsOfWhole(), {}));
 }
+
+#ifdef CAN_REFUSE_THREADS
+// Where a thread cannot start, those that did are stopped and waited for, and the reads are this connection's: the
+// tasks run when they are taken, and the caller runs the whole query.
+TEST_F(ReadAhead, WhereAThreadCannotStartTheReadsAreThisConnections) {
+  Connection::EndReadSnapshot();
+  connection_.ExecuteScript(
+      "create table U (K integer primary key, Nome text, Dia date, Valor real, X);"
+      "insert into U values (1, 'Ana', null, 1, 1), (4, 'Bia', null, 2, 2), (6, 'Caio', null, 3, 3)");
+  Connection::BeginReadSnapshot();
+  for (int started = 0; started <= 4; ++started) {
+    SCOPED_TRACE(started);
+    threads_that_start = started;
+    {
+      TReadAhead reads({Query(kCount), Query(kEndless), Query(kCount)});
+      EXPECT_EQ(reads.Take(0)["Total"].AsInteger(), 3);
+      EXPECT_EQ(reads.Take(2)["Total"].AsInteger(), 3);
+    }
+    threads_that_start = started;
+    const auto parts = standalone::QueryInParts(kWhole, PartsOfWhole(), {});
+    threads_that_start = -1;
+    if (parts) {
+      EXPECT_EQ(parts->RowLimit(), 3u);
+    }
+  }
+  // A connection closes the readers that it leaves unused in threads of their own, or itself.
+  for (int started = 0; started <= 2; ++started) {
+    SCOPED_TRACE(started);
+    auto other = std::make_unique<standalone::Database>(file_.c_str(), SQLITE_OPEN_READWRITE, /*unlisted=*/true);
+    std::vector<standalone::Database::ReaderAhead> readers;
+    for (int reader = 0; reader < 3; ++reader) readers.push_back(standalone::Database::OpenReaderAhead(file_));
+    other->AdoptSpareReaders(std::move(readers));
+    threads_that_start = started;
+    other.reset();
+    threads_that_start = -1;
+  }
+}
+#endif
 
 }  // namespace
