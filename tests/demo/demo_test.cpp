@@ -261,6 +261,15 @@ TEST(Demo, ItsScriptsOnACopyMayChangeTheirTemporaryTablesOnly) {
   }
 }
 
+// A refusal that names `named`, or none where it is null.
+void ExpectRefusal(const std::string& refusal, const char* named) {
+  if (named == nullptr) {
+    EXPECT_EQ(refusal, "");
+  } else {
+    EXPECT_NE(refusal.find(named), std::string::npos) << refusal;
+  }
+}
+
 // A script set aside runs on a copy of the database that lacks what the scripts set aside before it on other copies
 // store, which a run in name order would let it read: the tables that they fill or add rows to, the columns that they
 // update, a table whose rows they replace. Reading any of these fails, naming the script that stores it; what scripts
@@ -290,12 +299,7 @@ TEST(Demo, ItsScriptsOnACopyReadNothingThatScriptsOnOtherCopiesStore) {
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(std::string(tried.script) + ": " + tried.statement);
-    const std::string refusal = standalone::RefusalOnItsCopy(copy.Handle(), tried.script, tried.statement);
-    if (tried.refusal == nullptr) {
-      EXPECT_EQ(refusal, "");
-    } else {
-      EXPECT_NE(refusal.find(tried.refusal), std::string::npos) << refusal;
-    }
+    ExpectRefusal(standalone::RefusalOnItsCopy(copy.Handle(), tried.script, tried.statement), tried.refusal);
   }
 }
 
@@ -325,12 +329,7 @@ TEST(Demo, ItsCopiesReadNothingThatTheScriptsAwaitedStore) {
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.statement);
-    const std::string refusal = standalone::RefusalOnACopy(copy.Handle(), pending, tried.statement);
-    if (tried.refusal == nullptr) {
-      EXPECT_EQ(refusal, "");
-    } else {
-      EXPECT_NE(refusal.find(tried.refusal), std::string::npos) << refusal;
-    }
+    ExpectRefusal(standalone::RefusalOnACopy(copy.Handle(), pending, tried.statement), tried.refusal);
   }
 }
 
