@@ -83,7 +83,7 @@ void Cursor::CloneFrom(Cursor& source, CloneView view) {
   }
 }
 
-Cell Cursor::Read(int column) {
+Cell Cursor::ReadProbeOrEdit(int column) {
   if (probe_) return probe_->table->Row(probe_->row)[column];
   if (edit_ && edit_->rowsIdentity == Rows().Identity()) return edit_->cells[column];
   Sync();

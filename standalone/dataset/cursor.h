@@ -59,7 +59,12 @@ class Cursor : public std::enable_shared_from_this<Cursor> {
   void CloneFrom(Cursor& source, CloneView view);
 
   // The column on the current row, with any pending edit, and on a row of the view.
-  Cell Read(int column);
+  Cell Read(int column) {
+    if (probe_ || edit_) [[unlikely]]
+      return ReadProbeOrEdit(column);
+    Sync();
+    return row_ == kNoRow ? Cell() : Rows().Row(row_)[column];
+  }
   Variant ValueAt(std::size_t position, int column) {
     return Rows().ToVariant(column, Rows().Row(view_[position])[column]);
   }
@@ -123,6 +128,8 @@ class Cursor : public std::enable_shared_from_this<Cursor> {
     if (view_.IsStale()) FollowEdits();
     if (!link_.masterKey.empty()) FollowMaster();
   }
+  // Read, while OnFilterRecord looks at a row or an edit is pending.
+  Cell ReadProbeOrEdit(int column);
   void PrepareToMove();
   void FollowEdits();
   void FollowMaster();

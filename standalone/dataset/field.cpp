@@ -11,18 +11,25 @@ using standalone::Table;
 
 namespace {
 
-FieldSlot& Named(FieldSlot* slot) {
-  if (!slot) throw EDatabaseError("Campo não associado a um conjunto de dados.");
-  return *slot;
+// The failures are kept out of line, so that the checks of every read stay small.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseUnnamed() {
+  throw EDatabaseError("Campo não associado a um conjunto de dados.");
 }
 
-[[noreturn]] void RaiseUnbound(const FieldSlot& slot) {
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseUnbound(const FieldSlot& slot) {
   const char* reason = slot.cursor->Active() ? "." : ": o conjunto de dados está fechado.";
   throw EDatabaseError("Campo '" + slot.name + "' não encontrado" + reason);
 }
 
+FieldSlot& Named(FieldSlot* slot) {
+  if (!slot) [[unlikely]]
+    RaiseUnnamed();
+  return *slot;
+}
+
 FieldSlot& Bound(FieldSlot* slot) {
-  if (Named(slot).column < 0) RaiseUnbound(*slot);
+  if (Named(slot).column < 0) [[unlikely]]
+    RaiseUnbound(*slot);
   return *slot;
 }
 
@@ -100,8 +107,11 @@ std::string TField::AsString() const {
   return slot.cursor->Rows().ToVariant(slot.column, cell).AsString();
 }
 
+// A date, as any number, is its day number: no value is made for it.
 TDateTime TField::AsDateTime() const {
-  return Converting(Bound(slot_), [&] { return Value().AsDateTime(); });
+  const Cell cell = CellOf(Bound(slot_));
+  if (cell.GetKind() == Cell::Kind::Float) return TDateTime(cell.Float());
+  return Converting(*slot_, [&] { return Value().AsDateTime(); });
 }
 
 // A flag that was never filled in is blank.
