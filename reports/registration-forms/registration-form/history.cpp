@@ -1,7 +1,4 @@
 // The history blocks of the registration form, in the order in which they print.
-#include <bit>
-#include <cstdint>
-
 #include "host/payrollbaselib/vacation_list.h"
 #include "reports/registration-forms/registration-form/registration_form.h"
 
@@ -162,21 +159,17 @@ void RegistrationForm::ImprimirHistoricos() {
   if (ItemSelecionado(kTermination)) PrintTermination();
 }
 
-std::string RegistrationForm::FirstTen(const TField& field) {
+const std::string& RegistrationForm::FirstTen(const TField& field) {
   const Variant value = field.Value();
-  if (value.Type() != VarType::Date) return LeftStr(value.AsString(), kFirstTen);
-  const auto [text, added] = first_ten_texts_.try_emplace(value.AsDateTime().Days());
-  if (added) text->second = LeftStr(value.AsString(), kFirstTen);
-  return text->second;
+  if (value.Type() != VarType::Date) return first_ten_ = LeftStr(value.AsString(), kFirstTen);
+  return TextOf(value.AsFloat(), first_ten_texts_, [&value] { return LeftStr(value.AsString(), kFirstTen); });
 }
 
 const std::string& RegistrationForm::DayText(const TField& field) {
   static const std::string kNone;
   if (field.IsNull()) return kNone;
   const TDateTime date = field.AsDateTime();
-  const auto [text, added] = day_texts_.try_emplace(date.Days());
-  if (added) text->second = DateToStr(date);
-  return text->second;
+  return TextOf(date.Days(), day_texts_, [date] { return DateToStr(date); });
 }
 
 const std::vector<TField>& RegistrationForm::FieldsOf(int item, TDataSet& rows,
@@ -227,10 +220,8 @@ void RegistrationForm::PrintSalaries() {
 
 // The same salaries and changes come back from employee to employee: each is written out once, found by its bits, so
 // that 0 and -0 stay apart.
-const std::string& RegistrationForm::Masked(const char* mask, double value, MaskedTexts& texts) {
-  const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(value));
-  if (added) text->second = nFormatStr(mask, value);
-  return text->second;
+const std::string& RegistrationForm::Masked(const char* mask, double value, TextsByBits& texts) {
+  return TextOf(value, texts, [mask, value] { return nFormatStr(mask, value); });
 }
 
 void RegistrationForm::PrintLeaves() {

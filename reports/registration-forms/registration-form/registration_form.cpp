@@ -149,7 +149,7 @@ void RegistrationForm::StartEmployee() {
   shared_.Set("TipoGRCS", type_list_);
 }
 
-std::string RegistrationForm::SalaryInWords() {
+const std::string& RegistrationForm::SalaryInWords() {
   // Many employees earn the same: each amount is spelled out once.
   const double salary = MainColumn("ValorSal").AsFloat();
   const auto [words, added] = salaries_in_words_.try_emplace(salary);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -80,7 +81,7 @@ class RegistrationForm : public TkolBaseDll {
   int Company() const { return company_; }
   int Contract() const { return contract_; }
   // The salary in words.
-  std::string SalaryInWords();
+  const std::string& SalaryInWords();
   // A column of the main query's row, found by name once for the print: `name` is one of the forms' own constants,
   // told apart by its address.
   const TField& MainColumn(const char* name);
@@ -136,14 +137,21 @@ class RegistrationForm : public TkolBaseDll {
   const std::vector<TField>& FieldsOf(int item, TDataSet& rows, std::initializer_list<const char*> names);
   // The rows of a history block's statement for the employee.
   ContractSpan History(int item);
+  // Texts of the values that come back from employee to employee, each written out once, by the value's bits: 0 and -0
+  // stay apart, and the bits are their own hash.
+  using TextsByBits = std::unordered_map<std::uint64_t, std::string>;
+  static const std::string& TextOf(double value, TextsByBits& texts, const auto& write) {
+    const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(value));
+    if (added) text->second = write();
+    return text->second;
+  }
   // The first ten characters of a column's text, and the text of a date column, "" when it is null. The dates come
-  // back from employee to employee: each is written out once.
-  std::string FirstTen(const TField& field);
+  // back from employee to employee: each is written out once. The text holds until the next call.
+  const std::string& FirstTen(const TField& field);
   const std::string& DayText(const TField& field);
 
   void PrintSalaries();
-  using MaskedTexts = std::unordered_map<std::uint64_t, std::string>;
-  static const std::string& Masked(const char* mask, double value, MaskedTexts& texts);
+  static const std::string& Masked(const char* mask, double value, TextsByBits& texts);
   void PrintLeaves();
   void PrintVacations();
   void PrintJobs();
@@ -227,12 +235,13 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
   ContractWalk vacations_;
   std::map<double, std::string> salaries_in_words_;
-  std::unordered_map<double, std::string> month_texts_;      // of the contributions, by the month's date
-  std::unordered_map<double, std::string> total_texts_;      // of the contributions' amounts
-  std::unordered_map<double, std::string> first_ten_texts_;  // of FirstTen's dates
-  std::unordered_map<double, std::string> day_texts_;        // of DayText's
-  MaskedTexts money_texts_;                                  // of the salaries
-  MaskedTexts percentage_texts_;                             // of their changes
+  TextsByBits month_texts_;       // of the contributions, by the month's date
+  TextsByBits total_texts_;       // of the contributions' amounts
+  TextsByBits first_ten_texts_;   // of FirstTen's dates
+  std::string first_ten_;         // FirstTen's text of anything else
+  TextsByBits day_texts_;         // of DayText's
+  TextsByBits money_texts_;       // of the salaries
+  TextsByBits percentage_texts_;  // of their changes
   // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
   std::optional<int> dependant_lines_;
   RowsReadAhead ahead_;

@@ -174,16 +174,12 @@ void RegistrationForm::MergeTerminationMonth(const std::vector<Contribution>& co
 
 // The months repeat from employee to employee: each is written out once, found by its date.
 const std::string& RegistrationForm::MonthText(const Contribution& row) {
-  const auto [text, added] = month_texts_.try_emplace(row.month_date.Days());
-  if (added) text->second = nFormatStr(kMonthMask, row.month);
-  return text->second;
+  return TextOf(row.month_date.Days(), month_texts_, [&row] { return nFormatStr(kMonthMask, row.month); });
 }
 
 // The same amounts come back from employee to employee: each is written out once.
 const std::string& RegistrationForm::TotalText(double sum) {
-  const auto [text, added] = total_texts_.try_emplace(sum);
-  if (added) text->second = FormatFloat(kTotalFormat, sum);
-  return text->second;
+  return TextOf(sum, total_texts_, [sum] { return FormatFloat(kTotalFormat, sum); });
 }
 
 void RegistrationForm::ClearContributionColumns() {
