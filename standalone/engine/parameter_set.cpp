@@ -1,6 +1,7 @@
 #include "standalone/engine/parameter_set.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
@@ -103,8 +104,17 @@ void StoredValue::RunDefaultQuery() const {
 
 bool StoredValue::GetAsBoolean() const { return Def().IsTrue(Text()); }
 
+// Output fields take thousands of short texts in a print: one that fits is copied over the last, unless it is a piece
+// of the last.
 void StoredValue::SetAsString(std::string_view text) {
-  text_ = text;
+  const std::less<const char*> before;
+  const bool own_piece = !before(text.data(), text_.data()) && before(text.data(), text_.data() + text_.size());
+  if (text.size() <= text_.capacity() && !own_piece) {
+    text_.clear();
+    text_.append(text);
+  } else {
+    text_ = text;
+  }
   default_pending_ = false;
   written_ = true;
   ever_filled_ = ever_filled_ || !IsBlank(text_);
