@@ -123,6 +123,39 @@ TEST(Demo, ItsDaysAtWorkFollowTheScheduleCycleThatTheContractTook) {
   EXPECT_EQ(days, "1|14|\n2|16|\n");
 }
 
+// The days on the time clock, whose punches the demo makes, and the hours worked before a work accident follow the
+// schedule's cycle as the days at work do. Ana took a 12 x 36 cycle on Wednesday 07/10/2026, so its first day was
+// Monday 05/10: in November she works on the 2nd, 4th, ... 30th, where each weekday taken for a day of the cycle put
+// her at work on its Mondays alone. Caio took it on Wednesday 04/11, from Monday 02/11: Thursday 12/11 is a day of work
+// from 07:00, and his accident at 10:35 comes 215 minutes into it, which no weekday of the cycle told.
+TEST(Demo, ItsClockDaysAndAccidentFollowTheScheduleCycleThatTheContractTook) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(R"(
+    insert into Escala (CodigoEscala, DescrEscala) values (4, 'Plantão 12 x 36');
+    insert into Horario (CodigoHorario, DescrHorario, TipoHorario) values (7, 'Plantão', 1), (6, 'Folga', 2);
+    insert into HorarioDetalhe (CodigoHorario, Seq, HoraEntrada, HoraSaida, NumeroHoras) values (7, 1, 420, 1140, 720);
+    insert into EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) values (4, 1, null, 7), (4, 2, null, 6);
+    insert into Hire (CodigoFuncContr, NomeFunc, CodigoEscala, DataAdm) values
+      (1, 'Ana', 4, '2026-10-07'), (5, 'Caio', 4, '2026-11-04');
+    create temp table DemoEmployee (N integer primary key, CodigoEmpresa integer, CodigoFuncContr integer,
+      CodigoEstab integer, Kind text, Traits text, DataAdm date, DataDem date);
+    insert into DemoEmployee values (1, 1, 1, 1, 'monthly', '', '2026-10-07', null),
+      (2, 1, 5, 1, 'monthly', '', '2026-11-04', null))");
+  for (const char* script : {"34-time-clock.sql", "38-work-accidents.sql"}) {
+    database.ExecuteScript(standalone::ReadFile(standalone::DatabaseFolder() / "demo" / script));
+  }
+  std::string found;
+  ASSERT_EQ(sqlite3_exec(database.Handle(),
+                         "select group_concat(Dia, ' ') from (select Dia from DemoClockDay "
+                         "join Horario H using (CodigoHorario) where H.TipoHorario = 1 and CodigoFuncContr = 1 "
+                         "order by Data); "
+                         "select HoraAteAcidTrab from AcidTrab where CodigoFuncContr = 5",
+                         AppendRow, &found, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(database.Handle());
+  EXPECT_EQ(found, "2 4 6 8 10 12 14 16 18 20 22 24 26 28 30|\n215|\n");
+}
+
 // The rows that a query answers, each value with its type and every digit of a real, sorted.
 std::vector<std::string> SortedRows(sqlite3* database, const std::string& query, const std::string& label) {
   std::vector<std::string> rows;

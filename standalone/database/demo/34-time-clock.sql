@@ -33,16 +33,25 @@ WHERE Kind IN ('monthly', 'hourly', 'commission', 'daily', 'apprentice', 'green-
 -- Each day on the clock and at work, with the timetable of the schedule's day.
 CREATE TEMP TABLE DemoClockDay AS
 WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1 day') FROM Day WHERE Data < '2026-11-30'),
-     -- Each day's number, weekday and whether it is a holiday, worked out once rather than for each contract.
+     -- Each day's number, its count of days from Monday 03/01/2000 and whether it is a holiday, worked out once
+     -- rather than for each contract.
      Dated AS MATERIALIZED (SELECT Data, CAST(strftime('%d', Data) AS INTEGER) AS Dia,
-                                   (strftime('%w', Data) + 6) % 7 + 1 AS Weekday,
+                                   CAST(julianday(Data) - julianday('2000-01-03') AS INTEGER) AS Since2000,
                                    Data IN (SELECT Data FROM Feriado) AS Feriado
                             FROM Day),
-     -- Each contract's schedule, found once rather than for each day.
-     Schedule AS MATERIALIZED (SELECT CodigoEmpresa, CodigoFuncContr, CodigoEscala FROM FuncEscala S
-                  WHERE DataInicial = (SELECT max(DataInicial) FROM FuncEscala
-                                       WHERE CodigoEmpresa = S.CodigoEmpresa AND CodigoFuncContr = S.CodigoFuncContr
-                                         AND DataInicial <= '2026-11-30')),
+     -- Each contract's schedule, found once rather than for each day: its cycle of days begins on the Monday of the
+     -- week in which the contract took it, as the time clock counts it, so that a week's days are its weekdays and a
+     -- shorter cycle, as the 12 x 36's two days, falls on other weekdays from one week to the next.
+     Schedule AS MATERIALIZED (
+       SELECT S.CodigoEmpresa, S.CodigoFuncContr, S.CodigoEscala, Y.Days,
+              CAST(julianday(S.DataInicial) - julianday('2000-01-03') - (strftime('%w', S.DataInicial) + 6) % 7
+                   AS INTEGER) AS CycleStart
+       FROM FuncEscala S
+       JOIN (SELECT CodigoEscala, max(Seq) AS Days FROM EscalaDetalhe GROUP BY CodigoEscala) Y
+         ON Y.CodigoEscala = S.CodigoEscala
+       WHERE S.DataInicial = (SELECT max(DataInicial) FROM FuncEscala
+                              WHERE CodigoEmpresa = S.CodigoEmpresa AND CodigoFuncContr = S.CodigoFuncContr
+                                AND DataInicial <= '2026-11-30')),
      -- The days of rest, worked out once for each receipt rather than for each day.
      Rest AS MATERIALIZED (SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso)
 SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.Traits, Data, Dia, D.CodigoHorario, Feriado
@@ -51,7 +60,8 @@ FROM ControlePontoDet C
 CROSS JOIN DemoEmployee E USING (CodigoEmpresa, CodigoFuncContr)
 CROSS JOIN Schedule S USING (CodigoEmpresa, CodigoFuncContr)
 CROSS JOIN Dated ON Data BETWEEN C.DataInicial AND C.DataFinal AND Data >= E.DataAdm AND (E.DataDem IS NULL OR Data <= E.DataDem)
-CROSS JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala AND D.Seq = Weekday
+CROSS JOIN EscalaDetalhe D ON D.CodigoEscala = S.CodigoEscala
+  AND D.Seq = ((Since2000 - S.CycleStart) % S.Days + S.Days) % S.Days + 1
 WHERE NOT EXISTS (SELECT 1 FROM Afastamento A
                   WHERE A.CodigoEmpresa = E.CodigoEmpresa AND A.CodigoFuncContr = E.CodigoFuncContr
                     AND Data BETWEEN A.DataAfast AND coalesce(A.DataTermino, '2099-12-31'))

@@ -27,10 +27,13 @@ INSERT INTO AcidTrab (CodigoEmpresa, CodigoFuncContr, DataAcid, TipoCat, TipoAci
                       DescrAcid, NomeTestemunha1, EnderTestemunha1, DataAtend, HoraAtend, UnidadeAtend, Internacao,
                       DiasTratamento, DescrLesao, CID, NomeMedico, CRM)
 SELECT D.CodigoEmpresa, D.CodigoFuncContr, '2026-11-12', 1, 1, 10 * 60 + 35, 10 * 60 + 35 - (
-         -- the hours worked before it, since the day's first entry on the worker's schedule
+         -- the hours worked before it, since the day's first entry on the worker's schedule, whose cycle begins on
+         -- the Monday of the week in which the worker took it
          SELECT H.HoraEntrada
          FROM FuncEscala S
-         JOIN EscalaDetalhe ED ON ED.CodigoEscala = S.CodigoEscala AND ED.DiaSemana = strftime('%w', '2026-11-12') + 1
+         JOIN EscalaDetalhe ED ON ED.CodigoEscala = S.CodigoEscala
+           AND ED.Seq = (CAST(julianday('2026-11-12') - julianday(S.DataInicial) + (strftime('%w', S.DataInicial) + 6) % 7
+                              AS INTEGER) % (SELECT max(Seq) FROM EscalaDetalhe WHERE CodigoEscala = S.CodigoEscala)) + 1
          JOIN HorarioDetalhe H ON H.CodigoHorario = ED.CodigoHorario AND H.Seq = 1
          WHERE S.CodigoEmpresa = D.CodigoEmpresa AND S.CodigoFuncContr = D.CodigoFuncContr
            AND S.DataInicial <= '2026-11-12'
