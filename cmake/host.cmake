@@ -12,6 +12,8 @@ target_link_libraries(payrollhost PRIVATE PkgConfig::HOST_LIBRARIES ${CMAKE_DL_L
 
 find_sources(cli_sources standalone/cli)
 add_executable(payroll-reports ${cli_sources})
+# Built as the host is: the check for Ctrl-C that runs before every section goes through the program's own code.
+target_compile_options(payroll-reports PRIVATE ${HOST_OPTIMIZATION})
 target_link_libraries(payroll-reports PRIVATE payrollhost)
 
 # Times the host's payroll calculation for bench/run.
