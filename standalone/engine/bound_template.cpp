@@ -201,7 +201,11 @@ std::string_view BoundTemplate::Text(int source) {
       return text_ = answer.Type() == VarType::Date && answer.AsDateTime().IsZero() ? "" : answer.AsString();
     }
     case Kind::kPage: return text_ = std::to_string(data_.pager.PageNumber());
-    case Kind::kToday: return text_ = DateToStr(Date());
+    case Kind::kToday: {
+      const TDateTime today = Date();
+      if (today_text_.empty() || today.Days() != today_.Days()) today_text_ = DateToStr(today_ = today);
+      return today_text_;
+    }
     case Kind::kTime: return text_ = FormatDateTime("hh:nn", Now());
     case Kind::kTitle: return data_.definition.title;
     case Kind::kLabel:

@@ -67,6 +67,9 @@ class BoundTemplate final : private Resolver {
   Pass pass_;
   std::string text_;      // backs the last view answered
   std::string expanded_;  // backs the last expansion shown
+  // The date that #today showed last, as a page header shows it on every page.
+  TDateTime today_;
+  std::string today_text_;
 };
 
 }  // namespace standalone

@@ -359,6 +359,18 @@ void GridWriter::Gap(std::string_view character, bool centers) {
   gaps_.push_back({character, centers, column_, out_.text.size(), bold_marks_.size(), out_.images.size()});
 }
 
+// As the gap's share when the cell ends, where it is the cell's only one; and a gap between two words keeps them apart.
+void GridWriter::FillBeforeText(std::string_view character, int following, int cell_end, bool joins_word) {
+  if (!gaps_.empty()) return Gap(character, false);
+  WriteBlanks();
+  int width = std::max((cell_end < 0 ? columns_ : cell_end) - column_ - following, 0);
+  const bool after_word = out_.text.size() > line_start_ && std::isalnum(static_cast<unsigned char>(out_.text.back()));
+  if (width == 0 && joins_word && after_word) width = 1;
+  if (character == " ") return Blanks(width);
+  for (int i = 0; i < width; ++i) out_.text += character;
+  column_ += width;
+}
+
 // Centring comes first, and the fills share what it leaves.
 void GridWriter::SizeGaps(int cell_end) {
   int spare = std::max(cell_end - column_, 0);

@@ -52,6 +52,10 @@ class GridWriter {
 
   // A gap takes its share of the cell's spare room when the cell ends. `character` must outlive the line.
   void Gap(std::string_view character, bool centers);
+  // A fill that `following` columns of text of the definition alone follow up to the end of its cell, at column
+  // `cell_end` or, when that is -1, at the end of the line; `joins_word` when that text starts with a letter or digit.
+  // It takes the room that Gap would give it, at once.
+  void FillBeforeText(std::string_view character, int following, int cell_end, bool joins_word);
   void EndCell(int column);
   // Draws "│" in that column, unless text runs across it.
   void EndCellWithRule(int column);

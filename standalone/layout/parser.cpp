@@ -296,10 +296,36 @@ class LineParser {
   bool in_frame_side_ = false;
 };
 
+// A fill followed by text of the definition alone, up to the end of its cell, can take its room as soon as it comes,
+// as most right-aligned frame sides do. A line with conditions of its own is left as it is, since they may skip text.
+void MarkFillsBeforeText(ParsedLine& line) {
+  std::vector<Instruction>& instructions = line.instructions;
+  const auto first = instructions.begin() + static_cast<std::ptrdiff_t>(line.guards);
+  const auto is_condition = [](const Instruction& i) { return i.kind == Kind::kIf || i.kind == Kind::kJump; };
+  if (std::any_of(first, instructions.end(), is_condition)) return;
+  for (auto fill = first; fill != instructions.end(); ++fill) {
+    if (fill->kind != Kind::kFill) continue;
+    int following = 0;
+    auto next = fill + 1;
+    for (; next != instructions.end() && (next->kind == Kind::kLiteral || next->kind == Kind::kBlanks); ++next) {
+      following += next->width;
+    }
+    const bool at_stop = next != instructions.end() && (next->kind == Kind::kColumn || next->kind == Kind::kRule);
+    if (next != instructions.end() && !at_stop) continue;
+    const bool starts_word = fill + 1 != next && (fill + 1)->kind == Kind::kLiteral &&
+                             std::isalnum(static_cast<unsigned char>((fill + 1)->text.front()));
+    fill->kind = Kind::kFillBeforeText;
+    fill->width = following;
+    fill->height = at_stop ? next->width : -1;
+    fill->source = starts_word ? 1 : 0;
+  }
+}
+
 void MarkFixed(ParsedLine& line) {
   constexpr Instruction::Kind kFixed[] = {
-      Instruction::Kind::kLiteral, Instruction::Kind::kBlanks, Instruction::Kind::kBold,   Instruction::Kind::kPlain,
-      Instruction::Kind::kFill,    Instruction::Kind::kCenter, Instruction::Kind::kColumn, Instruction::Kind::kRule};
+      Instruction::Kind::kLiteral, Instruction::Kind::kBlanks, Instruction::Kind::kBold,
+      Instruction::Kind::kPlain,   Instruction::Kind::kFill,   Instruction::Kind::kFillBeforeText,
+      Instruction::Kind::kCenter,  Instruction::Kind::kColumn, Instruction::Kind::kRule};
   line.is_fixed =
       std::all_of(line.instructions.begin() + static_cast<std::ptrdiff_t>(line.guards), line.instructions.end(),
                   [&](const Instruction& instruction) { return std::ranges::count(kFixed, instruction.kind) > 0; });
@@ -317,6 +343,7 @@ ParsedSection ParseSection(std::string_view text, int columns) {
       throw Exception("line " + std::to_string(i + 1) + ", " + error.what());
     }
     section.wraps |= section.lines.back().wraps;
+    MarkFillsBeforeText(section.lines.back());
     MarkFixed(section.lines.back());
   }
   for (const Source& source : section.sources) section.record_names.push_back(RecordName(source, section.sources));

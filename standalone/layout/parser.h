@@ -40,6 +40,10 @@ struct Instruction {
     kBold,
     kPlain,
     kFill,
+    // A fill that only text of the definition follows up to the end of its cell, which is known at once: `width` is
+    // that text's, `height` the column where the cell ends (-1 at the end of the line), and `source` 1 when that text
+    // starts with a letter or digit.
+    kFillBeforeText,
     kCenter,
     kColumn,
     kRule,

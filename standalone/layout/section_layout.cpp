@@ -45,6 +45,9 @@ class Renderer {
         case Kind::kBold: grid_.SetBold(true); break;
         case Kind::kPlain: grid_.SetBold(false); break;
         case Kind::kFill: grid_.Gap(instruction.text, false); break;
+        case Kind::kFillBeforeText:
+          grid_.FillBeforeText(instruction.text, instruction.width, instruction.height, instruction.source != 0);
+          break;
         case Kind::kCenter: grid_.Gap(instruction.text, true); break;
         case Kind::kColumn: grid_.EndCell(instruction.width); break;
         case Kind::kRule: grid_.EndCellWithRule(instruction.width); break;

@@ -176,6 +176,10 @@ TEST(SectionLayout, CellsAndFills) {
       {"{a:<9}{.col 6}|", {{"a", "ab"}}, "ab   |"},
       {"{a}{.col 4}b{.col 10}c", {{"a", "12345"}}, "12345 b  c"},
       {"{a}{.right}9,00", {{"a", "um nome muito longo"}}, "um nome muito longo 9,00"},
+      // Fills that only text follows, up to a stop, a rule or the end of the line, inside bold and out.
+      {"{a}{.right} │{.col 10}x{.fill .}y z", {{"a", "ab"}}, "ab      │x.......y z"},
+      {"{a:<3}{.right}x{.rule 8}yz", {{"a", "ab"}}, "ab    x│yz"},
+      {"{.bold}{a}{.right}│", {{"a", "ab"}}, "[ab                 │]"},
       {"a{.fill .}{.bold}b{.plain}c\nd{.bold}e  \nf", {}, "a.................[b]c/d[e]/f"},
       {"{.bold}a   {.plain}   b", {}, "[a   ]   b"},
       {"{a:<5}{.bold}   {.plain}|{b:<4}{.col 15}{c}", {{"a", ""}, {"b", ""}, {"c", ""}}, "     [   ]|"},
