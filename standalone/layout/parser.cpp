@@ -321,6 +321,23 @@ void MarkFillsBeforeText(ParsedLine& line) {
   }
 }
 
+// Blanks that follow a placeholder, as between the columns of a table, are written with it, in one step fewer.
+void FoldBlanksIntoPlaceholders(ParsedLine& line) {
+  std::vector<Instruction>& instructions = line.instructions;
+  const auto first = instructions.begin() + static_cast<std::ptrdiff_t>(line.guards);
+  const auto is_condition = [](const Instruction& i) { return i.kind == Kind::kIf || i.kind == Kind::kJump; };
+  if (std::any_of(first, instructions.end(), is_condition)) return;
+  for (auto placeholder = first; placeholder != instructions.end(); ++placeholder) {
+    const auto next = placeholder + 1;
+    if (placeholder->kind != Kind::kPlaceholder || next == instructions.end() || next->kind != Kind::kBlanks) continue;
+    placeholder->height = next->width;
+    placeholder = instructions.erase(next) - 1;
+  }
+  for (std::size_t guard = 0; guard < line.guards; ++guard) {
+    instructions[guard].jump = static_cast<std::uint32_t>(instructions.size());
+  }
+}
+
 void MarkFixed(ParsedLine& line) {
   constexpr Instruction::Kind kFixed[] = {
       Instruction::Kind::kLiteral, Instruction::Kind::kBlanks, Instruction::Kind::kBold,
@@ -344,6 +361,7 @@ ParsedSection ParseSection(std::string_view text, int columns) {
     }
     section.wraps |= section.lines.back().wraps;
     MarkFillsBeforeText(section.lines.back());
+    FoldBlanksIntoPlaceholders(section.lines.back());
     MarkFixed(section.lines.back());
   }
   for (const Source& source : section.sources) section.record_names.push_back(RecordName(source, section.sources));

@@ -68,7 +68,7 @@ struct Instruction {
   Placeholder placeholder;
   std::string text;  // a literal, or the character of a fill
   int width = 0;     // of a literal, placeholder or image; the column of a stop or rule, from 0; a paragraph's indent
-  int height = 0;    // of an image
+  int height = 0;    // of an image; the blanks that follow a placeholder
   int source = 0;    // of a placeholder, image or condition
   std::uint32_t jump = 0;            // where a jump, or a condition that fails, goes on
   std::unique_ptr<Details> details;  // for a placeholder with formats, or a condition

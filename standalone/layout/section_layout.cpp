@@ -41,7 +41,10 @@ class Renderer {
       switch (instruction.kind) {
         case Kind::kLiteral: grid_.Literal(instruction.text, instruction.width); break;
         case Kind::kBlanks: grid_.Blanks(instruction.width); break;
-        case Kind::kPlaceholder: ShowPlaceholder(instruction); break;
+        case Kind::kPlaceholder:
+          ShowPlaceholder(instruction);
+          grid_.Blanks(instruction.height);
+          break;
         case Kind::kBold: grid_.SetBold(true); break;
         case Kind::kPlain: grid_.SetBold(false); break;
         case Kind::kFill: grid_.Gap(instruction.text, false); break;
@@ -193,7 +196,7 @@ int BareSource(const ParsedSection& section) {
   const Placeholder& placeholder = instruction.placeholder;
   const bool bare = instruction.kind == Instruction::Kind::kPlaceholder &&
                     placeholder.reading == Placeholder::Reading::kText && !instruction.HasFormats() &&
-                    instruction.width == 0;
+                    instruction.width == 0 && instruction.height == 0;
   return bare ? instruction.source : -1;
 }
 
