@@ -172,6 +172,14 @@ const std::string& RegistrationForm::DayText(const TField& field) {
   return TextOf(date.Days(), day_texts_, [date] { return DateToStr(date); });
 }
 
+const std::string& RegistrationForm::HoursText(const TField& field) {
+  const Variant value = field.Value();
+  if (value.Type() != VarType::Integer) return hours_ = nFormatStr(kHoursMask, value);
+  const auto [text, added] = hours_texts_.try_emplace(value.AsInt64());
+  if (added) text->second = nFormatStr(kHoursMask, value);
+  return text->second;
+}
+
 const std::vector<TField>& RegistrationForm::FieldsOf(int item, TDataSet& rows,
                                                       std::initializer_list<const char*> names) {
   std::vector<TField>& fields = block_fields_.at(static_cast<std::size_t>(item));
@@ -209,7 +217,7 @@ void RegistrationForm::PrintSalaries() {
     SetColumn(3, Masked(kPercentageMask, change, percentage_texts_));
     SetColumn(4, TipoSalario(type.AsInteger()));
     SetColumn(5, reason_code.AsString());
-    SetColumn(6, reason.AsString());
+    SetColumn(6, reason);
     SetColumn(7, structure.AsString());
     SetColumn(8, table.AsString());
     SetColumn(9, FirstTen(effect));
@@ -244,7 +252,7 @@ void RegistrationForm::PrintLeaves() {
     SetColumn(1, FirstTen(start));
     SetColumn(2, FirstTen(end));
     SetColumn(3, situation.AsString());
-    SetColumn(4, description.AsString());
+    SetColumn(4, description);
     RepPrintSection(Section(kLeaveBlock.detail));
   }
 }
@@ -294,7 +302,7 @@ void RegistrationForm::PrintJobs() {
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(fields[0]));
     for (std::size_t column = 1; column < fields.size(); ++column) {
-      SetColumn(static_cast<int>(column) + 1, fields[column].AsString());
+      SetColumn(static_cast<int>(column) + 1, fields[column]);
     }
     RepPrintSection(Section(kJobBlock.detail));
   }
@@ -316,9 +324,9 @@ void RegistrationForm::PrintSchedules() {
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(start));
     SetColumn(2, code.AsString());
-    SetColumn(3, description.AsString());
-    SetColumn(4, nFormatStr(kHoursMask, monthly.Value()));
-    SetColumn(5, nFormatStr(kHoursMask, daily.Value()));
+    SetColumn(3, description);
+    SetColumn(4, HoursText(monthly));
+    SetColumn(5, HoursText(daily));
     RepPrintSection(Section(kScheduleBlock.detail));
   }
 }
@@ -334,7 +342,7 @@ void RegistrationForm::PrintWorkplaces() {
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(fields[0]));
     for (std::size_t column = 1; column < fields.size(); ++column) {
-      SetColumn(static_cast<int>(column) + 1, fields[column].AsString());
+      SetColumn(static_cast<int>(column) + 1, fields[column]);
     }
     RepPrintSection(Section(kWorkplaceBlock.detail));
   }
@@ -350,12 +358,13 @@ void RegistrationForm::PrintStabilityPeriods() {
   SetColumn(5, "Descrição");
   CheckFits(Section(kLeaveBlock.header));
   RepPrintSection(Section(kLeaveBlock.header));
-  const TField start = rows["feDataInicial"];
-  const TField texts[] = {rows["feDataFinal"], rows["feCodigoEstabil"], rows["estDescrEstabil"]};
+  const std::vector<TField>& fields = FieldsOf(kStabilityPeriods, rows.DataSet(),
+                                               {"feDataInicial", "feDataFinal", "feCodigoEstabil", "estDescrEstabil"});
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetColumn(1, FirstTen(start));
-    int column = 2;
-    for (const TField& text : texts) SetColumn(column++, text.AsString());
+    SetColumn(1, FirstTen(fields[0]));
+    for (std::size_t column = 1; column < fields.size(); ++column) {
+      SetColumn(static_cast<int>(column) + 1, fields[column]);
+    }
     RepPrintSection(Section(kLeaveBlock.detail));
   }
 }
@@ -366,16 +375,16 @@ void RegistrationForm::PrintAllowances() {
   // The fit is asked of the vacations' header, which is as tall.
   CheckFits(Section(kVacationBlock.header));
   RepPrintSection(Section(kAllowanceBlock.header));
-  const TField start = rows["DataInicial"];
-  const TField percentages[] = {rows["PercInsalub"], rows["PercPericul"], rows["PercInNatura"], rows["PercTransf"],
-                                rows["PercEspec"]};
-  const TField exposed = rows["JaExposto"];
-  const TField agent = rows["AgenteNocivo"];
+  constexpr std::size_t kPercentages = 5;
+  const std::vector<TField>& fields = FieldsOf(kAllowances, rows.DataSet(),
+                                               {"DataInicial", "PercInsalub", "PercPericul", "PercInNatura",
+                                                "PercTransf", "PercEspec", "JaExposto", "AgenteNocivo"});
+  const TField& exposed = fields[kPercentages + 1];
+  const TField& agent = fields[kPercentages + 2];
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    SetColumn(1, start.AsString());
-    int column = 2;
-    for (const TField& percentage : percentages) {
-      SetColumn(column++, FormatFloat(kAllowanceFormat, percentage.AsFloat()));
+    SetColumn(1, fields[0].AsString());
+    for (std::size_t percentage = 1; percentage <= kPercentages; ++percentage) {
+      SetColumn(static_cast<int>(percentage) + 1, FormatFloat(kAllowanceFormat, fields[percentage].AsFloat()));
     }
     SetColumn(7, exposed.AsInteger() == 1 ? "Sim" : "Não");
     SetColumn(8, AgenteNocivo(agent.AsInteger()));
@@ -390,14 +399,16 @@ void RegistrationForm::PrintNotes() {
   SetValues("pDescrObserv", with_text ? "Observação" : " ");
   CheckFits(Section(kNoteBlock.header));
   RepPrintSection(Section(kNoteBlock.header));
-  const TField date = rows["faDataAnot"];
-  const TField code = rows["faCodigoAnot"];
-  const TField description = rows["anotDescrAnot"];
-  const TField text = rows["Observ"];
+  const std::vector<TField>& fields =
+      FieldsOf(kNotes, rows.DataSet(), {"faDataAnot", "faCodigoAnot", "anotDescrAnot", "Observ"});
+  const TField& date = fields[0];
+  const TField& code = fields[1];
+  const TField& description = fields[2];
+  const TField& text = fields[3];
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, FirstTen(date));
     SetColumn(2, code.AsString());
-    SetColumn(3, description.AsString());
+    SetColumn(3, description);
     SetValues("pObserv", with_text ? text.AsString() : "");
     RepPrintSection(Section(kNoteBlock.detail));
   }
@@ -489,21 +500,28 @@ void RegistrationForm::PrintTermination() {
   if (rows.IsEmpty()) return;
   CheckFits(Section(kTerminationBlock.header));
   RepPrintSection(Section(kTerminationBlock.header));
-  const TDataSet& row = rows.DataSet();
+  const std::vector<TField>& fields =
+      FieldsOf(kTermination, rows.DataSet(),
+               {"CODIGOCAUSA", "TIPOAFASTCAGED", "DESCRCAUSA", "AVISOPREVIO", "DATAAVPREVIO", "DIASAVISOTRAB",
+                "DIASAVREAV", "DIASAVINDEN", "INICIOCONTAGEM"});
+  const TField& notice_date = fields[4];
+  const TField& worked = fields[5];
+  const TField& paid_back_days = fields[6];
+  const TField& paid_days = fields[7];
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    const std::string cause = row["CODIGOCAUSA"].AsString();
-    const bool just_cause = SameText(Trim(row["TIPOAFASTCAGED"].AsString()), "32");
-    SetColumn(1, cause + (just_cause ? " - Dispensa" : " - " + row["DESCRCAUSA"].AsString()));
-    SetColumn(2, DescricaoAvisoPrevio(row["AVISOPREVIO"].AsInteger()));
-    SetColumn(3, row["DATAAVPREVIO"].AsString());
-    SetColumn(4, row["DIASAVISOTRAB"].AsString());
-    const int paid_back = row["DIASAVREAV"].AsInteger();
-    SetColumn(5, paid_back > 0 ? row["DIASAVREAV"].AsString() : row["DIASAVINDEN"].AsString());
-    const int days = row["DIASAVINDEN"].AsInteger() + paid_back + row["DIASAVISOTRAB"].AsInteger();
+    const std::string cause = fields[0].AsString();
+    const bool just_cause = SameText(Trim(fields[1].AsString()), "32");
+    SetColumn(1, cause + (just_cause ? " - Dispensa" : " - " + fields[2].AsString()));
+    SetColumn(2, DescricaoAvisoPrevio(fields[3].AsInteger()));
+    SetColumn(3, notice_date.AsString());
+    SetColumn(4, worked.AsString());
+    const int paid_back = paid_back_days.AsInteger();
+    SetColumn(5, paid_back > 0 ? paid_back_days.AsString() : paid_days.AsString());
+    const int days = paid_days.AsInteger() + paid_back + worked.AsInteger();
     // Without its date a notice has no end to show, whatever its days.
-    if (days > 0 && !row["DATAAVPREVIO"].IsNull()) {
-      const int last = days - (row["INICIOCONTAGEM"].AsString() == "1" ? 1 : 0);
-      SetColumn(6, DateToStr(row["DATAAVPREVIO"].AsDateTime() + last));
+    if (days > 0 && !notice_date.IsNull()) {
+      const int last = days - (fields[8].AsString() == "1" ? 1 : 0);
+      SetColumn(6, DateToStr(notice_date.AsDateTime() + last));
     } else {
       SetColumn(6, "");
     }

@@ -188,10 +188,13 @@ void RegistrationForm::ClearDependants() {
 }
 
 void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
-  const std::string kinship = row["Parentesco"].AsString();
-  const int sex = row["Sexo"].AsInteger();
-  if (sex == kMale && kinship == kParent) SetText("pNomePai", row["NomeDepend"].AsString());
-  if (sex == kFemale && kinship == kParent) SetText("pNomeMae", row["NomeDepend"].AsString());
+  const std::vector<TField>& fields =
+      dependant_columns_.Of(row, {"Parentesco", "Sexo", "NomeDepend", "CodigoDepend", "DataNasc"});
+  const TField& name = fields[2];
+  const std::string kinship = fields[0].AsString();
+  const int sex = fields[1].AsInteger();
+  if (sex == kMale && kinship == kParent) SetText("pNomePai", name.AsString());
+  if (sex == kFemale && kinship == kParent) SetText("pNomeMae", name.AsString());
   if (relationships_.find(";" + kinship + ";") == std::string::npos) return;
   if (listed < kDependantLines + 1) {
     SetText("pCodDep", "Ficha Familiar");
@@ -200,9 +203,9 @@ void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
     SetText("pParentDep", "Parentesco");
     const DependantLine& line = kDependantFields[listed];
     dependant_lines_ = std::max(dependant_lines_.value_or(0), listed);
-    SetText(line.code, row["CodigoDepend"].AsString());
-    SetText(line.name, row["NomeDepend"].AsString());
-    if (kinship != kParent) SetText(line.birth, row["DataNasc"].AsString());
+    SetText(line.code, fields[3].AsString());
+    SetText(line.name, name.AsString());
+    if (kinship != kParent) SetText(line.birth, fields[4].AsString());
     SetText(line.kinship, DescricaoParentesco(StrToIntDef(kinship, 0)));
   }
   ++listed;
@@ -232,6 +235,14 @@ void RegistrationForm::SetColumn(int column, std::string_view text) {
     column_fields_[at]->SetAsString(text);
   } else {
     SetValues(kColumns[at], text);
+  }
+}
+
+void RegistrationForm::SetColumn(int column, const TField& field) {
+  if (const std::optional<std::string_view> stored = field.StoredDisplayText()) {
+    SetColumn(column, *stored);
+  } else {
+    SetColumn(column, field.AsString());
   }
 }
 

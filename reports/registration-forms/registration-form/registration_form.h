@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -16,6 +17,25 @@
 
 #include "host/host.h"
 #include "reports/common/contract_rows.h"
+
+// The fields of a dataset's columns, found by name once for as long as the dataset keeps its cursor: the forms walk
+// the same datasets' rows for every employee.
+class BoundColumns {
+ public:
+  // The fields of `names`, in their order; the same names are asked each time.
+  const std::vector<TField>& Of(const TDataSet& rows, std::initializer_list<const char*> names) {
+    if (rows.Identity() != rows_ || fields_.empty()) {
+      fields_.clear();
+      for (const char* name : names) fields_.push_back(rows[name]);
+      rows_ = rows.Identity();
+    }
+    return fields_;
+  }
+
+ private:
+  std::uint64_t rows_ = 0;
+  std::vector<TField> fields_;
+};
 
 class RegistrationForm : public TkolBaseDll {
  public:
@@ -109,8 +129,10 @@ class RegistrationForm : public TkolBaseDll {
   // Asks whether the section fits once, and starts a page when it does not.
   void CheckFits(int section);
 
-  // Writes a history line's column "C0" to "C12".
+  // Writes a history line's column "C0" to "C12": a text, or a column's text as AsString gives it, without a copy of
+  // the text that the column stores.
   void SetColumn(int column, std::string_view text);
+  void SetColumn(int column, const TField& field);
 
   // The text of a date column, or "" when it is null.
   static std::string DateText(const TField& field);
@@ -149,6 +171,8 @@ class RegistrationForm : public TkolBaseDll {
   // back from employee to employee: each is written out once. The text holds until the next call.
   const std::string& FirstTen(const TField& field);
   const std::string& DayText(const TField& field);
+  // A schedule's hours as the history writes them; the same few come back for every employee.
+  const std::string& HoursText(const TField& field);
 
   void PrintSalaries();
   static const std::string& Masked(const char* mask, double value, TextsByBits& texts);
@@ -193,7 +217,8 @@ class RegistrationForm : public TkolBaseDll {
   std::vector<Contribution> MonthlyContributions(ContractSpan rows);
   void PrintUnionContributions();
   void PrintContributionLines(const std::vector<Contribution>& rows);
-  void ClearContributionColumns();
+  static constexpr int kLastContributionColumn = 9;
+  void ClearContributionColumns(std::optional<std::bitset<kLastContributionColumn + 1>>& written);
   const std::string& MonthText(const Contribution& row);
   const std::string& TotalText(double sum);
   // The contributions of the periods of terminations (GRCS02), with the first day of their month as the form writes it.
@@ -235,13 +260,16 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
   ContractWalk vacations_;
   std::map<double, std::string> salaries_in_words_;
-  TextsByBits month_texts_;       // of the contributions, by the month's date
-  TextsByBits total_texts_;       // of the contributions' amounts
-  TextsByBits first_ten_texts_;   // of FirstTen's dates
-  std::string first_ten_;         // FirstTen's text of anything else
-  TextsByBits day_texts_;         // of DayText's
-  TextsByBits money_texts_;       // of the salaries
-  TextsByBits percentage_texts_;  // of their changes
+  TextsByBits month_texts_;                                    // of the contributions, by the month's date
+  TextsByBits total_texts_;                                    // of the contributions' amounts
+  TextsByBits first_ten_texts_;                                // of FirstTen's dates
+  std::string first_ten_;                                      // FirstTen's text of anything else
+  TextsByBits day_texts_;                                      // of DayText's
+  std::unordered_map<std::int64_t, std::string> hours_texts_;  // of HoursText's whole numbers
+  std::string hours_;                                          // HoursText's text of anything else
+  TextsByBits money_texts_;                                    // of the salaries
+  TextsByBits percentage_texts_;                               // of their changes
+  BoundColumns dependant_columns_;                             // of the rows that AddDependant takes
   // The dependant lines that the last employee wrote, 0 for the heading alone; none before the first employee.
   std::optional<int> dependant_lines_;
   RowsReadAhead ahead_;

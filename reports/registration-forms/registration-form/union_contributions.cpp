@@ -10,7 +10,7 @@ namespace {
 constexpr int kContributionHeader = 15;  // of the portrait form
 constexpr int kContributionLine = 16;
 constexpr int kTypes = 5;
-constexpr int kLastColumn = 9;
+constexpr int kUnionColumn = 7;
 constexpr char kTotalFormat[] = "##,###,###,##0.00";
 constexpr int kCents = 2;  // the decimals of a month's sum
 constexpr int kLastMonth = 0;
@@ -182,14 +182,19 @@ const std::string& RegistrationForm::TotalText(double sum) {
   return TextOf(sum, total_texts_, [sum] { return FormatFloat(kTotalFormat, sum); });
 }
 
-void RegistrationForm::ClearContributionColumns() {
+// The first line empties every column that a line can leave; the others only those that the line before wrote, since
+// nothing else writes them between two lines.
+void RegistrationForm::ClearContributionColumns(std::optional<std::bitset<kLastContributionColumn + 1>>& written) {
   if (contribution_columns_.empty()) {
-    const int last = layout_.clears_every_column ? kLastColumn : kTypes + 1;
+    const int last = layout_.clears_every_column ? kLastContributionColumn : kTypes + 1;
     for (int column = layout_.clears_every_column ? 0 : 1; column <= last; ++column) {
       if (!layout_.clears_every_column || ParamUnCheck(kColumns[column])) contribution_columns_.push_back(column);
     }
   }
-  for (const int column : contribution_columns_) SetColumn(column, "");
+  for (const int column : contribution_columns_) {
+    if (!written || written->test(static_cast<std::size_t>(column))) SetColumn(column, "");
+  }
+  written.emplace();
 }
 
 // A line gathers the rows of one month that follow each other with different types; two rows of a month with the same
@@ -203,12 +208,13 @@ void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& r
   bool union_shown = false;
   std::optional<double> shown_union;
   std::string union_text;
+  std::optional<std::bitset<kLastContributionColumn + 1>> written;  // the columns written since the last were emptied
   for (auto row = rows.begin(); row != rows.end();) {
     const int type = row->type;
     const double month = row->month_date.Days();
     if (!continuing) {
       has_value = false;
-      ClearContributionColumns();
+      ClearContributionColumns(written);
       if (month == last_month) {
         SetColumn(1, " ");
       } else {
@@ -218,8 +224,10 @@ void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& r
     } else {
       SetColumn(1, MonthText(*row));
     }
+    written->set(1);
     if (type >= 1 && type <= kTypes && ticked_types_[type]) {
       SetColumn(type + 1, TotalText(row->sum.value_or(0)));
+      written->set(static_cast<std::size_t>(type) + 1);
       has_value = true;
     }
     const std::optional<double>& code = row->union_code;
@@ -229,7 +237,8 @@ void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& r
       union_text =
           code ? FormatFloat("0000", *code) + " - " + row->union_name : std::string("(Sindicato não informado)");
     }
-    SetColumn(7, union_text);
+    SetColumn(kUnionColumn, union_text);
+    written->set(kUnionColumn);
     ++row;
     continuing = row != rows.end() && row->month_date.Days() == last_month && row->type != type;
     if (has_value && !continuing) RepPrintSection(Section(kContributionLine));

@@ -35,15 +35,24 @@ std::string TipoSalario(int type) {
   return type >= 1 && type <= static_cast<int>(std::size(kTypes)) ? kTypes[type - 1] : "";
 }
 
-// One merged change of job or salary.
+// One merged change of job or salary: the job and the salary that it shows, and whose reason, or both.
 struct Change {
+  enum Reason { kJob, kSalary, kBoth };
   TDateTime date;
-  std::string job;
-  std::string cbo;
-  double salary = 0;
-  int salary_type = 0;
-  std::string reason;
+  const RegistrationGrid::Job* job;
+  const RegistrationGrid::Salary* salary;
+  Reason reason = kJob;
 };
+
+// In the order of their dates, those of one date as they came: the changes are few.
+void SortByDate(std::vector<Change>& changes) {
+  for (std::size_t next = 1; next < changes.size(); ++next) {
+    const Change change = changes[next];
+    std::size_t at = next;
+    for (; at > 0 && change.date < changes[at - 1].date; --at) changes[at] = changes[at - 1];
+    changes[at] = change;
+  }
+}
 
 // The columns of a list of jobs or salaries: those of the form's history, from the oldest, or those of the grid's own
 // statement, from the latest.
@@ -65,12 +74,15 @@ constexpr SalaryColumns kSalaryHistory{"fsDataInicial", "fsValorSal", "fsTipoSal
 constexpr SalaryColumns kLatestSalaries{"DataInicial", "ValorSal", "TipoSalario", "DescrMotivo"};
 
 // The jobs of the contract's rows, the latest first.
-std::vector<RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& columns, bool oldest_first) {
+std::vector<RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& columns, bool oldest_first,
+                                          BoundColumns& bound) {
   std::vector<RegistrationGrid::Job> jobs;
-  const TField date = rows[columns.date];
-  const TField job = rows[columns.job];
-  const TField cbo = rows[columns.cbo];
-  const TField reason = rows[columns.reason];
+  const std::vector<TField>& fields =
+      bound.Of(rows.DataSet(), {columns.date, columns.job, columns.cbo, columns.reason});
+  const TField& date = fields[0];
+  const TField& job = fields[1];
+  const TField& cbo = fields[2];
+  const TField& reason = fields[3];
   for (rows.First(); !rows.Eof(); rows.Next()) {
     jobs.push_back({date.AsDateTime(), job.AsString(), cbo.AsString(), reason.AsString()});
   }
@@ -80,12 +92,15 @@ std::vector<RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& c
 
 // The salaries of the contract's rows, one for each date, the latest first. Of the history's rows of one date, which
 // come in the order of their sequence, the last holds.
-std::vector<RegistrationGrid::Salary> SalariesOf(ContractSpan rows, const SalaryColumns& columns, bool oldest_first) {
+std::vector<RegistrationGrid::Salary> SalariesOf(ContractSpan rows, const SalaryColumns& columns, bool oldest_first,
+                                                 BoundColumns& bound) {
   std::vector<RegistrationGrid::Salary> salaries;
-  const TField date = rows[columns.date];
-  const TField value = rows[columns.value];
-  const TField type = rows[columns.type];
-  const TField reason = rows[columns.reason];
+  const std::vector<TField>& fields =
+      bound.Of(rows.DataSet(), {columns.date, columns.value, columns.type, columns.reason});
+  const TField& date = fields[0];
+  const TField& value = fields[1];
+  const TField& type = fields[2];
+  const TField& reason = fields[3];
   for (rows.First(); !rows.Eof(); rows.Next()) {
     RegistrationGrid::Salary salary{date.AsDateTime(), value.AsFloat(), type.AsInteger(), reason.AsString()};
     if (oldest_first && !salaries.empty() && salaries.back().date == salary.date) {
@@ -100,11 +115,12 @@ std::vector<RegistrationGrid::Salary> SalariesOf(ContractSpan rows, const Salary
 
 // The contract's rows summed by month and union, from the oldest month: SUM in SQL, rounded to cents, and null where
 // every value is.
-std::vector<RegistrationGrid::MonthContribution> ContributionsOf(ContractSpan rows) {
-  const TField month = rows["Compet"];
-  const TField code = rows["CodigoSind"];
-  const TField name = rows["NomeSind"];
-  const TField value = rows["ValorContrib"];
+std::vector<RegistrationGrid::MonthContribution> ContributionsOf(ContractSpan rows, BoundColumns& bound) {
+  const std::vector<TField>& fields = bound.Of(rows.DataSet(), {"Compet", "CodigoSind", "NomeSind", "ValorContrib"});
+  const TField& month = fields[0];
+  const TField& code = fields[1];
+  const TField& name = fields[2];
+  const TField& value = fields[3];
   std::vector<RegistrationGrid::MonthContribution> read;
   for (rows.First(); !rows.Eof(); rows.Next()) {
     RegistrationGrid::MonthContribution& row = read.emplace_back();
@@ -143,6 +159,7 @@ void RegistrationGrid::Clear() {
     for (TkevParamItem* cell : cells_) {
       if (cell) cell->SetAsString("");
     }
+    filled_by_.assign(cells_.size(), 0);
   } else {
     for (const int cell : written_) {
       if (cell <= kLastCell && cells_[cell]) cells_[cell]->SetAsString("");
@@ -153,6 +170,7 @@ void RegistrationGrid::Clear() {
 
 void RegistrationGrid::PreencherCelula(const std::string& text) {
   written_.push_back(reg_);
+  if (std::cmp_less(reg_, filled_by_.size())) filled_by_[reg_] = fill_;
   if (std::cmp_less(reg_, cells_.size()) && cells_[reg_]) {
     cells_[reg_]->SetAsString(text);
   } else if (std::cmp_less(reg_, names_.size())) {
@@ -203,10 +221,15 @@ void RegistrationGrid::ReadAhead(TnModeloRelat model, const ContractSelection& s
 
 void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract,
                             const Histories& histories, RowsReadAhead& ahead) {
+  // A cell that this employee writes again is not emptied first.
+  if (names_.empty()) Clear();
+  stale_.swap(written_);
+  written_.clear();
+  ++fill_;
   const bool mte = model == TnModeloRelat::kMTEHist;
   const ContractSpan vacations = vacations_.Take(kVacations, selection, company, contract, {}, "", &ahead);
-  const std::vector<MonthContribution> contributions =
-      ContributionsOf(contributions_.Take(kContributionRows, selection, company, contract, {}, "", &ahead));
+  const std::vector<MonthContribution> contributions = ContributionsOf(
+      contributions_.Take(kContributionRows, selection, company, contract, {}, "", &ahead), contribution_columns_);
   Start(mte ? List{0, 12} : List{0, 10});
   FillVacations(vacations);
   Start(mte ? List{72, 13} : List{60, 11});
@@ -216,35 +239,45 @@ void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& select
     Start({111, 8});
     FillLeaves(leaves);
   }
-  const std::vector<Job> jobs =
-      histories.jobs ? JobsOf(*histories.jobs, kJobHistory, true)
-                     : JobsOf(jobs_.Take(kJobs, selection, company, contract, {}, "", &ahead), kLatestJobs, false);
+  const std::vector<Job> jobs = histories.jobs ? JobsOf(*histories.jobs, kJobHistory, true, job_columns_)
+                                               : JobsOf(jobs_.Take(kJobs, selection, company, contract, {}, "", &ahead),
+                                                        kLatestJobs, false, job_columns_);
   const std::vector<Salary> salaries =
-      histories.salaries
-          ? SalariesOf(*histories.salaries, kSalaryHistory, true)
-          : SalariesOf(salaries_.Take(kSalaries, selection, company, contract, {}, "", &ahead), kLatestSalaries, false);
+      histories.salaries ? SalariesOf(*histories.salaries, kSalaryHistory, true, salary_columns_)
+                         : SalariesOf(salaries_.Take(kSalaries, selection, company, contract, {}, "", &ahead),
+                                      kLatestSalaries, false, salary_columns_);
   Start(mte ? List{151, 13} : List{151, 16});
   FillJobsAndSalaries(model, jobs, salaries);
+  for (const int cell : stale_) {
+    if (cell <= kLastCell && cells_[cell] && filled_by_[cell] != fill_) cells_[cell]->SetAsString("");
+  }
 }
 
 void RegistrationGrid::FillVacations(ContractSpan row) {
+  if (row.IsEmpty()) return;
+  const std::vector<TField>& fields =
+      vacation_columns_.Of(row.DataSet(), {"DiasFerias", "DataInicialFerias", "DataFinalFerias", "DiasAbono",
+                                           "DataAbono", "DataFimAbono", "DataInicial", "DataFinal"});
+  const TField& vacation_start = fields[1];
+  const TField& sold_start = fields[4];
+  const TField& sold_end = fields[5];
   for (LimitarLinhas(row); !row.Eof(); row.Next()) {
-    const double days = row["DiasFerias"].AsFloat();
-    TDateTime start = row["DataInicialFerias"].AsDateTime();
-    TDateTime end = row["DataFinalFerias"].AsDateTime();
-    if (row["DiasAbono"].AsFloat() > 0) {
+    const double days = fields[0].AsFloat();
+    TDateTime start = vacation_start.AsDateTime();
+    TDateTime end = fields[2].AsDateTime();
+    if (fields[3].AsFloat() > 0) {
       // Days sold at the start of the span put the rest after them.
-      if (row["DataInicialFerias"].AsDateTime() == row["DataAbono"].AsDateTime()) {
-        start = row["DataFimAbono"].AsDateTime() + 1;
+      if (vacation_start.AsDateTime() == sold_start.AsDateTime()) {
+        start = sold_end.AsDateTime() + 1;
         end = start + days - 1;
       } else {
-        end = row["DataInicialFerias"].AsDateTime() + days - 1;
+        end = vacation_start.AsDateTime() + days - 1;
       }
     }
-    PreencherCelula(row["DataInicial"].Text());
-    PreencherCelula(row["DataFinal"].Text());
-    PreencherCelula(row["DataAbono"].Text());
-    PreencherCelula(row["DataFimAbono"].Text());
+    PreencherCelula(fields[6].Text());
+    PreencherCelula(fields[7].Text());
+    PreencherCelula(sold_start.Text());
+    PreencherCelula(sold_end.Text());
     PreencherCelula(days > 0 ? DateToStr(start) : "");
     PreencherCelula(days > 0 ? DateToStr(end) : "");
   }
@@ -262,15 +295,19 @@ void RegistrationGrid::FillContributions(const std::vector<MonthContribution>& c
 }
 
 void RegistrationGrid::FillLeaves(ContractSpan row) {
+  if (row.IsEmpty()) return;
+  const std::vector<TField>& fields =
+      leave_columns_.Of(row.DataSet(), {"DataTermino", "DescrSit", "DataAfast", "Observ"});
+  const TField& end = fields[0];
+  const TField& start = fields[2];
   for (LimitarLinhas(row); !row.Eof(); row.Next()) {
-    const bool ended = !row["DataTermino"].IsNull();
-    PreencherCelula(row["DescrSit"].AsString());
-    PreencherCelula(FormatDateTime(kDateFormat, row["DataAfast"].AsDateTime()));
+    const bool ended = !end.IsNull();
+    PreencherCelula(fields[1].AsString());
+    PreencherCelula(FormatDateTime(kDateFormat, start.AsDateTime()));
     // A leave that goes on has no end and no count of days yet.
-    PreencherCelula(ended ? FormatDateTime(kDateFormat, row["DataTermino"].AsDateTime()) : "");
-    PreencherCelula(
-        ended ? IntToStr(static_cast<int>(row["DataTermino"].AsDateTime() - row["DataAfast"].AsDateTime()) + 1) : "");
-    PreencherCelula(row["Observ"].AsString());
+    PreencherCelula(ended ? FormatDateTime(kDateFormat, end.AsDateTime()) : "");
+    PreencherCelula(ended ? IntToStr(static_cast<int>(end.AsDateTime() - start.AsDateTime()) + 1) : "");
+    PreencherCelula(fields[3].AsString());
   }
 }
 
@@ -288,47 +325,51 @@ void RegistrationGrid::FillJobsAndSalaries(TnModeloRelat model, const std::vecto
   while ((!jobs_ended || !salaries_ended) && std::cmp_less(changes.size(), linhas_)) {
     const Job& job = jobs.empty() ? no_job : jobs[next_job];
     const Salary& salary = salaries.empty() ? no_salary : salaries[next_salary];
-    Change change{.job = job.job, .cbo = job.cbo, .salary = salary.value, .salary_type = salary.type};
+    Change change{.job = &job, .salary = &salary};
     bool advance_jobs = false;
     bool advance_salaries = false;
     if (jobs_ended) {
       change.date = salary.date;
-      change.reason = salary.reason;
+      change.reason = Change::kSalary;
       advance_salaries = true;
     } else if (salaries_ended) {
       change.date = job.date;
-      change.reason = job.reason;
+      change.reason = Change::kJob;
       advance_jobs = true;
     } else if (job.date <= salary.date) {
       change.date = salary.date;
       if (salary.date <= job.date) {
-        change.reason = job.reason + "/" + salary.reason;
+        change.reason = Change::kBoth;
         advance_jobs = advance_salaries = true;
       } else {
-        change.reason = salary.reason;
+        change.reason = Change::kSalary;
         advance_salaries = true;
       }
     } else {
       change.date = job.date;
-      change.reason = job.reason;
+      change.reason = Change::kJob;
       advance_jobs = true;
     }
     changes.push_back(change);
     if (advance_jobs) jobs_ended = next_job + 1 == jobs.size() || (++next_job, false);
     if (advance_salaries) salaries_ended = next_salary + 1 == salaries.size() || (++next_salary, false);
   }
-  std::ranges::stable_sort(changes, {}, &Change::date);
+  SortByDate(changes);
   for (const Change& change : changes) {
     PreencherCelula(Formatted(kDateFormat, change.date, dates_));
-    PreencherCelula(change.job);
+    PreencherCelula(change.job->job);
     if (model == TnModeloRelat::kMTEHist) {
-      PreencherCelula(change.cbo);
-      PreencherCelula(Amount(change.salary));
-      PreencherCelula(TipoSalario(change.salary_type));
+      PreencherCelula(change.job->cbo);
+      PreencherCelula(Amount(change.salary->value));
+      PreencherCelula(TipoSalario(change.salary->type));
     } else {
-      PreencherCelula(Amount(change.salary));
+      PreencherCelula(Amount(change.salary->value));
       PreencherCelula("");
-      PreencherCelula(change.reason);
+      switch (change.reason) {
+        case Change::kJob: PreencherCelula(change.job->reason); break;
+        case Change::kSalary: PreencherCelula(change.salary->reason); break;
+        case Change::kBoth: PreencherCelula(change.job->reason + "/" + change.salary->reason); break;
+      }
     }
   }
 }

@@ -49,8 +49,8 @@ class RegistrationGrid {
 
   // Empties every cell that the layout has: all of them the first time, and afterwards those written since.
   void Clear();
-  // Fills the cells of a model with history, 3 or 4, for the employee. The lists are read for the whole selection with
-  // the first employee, unless `ahead` read them.
+  // Fills the cells of a model with history, 3 or 4, for the employee, and empties the others, as Clear would first.
+  // The lists are read for the whole selection with the first employee, unless `ahead` read them.
   void Fill(TnModeloRelat model, const ContractSelection& selection, int company, int contract,
             const Histories& histories, RowsReadAhead& ahead);
   // Reads the lists of the model ahead; `histories` where the form's histories will spare the grid its own reads.
@@ -80,12 +80,21 @@ class RegistrationGrid {
   int linhas_ = 0;                     // the rows of the list being filled
   std::vector<std::string> names_;     // of the cells, by number; filled by the first Clear
   std::vector<TkevParamItem*> cells_;  // the fields of the cells that the layout has, by number; null for the others
-  std::vector<int> written_;           // the cells written since the last Clear
+  std::vector<int> written_;           // the cells written since the last Clear or Fill
+  std::vector<int> stale_;             // those of the Fill before, which this one empties unless it writes them
+  std::vector<unsigned> filled_by_;    // the Fill that last wrote each cell, by number
+  unsigned fill_ = 0;                  // the present one
   ContractWalk vacations_;
   ContractWalk contributions_;
   ContractWalk jobs_;
   ContractWalk salaries_;
   ContractWalk leaves_;
+  // The fields of the lists' rows.
+  BoundColumns job_columns_;
+  BoundColumns salary_columns_;
+  BoundColumns contribution_columns_;
+  BoundColumns vacation_columns_;
+  BoundColumns leave_columns_;
   FormattedTexts dates_;
   FormattedTexts months_;
   FormattedTexts amounts_;

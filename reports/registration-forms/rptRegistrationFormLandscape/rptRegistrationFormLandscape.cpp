@@ -113,10 +113,11 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
                           : FormatFloat("00", TimeStampDiff(kIntervalYear, MainColumn("DataNasc").AsDateTime(),
                                                             MainColumn("DataAdm").AsDateTime())));
     RepPrintSection(kEmployeeHeader);
-    grid_.Clear();
     if (FillsGrid()) {
       grid_.Fill(model_, Selection(), Company(), Contract(),
                  {.jobs = WholeHistory(kJobs), .salaries = WholeHistory(kSalaries)}, Ahead());
+    } else {
+      grid_.Clear();
     }
     if (model_ == TnModeloRelat::kNormal || model_ == TnModeloRelat::kNormalHist) RepPrintSection(kNormalFooter);
     if (model_ == TnModeloRelat::kMTE || model_ == TnModeloRelat::kMTEHist) RepPrintSection(kMinistryFooter);
