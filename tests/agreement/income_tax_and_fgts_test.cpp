@@ -261,4 +261,44 @@ TEST(IncomeTaxAndFgts, EachPersonsYearIsThatOfTheirPayslips) {
   EXPECT_GT(all_taxable, 0) << "the demo's year pays no taxable income";
 }
 
+// The withholding return declares as a deduction (place 4) the alimony that the taxes deducted. A leaver's month
+// carries the termination's: of its pension orders, the share of the pay that its income tax takes, the balance and
+// any taxable line typed into it, and the fixed amounts; not the shares of the notice and the vacations, which are
+// indemnities that lower no tax base, nor that of the 13th, which its own tax deducts.
+constexpr char kLeaversAlimonyBox[] = R"(
+  with Leaver as (
+    select R.CodigoEmpresa, R.CodigoFuncContr, R.CodigoPerCalculo, coalesce(R.DataPgtoResc, R.DataResc) as Paid,
+      (select total(E.ValorEvento) from RescisaoEvento E join Evento V using (CodigoEvento)
+       where E.CodigoEmpresa = R.CodigoEmpresa and E.CodigoFuncContr = R.CodigoFuncContr
+         and E.Complementar = R.Complementar and V.TipoEvento = 1 and V.IncideIRRF = 1) as Taxable
+    from Rescisao R where R.Complementar = 1)
+  select L.CodigoEmpresa, L.CodigoFuncContr,
+    (select total(C.ValorEvento * V.FormaInformeDirf) from CalculoEvento C join Evento V using (CodigoEvento)
+     where C.CodigoEmpresa = L.CodigoEmpresa and C.CodigoPerCalculo = L.CodigoPerCalculo
+       and C.CodigoFuncContr = L.CodigoFuncContr and V.LocalInformeDirf = 4) as Box,
+    (select total(iif(J.TipoPgto = 1, round(L.Taxable * J.PercValor / 100, 2), J.PercValor)) from PensaoJud J
+     where J.CodigoEmpresa = L.CodigoEmpresa and J.CodigoFuncContr = L.CodigoFuncContr
+       and coalesce(J.DataFinal, '9999-12-31') >= L.Paid)
+      as Deducted,
+    (select total(E.ValorEvento) from RescisaoEvento E join Evento V using (CodigoEvento)
+     where E.CodigoEmpresa = L.CodigoEmpresa and E.CodigoFuncContr = L.CodigoFuncContr and E.Complementar = 1
+       and V.CodigoEstrut glob '97.02.*') as Alimony
+  from Leaver L
+  where exists (select 1 from PensaoJud J
+                where J.CodigoEmpresa = L.CodigoEmpresa and J.CodigoFuncContr = L.CodigoFuncContr))";
+
+TEST(IncomeTaxAndFgts, ALeaversAlimonyBoxIsWhatTheTerminationsTaxDeducted) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet leavers = ExecutarSQL(kLeaversAlimonyBox);
+  ASSERT_FALSE(leavers.IsEmpty()) << "no leaver of the demo pays alimony";
+  bool indemnities = false;
+  for (auto& leaver : leavers.Rows()) {
+    SCOPED_TRACE("company " + leaver["CodigoEmpresa"].AsString() + ", contract " +
+                 leaver["CodigoFuncContr"].AsString());
+    EXPECT_EQ(Round(leaver["Box"].AsFloat() * 100), Round(leaver["Deducted"].AsFloat() * 100));
+    indemnities = indemnities || leaver["Alimony"].AsFloat() > leaver["Box"].AsFloat() + 0.005;
+  }
+  EXPECT_TRUE(indemnities) << "no leaver's alimony falls on an indemnity";
+}
+
 }  // namespace

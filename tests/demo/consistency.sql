@@ -475,8 +475,8 @@ WITH Copied AS (
   SELECT CodigoEvento, 1 AS ForEveryone FROM Evento
   WHERE CodigoEstrut GLOB '05.1[0-35].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
      OR CodigoEstrut GLOB '97.05.*'
-     OR CodigoEstrut IN ('97.02.01', '97.02.03', '97.02.05', '97.03.02', '97.09.02', '98.02.04', '98.03.01',
-                         '98.03.03')
+     OR CodigoEstrut IN ('97.02.01', '97.02.03', '97.02.05', '97.02.06', '97.03.02', '97.09.02', '98.02.04',
+                         '98.03.01', '98.03.03')
   UNION ALL
   SELECT CodigoEvento, 0 FROM Evento WHERE CodigoEstrut IN ('98.01.01', '98.02.01')),
 Leaver AS (
@@ -729,7 +729,7 @@ WITH Line(Kind, CodigoEmpresa, CodigoFuncContr, Receipt, Amount, Detailed) AS (
                 AND C.CodigoPerCalculo IS NULL AND C.Complementar = E.Complementar
                 AND C.CodigoEstrut = V.CodigoEstrut))
   FROM RescisaoEvento E JOIN Evento V USING (CodigoEvento)
-  WHERE V.CodigoEstrut IN ('97.09.02', '97.02.01', '97.02.03', '97.02.05'))
+  WHERE V.CodigoEstrut IN ('97.09.02', '97.02.01', '97.02.03', '97.02.05', '97.02.06'))
 SELECT 'beneficiaries'' rows do not add up to their line', Line.*
 FROM Line
 WHERE abs(Amount - Detailed) > 0.001;

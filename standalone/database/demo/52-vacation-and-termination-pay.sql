@@ -23,5 +23,5 @@ JOIN Rescisao R USING (CodigoEmpresa, CodigoFuncContr, Complementar)
 JOIN DemoPayslip P ON P.CodigoEmpresa = E.CodigoEmpresa AND P.CodigoFuncContr = E.CodigoFuncContr
                   AND P.CodigoPerCalculo = R.CodigoPerCalculo
 WHERE CodigoEstrut GLOB '05.1[0-35].*' OR CodigoEstrut GLOB '05.02.*' OR CodigoEstrut GLOB '05.20.*'
-   OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.03.02', '97.02.01', '97.02.03', '97.02.05')
+   OR CodigoEstrut GLOB '97.05.*' OR CodigoEstrut IN ('97.03.02', '97.02.01', '97.02.03', '97.02.05', '97.02.06')
    OR CodigoEvento = 5043;

@@ -18,7 +18,10 @@ UPDATE Evento SET LocalInformeDirf = CASE CodigoEstrut
                                      END,
                   FormaInformeDirf = 1
 WHERE CodigoEstrut IN ('98.02.01', '98.02.03', '98.02.04', '98.03.01', '98.03.02', '98.03.03');
-UPDATE Evento SET LocalInformeDirf = 4, FormaInformeDirf = 1 WHERE CodigoEstrut GLOB '97.02.*';
+-- The pensions that the taxes deducted are declared as a deduction: the month's and a vacation's. Those that a
+-- termination takes of its vacations and other indemnities, free of income tax, lowered no base, and are not.
+UPDATE Evento SET LocalInformeDirf = 4, FormaInformeDirf = 1
+WHERE CodigoEstrut GLOB '97.02.*' AND CodigoEstrut NOT IN ('97.02.05', '97.02.06');
 -- The 13th salary's pension and what its income tax took off for dependants (5044) are declared with the 13th, whose
 -- net income taxed at source they lower, as its INSS does: the 13th is declared as its tax base.
 UPDATE Evento SET LocalInformeDirf = 17 WHERE CodigoEstrut = '97.02.03';

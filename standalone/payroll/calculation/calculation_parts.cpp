@@ -58,6 +58,8 @@ constexpr std::array kRules = {
     RuleInfo{Rule::kAlimony, "97.02.01", "Pensão judicial", false, false, false},
     RuleInfo{Rule::kSettledVacationAlimony, "97.02.05", "Pensão judicial sobre férias da rescisão", false, false,
              false},
+    RuleInfo{Rule::kIndemnityAlimony, "97.02.06", "Pensão judicial sobre indenizações da rescisão", false, false,
+             false},
     RuleInfo{Rule::kHealthPlan, "97.09.02", "Plano de saúde", false, false, false},
     RuleInfo{Rule::kInss, "98.02.01", "INSS", false, false, false},
     RuleInfo{Rule::kIrrf, "98.03.01", "IRRF", false, false, false},

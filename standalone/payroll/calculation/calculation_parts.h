@@ -57,6 +57,7 @@ enum class Rule {
   kThirteenthAdvanceDeduction,
   kAlimony,
   kSettledVacationAlimony,  // the share of the vacations that a termination pays
+  kIndemnityAlimony,        // the share of what else a termination pays as an indemnity, the notice among it
   kHealthPlan,
   kInss,
   kIrrf,

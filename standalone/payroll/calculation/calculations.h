@@ -26,9 +26,10 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
 // Court-ordered alimony of a termination or of its supplement: a share of its earnings, or a fixed amount, for each
 // beneficiary whose order is in force on the payment. The share of the 13th salary stands on the 13th's own alimony
 // line, that of the vacations paid (due and proportional, with their thirds) on the line of the vacations that a
-// termination pays, and the rest of it on the month's. Income tax deducts what of it falls on taxable pay: the share
-// of the 13th salary from the 13th's own tax, and the share of the month's taxable pay, with any fixed amount, from
-// the month's. The share of what is paid as an indemnity, those vacations among it, deducts from neither.
+// termination pays, that of the other indemnities (the notice, art. 479, typed lines that bear no income tax) on a
+// line of their own (97.02.06) where the catalogue has it, and the rest, with any fixed amount, on the month's.
+// Income tax deducts what falls on taxable pay: the 13th's line from the 13th's own tax, and the month's line from
+// the month's. What falls on an indemnity deducts from neither.
 struct AlimonyDeductions {
   double month = 0;
   double thirteenth = 0;

@@ -41,7 +41,8 @@ constexpr const char* kCatalogue = R"(
     (101, '13º Salário', 1, '04.02.01.01', 0, 6), (102, 'Médias sobre 13º Salário', 1, '04.02.07.01', 26, 6),
     (212, 'Adiantamento de 13º', 3, '97.03.02', 0, 3), (214, 'Desconto art. 480', 3, '97.05.01', 0, 2),
     (216, 'Aviso não Cumprido', 3, '97.05.02', 0, 2), (251, 'Pensão sobre 13º', 3, '97.02.03', 0, 3),
-    (253, 'Pensão sobre Férias da Rescisão', 3, '97.02.05', 0, 3), (902, 'INSS sobre Férias', 3, '98.02.03', 0, 5),
+    (253, 'Pensão sobre Férias da Rescisão', 3, '97.02.05', 0, 3),
+    (254, 'Pensão sobre Indenizações da Rescisão', 3, '97.02.06', 0, 3), (902, 'INSS sobre Férias', 3, '98.02.03', 0, 5),
     (904, 'INSS sobre 13º', 3, '98.02.04', 0, 5), (912, 'IRRF sobre Férias', 3, '98.03.02', 0, 5),
     (914, 'IRRF sobre 13º', 3, '98.03.03', 0, 5), (924, 'FGTS sobre 13º', 4, '98.01.04', 82, 5),
     (926, 'Multa do FGTS', 4, '98.01.10', 0, 5);
@@ -488,10 +489,11 @@ TEST_F(TerminationOf3000, TheFineTakesTheAccountWithItsJamFromTheBalanceTakenOve
 // 20 % of the pay and 300,00 a month, and a health plan of 100,00 for the holder and 60,00 for a dependant.
 // Alimony: 20 % x 12.316,67 = 2.463,33, of which 20 % x 1.750,00 = 350,00 of the 13th stand on the 13th's own line,
 // 20 % x (3.000,00 + 1.000,00 + 1.250,00 + 416,67) = 1.133,33 of the vacations due and proportional on the line of
-// the vacations that a termination pays, and 980,00 with the 300,00 on the month's. Income tax deducts what falls on
-// taxable pay: in June's, 20 % x 1.000,00 + 300,00 = 500,00 with INSS 328,41 is 828,41, more than the simplified
-// 607,20, so 4.000,00 - 828,41 = 3.171,59 at 15 % - 394,16 = 81,58; on the 13th, 1.750,00 - 134,73 - 20 % x 1.750,00
-// = 1.265,27, free.
+// the vacations that a termination pays, 20 % x 3.900,00 = 780,00 of the notice on the line of the other indemnities,
+// and 20 % x 1.000,00 = 200,00 of the balance with the 300,00 on the month's. Income tax deducts the month's line: in
+// June's, 500,00 with INSS 328,41 is 828,41, more than the simplified 607,20, so 4.000,00 - 828,41 = 3.171,59 at 15 %
+// - 394,16 = 81,58; on the 13th, 1.750,00 - 134,73 - 20 % x 1.750,00 = 1.265,27, free. A catalogue without the event
+// of the other indemnities keeps their share on the month's line, 1.280,00, and the tax the same.
 TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheIncomeTax) {
   database_.ExecuteScript(R"(
     insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, ReferEvento) values
@@ -511,20 +513,31 @@ TEST_F(TerminationOf3000, AlimonyAndTheHealthPlanAreDeductedAndAlimonyLowersTheI
     insert into FuncPlanoSaudeDepend (CodigoEmpresa, CodigoFuncContr, CodigoOutEmp, DataInicial, CodigoDepend, Valor)
     values (1, 7, 201, '2022-03-01', 1, 60))");
   Terminate(1, 2);
-  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (241, 250, 251, 253, 910, 914, 5020, 5023)"),
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (241, 250, 251, 253, 254, 910, 914, 5020, 5023)"),
             (std::map<int, std::string>{{241, "160,00/30"},  // the month's charge
-                                        {250, "1.280,00"},
+                                        {250, "500,00"},
                                         {251, "350,00"},
                                         {253, "1.133,33"},
+                                        {254, "780,00"},
                                         {910, "81,58/15"},
                                         {914, "0,00"},
                                         {5020, "9.102,03"},  // 12.316,67 - 3.214,64
                                         {5023, "3.214,64"}}));
   EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "CodigoEvento = 914").AsFloat(), 1265.27);
-  TDataSet shares = ExecutarSQL(
-      "select group_concat(CodigoBenef || ':' || CodigoEstrut || ':' || ValorPensao, ' ') as Alimony from (select * "
-      "from CalculoPensao where Complementar = 1 order by CodigoBenef, CodigoEstrut)");
-  EXPECT_EQ(shares["Alimony"].AsString(), "1:97.02.01:980.0 1:97.02.03:350.0 1:97.02.05:1133.33 2:97.02.01:300.0");
+  const auto shares = [] {
+    return ExecutarSQL(
+               "select group_concat(CodigoBenef || ':' || CodigoEstrut || ':' || ValorPensao, ' ') from "
+               "(select * from CalculoPensao where Complementar = 1 order by CodigoBenef, CodigoEstrut)")
+        .Fields(0)
+        .AsString();
+  };
+  EXPECT_EQ(shares(), "1:97.02.01:200.0 1:97.02.03:350.0 1:97.02.05:1133.33 1:97.02.06:780.0 2:97.02.01:300.0");
+  database_.ExecuteScript(
+      "delete from RescisaoEvento where CodigoEvento = 254; delete from Evento where CodigoEvento = 254");
+  Run(kCalculoRescisao);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (250, 910)"),
+            (std::map<int, std::string>{{250, "1.280,00"}, {910, "81,58/15"}}));
+  EXPECT_EQ(shares(), "1:97.02.01:980.0 1:97.02.03:350.0 1:97.02.05:1133.33 2:97.02.01:300.0");
   TDataSet charges = ExecutarSQL(
       "select group_concat(coalesce(CodigoDepend, 0) || ':' || Valor, ' ') as Plan from (select * from "
       "CalculoFuncPlanoSaude where Complementar = 1 and CodigoPerCalculo is null order by CodigoDepend)");
@@ -964,7 +977,9 @@ TEST_F(AgreementOf3000, Its13thAboveTheCeilingIsTaxedOnTheWhole) {
 // of 462,93 and alimony of 933,33: tax on 3.270,40 at 15 % - 394,16 = 96,40. Raised to 8.800,00 the items gain:
 // balance 266,66, notice 1.040,00, 13th 333,34 + 133,34, vacations due 800,00 + 266,66, in proportion 333,34 + 111,11;
 // and May 300,00. The order takes 20 % of all of it, 3.584,45: 716,89, of which 93,34 of the 13th's 466,68 and 302,22
-// of the vacations' 1.511,11, the rest, 321,33, on the month's line. The 13th's raise adds INSS of 65,33, and the
+// of the vacations' 1.511,11, and of the rest, 321,33, 113,33 of the 566,66 that the month's tax takes (May and the
+// balance) on the month's line and 208,00 of the notice's 1.040,00 on the line of the other indemnities. The month's
+// tax deducts the 113,33 (and is nothing, below the simplified discount). The 13th's raise adds INSS of 65,33, and the
 // whole base, 5.133,34 - 528,26 - 1.026,67 = 3.578,41, pays 142,60: 46,20 more, on a base of 308,01. Without the
 // supplement's alimony the whole would pay 60,20 more.
 TEST_F(AgreementOf3000, TakesTheAlimonyOfTheRaiseAndTaxesThe13thLessIt) {
@@ -977,16 +992,17 @@ TEST_F(AgreementOf3000, TakesTheAlimonyOfTheRaiseAndTaxesThe13thLessIt) {
   EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 1 and CodigoEvento in (251, 904, 914)"),
             (std::map<int, std::string>{{251, "933,33"}, {904, "462,93/14"}, {914, "96,40/15"}}));
   // A fixed amount is a month's, which the termination paid.
-  EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento in (250, 251, 253, 904, 914)"),
-            (std::map<int, std::string>{
-                {250, "321,33"}, {251, "93,34"}, {253, "302,22"}, {904, "65,33/14"}, {914, "46,20/15"}}));
+  EXPECT_EQ(
+      Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento in (250, 251, 253, 254, 904, 914)"),
+      (std::map<int, std::string>{
+          {250, "113,33"}, {251, "93,34"}, {253, "302,22"}, {254, "208,00"}, {904, "65,33/14"}, {914, "46,20/15"}}));
   EXPECT_DOUBLE_EQ(PegarValorCampo("RescisaoEvento", "BaseEvento", "Complementar = 2 and CodigoEvento = 914").AsFloat(),
                    308.01);
   EXPECT_EQ(ExecutarSQL("select group_concat(CodigoBenef || ':' || CodigoEstrut || ':' || ValorPensao, ' ') as Shares "
                         "from (select * from CalculoPensao where Complementar = 2 order by CodigoBenef, CodigoEstrut)")
                 .Fields(0)
                 .AsString(),
-            "1:97.02.01:321.33 1:97.02.03:93.34 1:97.02.05:302.22");
+            "1:97.02.01:113.33 1:97.02.03:93.34 1:97.02.05:302.22 1:97.02.06:208.0");
 }
 
 // With nine dependants, 1.706,31, the termination's 13th takes off for them only the 1.615,27 that its INSS leaves

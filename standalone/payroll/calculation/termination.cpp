@@ -224,6 +224,10 @@ AlimonyDeductions AddTerminationAlimony(Calculated& result, const RuleEvents& ev
     if (line.EventType(events) == 1) earnings += line.value;
   }
   earnings = RoundValor(earnings);
+  // What is paid as an indemnity besides the vacations, which no income tax takes: the notice, art. 479, lines typed.
+  const double indemnities =
+      std::max(0.0, RoundValor(earnings - bases.month_taxable - bases.thirteenth - bases.vacation));
+  const bool indemnities_apart = events.Find(Rule::kIndemnityAlimony) != nullptr;
   AlimonyDeductions deductions;
   const auto add = [&result](Rule rule, int beneficiary, double value, double base) {
     if (value <= 0) return;
@@ -240,14 +244,24 @@ AlimonyDeductions AddTerminationAlimony(Calculated& result, const RuleEvents& ev
       deductions.month += value;
       continue;
     }
-    // Each part is its own share rounded; the month's line takes what the rounding of the whole leaves.
+    // Each part is its own share rounded. The share of the month's taxable pay is the month's line, which its income
+    // tax deducts; that of the other indemnities, the notice among them, stands apart where the catalogue has its
+    // event, and takes what the rounding of the whole leaves. Without that event the month's line takes both.
     const double of_thirteenth = std::min(value, RoundValor(bases.thirteenth * percent / 100));
     const double of_vacation = std::min(RoundValor(value - of_thirteenth), RoundValor(bases.vacation * percent / 100));
-    add(Rule::kAlimony, order.beneficiary, RoundValor(value - of_thirteenth - of_vacation),
-        RoundValor(earnings - bases.thirteenth - bases.vacation));
+    const double rest = RoundValor(value - of_thirteenth - of_vacation);
+    const double of_month_pay = std::min(rest, RoundValor(bases.month_taxable * percent / 100));
+    const double of_indemnities = indemnities > 0 ? RoundValor(rest - of_month_pay) : 0;
+    const double of_month = RoundValor(rest - of_indemnities);
+    if (indemnities_apart) {
+      add(Rule::kAlimony, order.beneficiary, of_month, bases.month_taxable);
+      add(Rule::kIndemnityAlimony, order.beneficiary, of_indemnities, indemnities);
+    } else {
+      add(Rule::kAlimony, order.beneficiary, rest, RoundValor(bases.month_taxable + indemnities));
+    }
     add(Rule::kThirteenthAlimony, order.beneficiary, of_thirteenth, bases.thirteenth);
     add(Rule::kSettledVacationAlimony, order.beneficiary, of_vacation, bases.vacation);
-    deductions.month += RoundValor(bases.month_taxable * percent / 100);
+    deductions.month += of_month;
     deductions.thirteenth += of_thirteenth;
   }
   deductions.month = RoundValor(deductions.month);
