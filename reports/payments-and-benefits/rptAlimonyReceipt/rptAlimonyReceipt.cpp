@@ -10,12 +10,16 @@ constexpr char kSecondModel[] = "2";
 constexpr char kFirstModelSentence[] =
     "Pensão Judicial Alimenticia [pOrigem] descontada [pMotivo] paga em [Step_1.DataPgto] para [Step_1.NomeFunc].";
 
+// The pension that a termination takes of its notice in lieu and other indemnities but the vacations.
+constexpr std::string_view kIndemnities = "97.02.06";
+
 // The origin of the discount by the structure of the event that took it; empty for any other structure.
 std::string OriginOf(std::string_view structure) {
   if (structure == "97.02.01") return "Normal";
   if (structure == "97.02.02" || structure == "97.02.05") return "Férias";
   if (structure == "97.02.03") return "13º Salário";
   if (structure == "97.02.04") return "Adiantamento 13º salário";
+  if (structure == kIndemnities) return "Indenizações";
   return "";
 }
 
@@ -95,6 +99,8 @@ class TrptAlimonyReceipt final : public TkolBaseDll {
         sentence = opening + " refente ao Adiant. do 13º salário do ano de " + year;
       } else if (structure == "97.02.05") {
         sentence = opening + " das ferias pagas na rescisão " + kind;
+      } else if (structure == kIndemnities) {
+        sentence = opening + " das indenizações pagas na rescisão " + kind;
       } else if (structure == "97.02.02") {
         sentence = opening + " do recibo de ferias iniciada em " + FormatDateTime("dd/mm/yyyy", day);
       } else {

@@ -3,4 +3,4 @@
 -- base, and the month's line holds what the month's income tax deducts.
 INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento,
                     IncideINSS, IncideIRRF, IncideFGTS) VALUES
-  (254, 'Pensão Judicial s/ Indenizações Rescisão', 3, '97.02.06', 0, 3, 0, 0, 0);
+  (254, 'Pensão Judicial s/ Indenizações', 3, '97.02.06', 0, 3, 0, 0, 0);
