@@ -62,11 +62,12 @@ TDataSet ExecutarSQLContratos(std::string_view sql, std::string_view companies, 
 
 // Reads that a print will need, done meanwhile: while this thread goes on, say with the main query, the tasks run in
 // their order in a few threads of their own, each on a connection of its own that reads the state of the file that
-// this connection reads, and what a task asks of these helpers runs there. Take waits for a task's rows. Where a
-// task's rows might differ from what this connection would read (within a transaction or a simulation, once it has
-// written, where it has temporary tables, on a database in memory, or while a writer is waiting for the file), and
-// where it failed, the task runs again here, in Take, so that its rows and failures are this connection's. A task only
-// reads, and touches nothing of the print's: its dataset is its own.
+// this connection reads, and what a task asks of these helpers runs there. Take waits for a task's rows; one that no
+// thread has begun yet runs here at once instead, and in no thread. Where a task's rows might differ from what this
+// connection would read (within a transaction or a simulation, once it has written, where it has temporary tables, on
+// a database in memory, or while a writer is waiting for the file), and where it failed, the task runs again here, in
+// Take, so that its rows and failures are this connection's. A task only reads, and touches nothing of the print's:
+// its dataset is its own.
 class TReadAhead {
  public:
   using Task = std::function<TDataSet()>;

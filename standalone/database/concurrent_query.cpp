@@ -97,10 +97,10 @@ struct Parts {
 // Reads a part of a query on a connection of its own, into a table of the whole query's columns: its values are
 // converted and its texts pooled there, so that the current connection's thread only adds its rows to the whole.
 // False where it did not read the part.
-bool ReadPart(Database::ReaderAhead& opening, sqlite3_snapshot* snapshot, const std::string& sql, const TParams& bound,
-              Parts& parts, TableBuilder& rows) {
+bool ReadPart(Database& current, Database::ReaderAhead& opening, sqlite3_snapshot* snapshot, const std::string& sql,
+              const TParams& bound, Parts& parts, TableBuilder& rows) {
   try {
-    const std::unique_ptr<Database> reader = opening.get();
+    std::unique_ptr<Database> reader = opening.get();
     if (parts.failed || !BeginReadingIn(*reader, snapshot)) return false;
     sqlite3_progress_handler(reader->Handle(), Database::kStepsBetweenChecks, Parts::StopsNow, &parts);
     Statement& statement = reader->Prepared(sql);
@@ -108,6 +108,7 @@ bool ReadPart(Database::ReaderAhead& opening, sqlite3_snapshot* snapshot, const 
     if (reads) statement.AddRows(bound, rows);
     Succeeds(reader->Handle(), "rollback");
     sqlite3_progress_handler(reader->Handle(), 0, nullptr, nullptr);
+    LendReader(reader, current);
     return reads;
   } catch (const std::exception&) {
     return false;
@@ -135,7 +136,7 @@ std::shared_ptr<Table> QueryInParts(const std::string& whole, const std::vector<
   try {
     for (std::size_t part = 1; part < parts.size(); ++part) {
       threads.emplace_back([&, part, reader = current.TakeReader()]() mutable {
-        if (!ReadPart(reader, snapshot, parts[part], bound, shared, rows[part])) shared.failed = true;
+        if (!ReadPart(current, reader, snapshot, parts[part], bound, shared, rows[part])) shared.failed = true;
       });
     }
   } catch (const std::system_error&) {

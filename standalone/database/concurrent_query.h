@@ -78,6 +78,12 @@ class ConcurrentQuery {
 std::shared_ptr<Table> QueryInParts(const std::string& whole, const std::vector<std::string>& parts,
                                     const TParams& bound);
 
+// Gives a reader of `current`'s file, which a thread is done with, to the latest read ahead (TReadAhead) of `current`
+// that has tasks which no thread has begun, for a thread of its own that takes them too; the readers of a query in
+// parts go on so once their parts are read. False where none takes it: the caller still has it. Where the thread cannot
+// start, the reader is closed.
+bool LendReader(std::unique_ptr<Database>& reader, const Database& current);
+
 // Loads `table`, the answer of `sql` to `bound`, into `rows` as CarregarSQL would have, so that a refresh queries
 // again. `rows` has no BeforeOpen handler.
 void LoadQueriedRows(TDataSet& rows, std::string_view sql, const TParams& bound, std::shared_ptr<Table> table);

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "standalone/database/concurrent_query.h"
@@ -19,9 +22,29 @@ using standalone::Database;
 
 namespace {
 
-// With one, the registration forms of 10,000 employees waited up to 30 ms for their histories after the main query;
-// with two, they are read before it ends.
+// The threads that a read ahead starts with. The readers of a query in parts join them as their parts end
+// (LendReader).
 constexpr std::size_t kThreads = 2;
+
+// The reads ahead that still run, the latest last, each with what takes a reader from another thread. Their lender
+// holds the mutex while it lends, and a read ahead leaves the list before it ends.
+struct Borrowers {
+  std::mutex mutex;
+  std::vector<std::pair<const void*, std::function<bool(std::unique_ptr<Database>&, const Database&)>>> list;
+};
+
+Borrowers& ReadsAhead() {
+  static Borrowers borrowers;
+  return borrowers;
+}
+
+std::unique_ptr<Database> Opened(Database::ReaderAhead& opening) {
+  try {
+    return opening.get();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -37,8 +60,11 @@ class TReadAhead::Work {
         outcomes_(tasks.size()) {
     try {
       for (std::size_t thread = 0; thread < std::min(kThreads, tasks.size()); ++thread) {
-        threads_.emplace_back([this, reader = current.TakeReader()]() mutable { Serve(reader); });
+        threads_.emplace_back([this, opening = current.TakeReader()]() mutable { Serve(Opened(opening)); });
       }
+      const std::lock_guard lock(ReadsAhead().mutex);
+      ReadsAhead().list.emplace_back(
+          this, [this](std::unique_ptr<Database>& reader, const Database& of) { return Borrow(reader, of); });
     } catch (...) {
       // A thread that could not start: those that did are stopped, and the tasks run on the current connection.
       Stop();
@@ -48,13 +74,20 @@ class TReadAhead::Work {
   Work(const Work&) = delete;
   Work& operator=(const Work&) = delete;
 
-  ~Work() { Stop(); }
+  ~Work() {
+    {
+      const std::lock_guard lock(ReadsAhead().mutex);
+      std::erase_if(ReadsAhead().list, [this](const auto& borrower) { return borrower.first == this; });
+    }
+    Stop();
+  }
 
-  // Waits for the task. None where it did not run, failed or might have read otherwise than the current connection
-  // would now: it then runs there.
+  // Waits for the task. None where no thread has begun it, which none then does, or where it failed or might have
+  // read otherwise than the current connection would now: it then runs there.
   std::optional<TDataSet> Rows(std::size_t task) {
     std::unique_lock lock(mutex_);
     Outcome& outcome = outcomes_.at(task);
+    if (!std::exchange(outcome.begun, true)) return std::nullopt;
     finished_.wait(lock, [&] { return outcome.finished; });
     if (!outcome.rows || !SameState()) return std::nullopt;
     return std::exchange(outcome.rows, std::nullopt);
@@ -62,6 +95,7 @@ class TReadAhead::Work {
 
  private:
   struct Outcome {
+    bool begun = false;  // by a thread, or taken before
     bool finished = false;
     std::optional<TDataSet> rows;
   };
@@ -72,21 +106,32 @@ class TReadAhead::Work {
            current_.Changes() == changes_ && Database::LevelsStarted() == levels_;
   }
 
-  // Each thread takes the next task until none is left, and closes its connection itself, which takes a while.
-  void Serve(Database::ReaderAhead& opening) {
-    std::unique_ptr<Database> reader;
-    try {
-      reader = opening.get();
-    } catch (const std::exception&) {
+  // Takes another thread's reader of the current connection's file for a thread of its own while tasks are left that
+  // no thread has begun. The lender holds the list's mutex, which the destructor takes before it joins the threads.
+  bool Borrow(std::unique_ptr<Database>& reader, const Database& of) {
+    if (cancelled_ || &of != &current_) return false;
+    {
+      const std::lock_guard lock(mutex_);
+      if (!SkipBegun()) return false;
     }
+    try {
+      threads_.emplace_back([this, lent = std::move(reader)]() mutable { Serve(std::move(lent)); });
+    } catch (const std::system_error&) {
+      // Its thread could not start, and the reader closes here: the tasks go on in the threads that run.
+    }
+    return true;
+  }
+
+  // Each thread takes the next task until none is left, and closes its connection itself, which takes a while.
+  void Serve(std::unique_ptr<Database> reader) {
     const bool reading = reader && !cancelled_ && standalone::BeginReadingIn(*reader, snapshot_);
     if (reading) sqlite3_progress_handler(reader->Handle(), Database::kStepsBetweenChecks, StopsNow, this);
-    for (std::size_t task = next_++; task < tasks_.size(); task = next_++) {
+    for (std::optional<std::size_t> task = Claim(); task; task = Claim()) {
       std::optional<TDataSet> rows;
       if (reading && !cancelled_) {
         try {
           const Database::ThisThreadUses use(*reader);
-          rows = tasks_[task]();
+          rows = tasks_[*task]();
         } catch (...) {
           // The current connection meets the failure again, which is then its own.
           rows.reset();
@@ -94,7 +139,8 @@ class TReadAhead::Work {
       }
       {
         const std::lock_guard lock(mutex_);
-        outcomes_[task] = {.finished = true, .rows = std::move(rows)};
+        outcomes_[*task].finished = true;
+        outcomes_[*task].rows = std::move(rows);
       }
       finished_.notify_all();
     }
@@ -111,6 +157,20 @@ class TReadAhead::Work {
     if (snapshot_) sqlite3_snapshot_free(snapshot_);
   }
 
+  // Whether a task is left that nothing has begun, at next_. Under the mutex.
+  bool SkipBegun() {
+    while (next_ < outcomes_.size() && outcomes_[next_].begun) ++next_;
+    return next_ < outcomes_.size();
+  }
+
+  // The next task that nothing has begun, begun.
+  std::optional<std::size_t> Claim() {
+    const std::lock_guard lock(mutex_);
+    if (!SkipBegun()) return std::nullopt;
+    outcomes_[next_].begun = true;
+    return next_++;
+  }
+
   static int StopsNow(void* work) {
     const auto& self = *static_cast<const Work*>(work);
     return self.cancelled_ || (self.interrupted_ && self.interrupted_());
@@ -122,13 +182,26 @@ class TReadAhead::Work {
   const Database::InterruptCheck interrupted_;
   const std::int64_t changes_;
   const std::uint64_t levels_;
-  std::atomic<std::size_t> next_ = 0;
+  std::size_t next_ = 0;  // no task before it is left to begin; under the mutex
   std::atomic<bool> cancelled_ = false;
   std::mutex mutex_;
   std::condition_variable finished_;
   std::vector<Outcome> outcomes_;
   std::vector<std::thread> threads_;  // last, so that they start on a whole object
 };
+
+namespace standalone {
+
+bool LendReader(std::unique_ptr<Database>& reader, const Database& current) {
+  if (!reader) return false;
+  const std::lock_guard lock(ReadsAhead().mutex);
+  for (auto borrower = ReadsAhead().list.rbegin(); borrower != ReadsAhead().list.rend(); ++borrower) {
+    if (borrower->second(reader, current)) return true;
+  }
+  return false;
+}
+
+}  // namespace standalone
 
 TReadAhead::TReadAhead(std::vector<Task> tasks) : tasks_(std::move(tasks)) {
   if (tasks_.empty() || !Database::AnyAlive()) return;

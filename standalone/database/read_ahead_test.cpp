@@ -6,7 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <semaphore>
+#include <thread>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/rtl/errors.h"
@@ -83,11 +87,104 @@ class ReadAhead : public testing::Test {
   Connection connection_ = Connection::CreateFile(file_);
 };
 
+// Tasks that wait, once begun, until they are let go, and tell that they have begun.
+class Held {
+ public:
+  Held() = default;
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+
+  TReadAhead::Task Task(const char* sql) {
+    return [this, sql] {
+      begun_.release();
+      // Not for ever, so that a fault fails the test rather than holds it.
+      const auto until = std::chrono::steady_clock::now() + 4 * kLongest;
+      while (!released_ && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+      return ExecutarSQL(sql);
+    };
+  }
+  // A task that tells that it has begun, and does not wait.
+  TReadAhead::Task Told(const char* sql) {
+    return [this, sql] {
+      begun_.release();
+      return ExecutarSQL(sql);
+    };
+  }
+  // Whether `count` more tasks begin within a while, by default a quarter of what a task is held at most.
+  bool Begin(int count, std::chrono::milliseconds within = kLongest) {
+    for (int task = 0; task < count; ++task) {
+      if (!begun_.try_acquire_for(within)) return false;
+    }
+    return true;
+  }
+  void Release() { released_ = true; }
+
+ private:
+  static constexpr std::chrono::seconds kLongest{5};
+  std::counting_semaphore<> begun_{0};
+  std::atomic<bool> released_ = false;
+};
+
 TEST_F(ReadAhead, TasksRunOnConnectionsOfTheirOwn) {
-  TReadAhead reads({Query(kCount), Query(kCount), Query(kCount)});
+  Held held;
+  TReadAhead reads({held.Told(kCount), held.Told(kCount), held.Told(kCount)});
+  ASSERT_TRUE(held.Begin(3));
   for (std::size_t task = 0; task < 3; ++task) EXPECT_EQ(CountOf(reads.Take(task)), "0 3") << task;
   // Taken again, a task runs here.
   EXPECT_EQ(CountOf(reads.Take(0)), "3 3");
+}
+
+// A task that no thread has begun when it is taken, its threads being busy, runs here, and then on no other
+// connection; a query in parts hands its connections to the reads, which then take the tasks that are left.
+TEST_F(ReadAhead, ATaskThatNoThreadHasBegunRunsHereOrOnTheConnectionsOfAQueryInParts) {
+  Held held;
+  constexpr int kHeld = 4;  // more than the threads that a read ahead starts with
+  std::vector<TReadAhead::Task> tasks;
+  for (int task = 0; task < kHeld; ++task) tasks.push_back(held.Task(kCount));
+  tasks.push_back(Query(kCount));
+  tasks.push_back(held.Told(kCount));
+  TReadAhead reads(std::move(tasks));
+  // Before the reads end, whatever fails.
+  const struct LetGo {
+    Held& held;
+    ~LetGo() { held.Release(); }
+  } let_go{held};
+  EXPECT_EQ(CountOf(reads.Take(kHeld)), "3 3");
+  ASSERT_TRUE(standalone::QueryInParts(
+      "select N from T order by N",
+      {"select N from T where N < 2 order by N", "select N from T where N >= 2 and N < 3 order by N",
+       "select N from T where N >= 3 order by N"},
+      {}));
+  // Every held task begins before any is let go: two on the threads of the reads, two on the connections of the
+  // query's parts, which then take the last task.
+  ASSERT_TRUE(held.Begin(kHeld));
+  held.Release();
+  ASSERT_TRUE(held.Begin(1));
+  EXPECT_EQ(CountOf(reads.Take(kHeld + 1)), "0 3");
+  for (int task = 0; task < kHeld; ++task) EXPECT_EQ(CountOf(reads.Take(task)), "0 3") << task;
+}
+
+// The connections of a query in parts on another file take none of the tasks.
+TEST_F(ReadAhead, TheConnectionsOfAQueryInPartsOnAnotherFileTakeNoTask) {
+  Held held;
+  TReadAhead reads({held.Task(kCount), held.Task(kCount), held.Task(kCount)});
+  const struct LetGo {
+    Held& held;
+    ~LetGo() { held.Release(); }
+  } let_go{held};
+  ASSERT_TRUE(held.Begin(2));
+  {
+    Connection other = Connection::CreateFile(folder_.path / "other.db");
+    other.ExecuteScript("create table T (N integer); insert into T values (1), (2), (3), (4), (5)");
+    Connection::BeginReadSnapshot();
+    ASSERT_TRUE(standalone::QueryInParts(
+        "select N from T order by N",
+        {"select N from T where N < 3 order by N", "select N from T where N >= 3 order by N"}, {}));
+    Connection::EndReadSnapshot();
+  }
+  EXPECT_FALSE(held.Begin(1, std::chrono::milliseconds(200)));
+  held.Release();
+  EXPECT_EQ(CountOf(reads.Take(2)), "3 3");
 }
 
 // With a write-ahead log another program commits meanwhile, and the tasks still see what this connection sees, on
