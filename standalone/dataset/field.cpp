@@ -92,6 +92,7 @@ std::int64_t TField::AsInt64() const {
 double TField::AsFloat() const {
   const Cell cell = CellOf(Bound(slot_));
   if (cell.GetKind() == Cell::Kind::Float) return cell.Float();
+  if (cell.GetKind() == Cell::Kind::SmallInteger) return static_cast<double>(cell.SmallInteger());
   return Converting(*slot_, [&] { return Value().AsFloat(); });
 }
 

@@ -422,9 +422,11 @@ const std::vector<RegistrationForm::TimetableLine>& RegistrationForm::WeeklyTime
     std::optional<TDataSet> read = ahead_.Take(kCurrentSchedulesAhead);
     TDataSet latest = read ? std::move(*read) : ExecutarSQL(kCurrentSchedules);
     current_schedules_.emplace();
-    for (const auto& row : latest.Rows()) {
-      const TField code = row["CodigoEscala"];
-      current_schedules_->emplace(ContractKey(row["CodigoEmpresa"].AsInt64(), row["CodigoFuncContr"].AsInt64()),
+    const TField company = latest["CodigoEmpresa"];
+    const TField contract = latest["CodigoFuncContr"];
+    const TField code = latest["CodigoEscala"];
+    for (latest.First(); !latest.Eof(); latest.Next()) {
+      current_schedules_->emplace(ContractKey(company.AsInt64(), contract.AsInt64()),
                                   code.IsNull() ? ScheduleCode() : ScheduleCode(code.AsInt64()));
     }
   }

@@ -124,6 +124,7 @@ void RegistrationForm::SetUp() {
     ticked_types_[type] = BitLigado(type_list_, static_cast<int>(type));
   }
   contribution_sql_ = ContributionSql();
+  shared_.Set("TipoGRCS", type_list_);
   items_ = ";" + RepParam("pTipoCons") + ";";
   for (int item = 0; item <= kTermination; ++item) {
     ticked_[item] = items_.find(";" + IntToStr(item) + ";") != std::string::npos;
@@ -146,7 +147,6 @@ void RegistrationForm::StartEmployee() {
   shared_.Set("CodigoEmpresa", company_);
   shared_.Set("CodigoFuncContr", contract_);
   shared_.Set("pCodigoConselho", MainColumn("CodigoConselho").AsInteger());
-  shared_.Set("TipoGRCS", type_list_);
 }
 
 const std::string& RegistrationForm::SalaryInWords() {

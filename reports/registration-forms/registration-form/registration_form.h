@@ -3,6 +3,7 @@
 // plug-ins derive from it and print each employee's header in their own way.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <bitset>
@@ -36,6 +37,24 @@ class BoundColumns {
   std::uint64_t rows_ = 0;
   std::vector<TField> fields_;
 };
+
+// Sorts stably by `key` the few rows of one employee, which come nearly in order: a row out of place moves up one row
+// at a time, where a sort of many rows would take a buffer first.
+template <typename Row, typename Key>
+void SortFew(std::vector<Row>& rows, const Key& key) {
+  constexpr std::size_t kFew = 64;
+  if (rows.size() > kFew) {
+    std::ranges::stable_sort(rows, {}, key);
+    return;
+  }
+  for (std::size_t next = 1; next < rows.size(); ++next) {
+    if (!(key(rows[next]) < key(rows[next - 1]))) continue;
+    Row row = std::move(rows[next]);
+    std::size_t at = next;
+    for (; at > 0 && key(row) < key(rows[at - 1]); --at) rows[at] = std::move(rows[at - 1]);
+    rows[at] = std::move(row);
+  }
+}
 
 class RegistrationForm : public TkolBaseDll {
  public:

@@ -100,8 +100,9 @@ std::vector<RegistrationForm::Contribution> RegistrationForm::MonthlyContributio
     return std::tuple<double, int, const std::optional<double>&, const std::string&>(row.month_date.Days(), row.type,
                                                                                      row.union_code, row.union_name);
   };
-  std::ranges::stable_sort(read, {}, key);
+  SortFew(read, key);
   std::vector<Contribution> summed;
+  summed.reserve(read.size());
   for (Contribution& row : read) {
     if (!summed.empty() && key(summed.back()) == key(row)) {
       Contribution& total = summed.back();

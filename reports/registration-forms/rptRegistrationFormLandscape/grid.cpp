@@ -44,16 +44,6 @@ struct Change {
   Reason reason = kJob;
 };
 
-// In the order of their dates, those of one date as they came: the changes are few.
-void SortByDate(std::vector<Change>& changes) {
-  for (std::size_t next = 1; next < changes.size(); ++next) {
-    const Change change = changes[next];
-    std::size_t at = next;
-    for (; at > 0 && change.date < changes[at - 1].date; --at) changes[at] = changes[at - 1];
-    changes[at] = change;
-  }
-}
-
 // The columns of a list of jobs or salaries: those of the form's history, from the oldest, or those of the grid's own
 // statement, from the latest.
 struct JobColumns {
@@ -122,6 +112,7 @@ std::vector<RegistrationGrid::MonthContribution> ContributionsOf(ContractSpan ro
   const TField& name = fields[2];
   const TField& value = fields[3];
   std::vector<RegistrationGrid::MonthContribution> read;
+  read.reserve(static_cast<std::size_t>(rows.RecordCount()));
   for (rows.First(); !rows.Eof(); rows.Next()) {
     RegistrationGrid::MonthContribution& row = read.emplace_back();
     row.month = month.AsDateTime();
@@ -133,8 +124,9 @@ std::vector<RegistrationGrid::MonthContribution> ContributionsOf(ContractSpan ro
     return std::tuple<double, const std::optional<double>&, const std::string&>(row.month.Days(), row.union_code,
                                                                                 row.union_name);
   };
-  std::ranges::stable_sort(read, {}, key);
+  SortFew(read, key);
   std::vector<RegistrationGrid::MonthContribution> summed;
+  summed.reserve(read.size());
   for (RegistrationGrid::MonthContribution& row : read) {
     if (!summed.empty() && key(summed.back()) == key(row)) {
       if (row.sum) summed.back().sum = summed.back().sum.value_or(0) + *row.sum;
@@ -354,7 +346,7 @@ void RegistrationGrid::FillJobsAndSalaries(TnModeloRelat model, const std::vecto
     if (advance_jobs) jobs_ended = next_job + 1 == jobs.size() || (++next_job, false);
     if (advance_salaries) salaries_ended = next_salary + 1 == salaries.size() || (++next_salary, false);
   }
-  SortByDate(changes);
+  SortFew(changes, [](const Change& change) { return change.date; });
   for (const Change& change : changes) {
     PreencherCelula(Formatted(kDateFormat, change.date, dates_));
     PreencherCelula(change.job->job);
