@@ -63,7 +63,10 @@ TEST(DataSet, FieldsConvertCutAndRoundAndFollowAMovedDataset) {
   EXPECT_EQ(&salary.DataSet(), &rows);
   EXPECT_EQ(salary.AsString(), "1500,5");
   EXPECT_EQ(rows["Empresa"].AsString(), "2");
+  EXPECT_EQ(rows["Empresa"].AsFloat(), 2);
   EXPECT_EQ(salary.AsInteger(), 1500);
+  EXPECT_EQ(salary.AsDateTime(), TDateTime(1500.5));
+  EXPECT_THROW(rows["Nome"].AsDateTime(), EConvertError);
   salary.SetDisplayFormat("#,##0.00");
   EXPECT_EQ(salary.DisplayText(), "1.500,50");
 
