@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "host/rtl/text.h"
 #include "standalone/output/utf8.h"
@@ -34,16 +35,12 @@ int Columns(std::string_view text) { return Length(text) - static_cast<int>(std:
 
 bool IsPrintableAscii(char c) { return c >= ' ' && c <= '~'; }
 
-// Whether the eight bytes from `bytes` are all printable ASCII, tested at once: none below a blank, none above '~'.
-constexpr int kWordBytes = 8;
+// Whether the eight bytes from `bytes` are all printable ASCII.
+constexpr std::size_t kWordBytes = 8;
 bool IsPrintableAsciiWord(const char* bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
   std::uint64_t word = 0;
   std::memcpy(&word, bytes, sizeof word);
-  const std::uint64_t below_blank = (word - kOnes * ' ') & ~word & kHighBits;
-  const std::uint64_t above_tilde = ((word + kOnes * (0x7f - '~')) | word) & kHighBits;
-  return (below_blank | above_tilde) == 0;
+  return GridWriter::AllPrintableAscii(word);
 }
 bool IsControl(char32_t character) { return character < U' ' || (character >= 0x7F && character < 0xA0); }
 
@@ -108,7 +105,8 @@ bool JoinsWords(std::string_view text, std::size_t blank) {
 LineBreak FindLineBreak(std::string_view text, std::size_t start, int width) {
   const std::size_t stop = std::min(text.find('\n', start), text.size());
   const std::string_view rest = WithoutTrailingBlanks(text.substr(start, stop - start));
-  const std::size_t limit = SkipColumns(rest, 0, width);
+  // A character takes a byte or more and a column at most: a line of no more bytes than columns fits uncounted.
+  const std::size_t limit = std::cmp_less_equal(rest.size(), width) ? rest.size() : SkipColumns(rest, 0, width);
   if (limit == rest.size()) return {start + limit, stop + 1, true};
   const std::size_t first_word = rest.find_first_not_of(' ');
   std::size_t blank = rest.rfind(' ', limit);
@@ -181,23 +179,14 @@ char SmallMarkOf(std::string_view command) {
 
 }  // namespace
 
-// Whether the text is valid UTF-8 without control characters, as most values are; then `length` is its characters.
-// A text of printable ASCII alone, the commonest, is known by its words of eight bytes, the last of which may overlap
-// the one before, or by its bytes when it is shorter. Otherwise runs of printable ASCII go eight bytes at a time, and
-// the bytes of a short run one by one up to the next character of more than one byte.
-bool GridWriter::IsClean(std::string_view text, int& length) {
+// IsClean for a text of any length, which it leaves to this when it is not short printable ASCII. A text of printable
+// ASCII alone, the commonest, is known by its words of eight bytes, the last of which may overlap the one before.
+// Otherwise runs of printable ASCII go eight bytes at a time, and the bytes of a short run one by one up to the next
+// character of more than one byte.
+bool GridWriter::IsCleanWhole(std::string_view text, int& length) {
   const std::size_t size = text.size();
   std::size_t i = 0;
-  if (size == 0) {
-    length = 0;
-    return true;
-  }
-  if (size < kWordBytes) {
-    if (std::ranges::all_of(text, IsPrintableAscii)) {
-      length = static_cast<int>(size);
-      return true;
-    }
-  } else {
+  if (size >= kWordBytes) {
     while (i + kWordBytes <= size && IsPrintableAsciiWord(text.data() + i)) i += kWordBytes;
     if (i == size || (i + kWordBytes > size && IsPrintableAsciiWord(text.data() + size - kWordBytes))) {
       length = static_cast<int>(size);

@@ -1,6 +1,8 @@
 // Puts text on the character grid: padding, cells, fills, bold and paragraphs. It knows nothing of sources.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +47,25 @@ class GridWriter {
   void MarkHalfLine() { out_.is_half_line = true; }
 
   // Whether the text is valid UTF-8 without control characters, as most values are; then `length` is its characters.
-  static bool IsClean(std::string_view text, int& length);
+  // Most values are short, and of printable ASCII alone: those of up to two words are known without a call.
+  static bool IsClean(std::string_view text, int& length) {
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const std::size_t size = text.size();
+    const bool ascii = size < kWord ? AllPrintableAscii(ShortWord(text))
+                                    : size <= 2 * kWord && AllPrintableAscii(WordAt(text.data())) &&
+                                          AllPrintableAscii(WordAt(text.data() + size - kWord));
+    if (!ascii) return IsCleanWhole(text, length);
+    length = static_cast<int>(size);
+    return true;
+  }
+  // Whether the eight bytes of `word` are all printable ASCII, tested at once: none below a blank, none above '~'.
+  static bool AllPrintableAscii(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const std::uint64_t below_blank = (word - kOnes * ' ') & ~word & kHighBits;
+    const std::uint64_t above_tilde = ((word + kOnes * (0x7f - '~')) | word) & kHighBits;
+    return (below_blank | above_tilde) == 0;
+  }
 
   bool IsBold() const { return bold_marks_.size() % 2 == 1; }
   void SetBold(bool bold);
@@ -87,6 +107,34 @@ class GridWriter {
     std::string_view frame_side;
   };
 
+  static std::uint64_t WordAt(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+  }
+  // The bytes of a text shorter than a word, read as two overlapping halves or quarters, and blanks for the rest.
+  static std::uint64_t ShortWord(std::string_view text) {
+    const std::size_t size = text.size();
+    const char* bytes = text.data();
+    std::uint64_t word = 0x2020202020202020;
+    if (size >= 4) {
+      std::uint32_t low = 0;
+      std::uint32_t high = 0;
+      std::memcpy(&low, bytes, sizeof low);
+      std::memcpy(&high, bytes + size - sizeof high, sizeof high);
+      word = low | std::uint64_t{high} << 32;
+    } else if (size >= 2) {
+      std::uint16_t low = 0;
+      std::uint16_t high = 0;
+      std::memcpy(&low, bytes, sizeof low);
+      std::memcpy(&high, bytes + size - sizeof high, sizeof high);
+      word = (word & ~std::uint64_t{0xFFFFFFFF}) | low | std::uint64_t{high} << 16;
+    } else if (size == 1) {
+      word = (word & ~std::uint64_t{0xFF}) | static_cast<unsigned char>(bytes[0]);
+    }
+    return word;
+  }
+  static bool IsCleanWhole(std::string_view text, int& length);
   std::string_view Clean(std::string_view text, int& length) {
     return IsClean(text, length) ? text : Cleaned(text, length);
   }

@@ -367,6 +367,29 @@ TEST(SectionLayout, TellsCleanTextAndCountsItsCharacters) {
       {"abc\x01", false, 0},
       {"abcdefghi\x01", false, 0},
       {"abcdefghijã", true, 11},
+      // Shorter than a word, at each length: read in two halves or quarters, the fault in the first or the last byte.
+      {"a", true, 1},
+      {"\x7f", false, 0},
+      {"~ ", true, 2},
+      {"a\x1f", false, 0},
+      {"\x01"
+       "bc",
+       false, 0},
+      {"abcd\x7f", false, 0},
+      {"\x1f"
+       "bcdefg",
+       false, 0},
+      {"abc\x80"
+       "efg",
+       false, 0},
+      {"ã", true, 1},
+      {"açã", true, 3},
+      {"abcdefghijklmnop", true, 16},
+      {"abcdefghijklmno\x1f", false, 0},
+      {"\x1f"
+       "bcdefghijklmnop",
+       false, 0},
+      {"abcdefghijkã", true, 12},
   };
   for (const auto& [text, clean, length] : cases) {
     int counted = -1;
