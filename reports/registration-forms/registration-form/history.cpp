@@ -37,7 +37,7 @@ constexpr char kCurrentSchedulesAhead[] = "current schedules";
 constexpr int kWorkingDay = 1;
 constexpr const char* kRestKinds[] = {"Folga", "Feriado", "Compensado", "DSR"};  // kinds 2 to 5
 
-std::string TipoSalario(int type) {
+std::string_view TipoSalario(int type) {
   constexpr const char* kTypes[] = {"Mensal", "Comissão", "Aula", "Diário", "Hora", "Tarefa"};
   return type >= 1 && type <= static_cast<int>(std::size(kTypes)) ? kTypes[type - 1] : "";
 }

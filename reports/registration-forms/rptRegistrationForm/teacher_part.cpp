@@ -35,8 +35,8 @@ join FUNCSALARIOPROF FSP on FSP.CODIGOEMPRESA = FC.CODIGOEMPRESA and FSP.CODIGOF
 join MOTIVO M on M.CODIGOMOTIVO = FCP.CODIGOMOTIVO
 where FC.FORMACALCULO in (2, 3) %s)";
 
-std::string Weekly(const TDataSet& row) {
-  return ConverteMinutoEmHoraStr(row["QtdeHoraDiaria"].AsFloat(), kHoursPattern);
+std::uint64_t ContractKey(std::int64_t company, std::int64_t contract) {
+  return static_cast<std::uint64_t>(company) << 32 ^ static_cast<std::uint32_t>(contract);
 }
 
 }  // namespace
@@ -64,9 +64,38 @@ void TeacherPart::Load(RowsReadAhead& reads) {
   std::optional<TDataSet> read = reads.Take(kRatesAhead);
   rates_ = read ? std::move(*read) : ExecutarSQL(RatesSql());
   rates_.SetIndexFieldNames("CodigoEmpresa;CodigoFuncContr;DataInicial;DescrProfTipoAula");
+  fields_ = {.start = rates_["DataInicial"],
+             .lesson_type = rates_["DescrProfTipoAula"],
+             .rate = rates_["ValorAula"],
+             .reason_code = rates_["CodigoMotivo"],
+             .reason = rates_["DescrMotivo"],
+             .sequence = rates_["SEQFUNCSALARIO"],
+             .day_hours = rates_["QtdeHoraDiurna"],
+             .night_hours = rates_["QtdeHoraNoturna"],
+             .weekly_hours = rates_["QtdeHoraDiaria"]};
+  teachers_.clear();
+  const TField company = rates_["CodigoEmpresa"];
+  const TField contract = rates_["CodigoFuncContr"];
+  for (rates_.First(); !rates_.Eof(); rates_.Next())
+    teachers_.insert(ContractKey(company.AsInt64(), contract.AsInt64()));
 }
 
-bool TeacherPart::IsTeacher(int company, int contract) { return rates_.FindKey({company, contract}); }
+bool TeacherPart::IsTeacher(int company, int contract) { return teachers_.contains(ContractKey(company, contract)); }
+
+const std::string& TeacherPart::Rate() {
+  const double rate = fields_.rate.AsFloat();
+  return TextOf(rate, rates_texts_, [rate] { return FormatFloat(kRateFormat, rate); });
+}
+
+const std::string& TeacherPart::StartDate() {
+  const TDateTime date = fields_.start.AsDateTime();
+  return TextOf(date.Days(), dates_, [date] { return FormatDateTime(kDateFormat, date); });
+}
+
+const std::string& TeacherPart::Weekly() {
+  const double minutes = fields_.weekly_hours.AsFloat();
+  return TextOf(minutes, weekly_texts_, [minutes] { return ConverteMinutoEmHoraStr(minutes, kHoursPattern); });
+}
 
 void TeacherPart::SetTermsStyle(bool bold) {
   for (const char* label : kTermsLabels) report_.LabelByName(label).SetFontStyle({.bold = bold});
@@ -86,7 +115,7 @@ void TeacherPart::PrintTerms(bool teacher) {
         {r.Column("CodigoEmpresa").Value(), r.Column("CodigoFuncContr").Value(), r.Column("DataAdm").Value()});
     if (!rates_.IsEmpty()) {
       PrintTermsHeading();
-      for (auto& row : rates_.Rows()) PrintTermsLine(row);
+      for (rates_.First(); !rates_.Eof(); rates_.Next()) PrintTermsLine();
     }
     rates_.CancelRange();
   }
@@ -105,18 +134,18 @@ void TeacherPart::PrintTermsHeading() {
   SetTermsStyle(false);
 }
 
-void TeacherPart::PrintTermsLine(const TDataSet& row) {
+void TeacherPart::PrintTermsLine() {
   const TkolBaseDll& r = report_;
-  r.SetValues("C1", row["DescrProfTipoAula"].AsString());
-  r.SetValues("C2", FormatFloat(kRateFormat, row["ValorAula"].AsFloat()) + " por Hora Aula");
+  r.SetValues("C1", fields_.lesson_type.AsString());
+  r.SetValues("C2", Rate() + " por Hora Aula");
   r.SetValues("C3", "");
   r.RepObjCaption("Etiqueta188", "@IsData~[Step_1.ModoPgto]~");
   r.RepObjCaption("Etiqueta189", "@IsData~[Step_1.PerPgto]~");
-  const bool day = row["QtdeHoraDiurna"].AsFloat() > 0;
-  const bool night = row["QtdeHoraNoturna"].AsFloat() > 0;
-  if (day) r.SetValues("C3", Weekly(row) + " - Diurnas por Semana");
-  if (night) r.SetValues("C3", Weekly(row) + " - Noturnas por Semana");
-  if (day && night) r.SetValues("C3", Weekly(row) + " - Diurnas / Noturnas por Semana");
+  const bool day = fields_.day_hours.AsFloat() > 0;
+  const bool night = fields_.night_hours.AsFloat() > 0;
+  if (day) r.SetValues("C3", Weekly() + " - Diurnas por Semana");
+  if (night) r.SetValues("C3", Weekly() + " - Noturnas por Semana");
+  if (day && night) r.SetValues("C3", Weekly() + " - Diurnas / Noturnas por Semana");
   r.RepPrintSection(kTermsLine);
 }
 
@@ -144,13 +173,13 @@ void TeacherPart::PrintSalary(int company, int contract) {
   if (!r.EngineCanPrintSection({{kSalaryHeader, 1}})) r.SetCSLIsPageEnd(true);
   r.RepPrintSection(kSalaryHeader);
   rates_.SetRange({company, contract});
-  for (auto& row : rates_.Rows()) {
-    r.SetValues("C1", FormatDateTime(kDateFormat, row["DataInicial"].AsDateTime()));
-    r.SetValues("C2", row["DescrProfTipoAula"].AsString());
-    r.SetValues("C3", FormatFloat(kRateFormat, row["ValorAula"].AsFloat()));
-    r.SetValues("C5", IntToStr(row["CodigoMotivo"].AsInteger()));
-    r.SetValues("C6", row["DescrMotivo"].AsString());
-    r.SetValues("C10", row["SEQFUNCSALARIO"].AsString());
+  for (rates_.First(); !rates_.Eof(); rates_.Next()) {
+    r.SetValues("C1", StartDate());
+    r.SetValues("C2", fields_.lesson_type.AsString());
+    r.SetValues("C3", Rate());
+    r.SetValues("C5", IntToStr(fields_.reason_code.AsInteger()));
+    r.SetValues("C6", fields_.reason.AsString());
+    r.SetValues("C10", fields_.sequence.AsString());
     r.RepPrintSection(kSalaryLine);
   }
   rates_.CancelRange();
@@ -166,10 +195,10 @@ void TeacherPart::PrintWorkload(int company, int contract) {
   if (!r.EngineCanPrintSection({{kWorkloadHeader, 1}})) r.SetCSLIsPageEnd(true);
   r.RepPrintSection(kWorkloadHeader);
   rates_.SetRange({company, contract});
-  for (auto& row : rates_.Rows()) {
-    r.SetValues("C1", FormatDateTime(kDateFormat, row["DataInicial"].AsDateTime()));
-    r.SetValues("C2", row["DescrProfTipoAula"].AsString());
-    r.SetValues("C3", Weekly(row) + " por Semana");
+  for (rates_.First(); !rates_.Eof(); rates_.Next()) {
+    r.SetValues("C1", StartDate());
+    r.SetValues("C2", fields_.lesson_type.AsString());
+    r.SetValues("C3", Weekly() + " por Semana");
     r.SetValues("C4", "");
     r.RepPrintSection(kWorkloadLine);
   }

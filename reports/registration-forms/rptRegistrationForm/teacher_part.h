@@ -2,6 +2,12 @@
 // hire with their rates and weekly loads, and the teacher's own salary and workload blocks of the history.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "host/host.h"
 #include "reports/common/contract_rows.h"
 
@@ -21,11 +27,38 @@ class TeacherPart {
 
  private:
   void PrintTermsHeading();
-  void PrintTermsLine(const TDataSet& row);
+  void PrintTermsLine();
   void Close();
   void SetTermsStyle(bool bold);
   std::string RatesSql() const;
+  // The texts of the rates, dates and hours, which teachers share: each is written out once.
+  using Texts = std::unordered_map<std::uint64_t, std::string>;
+  static const std::string& TextOf(double value, Texts& texts, const auto& write) {
+    const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(value));
+    if (added) text->second = write();
+    return text->second;
+  }
+  const std::string& Rate();
+  const std::string& StartDate();
+  const std::string& Weekly();
 
   TkolBaseDll& report_;
   TDataSet rates_;
+  std::unordered_set<std::uint64_t> teachers_;  // the contracts that rates_ has rows of, by company and contract
+  // The columns of rates_.
+  struct Fields {
+    TField start;
+    TField lesson_type;
+    TField rate;
+    TField reason_code;
+    TField reason;
+    TField sequence;
+    TField day_hours;
+    TField night_hours;
+    TField weekly_hours;
+  };
+  Fields fields_;
+  Texts rates_texts_;
+  Texts dates_;
+  Texts weekly_texts_;
 };

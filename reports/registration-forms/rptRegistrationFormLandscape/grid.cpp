@@ -67,6 +67,7 @@ constexpr SalaryColumns kLatestSalaries{"DataInicial", "ValorSal", "TipoSalario"
 std::vector<RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& columns, bool oldest_first,
                                           BoundColumns& bound) {
   std::vector<RegistrationGrid::Job> jobs;
+  jobs.reserve(static_cast<std::size_t>(rows.RecordCount()));
   const std::vector<TField>& fields =
       bound.Of(rows.DataSet(), {columns.date, columns.job, columns.cbo, columns.reason});
   const TField& date = fields[0];
@@ -85,6 +86,7 @@ std::vector<RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& c
 std::vector<RegistrationGrid::Salary> SalariesOf(ContractSpan rows, const SalaryColumns& columns, bool oldest_first,
                                                  BoundColumns& bound) {
   std::vector<RegistrationGrid::Salary> salaries;
+  salaries.reserve(static_cast<std::size_t>(rows.RecordCount()));
   const std::vector<TField>& fields =
       bound.Of(rows.DataSet(), {columns.date, columns.value, columns.type, columns.reason});
   const TField& date = fields[0];
