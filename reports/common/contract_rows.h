@@ -17,8 +17,19 @@ struct ContractSelection {
   std::string contracts;
 };
 
+// Where each contract's rows begin and end in rows that ExecutarSQLContratos gave, as ContractWalk finds them.
+struct ContractStart {
+  std::pair<int, int> key;  // company and contract
+  int begin;                // the position of its first row
+  int end;                  // the position after its last
+};
+using ContractStarts = std::vector<ContractStart>;
+// Those of the view, walked once from its first row to its end, where the dataset is left.
+ContractStarts ContractStartsOf(TDataSet& rows);
+
 // Rows that a print will read, read meanwhile (TReadAhead): a report names them before its main query runs, from
-// OnBeforeOpen, and takes each where it would have read it, ContractRange a contract statement's.
+// OnBeforeOpen, and takes each where it would have read it, ContractRange a contract statement's. A contract
+// statement's thread also finds where each contract's rows begin, for ContractWalk.
 class RowsReadAhead {
  public:
   // The rows that ContractRange reads of `statement` for `selection`, with `params`. A name added again is read once.
@@ -27,13 +38,19 @@ class RowsReadAhead {
   void Add(std::string name, TReadAhead::Task task);
   // Starts reading them, in the order in which they were added, and forgets those of an earlier start.
   void Start();
-  // The rows read under that name, or of that statement, once; none where they were not read ahead.
-  std::optional<TDataSet> Take(std::string_view name);
+  // The rows read under that name, or of that statement, once; none where they were not read ahead. `starts` gets
+  // where each contract's rows begin where the statement's were read as contract rows.
+  std::optional<TDataSet> Take(std::string_view name, ContractStarts* starts = nullptr);
 
  private:
+  // What a task of contract rows found beside its rows: written where the task ran, read once it is taken.
+  using FoundStarts = std::shared_ptr<std::optional<ContractStarts>>;
+
   std::vector<std::string> names_;
   std::vector<TReadAhead::Task> tasks_;
-  std::vector<std::string> started_;  // the names of the reads running, by task; "" once taken
+  std::vector<FoundStarts> starts_;          // by task; null for a read that is no contract statement's
+  std::vector<std::string> started_;         // the names of the reads running, by task; "" once taken
+  std::vector<FoundStarts> started_starts_;  // theirs
   std::unique_ptr<TReadAhead> reads_;
 };
 
@@ -70,8 +87,9 @@ class ContractSpan {
 class ContractWalk {
  public:
   bool Active() const { return rows_.Active(); }
-  // Walks these rows, each contract's together and in the order of their codes.
-  void Load(TDataSet rows);
+  // Walks these rows, each contract's together and in the order of their codes; `starts` where each contract's rows
+  // begin, where they are known. The view stays as it is while they are walked.
+  void Load(TDataSet rows, std::optional<ContractStarts> starts = std::nullopt);
   // The contract's rows.
   ContractSpan Take(int company, int contract);
   // The contract's rows of the statement, read as ContractRange reads them the first time.
@@ -80,16 +98,12 @@ class ContractWalk {
 
  private:
   using Key = std::pair<int, int>;
-  Key KeyAt(int position);
 
   TDataSet rows_;
-  TField company_;
-  TField contract_;
-  std::optional<Key> last_;  // the last contract taken
-  int last_begin_ = 0;       // the position of its first row
-  int next_ = 0;             // the position after its rows
-  int read_at_ = -1;         // the position of the last key read
-  Key read_;
+  ContractStarts contracts_;  // in the order of the rows
+  std::optional<Key> last_;   // the last contract taken
+  ContractSpan last_rows_;    // its rows
+  std::size_t next_ = 0;      // the first of contracts_ after it
 };
 
 // A contract's rows of a statement written for one contract. `rows` reads those of every contract of the selection

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "reports/common/contract_rows.h"
+#include "standalone/database/connection.h"
 
 namespace {
 
@@ -52,6 +55,44 @@ TEST(ContractWalk, AnEmptyStatementGivesEveryContractNoRows) {
   walk.Load(ContractRowsOf({}));
   EXPECT_TRUE(walk.Take(1, 1).IsEmpty());
   EXPECT_TRUE(walk.Take(1, 1).Eof());
+}
+
+// Rows read ahead come with where each contract's rows begin, found where the task ran: ordered further by an index,
+// they are walked as the rows read when the walk needs them are.
+TEST(ContractWalk, RowsReadAheadAreWalkedAsRowsReadWhenNeeded) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("contract-walk-test-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  {
+    standalone::Connection connection = standalone::Connection::CreateFile(folder / "walk.db");
+    connection.ExecuteScript(
+        "create table H (CodigoEmpresa integer, CodigoFuncContr integer, Seq integer, Dia date);"
+        "insert into H values (1, 2, 1, '2024-03-01'), (1, 2, 2, '2024-01-01'), (1, 5, 3, '2024-02-01'),"
+        "(2, 1, 4, '2024-05-01'), (2, 1, 5, '2024-04-01'), (2, 1, 6, '2024-06-01')");
+    standalone::Connection::BeginReadSnapshot();
+    constexpr char kStatement[] =
+        "select A.Seq, A.Dia from H A where A.CodigoEmpresa = :CodigoEmpresa and A.CodigoFuncContr = :CodigoFuncContr "
+        "order by A.Seq";
+    RowsReadAhead ahead;
+    ahead.AddContractRows(kStatement, {});
+    ahead.Start();
+    ContractWalk read_ahead;
+    ContractWalk read_here;
+    struct Take {
+      int company;
+      int contract;
+      std::vector<int> seqs;
+    };
+    const Take takes[] = {{1, 1, {}}, {1, 2, {2, 1}}, {1, 5, {3}}, {2, 1, {5, 4, 6}}, {1, 2, {2, 1}}, {3, 3, {}}};
+    for (const auto& [company, contract, seqs] : takes) {
+      EXPECT_EQ(SeqsOf(read_ahead.Take(kStatement, {}, company, contract, {}, "Dia", &ahead)), seqs)
+          << company << "/" << contract;
+      EXPECT_EQ(SeqsOf(read_here.Take(kStatement, {}, company, contract, {}, "Dia")), seqs)
+          << company << "/" << contract;
+    }
+    standalone::Connection::EndReadSnapshot();
+  }
+  fs::remove_all(folder);
 }
 
 TEST(ContractSpan, GoesToItsOwnRowsOnly) {
