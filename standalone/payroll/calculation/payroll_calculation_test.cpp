@@ -1463,6 +1463,27 @@ TEST_F(Vacation, AlimonyIsALegalDeductionWeighedAgainstTheSimplifiedDiscount) {
                                                                              }));
 }
 
+// The days sold bear no income tax, so the tax deducts only the alimony of the days of rest. 6.000,00 a month, 20 days
+// of rest in December 2025 and 10 sold, paid 28/11/2025 (no reduction): rest 4.000,00 + 1.333,33, sold 2.000,00 +
+// 666,67; the order takes 15 % of all 8.000,00, 1.200,00. INSS on 5.333,33: 113,85 + 114,8292 + 167,634 + 14 % x
+// 1.142,50 = 556,26. The tax deducts 15 % x 5.333,33 = 800,00: 5.333,33 - 1.356,26 = 3.977,07 at 22,5 % - 675,49 =
+// 219,35 (with the whole 1.200,00, 3.577,07 at 15 % would pay 142,40).
+TEST_F(Vacation, ItsIncomeTaxDeductsNoAlimonyOfTheDaysSold) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 6000, '2022-01-06');
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento)
+    values (252, 'Pensão Judicial sobre Férias', 3, '97.02.02', 0, 3);
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, TipoPgto, PercValor) values (1, 7, 1, 1, 15))");
+  Receipt("2024-01-06", "2025-12-01", "2025-12-30", 20, 10, "2025-12-21", "2025-11-28");
+  Run(kCalculoFerias);
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento in (252, 902, 912, 5020)"), (std::map<int, std::string>{
+                                                                                 {252, "1.200,00"},
+                                                                                 {902, "556,26/14"},
+                                                                                 {912, "219,35/22,5"},
+                                                                                 {5020, "6.024,39"},
+                                                                             }));
+}
+
 // Each beneficiary's share of the vacation's alimony is stored with the receipt's day of payment, for the alimony
 // receipts and the beneficiaries' credits: 15 % and 10 % of 4.000,00; the fixed amount of the third order stays
 // monthly. Calculated again, the receipt keeps one row of each.

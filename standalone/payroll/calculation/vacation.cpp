@@ -112,6 +112,15 @@ void AddLessons(Calculated& result, Rule rule, const DayPay& pay, double days) {
   }
 }
 
+// What income tax deducts of the alimony of a share of the pay: each order's share of the pay that it taxes.
+double AlimonyOfTaxablePay(const Contract& contract, double taxable, TDateTime payment) {
+  double total = 0;
+  for (const AlimonyOrder& order : AlimonyOrdersOn(contract, payment)) {
+    if (order.share) total += std::max(0.0, RoundValor(taxable * order.value / 100));
+  }
+  return RoundValor(total);
+}
+
 }  // namespace
 
 Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& events, TnAviso& messages) {
@@ -265,10 +274,13 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
       {receipt.company, receipt.contract, receipt.first_day, receipt.sequence});
   result.Add(Rule::kVacationHealthPlan, RoundValor(health_plan["Valor"].AsFloat()));
 
-  // Income tax: its own calculation in the month of payment; the alimony is one of its legal deductions.
+  // Income tax: its own calculation in the month of payment. Of the alimony it deducts only the share of what it
+  // taxes: the days sold and their third bear no income tax, so the alimony taken of them lowers no tax base, as that
+  // of a termination's indemnities lowers none.
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, row.payment);
-  const IncomeTax tax =
-      Irrf(contract, row.payment, result.IrrfBase(), inss, result.dependants, IncomeTaxKind::kMonthly, alimony);
+  const double taxable = result.IrrfBase();
+  const IncomeTax tax = Irrf(contract, row.payment, taxable, inss, result.dependants, IncomeTaxKind::kMonthly,
+                             std::min(alimony, AlimonyOfTaxablePay(contract, taxable, row.payment)));
   result.AddTax(Rule::kVacationIrrf, tax);
   return result;
 }
