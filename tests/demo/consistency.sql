@@ -1768,6 +1768,15 @@ WHERE A.ContaDebito >= 30000000
                   WHERE ED.CodigoEstrut = '97.03.02' AND D.CodigoGrupoTabelaContabil = A.CodigoGrupoTabelaContabil
                     AND D.CodigoTabCtb = A.CodigoTabCtb AND D.ContaCredito = A.ContaDebito);
 
+-- Every earning of the 13th salary, its final payment's and a termination's, those of a maternity leave's months among
+-- them, posts to a 13th salary's expense.
+SELECT 'a 13th salary''s earning posts to another expense than the 13th salary''s', A.CodigoGrupoTabelaContabil,
+       A.CodigoTabCtb, A.CodigoEvento, A.ContaDebito
+FROM TabelaContabilEvento A
+JOIN Evento E ON E.CodigoEvento = A.CodigoEvento AND E.TipoEvento = 1
+             AND (E.CodigoEstrut GLOB '04.0[25].*' OR E.CodigoEstrut GLOB '05.1[25].*')
+WHERE EXISTS (SELECT 1 FROM PlanoConta P WHERE P.Conta = A.ContaDebito AND P.DescrConta NOT LIKE '13º Salário%');
+
 -- A work-accident communication has a number of its own, and the doctor who attends it is registered in the state
 -- where the accident happened.
 SELECT 'two work-accident communications share a number', NumeroCat, count(*)

@@ -25,8 +25,9 @@ INSERT INTO DemoConta VALUES
   (33101101, 'Custo do Contrato - Torre Jequitibá'), (33101102, 'Custo do Contrato - Hospital Vale Sereno');
 INSERT INTO PlanoConta (CodigoEmpresa, Conta, DescrConta) SELECT CodigoEmpresa, Conta, DescrConta FROM Empresa, DemoConta;
 
--- Each earning by its kind: vacation, 13th salary or pay; the family allowance is offset against the INSS owed; the
--- 13th salary's advance is owed to the company until its deduction settles it.
+-- Each earning by its kind: vacation, 13th salary (a termination's of a maternity leave's months too) or pay; the
+-- family allowance is offset against the INSS owed; the 13th salary's advance is owed to the company until its
+-- deduction settles it.
 WITH Kind(CodigoEvento, Kind) AS (
   SELECT CodigoEvento,
     CASE WHEN TipoEvento = 4 THEN 4
@@ -34,7 +35,8 @@ WITH Kind(CodigoEvento, Kind) AS (
          WHEN CodigoEstrut = '97.03.02' THEN 7
          WHEN CodigoEstrut LIKE '04.01.%' THEN 6
          WHEN CodigoEstrut LIKE '03.%' OR CodigoEstrut LIKE '05.10.%' OR CodigoEstrut LIKE '05.13.%' THEN 2
-         WHEN CodigoEstrut LIKE '04.%' OR CodigoEstrut LIKE '05.11.%' OR CodigoEstrut LIKE '05.12.%' THEN 3
+         WHEN CodigoEstrut LIKE '04.%' OR CodigoEstrut LIKE '05.11.%' OR CodigoEstrut LIKE '05.12.%'
+           OR CodigoEstrut LIKE '05.15.%' THEN 3
          ELSE 1 END
   FROM Evento WHERE TipoEvento IN (1, 2, 5) OR (TipoEvento = 4 AND CodigoProced = 82) OR CodigoEstrut = '97.03.02')
 INSERT INTO TabelaContabilEvento (CodigoGrupoTabelaContabil, CodigoTabCtb, CodigoEvento, ContaDebito, ContaCredito,
