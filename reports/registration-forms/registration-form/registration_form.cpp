@@ -152,9 +152,7 @@ void RegistrationForm::StartEmployee() {
 const std::string& RegistrationForm::SalaryInWords() {
   // Many employees earn the same: each amount is spelled out once.
   const double salary = MainColumn("ValorSal").AsFloat();
-  const auto [words, added] = salaries_in_words_.try_emplace(salary);
-  if (added) words->second = ValorPorExtenso(salary, "real", "reais");
-  return words->second;
+  return TextOf(salary, salaries_in_words_, [salary] { return ValorPorExtenso(salary, "real", "reais"); });
 }
 
 const TField& RegistrationForm::MainColumn(const char* name) {
@@ -190,11 +188,12 @@ void RegistrationForm::ClearDependants() {
 void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
   const std::vector<TField>& fields =
       dependant_columns_.Of(row, {"Parentesco", "Sexo", "NomeDepend", "CodigoDepend", "DataNasc"});
-  const TField& name = fields[2];
+  std::string name_copy;
+  const std::string_view name = FieldText(fields[2], name_copy);
   const std::string kinship = fields[0].AsString();
   const int sex = fields[1].AsInteger();
-  if (sex == kMale && kinship == kParent) SetText("pNomePai", name.AsString());
-  if (sex == kFemale && kinship == kParent) SetText("pNomeMae", name.AsString());
+  if (sex == kMale && kinship == kParent) SetText("pNomePai", name);
+  if (sex == kFemale && kinship == kParent) SetText("pNomeMae", name);
   if (relationships_.find(";" + kinship + ";") == std::string::npos) return;
   if (listed < kDependantLines + 1) {
     SetText("pCodDep", "Ficha Familiar");
@@ -204,7 +203,7 @@ void RegistrationForm::AddDependant(const TDataSet& row, int& listed) {
     const DependantLine& line = kDependantFields[listed];
     dependant_lines_ = std::max(dependant_lines_.value_or(0), listed);
     SetText(line.code, fields[3].AsString());
-    SetText(line.name, name.AsString());
+    SetText(line.name, name);
     if (kinship != kParent) SetText(line.birth, fields[4].AsString());
     SetText(line.kinship, DescricaoParentesco(StrToIntDef(kinship, 0)));
   }
@@ -239,11 +238,8 @@ void RegistrationForm::SetColumn(int column, std::string_view text) {
 }
 
 void RegistrationForm::SetColumn(int column, const TField& field) {
-  if (const std::optional<std::string_view> stored = field.StoredDisplayText()) {
-    SetColumn(column, *stored);
-  } else {
-    SetColumn(column, field.AsString());
-  }
+  std::string copy;
+  SetColumn(column, FieldText(field, copy));
 }
 
 std::string RegistrationForm::DateText(const TField& field) {

@@ -38,6 +38,13 @@ class BoundColumns {
   std::vector<TField> fields_;
 };
 
+// A column's text as AsString gives it: a view of the text that the column stores, or else of `copy`, which then holds
+// it. The view holds until the rows change or move.
+inline std::string_view FieldText(const TField& field, std::string& copy) {
+  if (const std::optional<std::string_view> stored = field.StoredDisplayText()) return *stored;
+  return copy = field.AsString();
+}
+
 // Sorts stably by `key` the few rows of one employee, which come nearly in order: a row out of place moves up one row
 // at a time, where a sort of many rows would take a buffer first.
 template <typename Row, typename Key>
@@ -278,7 +285,7 @@ class RegistrationForm : public TkolBaseDll {
   std::map<ScheduleCode, std::vector<TimetableLine>> weeks_;
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
   ContractWalk vacations_;
-  std::map<double, std::string> salaries_in_words_;
+  TextsByBits salaries_in_words_;
   TextsByBits month_texts_;                                    // of the contributions, by the month's date
   TextsByBits total_texts_;                                    // of the contributions' amounts
   TextsByBits first_ten_texts_;                                // of FirstTen's dates

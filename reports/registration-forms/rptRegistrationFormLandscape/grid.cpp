@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -63,46 +64,51 @@ struct SalaryColumns {
 constexpr SalaryColumns kSalaryHistory{"fsDataInicial", "fsValorSal", "fsTipoSalario", "motDescrMotivo"};
 constexpr SalaryColumns kLatestSalaries{"DataInicial", "ValorSal", "TipoSalario", "DescrMotivo"};
 
-// The jobs of the contract's rows, the latest first.
-std::vector<RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& columns, bool oldest_first,
-                                          BoundColumns& bound) {
-  std::vector<RegistrationGrid::Job> jobs;
-  jobs.reserve(static_cast<std::size_t>(rows.RecordCount()));
-  const std::vector<TField>& fields =
-      bound.Of(rows.DataSet(), {columns.date, columns.job, columns.cbo, columns.reason});
-  const TField& date = fields[0];
-  const TField& job = fields[1];
-  const TField& cbo = fields[2];
-  const TField& reason = fields[3];
-  for (rows.First(); !rows.Eof(); rows.Next()) {
-    jobs.push_back({date.AsDateTime(), job.AsString(), cbo.AsString(), reason.AsString()});
-  }
-  if (oldest_first) std::ranges::reverse(jobs);
-  return jobs;
+// The next of the rows of a list that is filled again for each employee, whose texts keep their room.
+template <typename Row>
+Row& NextRow(std::vector<Row>& rows, std::size_t& count) {
+  if (count == rows.size()) rows.emplace_back();
+  return rows[count++];
 }
 
-// The salaries of the contract's rows, one for each date, the latest first. Of the history's rows of one date, which
-// come in the order of their sequence, the last holds.
-std::vector<RegistrationGrid::Salary> SalariesOf(ContractSpan rows, const SalaryColumns& columns, bool oldest_first,
-                                                 BoundColumns& bound) {
-  std::vector<RegistrationGrid::Salary> salaries;
-  salaries.reserve(static_cast<std::size_t>(rows.RecordCount()));
+// The jobs of the contract's rows, the latest first, in the first rows of `jobs`.
+std::span<const RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& columns, bool oldest_first,
+                                              BoundColumns& bound, std::vector<RegistrationGrid::Job>& jobs) {
+  const std::vector<TField>& fields =
+      bound.Of(rows.DataSet(), {columns.date, columns.job, columns.cbo, columns.reason});
+  std::size_t count = 0;
+  std::string copy;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    RegistrationGrid::Job& job = NextRow(jobs, count);
+    job.date = fields[0].AsDateTime();
+    job.job.assign(FieldText(fields[1], copy));
+    job.cbo.assign(FieldText(fields[2], copy));
+    job.reason.assign(FieldText(fields[3], copy));
+  }
+  if (oldest_first) std::reverse(jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(count));
+  return {jobs.data(), count};
+}
+
+// The salaries of the contract's rows, one for each date, the latest first, in the first rows of `salaries`. Of the
+// history's rows of one date, which come in the order of their sequence, the last holds.
+std::span<const RegistrationGrid::Salary> SalariesOf(ContractSpan rows, const SalaryColumns& columns, bool oldest_first,
+                                                     BoundColumns& bound,
+                                                     std::vector<RegistrationGrid::Salary>& salaries) {
   const std::vector<TField>& fields =
       bound.Of(rows.DataSet(), {columns.date, columns.value, columns.type, columns.reason});
-  const TField& date = fields[0];
-  const TField& value = fields[1];
-  const TField& type = fields[2];
-  const TField& reason = fields[3];
+  std::size_t count = 0;
+  std::string copy;
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    RegistrationGrid::Salary salary{date.AsDateTime(), value.AsFloat(), type.AsInteger(), reason.AsString()};
-    if (oldest_first && !salaries.empty() && salaries.back().date == salary.date) {
-      salaries.back() = std::move(salary);
-    } else {
-      salaries.push_back(std::move(salary));
-    }
+    const TDateTime date = fields[0].AsDateTime();
+    const bool same_date = oldest_first && count > 0 && salaries[count - 1].date == date;
+    RegistrationGrid::Salary& salary = same_date ? salaries[count - 1] : NextRow(salaries, count);
+    salary.date = date;
+    salary.value = fields[1].AsFloat();
+    salary.type = fields[2].AsInteger();
+    salary.reason.assign(FieldText(fields[3], copy));
   }
-  if (oldest_first) std::ranges::reverse(salaries);
-  return salaries;
+  if (oldest_first) std::reverse(salaries.begin(), salaries.begin() + static_cast<std::ptrdiff_t>(count));
+  return {salaries.data(), count};
 }
 
 // The contract's rows summed by month and union, from the oldest month: SUM in SQL, rounded to cents, and null where
@@ -233,13 +239,14 @@ void RegistrationGrid::Fill(TnModeloRelat model, const ContractSelection& select
     Start({111, 8});
     FillLeaves(leaves);
   }
-  const std::vector<Job> jobs = histories.jobs ? JobsOf(*histories.jobs, kJobHistory, true, job_columns_)
-                                               : JobsOf(jobs_.Take(kJobs, selection, company, contract, {}, "", &ahead),
-                                                        kLatestJobs, false, job_columns_);
-  const std::vector<Salary> salaries =
-      histories.salaries ? SalariesOf(*histories.salaries, kSalaryHistory, true, salary_columns_)
+  const std::span<const Job> jobs = histories.jobs
+                                        ? JobsOf(*histories.jobs, kJobHistory, true, job_columns_, job_rows_)
+                                        : JobsOf(jobs_.Take(kJobs, selection, company, contract, {}, "", &ahead),
+                                                 kLatestJobs, false, job_columns_, job_rows_);
+  const std::span<const Salary> salaries =
+      histories.salaries ? SalariesOf(*histories.salaries, kSalaryHistory, true, salary_columns_, salary_rows_)
                          : SalariesOf(salaries_.Take(kSalaries, selection, company, contract, {}, "", &ahead),
-                                      kLatestSalaries, false, salary_columns_);
+                                      kLatestSalaries, false, salary_columns_, salary_rows_);
   Start(mte ? List{151, 13} : List{151, 16});
   FillJobsAndSalaries(model, jobs, salaries);
   for (const int cell : stale_) {
@@ -307,8 +314,8 @@ void RegistrationGrid::FillLeaves(ContractSpan row) {
 
 // Both lists come the latest first. Each step takes the later of the two current rows; a list at its end still lends
 // its last row's job or salary, but no longer its date or its reason.
-void RegistrationGrid::FillJobsAndSalaries(TnModeloRelat model, const std::vector<Job>& jobs,
-                                           const std::vector<Salary>& salaries) {
+void RegistrationGrid::FillJobsAndSalaries(TnModeloRelat model, std::span<const Job> jobs,
+                                           std::span<const Salary> salaries) {
   std::vector<Change> changes;
   std::size_t next_job = 0;
   std::size_t next_salary = 0;

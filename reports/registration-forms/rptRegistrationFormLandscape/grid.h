@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -73,7 +74,7 @@ class RegistrationGrid {
   void FillVacations(ContractSpan row);
   void FillContributions(const std::vector<MonthContribution>& contributions);
   void FillLeaves(ContractSpan row);
-  void FillJobsAndSalaries(TnModeloRelat model, const std::vector<Job>& jobs, const std::vector<Salary>& salaries);
+  void FillJobsAndSalaries(TnModeloRelat model, std::span<const Job> jobs, std::span<const Salary> salaries);
 
   TkolBaseDll& report_;
   int reg_ = 0;                        // the next cell
@@ -95,6 +96,9 @@ class RegistrationGrid {
   BoundColumns contribution_columns_;
   BoundColumns vacation_columns_;
   BoundColumns leave_columns_;
+  // The lists of the employee's jobs and salaries, whose rows keep their room from employee to employee.
+  std::vector<Job> job_rows_;
+  std::vector<Salary> salary_rows_;
   FormattedTexts dates_;
   FormattedTexts months_;
   FormattedTexts amounts_;

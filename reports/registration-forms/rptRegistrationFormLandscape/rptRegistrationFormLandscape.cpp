@@ -125,20 +125,29 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   // The workplace on one line: street, number, complement, district, town, state and postal code.
+  // It is written into one text, which keeps its room from employee to employee.
   void WriteAddress() {
-    const auto piece = [this](const char* column, const std::string& prefix, const std::string& suffix) {
-      const std::string text = MainColumn(column).AsString();
-      return text.empty() ? std::string() : prefix + text + suffix;
+    std::string copy;
+    address_.clear();
+    const auto piece = [&](const char* column, std::string_view prefix, std::string_view suffix) {
+      const std::string_view text = FieldText(MainColumn(column), copy);
+      if (!text.empty()) address_.append(prefix).append(text).append(suffix);
     };
-    const std::string complement = MainColumn("ComplEnderEstab").AsString();
-    const std::string district = MainColumn("Bairro").AsString();
-    const std::string postal_code = MainColumn("CEP").AsString();
+    std::string complement_copy;
+    std::string postal_code_copy;
+    const std::string_view complement = FieldText(MainColumn("ComplEnderEstab"), complement_copy);
+    const std::string_view postal_code = FieldText(MainColumn("CEP"), postal_code_copy);
     const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
-    SetText("pEnderecoCompleto",
-            piece("DescrTipoLograd_1", "", ": ") + piece("EnderEstab", "", ", ") + piece("Numero", "", ", ") +
-                complement + (!complement.empty() && !district.empty() ? ", " : "") + piece("Bairro", "", ", ") +
-                piece("NomeMunicEstab", "", "") + piece("SiglaEstadoEstab", " - ", "") +
-                (no_postal_code ? "" : " - " + postal_code));
+    piece("DescrTipoLograd_1", "", ": ");
+    piece("EnderEstab", "", ", ");
+    piece("Numero", "", ", ");
+    address_.append(complement);
+    if (!complement.empty() && !FieldText(MainColumn("Bairro"), copy).empty()) address_.append(", ");
+    piece("Bairro", "", ", ");
+    piece("NomeMunicEstab", "", "");
+    piece("SiglaEstadoEstab", " - ", "");
+    if (!no_postal_code) address_.append(" - ").append(postal_code);
+    SetText("pEnderecoCompleto", address_);
   }
 
   void WriteAllowances() {
@@ -218,6 +227,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   TnModeloRelat model_ = TnModeloRelat::kNenhum;
+  std::string address_;  // WriteAddress's
   TnHorarioResumido summary_;
   TDataSet schedules_;
   TDataSet dependants_;
