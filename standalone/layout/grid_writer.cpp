@@ -131,14 +131,21 @@ FirstLine WrapFirstLine(std::string_view text, int width) {
   return {.head = std::string(text.substr(0, line.end)), .tail = std::string(tail)};
 }
 
-GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks)
-    : out_(out), columns_(columns), keep_breaks_(keep_breaks) {
+GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks, GridScratch* scratch)
+    : out_(out), scratch_(scratch && !scratch->lent ? *scratch : own_), columns_(columns), keep_breaks_(keep_breaks) {
+  scratch_.lent = true;
   out_.text.clear();
   out_.lines.clear();
   out_.bold.clear();
   out_.small.clear();
   out_.images.clear();
   out_.is_half_line = false;
+}
+
+GridWriter::~GridWriter() {
+  gaps_.clear();
+  bold_marks_.clear();
+  scratch_.lent = false;
 }
 
 namespace {
@@ -461,7 +468,7 @@ void GridWriter::WrapParagraph() {
     }
     out_.text += line;
     if (!paragraph_.frame_side.empty()) {
-      Blanks(std::max(room - indent - Columns(line), 0));
+      Blanks(std::max(room - indent - (has_small_marks_ ? Columns(line) : Length(line)), 0));
       WriteBlanks();
       out_.text += paragraph_.frame_side;
     }

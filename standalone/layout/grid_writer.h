@@ -20,10 +20,35 @@ struct FirstLine {
 };
 FirstLine WrapFirstLine(std::string_view text, int width);
 
+// A fill or a centring that waits for the end of its cell.
+struct GridGap {
+  std::string_view character;
+  bool centers = false;
+  int column = 0;
+  // How much text, and how many bold marks and images, stand before it.
+  std::size_t offset = 0;
+  std::size_t marks = 0;
+  std::size_t images = 0;
+  int width = 0;
+};
+
+// What a writer grows as it works, lent to it by a layout that is written again and again, so that it is allocated
+// once rather than for every section printed.
+struct GridScratch {
+  std::vector<GridGap> gaps;
+  std::vector<std::size_t> bold_marks;
+  std::string cleaned;
+  bool lent = false;
+};
+
 class GridWriter {
  public:
-  // Empties `out`. Line breaks in values are kept inside paragraphs, and everywhere with `keep_breaks`.
-  GridWriter(RenderedSection& out, int columns, bool keep_breaks);
+  // Empties `out`. Line breaks in values are kept inside paragraphs, and everywhere with `keep_breaks`. The writer
+  // borrows `scratch`, unless it is lent already.
+  GridWriter(RenderedSection& out, int columns, bool keep_breaks, GridScratch* scratch = nullptr);
+  ~GridWriter();
+  GridWriter(const GridWriter&) = delete;
+  GridWriter& operator=(const GridWriter&) = delete;
 
   // Text of the definition, `width` characters long.
   void Literal(std::string_view text, int width) {
@@ -88,16 +113,7 @@ class GridWriter {
   void RepeatLine(const RenderedLine& line);
 
  private:
-  struct OpenGap {
-    std::string_view character;
-    bool centers = false;
-    int column = 0;
-    // How much text, and how many bold marks and images, stand before it.
-    std::size_t offset = 0;
-    std::size_t marks = 0;
-    std::size_t images = 0;
-    int width = 0;
-  };
+  using OpenGap = GridGap;
   struct Paragraph {
     bool open = false;
     int column = 0;
@@ -160,6 +176,11 @@ class GridWriter {
   void CommitLine();
 
   RenderedSection& out_;
+  GridScratch own_;  // when the layout's is lent already
+  GridScratch& scratch_;
+  std::vector<OpenGap>& gaps_ = scratch_.gaps;
+  std::vector<std::size_t>& bold_marks_ = scratch_.bold_marks;  // offsets at which bold goes on and off, in turn
+  std::string& cleaned_ = scratch_.cleaned;
   const int columns_;
   const bool keep_breaks_;
   std::size_t line_start_ = 0;
@@ -167,10 +188,7 @@ class GridWriter {
   int cell_start_ = 0;
   int overflow_ = 0;  // columns that uncut figures took, and that padding has yet to give back
   int blanks_ = 0;    // held back, after the text; the column counts them
-  std::vector<OpenGap> gaps_;
-  std::vector<std::size_t> bold_marks_;  // offsets at which bold goes on and off, in turn
   Paragraph paragraph_;
-  std::string cleaned_;
   bool has_small_marks_ = false;  // the lines since first_line_ hold marks of the small face
   std::size_t first_line_ = 0;    // of the lines that the last EndLine has not yet ended
 };

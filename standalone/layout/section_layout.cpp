@@ -203,7 +203,9 @@ int BareSource(const ParsedSection& section) {
 }  // namespace
 
 SectionLayout::SectionLayout(std::string_view text, int columns)
-    : parsed_(std::make_shared<const ParsedSection>(ParseSection(text, columns))), bare_source_(BareSource(*parsed_)) {}
+    : parsed_(std::make_shared<const ParsedSection>(ParseSection(text, columns))),
+      scratch_(std::make_shared<GridScratch>()),
+      bare_source_(BareSource(*parsed_)) {}
 
 const std::vector<Source>& SectionLayout::Sources() const { return parsed_->sources; }
 
@@ -220,7 +222,7 @@ int SectionLayout::Height(Resolver& resolver) const {
       if (outer) section.measuring = false;
     }
   } done{*parsed_, outer};
-  GridWriter grid(paragraphs, parsed_->columns, /*keep_breaks=*/false);
+  GridWriter grid(paragraphs, parsed_->columns, /*keep_breaks=*/false, scratch_.get());
   Renderer renderer(*parsed_, resolver, grid, nullptr);
   for (const ParsedLine& line : parsed_->lines) {
     if (!line.wraps) continue;
@@ -231,7 +233,7 @@ int SectionLayout::Height(Resolver& resolver) const {
 }
 
 void SectionLayout::Render(Resolver& resolver, RenderedSection& out, SectionRecord* record) const {
-  GridWriter grid(out, parsed_->columns, /*keep_breaks=*/false);
+  GridWriter grid(out, parsed_->columns, /*keep_breaks=*/false, scratch_.get());
   Renderer(*parsed_, resolver, grid, record).RenderSection();
 }
 
@@ -250,7 +252,7 @@ std::string SectionLayout::Expand(Resolver& resolver, SectionRecord* record) con
     if (const std::optional<std::string_view> bare = ExpandBare(resolver)) return std::string(*bare);
   }
   RenderedSection out;
-  GridWriter grid(out, parsed_->columns, /*keep_breaks=*/true);
+  GridWriter grid(out, parsed_->columns, /*keep_breaks=*/true, scratch_.get());
   Renderer(*parsed_, resolver, grid, record).RenderSection();
   if (!out.text.empty()) out.text.pop_back();
   return std::move(out.text);

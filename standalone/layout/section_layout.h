@@ -62,6 +62,8 @@ class Resolver {
   virtual std::shared_ptr<const Image> Picture(int source) = 0;
 };
 
+struct GridScratch;
+
 // Immutable, and cheap to copy.
 class SectionLayout {
  public:
@@ -89,6 +91,8 @@ class SectionLayout {
 
  private:
   std::shared_ptr<const struct ParsedSection> parsed_;
+  // Lent to the writer of each layout, and shared by the copies.
+  std::shared_ptr<GridScratch> scratch_;
   // The source of a section that is one bare placeholder, such as a caption "{C1}", or -1.
   int bare_source_ = -1;
 };
