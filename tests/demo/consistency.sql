@@ -193,11 +193,11 @@ WHERE M.Gross IS NULL OR abs(B.ValorRemuneracao - M.Gross) > 0.001 OR abs(B.Valo
    OR abs(B.ValorDebito - (B.ValorContrib - B.ValorDeducao)) > 0.001 OR B.ValorDebito <= 0;
 
 -- The 13th salary of December, and the complementary payroll of a court ruling, are collected in guides of their own,
--- of their competence.
+-- of their competence; a director's advance of the 13th, by the month's guide.
 WITH Withheld(CodigoEmpresa, Compet, Amount) AS (
   SELECT CodigoEmpresa, Compet, ValorEvento
   FROM CalculoEvento JOIN Evento USING (CodigoEvento) JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
-  WHERE CodigoEstrut GLOB '98.02.*' AND CodigoTipoCalc <> 20
+  WHERE CodigoEstrut GLOB '98.02.*'
   UNION ALL
   SELECT CodigoEmpresa, Compet, Valor FROM TerceiroPgtoServico WHERE CodigoServico = 9057
   UNION ALL
@@ -255,7 +255,8 @@ WHERE abs(Month - OfMonth) > 0.001 OR abs(OnThirteenth - OfThirteenth) > 0.001;
 
 -- The final payment of the 13th salary deducts each order of a share of the pay in force on its day: its percentage
 -- of the whole 13th, kept by beneficiary under the 13th's own pension. A fixed amount is a month's, and the advance,
--- as a salary advance, bears none. Its income-tax base is the 13th less its INSS, dependants and those pensions.
+-- as a salary advance, bears none. Its income-tax base is the 13th less its INSS (with what a director's advance bore
+-- in its own month), dependants and those pensions.
 WITH Paid AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.CodigoTipoCalc,
          coalesce(F.DataPgtoFolha, P.DataPgto) AS Day, F.DependIR,
@@ -288,7 +289,10 @@ SELECT 'a 13th salary''s income-tax base does not deduct its INSS, dependants an
        CodigoPerCalculo, CodigoFuncContr, NULL, NULL, Thirteenth, Pensions, Base
 FROM Paid
 WHERE CodigoTipoCalc = 21
-  AND abs(Base - max(0, round(Thirteenth - Inss - Pensions - DependIR * (
+  AND abs(Base - max(0, round(Thirteenth - Inss - Pensions - (
+        SELECT total(A.Inss) FROM Paid A
+        WHERE A.CodigoTipoCalc = 20 AND A.CodigoEmpresa = Paid.CodigoEmpresa AND A.CodigoFuncContr = Paid.CodigoFuncContr
+          AND strftime('%Y', A.Day) = strftime('%Y', Paid.Day)) - DependIR * (
         SELECT DeducaoDependente FROM TabelaIRRF WHERE DataInicial <= Day ORDER BY DataInicial DESC LIMIT 1), 2)))
       > 0.001;
 

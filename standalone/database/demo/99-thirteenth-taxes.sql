@@ -89,8 +89,8 @@ WHERE P.CodigoTipoCalc = 21
                     AND instr(W.Traits, 'domestic'))
 GROUP BY I.CodigoEmpresa, P.Compet, I.CodigoEstab;
 
--- The advance of November bears no INSS or income tax: its tax rows hold its FGTS, which the month that paid it
--- deposits, with the workplace of the period as the other calculations' rows have it.
+-- The advance of November bears no income tax, and no INSS but a director's: its tax rows hold its FGTS, which the
+-- month that paid it deposits, with the workplace of the period as the other calculations' rows have it.
 INSERT INTO ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan,
                             CodigoCentroCusto, BaseFGTS13, ValorFGTS13)
 SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, FL.CodigoEstab, FL.ClassifOrgan, FL.CodigoCentroCusto,
@@ -104,3 +104,22 @@ WHERE C.CodigoEvento = 924
   -- Looked up by period, in the index's order, where a scan of every line would find the same.
   AND (C.CodigoEmpresa, C.CodigoPerCalculo) IN (SELECT CodigoEmpresa, CodigoPerCalculo FROM PeriodoCalculo
                                                 WHERE CodigoTipoCalc = 20);
+
+-- A director's 13th salary is pay of the month that pays it: the advance bears what November's payrolls left of the
+-- ceiling, which its tax row holds and the month's guide of its workplace collects with what they withheld.
+UPDATE ImpostoCalculo AS I SET BaseINSS13Func = C.BaseEvento, ValorINSS13 = C.ValorEvento
+FROM CalculoEvento C
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+WHERE P.CodigoTipoCalc = 20 AND C.CodigoEvento = 904 AND C.ValorEvento > 0
+  AND I.CodigoEmpresa = C.CodigoEmpresa AND I.CodigoPerCalculo = C.CodigoPerCalculo
+  AND I.CodigoFuncContr = C.CodigoFuncContr;
+
+UPDATE DebitoGPS AS G
+SET ValorSegurado = round(G.ValorSegurado + A.Inss, 2), ValorDebito = round(G.ValorDebito + A.Inss, 2)
+FROM (SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, round(total(I.ValorINSS13), 2) AS Inss
+      FROM ImpostoCalculo I
+      JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+      WHERE P.CodigoTipoCalc = 20 AND I.ValorINSS13 > 0
+      GROUP BY 1, 2, 3) A
+WHERE G.CodigoEmpresa = A.CodigoEmpresa AND G.DataLctoCtr = A.Compet AND G.CodigoEstab = A.CodigoEstab
+  AND G.CodigoOutEmp IS NULL AND G.TipoGPS = 1;
