@@ -246,6 +246,7 @@ class RegistrationForm : public TkolBaseDll {
   static constexpr int kLastContributionColumn = 9;
   void ClearContributionColumns(std::optional<std::bitset<kLastContributionColumn + 1>>& written);
   const std::string& MonthText(const Contribution& row);
+  const std::string& UnionText(const Contribution& row);
   const std::string& TotalText(double sum);
   // The contributions of the periods of terminations (GRCS02), with the first day of their month as the form writes it.
   const std::string& TerminationContributionSql();
@@ -286,7 +287,9 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TkevLabel*, 8> timetable_labels_{};  // the headings' and the lines' labels, found with the first timetable
   ContractWalk vacations_;
   TextsByBits salaries_in_words_;
-  TextsByBits month_texts_;                                    // of the contributions, by the month's date
+  TextsByBits month_texts_;  // of the contributions, by the month's date
+  // The text of each union's code, with the name that it was written with.
+  std::unordered_map<std::uint64_t, std::pair<std::string, std::string>> union_texts_;
   TextsByBits total_texts_;                                    // of the contributions' amounts
   TextsByBits first_ten_texts_;                                // of FirstTen's dates
   std::string first_ten_;                                      // FirstTen's text of anything else

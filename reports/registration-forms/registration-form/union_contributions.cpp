@@ -173,6 +173,18 @@ void RegistrationForm::MergeTerminationMonth(const std::vector<Contribution>& co
   }
 }
 
+// The same few unions come back from employee to employee: each one's text is written out once.
+const std::string& RegistrationForm::UnionText(const Contribution& row) {
+  static const std::string kNone = "(Sindicato não informado)";
+  if (!row.union_code) return kNone;
+  auto& [name, text] = union_texts_[std::bit_cast<std::uint64_t>(*row.union_code)];
+  if (text.empty() || name != row.union_name) {
+    name = row.union_name;
+    text = FormatFloat("0000", *row.union_code) + " - " + row.union_name;
+  }
+  return text;
+}
+
 // The months repeat from employee to employee: each is written out once, found by its date.
 const std::string& RegistrationForm::MonthText(const Contribution& row) {
   return TextOf(row.month_date.Days(), month_texts_, [&row] { return nFormatStr(kMonthMask, row.month); });
@@ -208,7 +220,7 @@ void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& r
   // The union's text, worked out again only when the union changes: a code always comes with its own name.
   bool union_shown = false;
   std::optional<double> shown_union;
-  std::string union_text;
+  const std::string* union_text = nullptr;
   std::optional<std::bitset<kLastContributionColumn + 1>> written;  // the columns written since the last were emptied
   for (auto row = rows.begin(); row != rows.end();) {
     const int type = row->type;
@@ -235,10 +247,9 @@ void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& r
     if (!union_shown || shown_union != code) {
       union_shown = true;
       shown_union = code;
-      union_text =
-          code ? FormatFloat("0000", *code) + " - " + row->union_name : std::string("(Sindicato não informado)");
+      union_text = &UnionText(*row);
     }
-    SetColumn(kUnionColumn, union_text);
+    SetColumn(kUnionColumn, *union_text);
     written->set(kUnionColumn);
     ++row;
     continuing = row != rows.end() && row->month_date.Days() == last_month && row->type != type;
