@@ -9,8 +9,9 @@ namespace {
 constexpr char kAmount[] = "#,##0.00";
 constexpr char kPercent[] = "#,##0.00 %";
 
-// Alimony detailed by beneficiary; "97.02.02", on vacation, never is.
-constexpr std::string_view kPensionStructures[] = {"97.02.01", "97.02.03", "97.02.04", "97.02.05"};
+// Alimony detailed by beneficiary: a termination's of the month, the 13th, the vacations and the other indemnities;
+// "97.02.02", on vacation, never is.
+constexpr std::string_view kPensionStructures[] = {"97.02.01", "97.02.03", "97.02.04", "97.02.05", "97.02.06"};
 // Lines that show the termination event's reference as a rate.
 constexpr std::string_view kRateStructures[] = {"01.01.11.01", "97.09.02",    "05.08.11.01",
                                                 "05.12.11.01", "01.01.14.01", "05.11.11.01"};
