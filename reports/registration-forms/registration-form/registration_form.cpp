@@ -113,6 +113,7 @@ void RegistrationForm::DoParamChange(TkevParamItem& item) {
 void RegistrationForm::SetUp() {
   main_columns_.clear();
   texts_.clear();
+  recent_texts_.fill({});
   slots_.at(kTerminationContributionsSlot) = {};
   const TkevParamItem* last_two = ParamUnCheck("pListarHistorico");
   last_two_ = last_two && last_two->GetAsString() == "1";
@@ -163,10 +164,15 @@ const TField& RegistrationForm::MainColumn(const char* name) {
 }
 
 void RegistrationForm::SetText(const char* name, std::string_view text) {
-  auto [found, added] = texts_.try_emplace(name);
-  if (added) found->second = ParamUnCheck(name);
-  if (found->second) {
-    found->second->SetAsString(text);
+  const auto address = reinterpret_cast<std::uintptr_t>(name);
+  RecentText& recent = recent_texts_[(address ^ address >> 7) % recent_texts_.size()];
+  if (recent.name != name) {
+    auto [found, added] = texts_.try_emplace(name);
+    if (added) found->second = ParamUnCheck(name);
+    recent = {name, found->second};
+  }
+  if (recent.field) {
+    recent.field->SetAsString(text);
   } else {
     SetValues(name, text);
   }

@@ -273,6 +273,12 @@ class RegistrationForm : public TkolBaseDll {
   std::array<ContractWalk, kSlots> walks_;                    // of the slots that ContractRows reads
   std::vector<std::pair<const char*, TField>> main_columns_;  // found by MainColumn
   std::unordered_map<const char*, TkevParamItem*> texts_;     // found by SetText; none for a field not declared
+  // The fields of texts_ that SetText wrote last, by the address of their name: a look-up touches one place.
+  struct RecentText {
+    const char* name = nullptr;
+    TkevParamItem* field = nullptr;
+  };
+  std::array<RecentText, 128> recent_texts_{};
   int company_ = 0;
   int contract_ = 0;
   TDateTime dismissal_;
