@@ -87,7 +87,10 @@ class TReadAhead::Work {
   std::optional<TDataSet> Rows(std::size_t task) {
     std::unique_lock lock(mutex_);
     Outcome& outcome = outcomes_.at(task);
-    if (!std::exchange(outcome.begun, true)) return std::nullopt;
+    if (!std::exchange(outcome.begun, true)) {
+      outcome.finished = true;  // with no rows, so that it runs here again if it is taken again
+      return std::nullopt;
+    }
     finished_.wait(lock, [&] { return outcome.finished; });
     if (!outcome.rows || !SameState()) return std::nullopt;
     return std::exchange(outcome.rows, std::nullopt);

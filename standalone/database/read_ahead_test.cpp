@@ -150,6 +150,7 @@ TEST_F(ReadAhead, ATaskThatNoThreadHasBegunRunsHereOrOnTheConnectionsOfAQueryInP
     ~LetGo() { held.Release(); }
   } let_go{held};
   EXPECT_EQ(CountOf(reads.Take(kHeld)), "3 3");
+  EXPECT_EQ(CountOf(reads.Take(kHeld)), "3 3");  // taken again, it runs here again
   ASSERT_TRUE(standalone::QueryInParts(
       "select N from T order by N",
       {"select N from T where N < 2 order by N", "select N from T where N >= 2 and N < 3 order by N",
