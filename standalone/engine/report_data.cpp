@@ -57,15 +57,20 @@ std::optional<std::string> FormatDateArguments(const std::string& arguments) {
 }  // namespace
 
 LayoutLabel::LayoutLabel(std::string_view name, const Template* initial)
-    : name_(name), initial_(initial), caption_(initial ? initial->text : "") {}
+    : name_(name),
+      initial_(initial),
+      caption_(initial ? initial->text : ""),
+      has_initial_caption_(initial != nullptr) {}
 
 void LayoutLabel::SetCaption(std::string_view caption) {
   caption_ = caption;
+  has_initial_caption_ = initial_ && caption_ == initial_->text;
   ever_filled_ = ever_filled_ || !IsBlank(caption_);
 }
 
 void LayoutLabel::Restore(const Saved& saved) {
   caption_ = saved.caption;
+  has_initial_caption_ = initial_ && caption_ == initial_->text;
   state_.visible = saved.visible;
   state_.bold = saved.bold;
   state_.alignment = saved.alignment;

@@ -31,7 +31,7 @@ class LayoutLabel final : public TkevLabel {
 
   void PlaceIn(int section) { section_ = section; }
   const Template* Initial() const { return initial_; }
-  bool HasInitialCaption() const { return initial_ && caption_ == initial_->text; }
+  bool HasInitialCaption() const { return has_initial_caption_; }
   // Its properties, without the caption.
   const LabelState& State() const { return state_; }
   // Whether the plug-in has given it a caption that no section shows.
@@ -53,6 +53,7 @@ class LayoutLabel final : public TkevLabel {
   std::string name_;
   const Template* initial_;
   std::string caption_;
+  bool has_initial_caption_ = false;  // the caption is the definition's, which a section asks about at every print
   LabelState state_;
   int section_ = 0;
   bool ever_filled_ = false;

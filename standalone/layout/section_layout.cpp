@@ -72,6 +72,11 @@ class Renderer {
 
   bool Holds(const Instruction& instruction) {
     const Condition& condition = instruction.details->condition;
+    // A blank field, as most of a form's optional lines show, is false without a value made of it.
+    const bool field = section_.sources[instruction.source].kind == Source::Kind::kField;
+    if (field && condition.test == Condition::Test::kTrue && resolver_.Text(instruction.source).empty()) {
+      return condition.negated;
+    }
     const Variant value = TestedValue(instruction.source);
     const auto is_listed = [&](const Variant& item) {
       return std::ranges::find(condition.values, ComparedText(item)) != condition.values.end();
@@ -244,7 +249,7 @@ std::optional<std::string_view> SectionLayout::ExpandBare(Resolver& resolver) co
   int length = 0;
   if (text == kZeroDateText) return std::string_view();
   if (!GridWriter::IsClean(text, length)) return std::nullopt;
-  return text.substr(0, text.find_last_not_of(' ') + 1);
+  return text.empty() || text.back() != ' ' ? text : text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 std::string SectionLayout::Expand(Resolver& resolver, SectionRecord* record) const {
