@@ -384,7 +384,9 @@ void RegistrationForm::PrintAllowances() {
   for (rows.First(); !rows.Eof(); rows.Next()) {
     SetColumn(1, fields[0].AsString());
     for (std::size_t percentage = 1; percentage <= kPercentages; ++percentage) {
-      SetColumn(static_cast<int>(percentage) + 1, FormatFloat(kAllowanceFormat, fields[percentage].AsFloat()));
+      const double value = fields[percentage].AsFloat();
+      SetColumn(static_cast<int>(percentage) + 1,
+                TextOf(value, allowance_texts_, [value] { return FormatFloat(kAllowanceFormat, value); }));
     }
     SetColumn(7, exposed.AsInteger() == 1 ? "Sim" : "Não");
     SetColumn(8, AgenteNocivo(agent.AsInteger()));

@@ -162,6 +162,14 @@ class RegistrationForm : public TkolBaseDll {
 
   // The text of a date column, or "" when it is null.
   static std::string DateText(const TField& field);
+  // Texts of the values that come back from employee to employee, each written out once, by the value's bits: 0 and -0
+  // stay apart, and the bits are their own hash.
+  using TextsByBits = std::unordered_map<std::uint64_t, std::string>;
+  static const std::string& TextOf(double value, TextsByBits& texts, const auto& write) {
+    const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(value));
+    if (added) text->second = write();
+    return text->second;
+  }
 
   // The result of a statement run with the shared values: opened for the first employee, run again for the others.
   static constexpr int kDependantsSlot = 0;
@@ -185,14 +193,6 @@ class RegistrationForm : public TkolBaseDll {
   const std::vector<TField>& FieldsOf(int item, TDataSet& rows, std::initializer_list<const char*> names);
   // The rows of a history block's statement for the employee.
   ContractSpan History(int item);
-  // Texts of the values that come back from employee to employee, each written out once, by the value's bits: 0 and -0
-  // stay apart, and the bits are their own hash.
-  using TextsByBits = std::unordered_map<std::uint64_t, std::string>;
-  static const std::string& TextOf(double value, TextsByBits& texts, const auto& write) {
-    const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(value));
-    if (added) text->second = write();
-    return text->second;
-  }
   // The first ten characters of a column's text, and the text of a date column, "" when it is null. The dates come
   // back from employee to employee: each is written out once. The text holds until the next call.
   const std::string& FirstTen(const TField& field);
@@ -296,6 +296,7 @@ class RegistrationForm : public TkolBaseDll {
   TextsByBits month_texts_;  // of the contributions, by the month's date
   // The text of each union's code, with the name that it was written with.
   std::unordered_map<std::uint64_t, std::pair<std::string, std::string>> union_texts_;
+  TextsByBits allowance_texts_;                                // of the allowances' percentages
   TextsByBits total_texts_;                                    // of the contributions' amounts
   TextsByBits first_ten_texts_;                                // of FirstTen's dates
   std::string first_ten_;                                      // FirstTen's text of anything else

@@ -108,10 +108,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     WriteSchedule();
     SetText("pSalExtenso", SalaryInWords());
     WriteDependants();
-    SetText("pIdade", MainColumn("DataNasc").IsNull()
-                          ? ""
-                          : FormatFloat("00", TimeStampDiff(kIntervalYear, MainColumn("DataNasc").AsDateTime(),
-                                                            MainColumn("DataAdm").AsDateTime())));
+    WriteAge();
     RepPrintSection(kEmployeeHeader);
     if (FillsGrid()) {
       grid_.Fill(model_, Selection(), Company(), Contract(),
@@ -122,6 +119,14 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     if (model_ == TnModeloRelat::kNormal || model_ == TnModeloRelat::kNormalHist) RepPrintSection(kNormalFooter);
     if (model_ == TnModeloRelat::kMTE || model_ == TnModeloRelat::kMTEHist) RepPrintSection(kMinistryFooter);
     ImprimirHistoricos();
+  }
+
+  // The age at hire, in whole years: the same few come back for every employee.
+  void WriteAge() {
+    if (MainColumn("DataNasc").IsNull()) return SetText("pIdade", "");
+    const int age =
+        TimeStampDiff(kIntervalYear, MainColumn("DataNasc").AsDateTime(), MainColumn("DataAdm").AsDateTime());
+    SetText("pIdade", TextOf(age, age_texts_, [age] { return FormatFloat("00", age); }));
   }
 
   // The workplace on one line: street, number, complement, district, town, state and postal code.
@@ -227,7 +232,8 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   TnModeloRelat model_ = TnModeloRelat::kNenhum;
-  std::string address_;  // WriteAddress's
+  std::string address_;    // WriteAddress's
+  TextsByBits age_texts_;  // WriteAge's
   TnHorarioResumido summary_;
   TDataSet schedules_;
   TDataSet dependants_;
