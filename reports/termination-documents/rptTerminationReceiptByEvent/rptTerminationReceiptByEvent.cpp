@@ -119,14 +119,14 @@ class TrptTerminationReceiptByEvent final : public TkolBaseDll {
       PrintHeader();
       int line_number = 1;
       for (const EventLine& line : lines_) {
-        // The page may end before a line that is then left out for being 0.
+        // A line of 0 is left out before the page is found full, so that no page goes on to a head with no lines.
+        if (line.value == 0) continue;
         if (line_number > kLinesPerPage) {
           RepPrintSection(kContinued);
           EndPage();
           PrintHeader();
           line_number = 1;
         }
-        if (line.value == 0) continue;
         ++line_number;
         PrintLine(line);
       }
