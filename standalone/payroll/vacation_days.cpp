@@ -251,7 +251,8 @@ constexpr int kDaysOfTheWeek = 7;
 constexpr int kMonday = 2;  // DayOfWeek
 constexpr int kFriday = 6;
 
-// The schedule that the contract took last by `day`, and the day it took it; none without a schedule.
+// The schedule that the contract took last by `day`, and the day it took it; before its first row, that row's, as the
+// time clock counts such a day; none without a schedule.
 struct ScheduleInForce {
   int schedule = 0;
   TDateTime since;
@@ -260,8 +261,10 @@ struct ScheduleInForce {
 ScheduleInForce ScheduleOn(int company, int contract, TDateTime day) {
   TDataSet row = ExecutarSQL(
       "select F.CodigoEscala, F.DataInicial from FuncEscala F "
-      "where F.CodigoEmpresa = :0 and F.CodigoFuncContr = :1 and F.DataInicial = (select max(S.DataInicial) "
-      "from FuncEscala S where S.CodigoEmpresa = :0 and S.CodigoFuncContr = :1 and S.DataInicial <= :2)",
+      "where F.CodigoEmpresa = :0 and F.CodigoFuncContr = :1 and F.DataInicial = coalesce("
+      "(select max(S.DataInicial) from FuncEscala S "
+      " where S.CodigoEmpresa = :0 and S.CodigoFuncContr = :1 and S.DataInicial <= :2), "
+      "(select min(S.DataInicial) from FuncEscala S where S.CodigoEmpresa = :0 and S.CodigoFuncContr = :1))",
       {company, contract, day});
   if (row.IsEmpty()) return {};
   return {row["CodigoEscala"].AsInteger(), DateOf(row["DataInicial"].AsDateTime())};

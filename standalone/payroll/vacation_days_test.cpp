@@ -163,7 +163,9 @@ TEST(DaysToDisregard, OfAUnionLengthenTheRestAsTheyFallInIt) {
 // The fixture's schedule 1 works from Monday to Saturday morning; schedule 2 rests on Saturdays. From Sunday
 // 05/07/2026, back to the last working day and on to the next. Schedule 3 is a 12 x 36 cycle of a day of work and a
 // day off, which contract 3 took on Wednesday 01/07: its first day is Monday 29/06, so it works on Sunday 05/07 and
-// not on Monday 06/07.
+// not on Monday 06/07. Contract 4 took it on its hire, Wednesday 01/07: a day before that row counts by it, its cycle
+// running back from Monday 29/06, so Sunday 28/06 rests and Saturday 27/06 works, where Monday to Friday would give
+// Friday 26/06.
 TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(R"(
@@ -174,7 +176,8 @@ TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
       (2, 1, 2, 1), (2, 2, 3, 1), (2, 3, 4, 1), (2, 4, 5, 1), (2, 5, 6, 1), (2, 6, 7, 4), (2, 7, 1, 3),
       (3, 1, null, 1), (3, 2, null, 4);
     insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values
-      (1, 2, '2026-07-01', 2), (1, 3, '2026-07-01', 3))");
+      (1, 2, '2026-07-01', 2), (1, 3, '2026-07-01', 3);
+    insert into Hire (CodigoFuncContr, DataAdm, CodigoEscala) values (4, '2026-07-01', 3))");
   const TDateTime sunday = Day(2026, 7, 5);
   const struct {
     const char* name;
@@ -192,6 +195,7 @@ TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
       {"a Sunday of work in a cycle of two days", 3, sunday, -1, sunday},
       {"back over the cycle's day off", 3, Day(2026, 7, 6), -1, sunday},
       {"on over it", 3, Day(2026, 7, 4), 1, sunday},
+      {"before the first row: that row's cycle", 4, Day(2026, 6, 28), -1, Day(2026, 6, 27)},
   };
   for (const auto& [name, contract, date, direction, expected] : cases) {
     SCOPED_TRACE(name);
