@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -48,7 +49,7 @@ inline std::string_view FieldText(const TField& field, std::string& copy) {
 // Sorts stably by `key` the few rows of one employee, which come nearly in order: a row out of place moves up one row
 // at a time, where a sort of many rows would take a buffer first.
 template <typename Row, typename Key>
-void SortFew(std::vector<Row>& rows, const Key& key) {
+void SortFew(std::span<Row> rows, const Key& key) {
   constexpr std::size_t kFew = 64;
   if (rows.size() > kFew) {
     std::ranges::stable_sort(rows, {}, key);
@@ -61,6 +62,19 @@ void SortFew(std::vector<Row>& rows, const Key& key) {
     for (; at > 0 && key(row) < key(rows[at - 1]); --at) rows[at] = std::move(rows[at - 1]);
     rows[at] = std::move(row);
   }
+}
+
+template <typename Row, typename Key>
+void SortFew(std::vector<Row>& rows, const Key& key) {
+  SortFew(std::span<Row>(rows), key);
+}
+
+// The next row of a list that is filled again for each employee, whose rows keep their texts' room: `count` rows are
+// in use.
+template <typename Row>
+Row& NextRow(std::vector<Row>& rows, std::size_t& count) {
+  if (count == rows.size()) rows.emplace_back();
+  return rows[count++];
 }
 
 class RegistrationForm : public TkolBaseDll {
@@ -239,10 +253,13 @@ class RegistrationForm : public TkolBaseDll {
     TField union_name;
   };
   std::string ContributionSql() const;
+  static void ReadContribution(const ContributionFields& fields, double sum, bool has_sum, Contribution& into,
+                               std::string& copy);
   static Contribution ContributionOf(const ContributionFields& fields, double sum, bool has_sum);
-  std::vector<Contribution> MonthlyContributions(ContractSpan rows);
+  // The employee's, in rows of the form's own that hold until the next employee's.
+  std::span<const Contribution> MonthlyContributions(ContractSpan rows);
   void PrintUnionContributions();
-  void PrintContributionLines(const std::vector<Contribution>& rows);
+  void PrintContributionLines(std::span<const Contribution> rows);
   static constexpr int kLastContributionColumn = 9;
   void ClearContributionColumns(std::optional<std::bitset<kLastContributionColumn + 1>>& written);
   const std::string& MonthText(const Contribution& row);
@@ -250,7 +267,7 @@ class RegistrationForm : public TkolBaseDll {
   const std::string& TotalText(double sum);
   // The contributions of the periods of terminations (GRCS02), with the first day of their month as the form writes it.
   const std::string& TerminationContributionSql();
-  void MergeTerminationMonth(const std::vector<Contribution>& contributions, TDataSet& termination);
+  void MergeTerminationMonth(std::span<const Contribution> contributions, TDataSet& termination);
 
   Layout layout_{};
   bool last_two_ = false;
@@ -296,6 +313,8 @@ class RegistrationForm : public TkolBaseDll {
   TextsByBits month_texts_;  // of the contributions, by the month's date
   // The text of each union's code, with the name that it was written with.
   std::unordered_map<std::uint64_t, std::pair<std::string, std::string>> union_texts_;
+  std::vector<Contribution> read_contributions_;               // MonthlyContributions's rows as read
+  std::vector<Contribution> summed_contributions_;             // and summed
   TextsByBits allowance_texts_;                                // of the allowances' percentages
   TextsByBits total_texts_;                                    // of the contributions' amounts
   TextsByBits first_ten_texts_;                                // of FirstTen's dates

@@ -72,53 +72,61 @@ std::string RegistrationForm::ContributionSql() const {
          types("GC.TIPOGRCS", "GC") + months;
 }
 
+void RegistrationForm::ReadContribution(const ContributionFields& fields, double sum, bool has_sum, Contribution& into,
+                                        std::string& copy) {
+  into.month = fields.month.Value();
+  into.month_date = fields.month.AsDateTime();
+  into.type = fields.type.AsInteger();
+  into.union_code = fields.union_code.IsNull() ? std::nullopt : std::optional(fields.union_code.AsFloat());
+  into.union_name.assign(FieldText(fields.union_name, copy));
+  into.sum = has_sum ? std::optional<double>(sum) : std::nullopt;
+}
+
 RegistrationForm::Contribution RegistrationForm::ContributionOf(const ContributionFields& fields, double sum,
                                                                 bool has_sum) {
-  Contribution contribution{.month = fields.month.Value(),
-                            .month_date = fields.month.AsDateTime(),
-                            .type = fields.type.AsInteger(),
-                            .union_name = fields.union_name.AsString(),
-                            .sum = has_sum ? std::optional<double>(sum) : std::nullopt};
-  if (!fields.union_code.IsNull()) contribution.union_code = fields.union_code.AsFloat();
+  Contribution contribution;
+  std::string copy;
+  ReadContribution(fields, sum, has_sum, contribution, copy);
   return contribution;
 }
 
 // The employee's rows summed by month, type and union, in that order: SUM in SQL, rounded to cents, and null where
 // every value is.
-std::vector<RegistrationForm::Contribution> RegistrationForm::MonthlyContributions(ContractSpan rows) {
+std::span<const RegistrationForm::Contribution> RegistrationForm::MonthlyContributions(ContractSpan rows) {
   // The rows of every employee are the same dataset's, whose fields are found once.
   const std::vector<TField>& found = FieldsOf(kUnionContributions, rows.DataSet(),
                                               {"pcCompet", "gcTipoGRCS", "sCodigoSind", "sNomeSind", "VALORCONTRIB"});
   const ContributionFields fields{found[0], found[1], found[2], found[3]};
   const TField& value = found[4];
-  std::vector<Contribution> read;
-  read.reserve(static_cast<std::size_t>(rows.RecordCount()));
+  std::size_t read = 0;
+  std::string copy;
   for (rows.First(); !rows.Eof(); rows.Next()) {
-    read.push_back(ContributionOf(fields, value.AsFloat(), !value.IsNull()));
+    ReadContribution(fields, value.AsFloat(), !value.IsNull(), NextRow(read_contributions_, read), copy);
   }
   const auto key = [](const Contribution& row) {
     return std::tuple<double, int, const std::optional<double>&, const std::string&>(row.month_date.Days(), row.type,
                                                                                      row.union_code, row.union_name);
   };
-  SortFew(read, key);
-  std::vector<Contribution> summed;
-  summed.reserve(read.size());
-  for (Contribution& row : read) {
-    if (!summed.empty() && key(summed.back()) == key(row)) {
-      Contribution& total = summed.back();
+  SortFew(std::span(read_contributions_.data(), read), key);
+  std::size_t summed = 0;
+  for (std::size_t at = 0; at < read; ++at) {
+    const Contribution& row = read_contributions_[at];
+    if (summed > 0 && key(summed_contributions_[summed - 1]) == key(row)) {
+      Contribution& total = summed_contributions_[summed - 1];
       if (row.sum) total.sum = total.sum.value_or(0) + *row.sum;
     } else {
-      summed.push_back(std::move(row));
+      NextRow(summed_contributions_, summed) = row;
     }
   }
-  for (Contribution& total : summed) {
+  for (std::size_t at = 0; at < summed; ++at) {
+    Contribution& total = summed_contributions_[at];
     if (total.sum) total.sum = RoundValor(*total.sum, kCents);
   }
-  return summed;
+  return {summed_contributions_.data(), summed};
 }
 
 void RegistrationForm::PrintUnionContributions() {
-  const std::vector<Contribution> contributions =
+  const std::span<const Contribution> contributions =
       MonthlyContributions(ContractRows(kUnionContributions, contribution_sql_));
   const int header = Section(kContributionHeader);
   if (!contributions.empty()) {
@@ -154,7 +162,7 @@ const std::string& RegistrationForm::TerminationContributionSql() {
 }
 
 // Keeps of the termination's rows those of a month that the employee's list lacks, dated on its first day.
-void RegistrationForm::MergeTerminationMonth(const std::vector<Contribution>& contributions, TDataSet& termination) {
+void RegistrationForm::MergeTerminationMonth(std::span<const Contribution> contributions, TDataSet& termination) {
   termination.First();
   while (!termination.Eof()) {
     const TDateTime month = StartOfTheMonth(termination["pcCompet"].AsDateTime());
@@ -213,7 +221,7 @@ void RegistrationForm::ClearContributionColumns(std::optional<std::bitset<kLastC
 // A line gathers the rows of one month that follow each other with different types; two rows of a month with the same
 // type, of two unions, make two lines, the second without its month. A line prints when any of its rows had a ticked
 // type.
-void RegistrationForm::PrintContributionLines(const std::vector<Contribution>& rows) {
+void RegistrationForm::PrintContributionLines(std::span<const Contribution> rows) {
   double last_month = 0;  // that of a null month, whose date is zero, before the first line
   bool continuing = false;
   bool has_value = false;

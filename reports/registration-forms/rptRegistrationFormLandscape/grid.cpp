@@ -64,13 +64,6 @@ struct SalaryColumns {
 constexpr SalaryColumns kSalaryHistory{"fsDataInicial", "fsValorSal", "fsTipoSalario", "motDescrMotivo"};
 constexpr SalaryColumns kLatestSalaries{"DataInicial", "ValorSal", "TipoSalario", "DescrMotivo"};
 
-// The next of the rows of a list that is filled again for each employee, whose texts keep their room.
-template <typename Row>
-Row& NextRow(std::vector<Row>& rows, std::size_t& count) {
-  if (count == rows.size()) rows.emplace_back();
-  return rows[count++];
-}
-
 // The jobs of the contract's rows, the latest first, in the first rows of `jobs`.
 std::span<const RegistrationGrid::Job> JobsOf(ContractSpan rows, const JobColumns& columns, bool oldest_first,
                                               BoundColumns& bound, std::vector<RegistrationGrid::Job>& jobs) {
