@@ -112,6 +112,7 @@ void RegistrationForm::DoParamChange(TkevParamItem& item) {
 
 void RegistrationForm::SetUp() {
   main_columns_.clear();
+  recent_columns_.fill({});
   texts_.clear();
   recent_texts_.fill({});
   slots_.at(kTerminationContributionsSlot) = {};
@@ -157,10 +158,13 @@ const std::string& RegistrationForm::SalaryInWords() {
 }
 
 const TField& RegistrationForm::MainColumn(const char* name) {
-  for (const auto& [known, field] : main_columns_) {
-    if (known == name) return field;
-  }
-  return main_columns_.emplace_back(name, Column(name)).second;
+  const auto address = reinterpret_cast<std::uintptr_t>(name);
+  RecentColumn& recent = recent_columns_[(address ^ address >> 7) % recent_columns_.size()];
+  if (recent.name == name) return main_columns_[recent.at].second;
+  const auto known = std::ranges::find(main_columns_, name, &std::pair<const char*, TField>::first);
+  recent = {name, static_cast<std::size_t>(known - main_columns_.begin())};
+  if (known == main_columns_.end()) main_columns_.emplace_back(name, Column(name));
+  return main_columns_[recent.at].second;
 }
 
 void RegistrationForm::SetText(const char* name, std::string_view text) {

@@ -289,7 +289,13 @@ class RegistrationForm : public TkolBaseDll {
   std::array<TDataSet, kSlots> slots_;
   std::array<ContractWalk, kSlots> walks_;                    // of the slots that ContractRows reads
   std::vector<std::pair<const char*, TField>> main_columns_;  // found by MainColumn
-  std::unordered_map<const char*, TkevParamItem*> texts_;     // found by SetText; none for a field not declared
+  // The places in main_columns_ of the names that MainColumn was asked last, by their address.
+  struct RecentColumn {
+    const char* name = nullptr;
+    std::size_t at = 0;
+  };
+  std::array<RecentColumn, 64> recent_columns_{};
+  std::unordered_map<const char*, TkevParamItem*> texts_;  // found by SetText; none for a field not declared
   // The fields of texts_ that SetText wrote last, by the address of their name: a look-up touches one place.
   struct RecentText {
     const char* name = nullptr;
