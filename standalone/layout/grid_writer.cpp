@@ -344,12 +344,6 @@ void GridWriter::Picture(std::shared_ptr<const Image> image, int columns, int li
   Blanks(columns);
 }
 
-void GridWriter::SetBold(bool bold) {
-  if (bold == IsBold()) return;
-  WriteBlanks();
-  bold_marks_.push_back(out_.text.size());
-}
-
 void GridWriter::Gap(std::string_view character, bool centers) {
   WriteBlanks();
   gaps_.push_back({character, centers, column_, out_.text.size(), bold_marks_.size(), out_.images.size()});
@@ -409,7 +403,7 @@ void GridWriter::FillGaps(int cell_end) {
   gaps_.clear();
 }
 
-void GridWriter::EndCell(int column) {
+void GridWriter::EndFilledCell(int column) {
   FillGaps(column);
   bool overran = false;
   if (column_ > column) {
@@ -482,7 +476,10 @@ void GridWriter::WrapParagraph() {
 
 void GridWriter::CommitLine() {
   blanks_ = 0;  // They would end the line, which keeps no trailing blank.
-  out_.text.resize(line_start_ + WithoutTrailingBlanks(std::string_view(out_.text).substr(line_start_)).size());
+  // Held back, blanks are seldom written at the end of a line: only then is it searched for them.
+  if (out_.text.size() > line_start_ && out_.text.back() == ' ') {
+    out_.text.resize(line_start_ + WithoutTrailingBlanks(std::string_view(out_.text).substr(line_start_)).size());
+  }
   out_.lines.push_back({line_start_, out_.text.size()});
   out_.text += '\n';
   line_start_ = out_.text.size();

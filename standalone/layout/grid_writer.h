@@ -93,7 +93,11 @@ class GridWriter {
   }
 
   bool IsBold() const { return bold_marks_.size() % 2 == 1; }
-  void SetBold(bool bold);
+  void SetBold(bool bold) {
+    if (bold == IsBold()) return;
+    WriteBlanks();
+    bold_marks_.push_back(out_.text.size());
+  }
 
   // A gap takes its share of the cell's spare room when the cell ends. `character` must outlive the line.
   void Gap(std::string_view character, bool centers);
@@ -101,7 +105,16 @@ class GridWriter {
   // `cell_end` or, when that is -1, at the end of the line; `joins_word` when that text starts with a letter or digit.
   // It takes the room that Gap would give it, at once.
   void FillBeforeText(std::string_view character, int following, int cell_end, bool joins_word);
-  void EndCell(int column);
+  void EndCell(int column) {
+    // The commonest: a cell that waits for no fill and does not reach its stop.
+    if (gaps_.empty() && column_ <= column) {
+      Blanks(column - column_);
+      cell_start_ = column;
+      overflow_ = 0;
+      return;
+    }
+    EndFilledCell(column);
+  }
   // Draws "│" in that column, unless text runs across it.
   void EndCellWithRule(int column);
   void BeginParagraph(int indent, std::string_view frame_side);
@@ -172,6 +185,7 @@ class GridWriter {
   }
   void SizeGaps(int cell_end);
   void FillGaps(int cell_end);
+  void EndFilledCell(int column);
   void WrapParagraph();
   void CommitLine();
 
