@@ -18,7 +18,6 @@ namespace standalone {
 namespace {
 
 constexpr std::size_t kCachedStatements = 256;
-constexpr int kBusyMilliseconds = 5000;
 // A simulation waits for another to end, however long that takes; it says so once it has waited this long.
 constexpr auto kWaitBeforeNotice = std::chrono::seconds(1);
 constexpr auto kWaitStep = std::chrono::milliseconds(20);
@@ -41,14 +40,14 @@ void CountNoMemory() { static const int configured [[maybe_unused]] = sqlite3_co
 
 }  // namespace
 
-Database::Database(const std::string& file, int flags, bool unlisted)
+Database::Database(const std::string& file, int flags, bool unlisted, int busy_milliseconds)
     : handle_(nullptr, sqlite3_close_v2), listed_(!unlisted) {
   CountNoMemory();
   sqlite3* handle = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   handle_.reset(handle);
   if (result != SQLITE_OK) throw EDatabaseError(ErrorCodeInWords(result));
-  sqlite3_busy_timeout(handle, kBusyMilliseconds);
+  sqlite3_busy_timeout(handle, busy_milliseconds);
   RegisterSqlFunctions(handle);
   ExecuteScript(kPragmas);
   const char* name = sqlite3_db_filename(handle, "main");
@@ -237,9 +236,9 @@ std::uint64_t Database::StartSimulation() {
 }
 
 std::unique_ptr<Database> Database::OpenReader(const std::string& file) {
-  auto reader = std::make_unique<Database>(file, SQLITE_OPEN_READONLY, /*unlisted=*/true);
-  // It never waits for the file: a writer that holds it back is waiting for the connection beside it to end.
-  sqlite3_busy_timeout(reader->Handle(), 0);
+  // It never waits for the file, its pragmas' reading of the schema included: a writer that holds it back is waiting
+  // for the connection beside it to end.
+  auto reader = std::make_unique<Database>(file, SQLITE_OPEN_READONLY, /*unlisted=*/true, /*busy_milliseconds=*/0);
   // Most of the time of opening goes into reading the schema, which happens on the first statement.
   sqlite3_exec(reader->Handle(), "select 1 from sqlite_schema limit 1", nullptr, nullptr, nullptr);
   return reader;

@@ -12,9 +12,12 @@ namespace standalone {
 
 class Database {
  public:
+  // How long a connection waits for a file that another connection keeps from it, unless it is opened to wait less.
+  static constexpr int kBusyMilliseconds = 5000;
   // `flags` are those of sqlite3_open_v2. The new database is the current one while it lives, unless it is `unlisted`:
-  // such a one serves only whoever opened it, as a second reader does another thread.
-  Database(const std::string& file, int flags, bool unlisted = false);
+  // such a one serves only whoever opened it, as a second reader does another thread. From its first statement on,
+  // it waits up to `busy_milliseconds` for the file.
+  Database(const std::string& file, int flags, bool unlisted = false, int busy_milliseconds = kBusyMilliseconds);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();

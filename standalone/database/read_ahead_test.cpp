@@ -246,6 +246,29 @@ TEST_F(ReadAhead, AFailureIsThisConnectionsOwnAndAnUntakenTaskStops) {
   EXPECT_EQ(CountOf(ExecutarSQL(kCount)), "3 3");
 }
 
+// While another program waits to commit, the file gives no new reader its state: the tasks and the parts run here,
+// with this connection's rows, and none waits for the file.
+TEST_F(ReadAhead, WhileAWriterWaitsForTheFileTheReadsAreThisConnections) {
+  EXPECT_EQ(CountOf(ExecutarSQL(kCount)), "3 3");
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "begin immediate; insert into T values (4)", nullptr, nullptr, nullptr), SQLITE_OK);
+  // Its commit finds this connection reading, and keeps the file from new readers until it ends.
+  ASSERT_EQ(sqlite3_exec(writer, "commit", nullptr, nullptr, nullptr), SQLITE_BUSY);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    TReadAhead reads({Query(kCount), Query(kCount), Query(kCount)});
+    for (std::size_t task = 0; task < 3; ++task) EXPECT_EQ(CountOf(reads.Take(task)), "3 3") << task;
+    EXPECT_FALSE(standalone::QueryInParts(
+        "select N from T order by N",
+        {"select N from T where N < 2 order by N", "select N from T where N >= 2 order by N"}, {}));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start,
+            std::chrono::milliseconds(standalone::Database::kBusyMilliseconds / 2));
+  sqlite3_exec(writer, "rollback", nullptr, nullptr, nullptr);
+  sqlite3_close(writer);
+}
+
 std::atomic<int> checks_left = 0;
 
 TEST_F(ReadAhead, AnInterruptionStopsATask) {
