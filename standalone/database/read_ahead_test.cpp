@@ -372,6 +372,30 @@ TEST_F(ReadAhead, WhereAThreadCannotStartTheReadsAreThisConnections) {
       EXPECT_EQ(parts->RowLimit(), 3u);
     }
   }
+  // A connection of a query in parts whose thread for the tasks left cannot start closes: the parts are read, and the
+  // tasks that no thread has begun run when they are taken.
+  {
+    Held held;
+    TReadAhead reads({held.Task(kCount), held.Task(kCount), held.Told(kCount)});
+    const struct LetGo {
+      Held& held;
+      ~LetGo() { held.Release(); }
+    } let_go{held};
+    ASSERT_TRUE(held.Begin(2));
+    threads_that_start = 2;  // the opening of the second part's connection, and its thread
+    const auto parts = standalone::QueryInParts(
+        kWhole,
+        {"select K, Nome, Dia, Valor, X, total_changes() as Changes from U where K < 5 order by K",
+         "select K, Nome, Dia, Valor, X, total_changes() as Changes from U where K >= 5 order by K"},
+        {});
+    threads_that_start = -1;
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->RowLimit(), 3u);
+    EXPECT_FALSE(held.Begin(1, std::chrono::milliseconds(200))) << "no thread took the task left";
+    EXPECT_EQ(reads.Take(2)["Total"].AsInteger(), 3);
+    held.Release();
+    for (std::size_t task = 0; task < 2; ++task) EXPECT_EQ(CountOf(reads.Take(task)), "0 3") << task;
+  }
   // A connection closes the readers that it leaves unused in threads of their own, or itself.
   for (int started = 0; started <= 2; ++started) {
     SCOPED_TRACE(started);
