@@ -96,7 +96,10 @@ TEST(Demo, ItsChecksHoldTheWeeklyRestToItsPay) {
 // clock counts them: a 12 x 36 cycle of a day of work and a day off falls on other weekdays from one week to the next.
 // Ana took it on Wednesday 04/02/2026, so its first day was Monday 02/02, and she works every other day from it: in
 // March on the 2nd, 4th, ... 30th, 15 days, but the holiday on the 4th: 14. Bia took it on Wednesday 11/02, its first
-// day Monday 09/02, three weeks and a day off from Ana's: she works on the 1st, 3rd, ... 31st, 16 days.
+// day Monday 09/02, three weeks and a day off from Ana's: she works on the 1st, 3rd, ... 31st, 16 days. Each day
+// counts by the schedule in force on it: Caio works Monday to Saturday up to 15/03, 12 days but the holiday, 11, and
+// takes the 12 x 36 on Monday 16/03, working the 16th, 18th, ... 30th, 8 more: 19, where the month's last schedule
+// alone gave 14.
 TEST(Demo, ItsDaysAtWorkFollowTheScheduleCycleThatTheContractTook) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(R"(
@@ -104,23 +107,25 @@ TEST(Demo, ItsDaysAtWorkFollowTheScheduleCycleThatTheContractTook) {
     insert into Horario (CodigoHorario, DescrHorario, TipoHorario) values (7, 'Plantão', 1), (6, 'Folga', 2);
     insert into EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) values (4, 1, null, 7), (4, 2, null, 6);
     insert into Hire (CodigoFuncContr, NomeFunc, CodigoEscala, DataAdm) values
-      (1, 'Ana', 4, '2026-02-04'), (2, 'Bia', 4, '2026-02-11');
+      (1, 'Ana', 4, '2026-02-04'), (2, 'Bia', 4, '2026-02-11'), (3, 'Caio', 1, '2026-02-02');
+    insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values (1, 3, '2026-03-16', 4);
     insert into Feriado (Data, DescrFeriado) values ('2026-03-04', 'Feriado municipal');
     create temp table DemoMonth (Compet date, LastDay date);
     insert into DemoMonth values ('2026-03-01', '2026-03-31');
     create temp table DemoEmployee (N integer primary key, DataAdm date, DataDem date);
-    insert into DemoEmployee values (1, '2026-02-04', null), (2, '2026-02-11', null);
+    insert into DemoEmployee values (1, '2026-02-04', null), (2, '2026-02-11', null), (3, '2026-02-02', null);
     create temp table DemoPayslip (Payslip integer primary key, N integer, CodigoEmpresa integer,
       CodigoFuncContr integer, Compet date, LastDay date, Days integer, Kind text, Traits text);
     insert into DemoPayslip values (1, 1, 1, 1, '2026-03-01', '2026-03-31', 30, 'monthly', ''),
-      (2, 2, 1, 2, '2026-03-01', '2026-03-31', 30, 'monthly', ''))");
+      (2, 2, 1, 2, '2026-03-01', '2026-03-31', 30, 'monthly', ''),
+      (3, 3, 1, 3, '2026-03-01', '2026-03-31', 30, 'monthly', ''))");
   database.ExecuteScript(standalone::ReadFile(standalone::DatabaseFolder() / "demo" / "45-days-at-work.sql"));
   std::string days;
   ASSERT_EQ(sqlite3_exec(database.Handle(), "select Payslip, Days from DemoWorkDays order by Payslip", AppendRow, &days,
                          nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(database.Handle());
-  EXPECT_EQ(days, "1|14|\n2|16|\n");
+  EXPECT_EQ(days, "1|14|\n2|16|\n3|19|\n");
 }
 
 // The days on the time clock, whose punches the demo makes, and the hours worked before a work accident follow the

@@ -30,34 +30,48 @@ FROM (SELECT E.CodigoEscala, E.Phase, C.Data,
       CROSS JOIN Calendario C
       WHERE C.Data BETWEEN (SELECT min(Compet) FROM DemoMonth) AND (SELECT max(LastDay) FROM DemoMonth));
 
+-- Each schedule row's days: from the day the contract took it to the day before the next, the first also before it, as
+-- the time clock counts the days before a contract's first row.
+CREATE TEMP TABLE DemoScheduleSpell (CodigoEmpresa INTEGER, CodigoFuncContr INTEGER, Start DATE, Finish DATE,
+                                     CodigoEscala INTEGER, Phase INTEGER,
+                                     PRIMARY KEY (CodigoEmpresa, CodigoFuncContr, Start)) WITHOUT ROWID;
+INSERT INTO DemoScheduleSpell
+SELECT S.CodigoEmpresa, S.CodigoFuncContr,
+       CASE WHEN lag(S.DataInicial) OVER Spells IS NULL THEN '0000-01-01' ELSE S.DataInicial END,
+       coalesce(date(lead(S.DataInicial) OVER Spells, '-1 day'), '9999-12-31'), S.CodigoEscala,
+       (CAST(julianday(S.DataInicial) - julianday('2000-01-03')
+             - (strftime('%w', S.DataInicial) + 6) % 7 AS INTEGER) % Y.Days + Y.Days) % Y.Days
+FROM FuncEscala S JOIN DemoCycle Y ON Y.CodigoEscala = S.CodigoEscala
+WINDOW Spells AS (PARTITION BY S.CodigoEmpresa, S.CodigoFuncContr ORDER BY S.DataInicial);
+
 -- Only the payslips that give vouchers or may pay overtime are counted: every kind but interns, directors and
--- intermittent workers, and whoever rides or works overtime. The days of the spans away, worked out once for each span
--- rather than day by day, come off those of the contract in the month; a span that an earlier one overlaps takes only
--- its days after that one's.
+-- intermittent workers, and whoever rides or works overtime. Each day counts by the schedule in force on it: a month
+-- is counted in a part for each schedule row that it spans. The days of the spans away, worked out once for each span
+-- and part rather than day by day, come off those of the contract in the month; a span that an earlier one overlaps
+-- takes only its days after that one's.
 CREATE TEMP TABLE DemoWorkDays (Payslip INTEGER PRIMARY KEY, Days INTEGER);
-WITH Counted AS MATERIALIZED (
+WITH Month AS MATERIALIZED (
   SELECT P.Payslip, P.CodigoEmpresa, P.CodigoFuncContr, max(P.Compet, E.DataAdm) AS First,
-         min(P.LastDay, coalesce(E.DataDem, P.LastDay)) AS Last,
-         S.CodigoEscala, (CAST(julianday(S.DataInicial) - julianday('2000-01-03')
-                               - (strftime('%w', S.DataInicial) + 6) % 7 AS INTEGER) % Y.Days + Y.Days) % Y.Days AS Phase
+         min(P.LastDay, coalesce(E.DataDem, P.LastDay)) AS Last
   FROM DemoPayslip P
   CROSS JOIN DemoEmployee E ON E.N = P.N
-  -- The schedule in force at the month's end.
-  CROSS JOIN FuncEscala S ON S.CodigoEmpresa = P.CodigoEmpresa AND S.CodigoFuncContr = P.CodigoFuncContr
-    AND S.DataInicial = (SELECT max(DataInicial) FROM FuncEscala
-                         WHERE CodigoEmpresa = P.CodigoEmpresa AND CodigoFuncContr = P.CodigoFuncContr
-                           AND DataInicial <= P.LastDay)
-  CROSS JOIN DemoCycle Y ON Y.CodigoEscala = S.CodigoEscala
   WHERE P.Days > 0 AND (P.Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts')
                         OR instr(P.Traits, 'transport') OR instr(P.Traits, 'overtime'))),
+Counted AS MATERIALIZED (
+  SELECT M.Payslip, M.CodigoEmpresa, M.CodigoFuncContr, max(M.First, S.Start) AS First,
+         min(M.Last, S.Finish) AS Last, S.CodigoEscala, S.Phase
+  FROM Month M
+  CROSS JOIN DemoScheduleSpell S ON S.CodigoEmpresa = M.CodigoEmpresa AND S.CodigoFuncContr = M.CodigoFuncContr
+    AND S.Start <= M.Last AND S.Finish >= M.First),
 Span AS MATERIALIZED (
   SELECT CodigoEmpresa, CodigoFuncContr, DataAfast AS Start, coalesce(DataTermino, '2099-12-31') AS Finish
   FROM Afastamento
   UNION ALL
   SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso),
--- Each span's days within a month of the contract.
+-- Each span's days within a part of a month of the contract.
 Clipped AS MATERIALIZED (
-  SELECT C.Payslip, C.CodigoEscala, C.Phase, max(S.Start, C.First) AS Start, min(S.Finish, C.Last) AS Finish
+  SELECT C.Payslip, C.First AS Part, C.CodigoEscala, C.Phase, max(S.Start, C.First) AS Start,
+         min(S.Finish, C.Last) AS Finish
   FROM Span S
   CROSS JOIN DemoPayslip P ON P.CodigoEmpresa = S.CodigoEmpresa AND P.CodigoFuncContr = S.CodigoFuncContr
                           AND P.Compet BETWEEN date(S.Start, 'start of month') AND S.Finish
@@ -65,7 +79,7 @@ Clipped AS MATERIALIZED (
   WHERE max(S.Start, C.First) <= min(S.Finish, C.Last)),
 Unioned AS (
   SELECT Payslip, CodigoEscala, Phase, Finish,
-         max(Start, coalesce(date(max(Finish) OVER (PARTITION BY Payslip ORDER BY Start, Finish
+         max(Start, coalesce(date(max(Finish) OVER (PARTITION BY Payslip, Part ORDER BY Start, Finish
                                                     ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), '+1 day'),
                              Start)) AS Start
   FROM Clipped),
@@ -75,10 +89,15 @@ Away AS MATERIALIZED (
   JOIN DemoScheduleDay F ON F.CodigoEscala = U.CodigoEscala AND F.Phase = U.Phase AND F.Data = U.Start
   JOIN DemoScheduleDay L ON L.CodigoEscala = U.CodigoEscala AND L.Phase = U.Phase AND L.Data = U.Finish
   WHERE U.Start <= U.Finish
-  GROUP BY U.Payslip)
+  GROUP BY U.Payslip),
+Present AS (
+  SELECT C.Payslip, sum(L.SoFar - F.SoFar + F.Works) AS Days
+  FROM Counted C
+  JOIN DemoScheduleDay F ON F.CodigoEscala = C.CodigoEscala AND F.Phase = C.Phase AND F.Data = C.First
+  JOIN DemoScheduleDay L ON L.CodigoEscala = C.CodigoEscala AND L.Phase = C.Phase AND L.Data = C.Last
+  GROUP BY C.Payslip)
 INSERT INTO DemoWorkDays
-SELECT C.Payslip, L.SoFar - F.SoFar + F.Works - coalesce(A.Days, 0)
-FROM Counted C
-JOIN DemoScheduleDay F ON F.CodigoEscala = C.CodigoEscala AND F.Phase = C.Phase AND F.Data = C.First
-JOIN DemoScheduleDay L ON L.CodigoEscala = C.CodigoEscala AND L.Phase = C.Phase AND L.Data = C.Last
-LEFT JOIN Away A ON A.Payslip = C.Payslip;
+SELECT C.Payslip, C.Days - coalesce(A.Days, 0)
+FROM Present C
+LEFT JOIN Away A ON A.Payslip = C.Payslip
+ORDER BY C.Payslip;
