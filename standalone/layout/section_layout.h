@@ -64,7 +64,8 @@ class Resolver {
 
 struct GridScratch;
 
-// Immutable, and cheap to copy.
+// Immutable, and cheap to copy, but for the lists that it lends its writers, which its copies share: a layout and its
+// copies are written from one thread at a time, as a print's are.
 class SectionLayout {
  public:
   // Parses `text` for a page `columns` wide. A final line break is dropped, and "" has no line at all. Raises an
