@@ -60,6 +60,14 @@ std::string DescricaoParentesco(int kinship) {
   return kinship >= 1 && kinship <= count ? kKinships[kinship - 1] : "";
 }
 
+// The place of one of the forms' own names, told apart by its address, in a small table of `places`: the bits above
+// an address's lowest, which the alignment of constants leaves alike, are folded into it.
+std::size_t PlaceByAddress(const char* name, std::size_t places) {
+  constexpr int kFold = 7;
+  const auto address = reinterpret_cast<std::uintptr_t>(name);
+  return (address ^ address >> kFold) % places;
+}
+
 }  // namespace
 
 RegistrationForm::RegistrationForm(TkolReport& report, const Layout& layout) : TkolBaseDll(report), layout_(layout) {
@@ -158,8 +166,7 @@ const std::string& RegistrationForm::SalaryInWords() {
 }
 
 const TField& RegistrationForm::MainColumn(const char* name) {
-  const auto address = reinterpret_cast<std::uintptr_t>(name);
-  RecentColumn& recent = recent_columns_[(address ^ address >> 7) % recent_columns_.size()];
+  RecentColumn& recent = recent_columns_[PlaceByAddress(name, recent_columns_.size())];
   if (recent.name == name) return main_columns_[recent.at].second;
   const auto known = std::ranges::find(main_columns_, name, &std::pair<const char*, TField>::first);
   recent = {name, static_cast<std::size_t>(known - main_columns_.begin())};
@@ -168,8 +175,7 @@ const TField& RegistrationForm::MainColumn(const char* name) {
 }
 
 void RegistrationForm::SetText(const char* name, std::string_view text) {
-  const auto address = reinterpret_cast<std::uintptr_t>(name);
-  RecentText& recent = recent_texts_[(address ^ address >> 7) % recent_texts_.size()];
+  RecentText& recent = recent_texts_[PlaceByAddress(name, recent_texts_.size())];
   if (recent.name != name) {
     auto [found, added] = texts_.try_emplace(name);
     if (added) found->second = ParamUnCheck(name);
