@@ -352,11 +352,14 @@ void GridWriter::Gap(std::string_view character, bool centers) {
 // As the gap's share when the cell ends, where it is the cell's only one; and a gap between two words keeps them apart.
 void GridWriter::FillBeforeText(std::string_view character, int following, int cell_end, bool joins_word) {
   if (!gaps_.empty()) return Gap(character, false);
-  WriteBlanks();
   int width = std::max((cell_end < 0 ? columns_ : cell_end) - column_ - following, 0);
-  const bool after_word = out_.text.size() > line_start_ && std::isalnum(static_cast<unsigned char>(out_.text.back()));
-  if (width == 0 && joins_word && after_word) width = 1;
+  // Blanks held back stand before the gap, which then follows no word.
+  if (width == 0 && joins_word && blanks_ == 0 && out_.text.size() > line_start_ &&
+      std::isalnum(static_cast<unsigned char>(out_.text.back()))) {
+    width = 1;
+  }
   if (character == " ") return Blanks(width);
+  WriteBlanks();
   for (int i = 0; i < width; ++i) out_.text += character;
   column_ += width;
 }
