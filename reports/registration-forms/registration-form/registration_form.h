@@ -19,6 +19,7 @@
 
 #include "host/host.h"
 #include "reports/common/contract_rows.h"
+#include "reports/registration-forms/registration-form/texts_by_bits.h"
 
 // The fields of a dataset's columns, found by name once for as long as the dataset keeps its cursor: the forms walk
 // the same datasets' rows for every employee.
@@ -176,14 +177,6 @@ class RegistrationForm : public TkolBaseDll {
 
   // The text of a date column, or "" when it is null.
   static std::string DateText(const TField& field);
-  // Texts of the values that come back from employee to employee, each written out once, by the value's bits: 0 and -0
-  // stay apart, and the bits are their own hash.
-  using TextsByBits = std::unordered_map<std::uint64_t, std::string>;
-  static const std::string& TextOf(double value, TextsByBits& texts, const auto& write) {
-    const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(value));
-    if (added) text->second = write();
-    return text->second;
-  }
 
   // The result of a statement run with the shared values: opened for the first employee, run again for the others.
   static constexpr int kDependantsSlot = 0;

@@ -2,7 +2,6 @@
 // hire with their rates and weekly loads, and the teacher's own salary and workload blocks of the history.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 
 #include "host/host.h"
 #include "reports/common/contract_rows.h"
+#include "reports/registration-forms/registration-form/texts_by_bits.h"
 
 class TeacherPart {
  public:
@@ -31,13 +31,6 @@ class TeacherPart {
   void Close();
   void SetTermsStyle(bool bold);
   std::string RatesSql() const;
-  // The texts of the rates, dates and hours, which teachers share: each is written out once.
-  using Texts = std::unordered_map<std::uint64_t, std::string>;
-  static const std::string& TextOf(double value, Texts& texts, const auto& write) {
-    const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(value));
-    if (added) text->second = write();
-    return text->second;
-  }
   const std::string& Rate();
   const std::string& StartDate();
   const std::string& Weekly();
@@ -58,7 +51,8 @@ class TeacherPart {
     TField weekly_hours;
   };
   Fields fields_;
-  Texts rates_texts_;
-  Texts dates_;
-  Texts weekly_texts_;
+  // The texts of the rates, dates and hours, which teachers share.
+  TextsByBits rates_texts_;
+  TextsByBits dates_;
+  TextsByBits weekly_texts_;
 };

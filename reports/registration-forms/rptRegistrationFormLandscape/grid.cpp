@@ -1,7 +1,6 @@
 #include "reports/registration-forms/rptRegistrationFormLandscape/grid.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -176,16 +175,12 @@ void RegistrationGrid::PreencherCelula(const std::string& text) {
 
 // The same dates and amounts come back from employee to employee: each is written out once, found by its bits, so
 // that 0 and -0 stay apart.
-const std::string& RegistrationGrid::Formatted(const char* format, TDateTime date, FormattedTexts& texts) {
-  const auto [text, added] = texts.try_emplace(std::bit_cast<std::uint64_t>(date.Days()));
-  if (added) text->second = FormatDateTime(format, date);
-  return text->second;
+const std::string& RegistrationGrid::Formatted(const char* format, TDateTime date, TextsByBits& texts) {
+  return TextOf(date.Days(), texts, [format, date] { return FormatDateTime(format, date); });
 }
 
 const std::string& RegistrationGrid::Amount(double amount) {
-  const auto [text, added] = amounts_.try_emplace(std::bit_cast<std::uint64_t>(amount));
-  if (added) text->second = FormatFloat(kAmountFormat, amount);
-  return text->second;
+  return TextOf(amount, amounts_, [amount] { return FormatFloat(kAmountFormat, amount); });
 }
 
 void RegistrationGrid::Start(List list) {

@@ -64,8 +64,7 @@ class RegistrationGrid {
   };
 
   void PreencherCelula(const std::string& text);
-  using FormattedTexts = std::unordered_map<std::uint64_t, std::string>;
-  const std::string& Formatted(const char* format, TDateTime date, FormattedTexts& texts);
+  const std::string& Formatted(const char* format, TDateTime date, TextsByBits& texts);
   const std::string& Amount(double amount);
   void Start(List list);
   // Goes to the first of the last rows of the employee's, as many as the list has.
@@ -99,7 +98,7 @@ class RegistrationGrid {
   // The lists of the employee's jobs and salaries, whose rows keep their room from employee to employee.
   std::vector<Job> job_rows_;
   std::vector<Salary> salary_rows_;
-  FormattedTexts dates_;
-  FormattedTexts months_;
-  FormattedTexts amounts_;
+  TextsByBits dates_;
+  TextsByBits months_;
+  TextsByBits amounts_;
 };
