@@ -221,6 +221,19 @@ TEST_F(ReadAhead, ATaskRunsHereWhereItsRowsCouldDiffer) {
   EXPECT_EQ(CountOf(reads.Take(0)), "4 4");
 }
 
+// A database in memory has no other connection: its reads, tasks and parts alike, run on it.
+TEST_F(ReadAhead, OnADatabaseInMemoryTheReadsAreThisConnections) {
+  Connection memory = Connection::InMemory();
+  memory.ExecuteScript("create table T (N integer); insert into T values (1), (2)");
+  Connection::BeginReadSnapshot();
+  TReadAhead reads({Query(kCount), Query(kCount)});
+  for (std::size_t task = 0; task < 2; ++task) EXPECT_EQ(CountOf(reads.Take(task)), "2 2") << task;
+  EXPECT_FALSE(standalone::QueryInParts(
+      "select N from T order by N",
+      {"select N from T where N < 2 order by N", "select N from T where N >= 2 order by N"}, {}));
+  Connection::EndReadSnapshot();
+}
+
 // A temporary table of this connection, which no other connection has, may stand for a table of the file of the same
 // name: what reads it runs here, a task and a query in parts alike.
 TEST_F(ReadAhead, WhatATemporaryTableOfThisConnectionMayAnswerRunsHere) {
