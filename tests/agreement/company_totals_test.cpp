@@ -5,6 +5,9 @@
 // give a company one employer's cost.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "host/baselib/sql.h"
 #include "host/rtl/numbers.h"
 #include "tests/support/databases.h"
@@ -186,7 +189,8 @@ TEST(CompanyTotals, TheEmployersCostIsTheSameInTheListingsByEventAndByEmployee) 
 
 // The calculation listing's INSS summary adds up the calculations, and its employer's part is that of the company's
 // payroll guides: on employees and directors, with RAT, and on self-employed workers and other companies, each at the
-// rate that the company's option leaves. The factory pays on its revenue.
+// rate that the company's option leaves. The factory pays on its revenue. A director's 13th advance, paid in the month,
+// is pay of the month: its listing's part joins the payroll's (the school director's 1.100,00 in November).
 TEST(CompanyTotals, TheInssSummaryGivesTheEmployersPartOfTheGuides) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet companies = ExecutarSQL(R"(
@@ -197,15 +201,28 @@ TEST(CompanyTotals, TheInssSummaryGivesTheEmployersPartOfTheGuides) {
     where P.CodigoTipoCalc = 1 and P.Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1))");
   ASSERT_GT(companies.RecordCount(), 2);
   const Source summary{"rptPayrollCalculationListing", {}, 22, {"EtqParteEmpInss", "pyx(175)", "pyx(176)", "pyx(177)"}};
+  bool an_advance_bore_it = false;
   for (auto& company : companies.Rows()) {
     SCOPED_TRACE("company " + company["CodigoEmpresa"].AsString());
-    const tests::RecordedPrint print =
-        tests::RecordPrint(demo, summary.report,
-                           {.values = {{"pCodigoEmpresa", company["CodigoEmpresa"].AsString()},
-                                       {"pCodigoPerCalculo", company["CodigoPerCalculo"].AsString()}}});
-    EXPECT_EQ(print.error, "");
-    EXPECT_EQ(PrintedCents(print, summary, summary.earnings), Round(company["Employer"].AsFloat() * 100));
+    std::int64_t printed = 0;
+    std::vector<std::string> periods{company["CodigoPerCalculo"].AsString()};
+    TDataSet advances = ExecutarSQL(
+        "select A.CodigoPerCalculo from PeriodoCalculo A join PeriodoCalculo P using (CodigoEmpresa, Compet) "
+        "where P.CodigoEmpresa = :0 and P.CodigoPerCalculo = :1 and A.CodigoTipoCalc = 20",
+        {company["CodigoEmpresa"].AsInteger(), company["CodigoPerCalculo"].AsInteger()});
+    for (auto& advance : advances.Rows()) periods.push_back(advance["CodigoPerCalculo"].AsString());
+    for (const std::string& period : periods) {
+      const tests::RecordedPrint print = tests::RecordPrint(
+          demo, summary.report,
+          {.values = {{"pCodigoEmpresa", company["CodigoEmpresa"].AsString()}, {"pCodigoPerCalculo", period}}});
+      EXPECT_EQ(print.error, "");
+      const std::int64_t cents = PrintedCents(print, summary, summary.earnings);
+      if (period != periods.front() && cents > 0) an_advance_bore_it = true;
+      printed += cents;
+    }
+    EXPECT_EQ(printed, Round(company["Employer"].AsFloat() * 100));
   }
+  EXPECT_TRUE(an_advance_bore_it);
 }
 
 }  // namespace

@@ -207,6 +207,24 @@ FROM Withheld
 GROUP BY 2, 3
 HAVING abs(sum(Amount)) > 0.001;
 
+-- A director's 13th salary is pay of the month that pays it: the employer's rate falls on each advance in its own
+-- month, and on what the final payment adds to the year's advances.
+WITH Paid AS (
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.CodigoTipoCalc, P.Compet, C.ValorEvento AS Pay
+  FROM CalculoEvento C
+  JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+  JOIN TipoContrato T ON T.CodigoTipoContr = F.CodigoTipoContr
+  WHERE T.TipoContr IN ('04', '08') AND P.CodigoTipoCalc IN (20, 21) AND C.CodigoEvento = 5021)
+SELECT 'a director''s 13th does not bear the employer''s rate in the month that pays it', Paid.CodigoEmpresa,
+       Paid.CodigoPerCalculo, Paid.CodigoFuncContr, Paid.Pay, I.BaseINSS13Emp
+FROM Paid
+LEFT JOIN ImpostoCalculo I USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+WHERE I.BaseINSS13Emp IS NULL OR abs(I.BaseINSS13Emp - (Paid.Pay - iif(Paid.CodigoTipoCalc = 21, (
+        SELECT total(A.Pay) FROM Paid A
+        WHERE A.CodigoTipoCalc = 20 AND A.CodigoEmpresa = Paid.CodigoEmpresa AND A.CodigoFuncContr = Paid.CodigoFuncContr
+          AND A.Compet BETWEEN date(Paid.Compet, 'start of year') AND Paid.Compet), 0))) > 0.001;
+
 -- Only a domestic worker's 13th salary has a guide of its own, on the base and with the INSS of its payslip.
 SELECT 'a domestic worker''s 13th-salary guide is not that of her payslip', G.CodigoEmpresa, G.CodigoFuncContr,
        G.ValorSegurado, G.ValorSalContribFunc, C.ValorEvento, C.BaseEvento
@@ -902,14 +920,16 @@ JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
 WHERE F.CategESocial IN (721, 722)
   AND (I.INSSParteEmp <> 0 OR I.INSSParteSAT <> 0 OR I.AcresFAP <> 0 OR I.INSSParteTerc <> 0);
 
--- A payroll's guide declares its directors' pay apart from the employees', also where the employer bears no rate on it.
+-- A payroll's guide declares its directors' pay apart from the employees', also where the employer bears no rate on it,
+-- with a 13th's advance paid in the month.
 WITH Director AS (
-  SELECT I.CodigoEmpresa, I.CodigoEstab, I.CodigoOutEmp, P.Compet, total(I.BaseINSSEmp) AS Pay
+  SELECT I.CodigoEmpresa, I.CodigoEstab, I.CodigoOutEmp, P.Compet,
+         total(iif(P.CodigoTipoCalc = 1, I.BaseINSSEmp, I.BaseINSS13Emp)) AS Pay
   FROM ImpostoCalculo I
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
   JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
   JOIN TipoContrato T ON T.CodigoTipoContr = F.CodigoTipoContr
-  WHERE T.TipoContr IN ('04', '08') AND P.CodigoTipoCalc = 1
+  WHERE T.TipoContr IN ('04', '08') AND P.CodigoTipoCalc IN (1, 20)
   GROUP BY 1, 2, 3, 4)
 SELECT 'a guide does not declare its directors'' pay apart', G.ChaveDebitoGPS, G.CodigoEmpresa, G.DataLctoCtr,
        G.ValorSalContribDir, D.Pay

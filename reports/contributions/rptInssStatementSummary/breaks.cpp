@@ -1,4 +1,5 @@
 // The levels of the summary, their headers and totals, and the guide's block under each company's kind of calculation.
+#include "host/payrollbaselib/calculation_types.h"
 #include "host/payrollbaselib/dictionary.h"
 #include "reports/contributions/rptInssStatementSummary/inss_statement_summary.h"
 
@@ -217,9 +218,12 @@ void TrptInssStatementSummary::ImprimirResumoGPS(double amount, bool grouped_tak
 }
 
 // The compensations and the agreement's INSS of the guides of the row's company and kind of calculation, within the
-// establishments chosen; below the branch, as the guides of other companies are, of the row's establishment alone.
+// establishments chosen; below the branch, as the guides of other companies are, of the row's establishment alone. A
+// 13th salary's advance, which only a director's contributions bear, is collected by the month's payroll guide, whose
+// compensations the monthly payroll's block takes: its own takes none.
 TrptInssStatementSummary::Debits TrptInssStatementSummary::PegarDebitosGPS(bool grouped_takers) {
   const TDataSet& row = DataSet();
+  if (row["CodigoTipoCalc"].AsInteger() == kThirteenthAdvance) return {};
   std::string sql =
       "select cast(sum(D.ValorCompensacao) as numeric(16,2)) ValorCompensacao, "
       "cast(sum(D.ValorCompensacaoMObra) as numeric(16,2)) ValorCompensacaoMObra, "

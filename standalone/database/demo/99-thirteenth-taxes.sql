@@ -1,8 +1,9 @@
 -- The taxes of the 13th salary of December and its guide (TipoGPS 2), one per establishment, from what the host's
 -- calculation of it stored. The employer's parts fall on its whole base, as on a monthly payroll's; a company that
 -- pays on revenue bears its rate on the share of the year's revenue that its option leaves, the months of 2026 in which
--- it paid on revenue taken together. The household's 13th salary has its tax rows as any other, but its domestic
--- worker's guide instead (99-year-income-statements).
+-- it paid on revenue taken together. A director's 13th is pay of the month that pays it: the employer's rate falls on
+-- what the final payment adds to the year's advances, and on each advance in its own month (below). The household's
+-- 13th salary has its tax rows as any other, but its domestic worker's guide instead (99-year-income-statements).
 
 CREATE TEMP VIEW DemoThirteenthShare AS
 SELECT E.CodigoEmpresa, coalesce((
@@ -19,11 +20,17 @@ WITH Slip AS (
   SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, FL.CodigoEstab, FL.ClassifOrgan,
          FL.CodigoCentroCusto, C.BaseEvento AS Contribution, C.ValorEvento AS Inss,
          instr(W.Kind, 'director') > 0 AS Director,
-         -- The whole 13th, its earnings, which the employer's parts fall on; the INSS line's base is the employee's
-         -- contribution salary, held to the ceiling.
+         -- The whole 13th, its earnings, which the employer's parts fall on, a director's less the advances; the INSS
+         -- line's base is the employee's contribution salary, held to the ceiling.
          (SELECT ValorEvento FROM CalculoEvento F
           WHERE (F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEvento)
-            = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 5021)) AS Base,
+            = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 5021))
+           - iif(instr(W.Kind, 'director') > 0, (
+               SELECT total(A.ValorEvento) FROM PeriodoCalculo Q
+               JOIN CalculoEvento A ON A.CodigoEmpresa = Q.CodigoEmpresa AND A.CodigoPerCalculo = Q.CodigoPerCalculo
+                                   AND A.CodigoFuncContr = C.CodigoFuncContr AND A.CodigoEvento = 5021
+               WHERE Q.CodigoEmpresa = C.CodigoEmpresa AND Q.CodigoTipoCalc = 20
+                 AND Q.Compet BETWEEN date(P.Compet, 'start of year') AND P.Compet), 0) AS Base,
          (SELECT BaseEvento FROM CalculoEvento F
           WHERE (F.CodigoEmpresa, F.CodigoPerCalculo, F.CodigoFuncContr, F.CodigoEvento)
             = (C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, 924)) AS BaseFgts,
@@ -106,7 +113,9 @@ WHERE C.CodigoEvento = 924
                                                 WHERE CodigoTipoCalc = 20);
 
 -- A director's 13th salary is pay of the month that pays it: the advance bears what November's payrolls left of the
--- ceiling, which its tax row holds and the month's guide of its workplace collects with what they withheld.
+-- ceiling, and the employer's rate on the whole advance at the month's share that revenue leaves, which its tax row
+-- holds and the month's guide of its workplace collects with what they withheld and bore, declaring the advance with
+-- the directors' pay.
 UPDATE ImpostoCalculo AS I SET BaseINSS13Func = C.BaseEvento, ValorINSS13 = C.ValorEvento
 FROM CalculoEvento C
 JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
@@ -114,12 +123,26 @@ WHERE P.CodigoTipoCalc = 20 AND C.CodigoEvento = 904 AND C.ValorEvento > 0
   AND I.CodigoEmpresa = C.CodigoEmpresa AND I.CodigoPerCalculo = C.CodigoPerCalculo
   AND I.CodigoFuncContr = C.CodigoFuncContr;
 
+UPDATE ImpostoCalculo AS I
+SET BaseINSS13Emp = C.ValorEvento, INSSDirAuton = round(C.ValorEvento * G.PercDirAuton / 100 * coalesce(S.Share, 1), 2)
+FROM CalculoEvento C
+JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+JOIN DemoDirector D USING (CodigoEmpresa, CodigoFuncContr)
+JOIN GPS G USING (CodigoEmpresa)
+LEFT JOIN DemoPayrollShare S USING (CodigoEmpresa, Compet)
+WHERE P.CodigoTipoCalc = 20 AND C.CodigoEvento = 5021 AND C.ValorEvento > 0
+  AND I.CodigoEmpresa = C.CodigoEmpresa AND I.CodigoPerCalculo = C.CodigoPerCalculo
+  AND I.CodigoFuncContr = C.CodigoFuncContr;
+
 UPDATE DebitoGPS AS G
-SET ValorSegurado = round(G.ValorSegurado + A.Inss, 2), ValorDebito = round(G.ValorDebito + A.Inss, 2)
-FROM (SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, round(total(I.ValorINSS13), 2) AS Inss
+SET ValorSegurado = round(G.ValorSegurado + A.Inss, 2), ValorEmpresa = round(G.ValorEmpresa + A.Employer, 2),
+    ValorDebito = round(G.ValorDebito + A.Inss + A.Employer, 2),
+    ValorSalContribDir = round(G.ValorSalContribDir + A.Pay, 2)
+FROM (SELECT I.CodigoEmpresa, P.Compet, I.CodigoEstab, round(total(I.ValorINSS13), 2) AS Inss,
+             round(total(I.INSSDirAuton), 2) AS Employer, round(total(I.BaseINSS13Emp), 2) AS Pay
       FROM ImpostoCalculo I
       JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
-      WHERE P.CodigoTipoCalc = 20 AND I.ValorINSS13 > 0
+      WHERE P.CodigoTipoCalc = 20 AND (I.ValorINSS13 > 0 OR I.INSSDirAuton > 0 OR I.BaseINSS13Emp > 0)
       GROUP BY 1, 2, 3) A
 WHERE G.CodigoEmpresa = A.CodigoEmpresa AND G.DataLctoCtr = A.Compet AND G.CodigoEstab = A.CodigoEstab
   AND G.CodigoOutEmp IS NULL AND G.TipoGPS = 1;
