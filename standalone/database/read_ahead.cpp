@@ -125,13 +125,14 @@ class TReadAhead::Work {
     return true;
   }
 
-  // Each thread takes the next task until none is left, and closes its connection itself, which takes a while.
+  // Each thread takes the next task until none is left, and closes its connection itself, which takes a while. One
+  // whose connection did not open, or cannot read the file's state, takes none: the others, or Rows, run them.
   void Serve(std::unique_ptr<Database> reader) {
-    const bool reading = reader && !cancelled_ && standalone::BeginReadingIn(*reader, snapshot_);
-    if (reading) sqlite3_progress_handler(reader->Handle(), Database::kStepsBetweenChecks, StopsNow, this);
+    if (!reader || cancelled_ || !standalone::BeginReadingIn(*reader, snapshot_)) return;
+    sqlite3_progress_handler(reader->Handle(), Database::kStepsBetweenChecks, StopsNow, this);
     for (std::optional<std::size_t> task = Claim(); task; task = Claim()) {
       std::optional<TDataSet> rows;
-      if (reading && !cancelled_) {
+      if (!cancelled_) {
         try {
           const Database::ThisThreadUses use(*reader);
           rows = tasks_[*task]();
@@ -147,11 +148,9 @@ class TReadAhead::Work {
       }
       finished_.notify_all();
     }
-    if (reading) {
-      // It has only read, so this ends its transaction without touching the file.
-      sqlite3_exec(reader->Handle(), "rollback", nullptr, nullptr, nullptr);
-      sqlite3_progress_handler(reader->Handle(), 0, nullptr, nullptr);
-    }
+    // It has only read, so this ends its transaction without touching the file.
+    sqlite3_exec(reader->Handle(), "rollback", nullptr, nullptr, nullptr);
+    sqlite3_progress_handler(reader->Handle(), 0, nullptr, nullptr);
   }
 
   void Stop() {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <semaphore>
 #include <thread>
 #include <vector>
@@ -132,6 +133,20 @@ TEST_F(ReadAhead, TasksRunOnConnectionsOfTheirOwn) {
   for (std::size_t task = 0; task < 3; ++task) EXPECT_EQ(CountOf(reads.Take(task)), "0 3") << task;
   // Taken again, a task runs here.
   EXPECT_EQ(CountOf(reads.Take(0)), "3 3");
+}
+
+// A thread whose connection could not open leaves the tasks to the others.
+TEST_F(ReadAhead, AThreadWithoutAConnectionLeavesTheTasksToTheOthers) {
+  std::promise<std::unique_ptr<standalone::Database>> unopened;
+  unopened.set_exception(std::make_exception_ptr(EDatabaseError("database is locked")));
+  std::vector<standalone::Database::ReaderAhead> readers;
+  readers.push_back(standalone::Database::OpenReaderAhead(file_));
+  readers.push_back(unopened.get_future());  // taken first
+  standalone::Database::Current().AdoptSpareReaders(std::move(readers));
+  Held held;
+  TReadAhead reads({held.Told(kCount), held.Told(kCount), held.Told(kCount)});
+  ASSERT_TRUE(held.Begin(3));
+  for (std::size_t task = 0; task < 3; ++task) EXPECT_EQ(CountOf(reads.Take(task)), "0 3") << task;
 }
 
 // A task that no thread has begun when it is taken, its threads being busy, runs here, and then on no other
