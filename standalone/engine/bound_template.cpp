@@ -190,8 +190,9 @@ const Variant& BoundTemplate::Answer(const Slot& slot) const {
 
 std::string_view BoundTemplate::Text(int source) {
   Slot& slot = slots_[source];
+  // Most sources are fields: a test of its own is better foreseen than a jump by the kind.
+  if (slot.kind == Kind::kField) return slot.field->Text();
   switch (slot.kind) {
-    case Kind::kField: return slot.field->Text();
     case Kind::kColumn: {
       const TField field = Column(slot);
       return field ? ShownText(field, text_) : "";
@@ -208,6 +209,7 @@ std::string_view BoundTemplate::Text(int source) {
     }
     case Kind::kTime: return text_ = FormatDateTime("hh:nn", Now());
     case Kind::kTitle: return data_.definition.title;
+    case Kind::kField:
     case Kind::kLabel:
     case Kind::kImage: break;
   }

@@ -92,8 +92,12 @@ class Renderer {
   void ShowPlaceholder(const Instruction& instruction) {
     const int source = instruction.source;
     const Alignment alignment = instruction.placeholder.alignment;
+    // Most placeholders show a text as it stands.
+    if (instruction.placeholder.reading == Placeholder::Reading::kText) {
+      return ShowPlainText(instruction, resolver_.Text(source));
+    }
     switch (instruction.placeholder.reading) {
-      case Placeholder::Reading::kText: return ShowPlainText(instruction, resolver_.Text(source));
+      case Placeholder::Reading::kText: break;
       case Placeholder::Reading::kChoice: return ShowText(instruction, resolver_.ChoiceLabel(source), alignment);
       case Placeholder::Reading::kValue: return ShowFormatted(instruction, resolver_.Value(source), alignment);
       case Placeholder::Reading::kLabel: return ShowLabel(instruction);
