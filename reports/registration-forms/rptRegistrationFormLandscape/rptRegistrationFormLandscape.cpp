@@ -179,11 +179,14 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
 
   void WriteSchedule() {
     const int schedule = MainColumn("CodigoEscala").AsInteger();
-    if (IsWeekly(schedule)) {
+    // The working days' text names itself, so the line leaves out its own caption before it.
+    const bool weekly = IsWeekly(schedule);
+    if (weekly) {
       SetText("pHorarioSemanal", summary_.Escalas(schedule, TnNomeDia::kLong, false));
     } else {
       SetText("pHorarioSemanal", "Horário Dias Uteis: " + summary_.DiasUteis(schedule, false));
     }
+    SetText("pHorarioDiasUteis", weekly ? "" : "1");
     // Nothing gives the Saturday or the rest day their own text here.
     const std::string saturday;
     SetText("pHorarioSabado", Trim(saturday).empty() ? "Compensado" : saturday);
