@@ -167,11 +167,12 @@ const std::string& RegistrationForm::SalaryInWords() {
 
 const TField& RegistrationForm::MainColumn(const char* name) {
   RecentColumn& recent = recent_columns_[PlaceByAddress(name, recent_columns_.size())];
-  if (recent.name == name) return main_columns_[recent.at].second;
+  if (recent.name == name) return *recent.field;
   const auto known = std::ranges::find(main_columns_, name, &std::pair<const char*, TField>::first);
-  recent = {name, static_cast<std::size_t>(known - main_columns_.begin())};
-  if (known == main_columns_.end()) main_columns_.emplace_back(name, Column(name));
-  return main_columns_[recent.at].second;
+  const TField& field =
+      known != main_columns_.end() ? known->second : main_columns_.emplace_back(name, Column(name)).second;
+  recent = {name, &field};
+  return field;
 }
 
 void RegistrationForm::SetText(const char* name, std::string_view text) {

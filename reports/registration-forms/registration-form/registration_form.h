@@ -8,6 +8,7 @@
 #include <bit>
 #include <bitset>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -144,7 +145,7 @@ class RegistrationForm : public TkolBaseDll {
   // The salary in words.
   const std::string& SalaryInWords();
   // A column of the main query's row, found by name once for the print: `name` is one of the forms' own constants,
-  // told apart by its address.
+  // told apart by its address. The reference holds until the print ends, however many columns are found after it.
   const TField& MainColumn(const char* name);
   // SetValues of a field that each employee writes, found by name once for the print: `name` is one of the forms' own
   // constants, told apart by its address.
@@ -280,12 +281,14 @@ class RegistrationForm : public TkolBaseDll {
   ContractSelection selection_;
   TParams shared_;
   std::array<TDataSet, kSlots> slots_;
-  std::array<ContractWalk, kSlots> walks_;                    // of the slots that ContractRows reads
-  std::vector<std::pair<const char*, TField>> main_columns_;  // found by MainColumn
-  // The places in main_columns_ of the names that MainColumn was asked last, by their address.
+  std::array<ContractWalk, kSlots> walks_;  // of the slots that ContractRows reads
+  // Found by MainColumn. A deque keeps every column where it is while later ones are added, so that the references
+  // that MainColumn hands out stay good for the whole print.
+  std::deque<std::pair<const char*, TField>> main_columns_;
+  // The columns of the names that MainColumn was asked last, by their address.
   struct RecentColumn {
     const char* name = nullptr;
-    std::size_t at = 0;
+    const TField* field = nullptr;
   };
   std::array<RecentColumn, 64> recent_columns_{};
   std::unordered_map<const char*, TkevParamItem*> texts_;  // found by SetText; none for a field not declared
