@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kSettlementType = 9;
 constexpr int kThirteenthType = 2;
+constexpr int kPayrollType = 1;
 constexpr int kComplementaryCalculation = 7;
 constexpr int kPeriodGroupingCalculation = 9;
 constexpr int kSelfEmployedContract = 11;
@@ -85,9 +86,9 @@ std::string TrptInssStatement::MontarSQLFuncionarios() {
     sql += " and PC.Compet = " + ValorParaSQL(StartOfTheMonth(FCompet), ValueKind::Date);
   }
   if (TipoGPSComDiretores()) {
-    sql += type == kSettlementType
-               ? " and PC.CodigoTipoCalc = 7 and PC.TipoDctoCompl = 3"
-               : " and PC.CodigoTipoCalc between 1 and 7 and (PC.TipoDctoCompl <> 3 or PC.TipoDctoCompl is null)";
+    sql += type == kSettlementType ? " and PC.CodigoTipoCalc = 7 and PC.TipoDctoCompl = 3"
+                                   : " and (PC.CodigoTipoCalc between 1 and 7 or PC.CodigoTipoCalc = 20) "
+                                     "and (PC.TipoDctoCompl <> 3 or PC.TipoDctoCompl is null)";
   } else {
     sql += " and PC.CodigoTipoCalc between 7 and 23 and (PC.TipoDctoCompl <> 3 or PC.TipoDctoCompl is null)";
   }
@@ -100,7 +101,10 @@ std::string TrptInssStatement::MontarSQLFuncionarios() {
   } else {
     sql += " and (PC.TipoDctoCompl <> 1 or PC.TipoDctoCompl is null)";
   }
-  sql += " and PC.CodigoTipoCalc <> 20";
+  // A 13th salary's advance bears no contribution but a director's, which is pay of the month that paid it: the
+  // month's payroll guide collects it, and its directors' block shows it.
+  sql += type == kPayrollType ? " and (PC.CodigoTipoCalc <> 20 or TC.TipoContr in ('04', '08'))"
+                              : " and PC.CodigoTipoCalc <> 20";
   sql += " group by IC.CodigoPerCalculo, IC.CodigoFuncContr, IC.CodigoOutEmp";
   sql += FOrdenacao == 1 ? " order by PC.Compet, FC.CodigoFuncContr"
                          : " order by PC.Compet, by_name(FP.NomeFunc), FC.CodigoFuncContr";
@@ -182,15 +186,25 @@ void TrptInssStatement::ImprimirFuncionarios() {
       last_competence = competence;
     }
     if (IsDirector(employees["TipoContr"].AsString()) && with_directors) {
+      // A 13th salary's advance, on its own row, joins the month's line of its director.
       Director director{employees["CodigoFuncContr"].AsInteger(),
                         employees["NomeFunc"].AsString(),
                         employees["AcresSAT"].AsFloat(),
-                        employees["ValorINSS"].AsFloat(),
-                        employees["BaseINSSEmp"].AsFloat(),
-                        employees["BaseINSSFunc"].AsFloat(),
+                        employees["ValorINSS"].AsFloat() + employees["ValorINSS13"].AsFloat(),
+                        employees["BaseINSSEmp"].AsFloat() + employees["BaseINSS13Emp"].AsFloat(),
+                        employees["BaseINSSFunc"].AsFloat() + employees["BaseINSS13Func"].AsFloat(),
                         employees["INSSDirAuton"].AsFloat() + employees["INSSEntFinanc"].AsFloat()};
-      directors_.push_back(director);
-      ++directors_of_guide_;
+      if (!directors_.empty() && directors_.back().code == director.code) {
+        Director& line = directors_.back();
+        line.acres_sat += director.acres_sat;
+        line.valor_inss += director.valor_inss;
+        line.base_emp += director.base_emp;
+        line.base_func += director.base_func;
+        line.inss_dir_auton += director.inss_dir_auton;
+      } else {
+        directors_.push_back(director);
+        ++directors_of_guide_;
+      }
       director_totals_.base_emp += director.base_emp;
       director_totals_.base_func += director.base_func;
       director_totals_.valor_inss += director.valor_inss;
