@@ -218,12 +218,14 @@ void TrptInssStatementSummary::ImprimirResumoGPS(double amount, bool grouped_tak
 }
 
 // The compensations and the agreement's INSS of the guides of the row's company and kind of calculation, within the
-// establishments chosen; below the branch, as the guides of other companies are, of the row's establishment alone. A
-// 13th salary's advance, which only a director's contributions bear, is collected by the month's payroll guide, whose
+// establishments chosen; below the branch, as the guides of other companies are, of the row's establishment alone. Each
+// kind's block takes its own guides' alone, also where no period is chosen and the month has several kinds. A 13th
+// salary's advance, which only a director's contributions bear, is collected by the month's payroll guide, whose
 // compensations the monthly payroll's block takes: its own takes none.
 TrptInssStatementSummary::Debits TrptInssStatementSummary::PegarDebitosGPS(bool grouped_takers) {
   const TDataSet& row = DataSet();
-  if (row["CodigoTipoCalc"].AsInteger() == kThirteenthAdvance) return {};
+  const int kind = row["CodigoTipoCalc"].AsInteger();
+  if (kind == kThirteenthAdvance) return {};
   std::string sql =
       "select cast(sum(D.ValorCompensacao) as numeric(16,2)) ValorCompensacao, "
       "cast(sum(D.ValorCompensacaoMObra) as numeric(16,2)) ValorCompensacaoMObra, "
@@ -240,7 +242,7 @@ TrptInssStatementSummary::Debits TrptInssStatementSummary::PegarDebitosGPS(bool 
   if (level == kOwnGuideLevel && grouped_takers) sql += " and D.CodigoOutEmp is not null and OEE.PossuiGPS = '0'";
   if (level == kOtherCompanyLevel && row["PossuiGPS"].AsString() == "1")
     sql += " and D.CodigoOutEmp = " + ValorParaSQL(row["CodigoOutEmp"].AsInteger());
-  switch (FCodigoTipoCalc) {
+  switch (kind) {
     case 1: sql += " and TipoGPS = 1"; break;
     case 21:
     case 23: sql += " and TipoGPS = 2"; break;
