@@ -275,20 +275,21 @@ ScheduleInForce ScheduleOn(int company, int contract, TDateTime day) {
 TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, int direction, int /*option*/) {
   if (date.IsZero()) return date;
   TDateTime day = DateOf(date);
-  const ScheduleInForce in_force = ScheduleOn(company, contract, day);
   const standalone::time::StoredSchedules schedules;
-  const std::vector<standalone::time::StoredSchedules::CycleDay>* cycle = schedules.Find(in_force.schedule);
-  const bool has_work =
-      cycle && std::ranges::any_of(*cycle, [](const auto& cycle_day) { return cycle_day.kind == kWorkTimetable; });
-  // The days of the cycle on which the schedule works, counted as the schedule counts them; without a schedule, or
-  // with one that has no day of work, Monday to Friday.
+  // Whether a day works by the cycle of the schedule in force on it, counted as the schedule counts it; without a
+  // schedule, or with one that has no day of work, Monday to Friday. The longest cycle met bounds the walk.
+  std::size_t longest_cycle = kDaysOfTheWeek;
   const auto works = [&](TDateTime candidate) {
+    const ScheduleInForce in_force = ScheduleOn(company, contract, candidate);
+    const std::vector<standalone::time::StoredSchedules::CycleDay>* cycle = schedules.Find(in_force.schedule);
+    const bool has_work =
+        cycle && std::ranges::any_of(*cycle, [](const auto& cycle_day) { return cycle_day.kind == kWorkTimetable; });
     if (!has_work) return DayOfWeek(candidate) >= kMonday && DayOfWeek(candidate) <= kFriday;
+    longest_cycle = std::max(longest_cycle, cycle->size());
     return schedules.DayOn(in_force.schedule, in_force.since, candidate)->kind == kWorkTimetable;
   };
   const int step = direction < 0 ? -1 : 1;
-  const int tries = std::max<int>(kDaysOfTheWeek, has_work ? static_cast<int>(cycle->size()) : 0);
-  for (int tried = 0; tried < tries && !works(day); ++tried) day += step;
+  for (std::size_t tried = 0; !works(day) && tried < longest_cycle; ++tried) day += step;
   return day;
 }
 

@@ -165,7 +165,8 @@ TEST(DaysToDisregard, OfAUnionLengthenTheRestAsTheyFallInIt) {
 // day off, which contract 3 took on Wednesday 01/07: its first day is Monday 29/06, so it works on Sunday 05/07 and
 // not on Monday 06/07. Contract 4 took it on its hire, Wednesday 01/07: a day before that row counts by it, its cycle
 // running back from Monday 29/06, so Sunday 28/06 rests and Saturday 27/06 works, where Monday to Friday would give
-// Friday 26/06.
+// Friday 26/06. Contract 5 took the 12 x 36 on its hire, Monday 22/06, working the 2nd and 4th of July and not the
+// 3rd, and schedule 2 on Saturday 04/07: each day of a walk counts by the schedule in force on it.
 TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(R"(
@@ -177,7 +178,8 @@ TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
       (3, 1, null, 1), (3, 2, null, 4);
     insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values
       (1, 2, '2026-07-01', 2), (1, 3, '2026-07-01', 3);
-    insert into Hire (CodigoFuncContr, DataAdm, CodigoEscala) values (4, '2026-07-01', 3))");
+    insert into Hire (CodigoFuncContr, DataAdm, CodigoEscala) values (4, '2026-07-01', 3), (5, '2026-06-22', 3);
+    insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values (1, 5, '2026-07-04', 2))");
   const TDateTime sunday = Day(2026, 7, 5);
   const struct {
     const char* name;
@@ -196,6 +198,8 @@ TEST(WorkingDay, FollowsTheContractsScheduleInForce) {
       {"back over the cycle's day off", 3, Day(2026, 7, 6), -1, sunday},
       {"on over it", 3, Day(2026, 7, 4), 1, sunday},
       {"before the first row: that row's cycle", 4, Day(2026, 6, 28), -1, Day(2026, 6, 27)},
+      {"back into the schedule before", 5, sunday, -1, Day(2026, 7, 2)},
+      {"on into the schedule after", 5, Day(2026, 7, 3), 1, Day(2026, 7, 6)},
   };
   for (const auto& [name, contract, date, direction, expected] : cases) {
     SCOPED_TRACE(name);
