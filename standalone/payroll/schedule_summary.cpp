@@ -39,23 +39,49 @@ std::string HoursText(const std::vector<Stretch>& stretches, bool list_intervals
   return FromTo(stretches.front().entry, stretches.back().exit) + TemDados(", com intervalo ", Join(spans, " e "));
 }
 
-// The hours of each day of the cycle, which starts on a Monday.
-std::vector<std::string> ReadCycle(int schedule, bool list_intervals) {
+// A day of the cycle: its hours, and the kind of its timetable (1 work, 2 day off, 3 holiday, 4 compensated, 5 weekly
+// rest).
+struct CycleDay {
+  std::string hours;
+  int kind;
+};
+
+constexpr int kWorkDay = 1;
+constexpr int kWeeklyRest = 5;
+
+// The days of the cycle, which starts on a Monday.
+std::vector<CycleDay> ReadCycle(int schedule, bool list_intervals) {
   TDataSet rows = ExecutarSQL(
-      "select E.Seq, H.HoraEntrada, H.HoraSaida from EscalaDetalhe E "
+      "select E.Seq, coalesce(T.TipoHorario, 1) as TipoHorario, H.HoraEntrada, H.HoraSaida from EscalaDetalhe E "
+      "left join Horario T on T.CodigoHorario = E.CodigoHorario "
       "left join HorarioDetalhe H on H.CodigoHorario = E.CodigoHorario "
       "where E.CodigoEscala = :pCodigoEscala order by E.Seq, H.Seq",
       {schedule});
-  std::vector<std::string> days;
+  std::vector<CycleDay> days;
   std::vector<Stretch> stretches;
   for (auto& row : rows.Rows()) {
     if (!row["HoraEntrada"].IsNull())
       stretches.push_back({row["HoraEntrada"].AsInteger(), row["HoraSaida"].AsInteger()});
     if (row["Seq"].NextValue() == row["Seq"].Value()) continue;
-    days.push_back(HoursText(stretches, list_intervals));
+    days.push_back({HoursText(stretches, list_intervals), row["TipoHorario"].AsInteger()});
     stretches.clear();
   }
   return days;
+}
+
+std::vector<std::string> HoursOf(const std::vector<CycleDay>& days) {
+  std::vector<std::string> hours;
+  for (const CycleDay& day : days) hours.push_back(day.hours);
+  return hours;
+}
+
+std::string KindName(int kind) {
+  switch (kind) {
+    case 3: return "Feriado";
+    case 4: return "Compensado";
+    case kWeeklyRest: return "Descanso semanal";
+    default: return "Folga";
+  }
 }
 
 std::string JoinEqualDays(std::span<const Day> days) {
@@ -104,14 +130,43 @@ std::string NomeDiaDoCiclo(std::size_t day, std::size_t days_in_cycle, TnNomeDia
 
 std::string TnHorarioResumido::Escalas(int schedule, TnNomeDia names, bool list_intervals) {
   const std::tuple key(schedule, names, list_intervals);
-  if (!cycles_.contains(key)) cycles_.emplace(key, CycleText(ReadCycle(schedule, list_intervals), names));
+  if (!cycles_.contains(key)) cycles_.emplace(key, CycleText(HoursOf(ReadCycle(schedule, list_intervals)), names));
   return cycles_.at(key);
 }
 
 std::string TnHorarioResumido::DiasUteis(int schedule, bool list_intervals) {
   const std::tuple key(schedule, list_intervals);
-  if (!working_hours_.contains(key)) working_hours_.emplace(key, DistinctHours(ReadCycle(schedule, list_intervals)));
+  if (!working_hours_.contains(key))
+    working_hours_.emplace(key, DistinctHours(HoursOf(ReadCycle(schedule, list_intervals))));
   return working_hours_.at(key);
+}
+
+const std::vector<std::string>& TnHorarioResumido::Semana(int schedule) {
+  const auto [week, added] = weeks_.try_emplace(schedule);
+  if (!added) return week->second;
+  const std::vector<CycleDay> days = ReadCycle(schedule, false);
+  if (days.size() != kDaysInWeek) return week->second;
+  for (const CycleDay& day : days) {
+    week->second.push_back(day.hours.empty() && day.kind != kWorkDay ? KindName(day.kind) : day.hours);
+  }
+  return week->second;
+}
+
+std::string TnHorarioResumido::DiaDaSemana(int schedule, std::size_t day) {
+  const std::vector<std::string>& week = Semana(schedule);
+  return day < week.size() ? week[day] : "";
+}
+
+std::string TnHorarioResumido::DiasDeRepouso(int schedule, TnNomeDia names) {
+  const std::vector<std::string>& week = Semana(schedule);
+  std::vector<std::string> rest;
+  for (std::size_t day = 0; day < week.size(); ++day) {
+    if (week[day] == KindName(kWeeklyRest)) rest.push_back(NomeDiaDoCiclo(day, kDaysInWeek, names));
+  }
+  if (rest.size() < 2) return Join(rest, "");
+  const std::string last = rest.back();
+  rest.pop_back();
+  return Join(rest, ", ") + " e " + last;
 }
 
 std::string TnHorarioResumido::GetDiaSemana(int week) const { return IntToStr(week); }

@@ -39,4 +39,31 @@ TEST(ScheduleSummary, WritesACycleInWords) {
   EXPECT_EQ(summary.DiasUteis(3, false), "das 08:00 às 12:00 e das 13:00 às 17:00 ou das 08:00 às 12:00");
 }
 
+// Schedule 4 works Monday to Friday and compensates Saturday for a longer day; schedule 5 rests on Saturday and Sunday.
+TEST(ScheduleSummary, NamesTheDaysOfAWeek) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(kSchedules);
+  database.ExecuteScript(R"(
+    insert into Horario (CodigoHorario, DescrHorario, TipoHorario) values (4, 'Compensado', 4);
+    insert into EscalaDetalhe (CodigoEscala, Seq, CodigoHorario)
+      select 4, key + 1, value from json_each('[1,1,1,1,1,4,3]') union all
+      select 5, key + 1, value from json_each('[1,1,1,1,1,3,3]'))");
+  const struct {
+    int schedule;
+    std::size_t day;
+    const char* text;
+  } days[] = {
+      {1, 5, "das 08:00 às 12:00"},
+      {1, 6, "Descanso semanal"},
+      {4, 5, "Compensado"},
+      {2, 5, ""},  // two weeks
+      {3, 0, ""},  // four days
+  };
+  TnHorarioResumido summary;
+  for (const auto& [schedule, day, text] : days) EXPECT_EQ(summary.DiaDaSemana(schedule, day), text) << schedule;
+  EXPECT_EQ(summary.DiasDeRepouso(1, TnNomeDia::kLong), "domingo");
+  EXPECT_EQ(summary.DiasDeRepouso(5, TnNomeDia::kLong), "sábado e domingo");
+  EXPECT_EQ(summary.DiasDeRepouso(2, TnNomeDia::kLong), "");
+}
+
 }  // namespace

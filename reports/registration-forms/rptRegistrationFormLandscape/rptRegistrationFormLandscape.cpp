@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kNormalFooter = 9;
 constexpr int kMinistryFooter = 10;
-constexpr int kWeeklySchedule = 7;  // the days of the cycle of "Escala02" for a schedule of one week
+constexpr int kWeeklySchedule = 7;    // the days of the cycle of "Escala02" for a schedule of one week
+constexpr std::size_t kSaturday = 5;  // a week's days, from Monday
 constexpr char kPercentFormat[] = "##0.00 %";
 constexpr char kSpouse[] = "02";
 constexpr char kEmptyPostalCode[] = ".-";
@@ -187,10 +188,10 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
       SetText("pHorarioSemanal", "Horário Dias Uteis: " + summary_.DiasUteis(schedule, false));
     }
     SetText("pHorarioDiasUteis", weekly ? "" : "1");
-    // Nothing gives the Saturday or the rest day their own text here.
-    const std::string saturday;
-    SetText("pHorarioSabado", Trim(saturday).empty() ? "Compensado" : saturday);
-    SetText("pRepouso", "");
+    // Saturday's hours or the kind of its day, such as "Compensado", and the days of weekly rest: a cycle of other than
+    // one week has neither.
+    SetText("pHorarioSabado", summary_.DiaDaSemana(schedule, kSaturday));
+    SetText("pRepouso", summary_.DiasDeRepouso(schedule, TnNomeDia::kLong));
   }
 
   // The dependants come in the order of the employees: each employee's follow those of the one before, and are found
