@@ -1,5 +1,6 @@
 #include "reports/hr-documents/contract-clauses/extension_term.h"
 
+#include "host/baselib/words.h"
 #include "host/host.h"
 #include "host/payrollbaselib/spelled_out.h"
 
@@ -13,11 +14,23 @@ std::string DateInWords(const TField& column) {
   return date.IsZero() ? "" : DataExtenso(date);
 }
 
+// "uma via", "duas vias", "vinte e uma vias": the words of a number, agreeing with a feminine noun.
+std::string CopiesInWords(int copies) {
+  std::string words = ValorPorExtenso(copies);
+  if (words.ends_with("um")) {
+    words += "a";
+  } else if (words.ends_with("dois")) {
+    words.replace(words.size() - std::string_view("dois").size(), std::string::npos, "duas");
+  }
+  return words + (copies == 1 ? " via" : " vias");
+}
+
 }  // namespace
 
 void ExtensionTerm::PrintTerms(const std::function<bool()>& prepare_row) const {
   const int copies = std::max(1, StrToInt(RepParam("pCopias")));
   FormatWitnessCpfs();
+  SetValues("pVias", CopiesInWords(copies));
   for (auto& row : DataSet().Rows()) {
     if (prepare_row && !prepare_row()) continue;
     SetValues("pDataAdmExtenso", DateInWords(row["DataAdm"]));
