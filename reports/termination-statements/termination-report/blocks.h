@@ -79,11 +79,13 @@ class TerminationBlocks {
   // --- Collective-agreement differences (differences.cpp)
   void AbrirDiferencasConvencao();
   void ImprimirDiferencasConvencao();
+  void ImprimirGrupoDiferencas();
   std::string TextoTipoInstrumento() const;
   bool EventoDiferencaListavel() const;
   void MontarRubricaDiferenca(int code);
 
  private:
+  void ImprimirIdentificacaoDiferencas();
   // Averages
   void AbrirEventosMedia();
   void BuscarMedias();

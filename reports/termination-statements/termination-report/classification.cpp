@@ -57,7 +57,7 @@ void TerminationReport::ProcessarEventoClassificacao() {
     }
   }
 
-  rem_ += Col("RemunRescisao").AsInteger() * valor_evento_;
+  rem_ += ParcelaRemuneracao();
   remun_ = Conv(Col("RemunRescisaoValor").AsFloat());
   avos_ = Col("AvosFeriasProp").AsInteger();
   saldo_fgts_ = Conv(Col("SaldoFGTS").AsFloat());

@@ -11,6 +11,10 @@ constexpr int kDifferenceTitle = 22;
 constexpr int kDifferenceHeading = 31;
 constexpr int kDifferenceLine = 32;
 constexpr int kDifferenceSeparator = 21;
+constexpr int kGroupCaption = 9;
+constexpr int kGroupSubtotal = 18;
+constexpr int kIdentification = 35;
+constexpr char kGroupCaptionLabel[] = "EtqClassifica";
 
 constexpr int kFirstComputedEvent = 5000;
 constexpr int kWideConnection = 3;
@@ -20,6 +24,13 @@ constexpr int kHomolognetBase = 30000;
 
 // Event types that print in the earnings column; 3 and 6 go in the deductions column.
 bool IsEarning(int type) { return type == 1 || type == 2 || type == 5; }
+
+// Whether a totalled difference is a line of HomologNet rubric 95 (other earnings) or 115 (other deductions).
+bool EntraNaRubrica(int rubric, const TDataSet& row) {
+  if (row["CODIGOEVENTO"].AsInteger() >= kFirstComputedEvent || row["VALOREVENTO"].AsFloat() <= 0) return false;
+  const int type = row["TIPOEVENTO"].AsInteger();
+  return rubric == kOtherEarningsRubric ? type == 1 || type == 2 : type == 3;
+}
 
 // One half of the query: the sums by month, or (`totals`) over all of them.
 std::string DifferencesHalf(bool totals, std::string_view precision, std::string_view first_filter,
@@ -131,6 +142,7 @@ void TerminationBlocks::ImprimirDiferencasConvencao() {
   r_.SetCSLIsPageEnd(true);
   r_.SetValues("C0", "Detalhamento -  Diferença " + TextoTipoInstrumento());
   r_.ImprimirSecaoComLinha(kDifferenceTitle);
+  ImprimirIdentificacaoDiferencas();
   r_.ImprimirSecaoComLinha(kDifferenceHeading);
   for (rows.First(); !rows.Eof(); rows.Next()) {
     if (EventoDiferencaListavel()) ImprimirLinhaDiferenca(true);
@@ -142,6 +154,41 @@ void TerminationBlocks::ImprimirDiferencasConvencao() {
   }
 }
 
+// The detail starts a page of its own: it names whose termination it details.
+void TerminationBlocks::ImprimirIdentificacaoDiferencas() {
+  r_.SetValues("C0", "Empregado: " + r_.Col("CodigoFuncContr").AsString() + " - " + r_.Col("NomeFunc").AsString() +
+                         "   Rescisão: " + FormatDateTime("dd/mm/yyyy", r_.Col("DataResc").AsDateTime()) +
+                         "   Complementar: " + r_.Col("Complementar").AsString());
+  r_.ImprimirSecaoComLinha(kIdentification);
+}
+
+// In the walk by classification the differences are in the stored totals but in no group: the sums that the HomologNet
+// order lists under rubrics 95 and 115 print as a group of their own, so that the groups add up to the totals.
+void TerminationBlocks::ImprimirGrupoDiferencas() {
+  if (!RestringirDiferencas(true)) return;
+  TDataSet& rows = r_.cur_resc_evento_dissidio_;
+  double earnings = 0;
+  double deductions = 0;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    const double value = r_.Conv(rows["VALOREVENTO"].AsFloat());
+    if (EntraNaRubrica(kOtherEarningsRubric, rows)) earnings += value;
+    if (EntraNaRubrica(kOtherDeductionsRubric, rows)) deductions += value;
+  }
+  if (earnings + deductions <= 0) return;
+  rows.First();
+  std::string title = "Diferenças";
+  if (const std::string instrument = TextoTipoInstrumento(); !instrument.empty()) title += " - " + instrument;
+  // The detail by month follows the termination where there is one.
+  if (RestringirDiferencas(false)) title += " (detalhadas adiante)";
+  const std::string caption = r_.RepObjCaption(kGroupCaptionLabel);
+  r_.RepObjCaption(kGroupCaptionLabel, title);
+  r_.ImprimirSecaoComLinha(kGroupCaption);
+  r_.RepObjCaption(kGroupCaptionLabel, caption);
+  r_.SetValues("C2", earnings > 0 ? FormatFloat("#,##0.00", earnings) : "");
+  r_.SetValues("C3", deductions > 0 ? FormatFloat("#,##0.00", deductions) : "");
+  r_.ImprimirSecaoComLinha(kGroupSubtotal);
+}
+
 void TerminationBlocks::MontarRubricaDiferenca(int code) {
   if (!RestringirDiferencas(true)) return;
   const int number = code - kHomolognetBase;
@@ -150,11 +197,9 @@ void TerminationBlocks::MontarRubricaDiferenca(int code) {
   TRubricaItem rubrica(number);
   double memoria = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
+    if (!EntraNaRubrica(number, rows)) continue;
     const double value = rows["VALOREVENTO"].AsFloat();
-    if (rows["CODIGOEVENTO"].AsInteger() >= kFirstComputedEvent || value <= 0) continue;
     const int type = rows["TIPOEVENTO"].AsInteger();
-    const bool taken = number == kOtherEarningsRubric ? type == 1 || type == 2 : type == 3;
-    if (!taken) continue;
     // Like every rubric amount, in the report's currency.
     const double amount = r_.Conv(value);
     const int line =

@@ -318,7 +318,7 @@ void TerminationReport::ProcessarEventoHomolognet() {
       print_total_ = true;
     }
   }
-  rem_ += Col("RemunRescisao").AsInteger() * valor_evento_;
+  rem_ += ParcelaRemuneracao();
   remun_ = Conv(Col("RemunRescisaoValor").AsFloat());
   avos_ = Col("AvosFeriasProp").AsInteger();
   saldo_fgts_ = Conv(Col("SaldoFGTS").AsFloat());

@@ -25,6 +25,7 @@ void TerminationReport::ImprimirSalarioBaseProfessor() { Blocks().ImprimirSalari
 void TerminationReport::ImprimirMedias() { Blocks().ImprimirMedias(); }
 void TerminationReport::ImprimirInfPeriodosFerias() { Blocks().ImprimirInfPeriodosFerias(); }
 void TerminationReport::ImprimirDiferencasConvencao() { Blocks().ImprimirDiferencasConvencao(); }
+void TerminationReport::ImprimirGrupoDiferencas() { Blocks().ImprimirGrupoDiferencas(); }
 void TerminationReport::AtribuirSalarioBase() { Blocks().AtribuirSalarioBase(); }
 std::string TerminationReport::TextoTipoConvencao() const {
   return blocks_ ? blocks_->TextoTipoInstrumento() : std::string();

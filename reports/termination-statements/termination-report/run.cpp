@@ -448,6 +448,7 @@ void TerminationReport::FinalizarTermino(bool homolognet) {
       ImprimirTotaisRescisao();
     }
   };
+  if (!homolognet && Statement()) ImprimirGrupoDiferencas();
   if (!by_lesson_type) totals();
   print_total_ = true;
   imp_cab_classifica_ = false;

@@ -1,4 +1,6 @@
 // Small operations that the walks and the blocks share.
+#include <cmath>
+
 #include "reports/termination-statements/termination-report/sections.h"
 #include "reports/termination-statements/termination-report/termination_report.h"
 
@@ -6,6 +8,8 @@ namespace termination {
 namespace {
 
 constexpr char kAmount[] = "#,##0.00";
+constexpr double kDaysOfMonth = 30;
+constexpr double kHalfCent = 0.005;
 
 // Salary types whose salary is worth the monthly hours at the hour value: commission, lesson, day, hour, task.
 bool PagoPorHora(int salary_type) { return salary_type >= 2 && salary_type <= 6; }
@@ -101,6 +105,20 @@ void TerminationReport::CarregarEventoAtual() {
     AdicionarEventoMedia(codigo_evento_);
     tem_evento_medias_ = true;
   }
+}
+
+// A balance of days is stored rounded to the cent, and worked back to thirty days that rounding grows by 30 / days:
+// 733,33 for 10 days of 2.200,00 would give 2.199,99. An event whose stored value is its base for its reference in
+// days gives that share unrounded instead, so that the thirty days come out as the base.
+double TerminationReport::ParcelaRemuneracao() const {
+  const int counted = Col("RemunRescisao").AsInteger();
+  if (counted == 0) return 0;
+  const double stored = Col("ValorEvento").AsFloat();
+  const double unrounded = Col("BaseEvento").AsFloat() * Col("ReferEvento").AsFloat() / kDaysOfMonth;
+  const bool balance_of_base = unrounded > 0 && std::abs(RoundValor(unrounded) - stored) < kHalfCent;
+  // A teacher's lesson type holds a share of the row's value, which stays as it is.
+  const bool whole_row = std::abs(valor_evento_ - Conv(stored)) < kHalfCent;
+  return counted * (balance_of_base && whole_row ? Conv(unrounded) : valor_evento_);
 }
 
 // An event's description, read once per event.

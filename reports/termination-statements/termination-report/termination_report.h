@@ -30,6 +30,7 @@
 //                                                 absence days (faltas_)
 //   MontarRubricaDiferenca (statement)            after each HomologNet rubric, with its code
 //   ImprimirSalarioBaseProfessor (statement), ImprimirMedias, ImprimirInfPeriodosFerias,
+//   ImprimirGrupoDiferencas (statement)           before the totals of the walk by classification
 //   ImprimirDiferencasConvencao (statement)       at the end of a termination, on its last row
 //   LiberarBlocos                                 at the end of the run, also after an error
 //
@@ -126,6 +127,8 @@ class TerminationReport : public TkolBaseDll {
   bool ClassificacaoImprimivel() const;
   void ImprimirCabecalhoTipoAula();
   void CarregarEventoAtual();
+  // The current row's share of the remuneration for thirty days.
+  double ParcelaRemuneracao() const;
   std::string DescricaoEvento(int event);
   std::string LegendaTipoAula() const;
 
@@ -193,6 +196,7 @@ class TerminationReport : public TkolBaseDll {
   void ImprimirMedias();
   void ImprimirInfPeriodosFerias();
   void ImprimirDiferencasConvencao();
+  void ImprimirGrupoDiferencas();
   void AtribuirSalarioBase();
   std::string TextoTipoConvencao() const;
   void LiberarBlocos();
