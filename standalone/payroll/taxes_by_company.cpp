@@ -2,6 +2,7 @@
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/payrollbaselib/calculation_types.h"
 #include "host/rtl/datetime.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -22,14 +23,19 @@ constexpr int kSupplierRetentionGuideType = 11;
 // An establishment's GPS of a kind is what its stored guides of the competence collect, after their compensations and
 // the retention that offsets them; without a guide of that kind, the INSS that the calculations stored, less the family
 // allowance and maternity pay that the employer recovers. A complementary calculation is of the kind of the one that
-// it adds to.
-// Slots: the companies of E; the guide types of the 13th salary, its kind and the month's, the supplier's retention
-// and the companies of E in the guides; the kinds of GPS whose INSS counts; whether the termination guides' FGTS
-// counts; the companies of E in the terminations, the union debits and the establishments; whether one without figures
-// is listed.
+// it adds to; the 13th salary's advance, which bears only a director's contribution, is of the month's payroll, whose
+// guide collects it.
+// Its FGTS is what the calculations deposit. With the termination guides, it is what the month's guides and those of
+// its terminations collect: a termination guide collects the leaver's deposits of its month, which the calculations
+// hold, those of the month before when the termination comes before they are due, which the calculations of that
+// month hold and its guide leaves out, and the fine. A supplement's guide is of the month of the payroll that pays it.
+// Slots: the calculation types of the 13th salary's guide; the companies of E; the guide types of the 13th salary, its
+// kind and the month's, the supplier's retention and the companies of E in the guides; the kinds of GPS whose INSS
+// counts; whether the termination guides' FGTS counts; the companies of E in the terminations, the union debits and the
+// establishments; whether one without figures is listed.
 constexpr char kChargesSql[] = R"(
 with Periodo as (
-  select P.CodigoEmpresa, P.CodigoPerCalculo, iif(coalesce(C.CodigoTipoCalc, P.CodigoTipoCalc) in (20, 21, 22), 2, 1)
+  select P.CodigoEmpresa, P.CodigoPerCalculo, iif(coalesce(C.CodigoTipoCalc, P.CodigoTipoCalc) in (%d, %d), 2, 1)
     as TipoGPS
   from PeriodoCalculo P
   left join PeriodoCalculo C on P.CodigoTipoCalc = 7
@@ -77,14 +83,21 @@ Renda as (
     and F.CodigoFuncContr = L.CodigoFuncContr
   group by 1, 2),
 Rescisoes as (
-  select R.CodigoEmpresa, (
-      select FL.CodigoEstab from FuncLocal FL
-      where FL.CodigoEmpresa = R.CodigoEmpresa and FL.CodigoFuncContr = R.CodigoFuncContr and FL.DataTransf <= R.DataResc
-      order by FL.DataTransf desc limit 1) as CodigoEstab,
-    total(R.ValorMesAnt + R.ValorInden + R.ValorMulta) as FGTS
-  from Rescisao R
-  join Estab E on E.CodigoEmpresa = R.CodigoEmpresa and E.CodigoEstab = 1
-  where %s and R.DataResc between date(:pDataInicial, 'start of month') and :pDataFinal %s
+  select CodigoEmpresa, CodigoEstab,
+    total(iif(Guia = date(:pDataInicial, 'start of month'), ValorMesAnt + ValorMulta, -ValorMesAnt)) as FGTS
+  from (
+    select R.CodigoEmpresa, R.Complementar, R.ValorMesAnt, R.ValorMulta,
+      iif(R.Complementar > 1, coalesce(P.Compet, date(R.DataResc, 'start of month')), date(R.DataResc, 'start of month'))
+        as Guia,
+      (select FL.CodigoEstab from FuncLocal FL
+       where FL.CodigoEmpresa = R.CodigoEmpresa and FL.CodigoFuncContr = R.CodigoFuncContr and FL.DataTransf <= R.DataResc
+       order by FL.DataTransf desc limit 1) as CodigoEstab
+    from Rescisao R
+    join Estab E on E.CodigoEmpresa = R.CodigoEmpresa and E.CodigoEstab = 1
+    left join PeriodoCalculo P on P.CodigoEmpresa = R.CodigoEmpresa and P.CodigoPerCalculo = R.CodigoPerCalculo
+    where %s and R.DataResc <= date(:pDataInicial, 'start of month', '+2 months', '-1 day') %s)
+  where Guia = date(:pDataInicial, 'start of month')
+    or Guia = date(:pDataInicial, 'start of month', '+1 month') and Complementar = 1
   group by 1, 2),
 Sindical as (
   select D.CodigoEmpresa, D.CodigoEstab, total(D.ValorDebito) as SIND
@@ -131,9 +144,10 @@ class TaxesByCompany final : public TnPyxDPImpostosPorEmpresa {
     const bool termination_guides = Trim(params.GetValues("pConsiderarFGTS_GRRF")) == kWithTerminationGuides;
     const bool all = Trim(params.GetValues("pListarTodasEmpresas")) == kAllEstablishments;
     const std::string sql =
-        Format(kChargesSql, companies, kThirteenthGuideType, kDomesticThirteenthGuideType, kThirteenthGuide,
-               kMonthGuide, kSupplierRetentionGuideType, companies, TiposGPS(params.GetValues("pConsiderarTiposGPS")),
-               termination_guides ? "1 = 1" : "0 = 1", companies, companies, companies, all ? "1 = 1" : "0 = 1");
+        Format(kChargesSql, kThirteenthSalary, kThirteenthSalaryAdjustment, companies, kThirteenthGuideType,
+               kDomesticThirteenthGuideType, kThirteenthGuide, kMonthGuide, kSupplierRetentionGuideType, companies,
+               TiposGPS(params.GetValues("pConsiderarTiposGPS")), termination_guides ? "1 = 1" : "0 = 1", companies,
+               companies, companies, all ? "1 = 1" : "0 = 1");
     rows_ = ExecutarSQL(sql, TParams{{"pDataInicial", DateOf(StrToDate(Trim(params.GetValues("pDataInicial"))))},
                                      {"pDataFinal", DateOf(StrToDate(Trim(params.GetValues("pDataFinal"))))}});
     for (const char* amount : {"GPS", "FGTS", "IRRF", "PIS", "SIND"}) rows_[amount].SetDisplayFormat("#,##0.00");

@@ -69,6 +69,17 @@ Values TaxesByCompany(const Month& month) {
           {"pConsiderarTiposGPS", kPayrollGuide}};
 }
 
+// Both kinds of guide, as the screen offers them.
+Values TaxesByCompanyOfAllGuides(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)}, {"pCompet", DateToStr(month.competence)}};
+}
+
+Values TaxesByCompanyWithTerminationGuides(const Month& month) {
+  return {{"pCodigoEmpresa", IntToStr(month.company)},
+          {"pCompet", DateToStr(month.competence)},
+          {"pConsiderarFGTS_GRRF", "1"}};
+}
+
 Values InssStatementSummary(const Month& month) {
   return {{"pCodigoEmpresa", IntToStr(month.company)}, {"pCompetencia", DateToStr(month.competence)}};
 }
@@ -154,6 +165,24 @@ const Check kChecks[] = {
          {"rptTaxesByCompany", TaxesByCompany, 8, {"pGPS"}},
          {"rptInssStatementSummary", InssStatementSummary, 18, {"R3"}},
          {"rptInssSummary", CompanyAndMonth, 8, {"pLiquido"}},
+     }},
+    // Those of the 13th salary too, whose advance bears a director's contribution that the payroll's guide collects.
+    {"INSS a recolher de todas as guias do mês",
+     "select total(ValorDebito) from DebitoGPS "
+     "where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet and TipoGPS <> 11",
+     {
+         {"rptTaxesByCompany", TaxesByCompanyOfAllGuides, 8, {"pGPS"}},
+     }},
+    // The month's deposits, less those that termination guides collect, and the termination guides of the month: a
+    // supplement's is of the month of the payroll that pays it.
+    {"FGTS das guias do mês e das rescisões",
+     "select (select total(ValorDebito) from DebitoFGTS where CodigoEmpresa = :pEmpresa and DataLctoCtr = :pCompet) "
+     "+ (select total(R.ValorMesAnt + R.ValorMes + R.ValorInden + R.ValorMulta) from Rescisao R "
+     "left join PeriodoCalculo P on P.CodigoEmpresa = R.CodigoEmpresa and P.CodigoPerCalculo = R.CodigoPerCalculo "
+     "where R.CodigoEmpresa = :pEmpresa "
+     "and iif(R.Complementar > 1, P.Compet, date(R.DataResc, 'start of month')) = :pCompet)",
+     {
+         {"rptTaxesByCompany", TaxesByCompanyWithTerminationGuides, 8, {"pFGTS"}},
      }},
     {"INSS dos segurados de todas as folhas do mês",
      "select total(ValorSegurado) from DebitoGPS "
