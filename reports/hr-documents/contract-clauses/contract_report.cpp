@@ -40,7 +40,7 @@ bool ContractReport::RefuseGreenYellow(TnAviso& warnings, std::string_view right
   if (category != kGreenYellow && category != kGreenYellowWithFgtsAdvance) return false;
   warnings.AddTituloMensagem("Para as categorias de contrato Verde e Amarelo utilize o relatório específico",
                              TMsgKind::kWarning);
-  warnings.AddAviso(R"(Categoria: Relatórios \ Documentos \ Contratos (Gráfico) \ )" + std::string(right_document));
+  warnings.AddAviso("Relatório: " + std::string(right_document));
   return true;
 }
 

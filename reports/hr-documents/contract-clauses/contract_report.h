@@ -42,7 +42,8 @@ class ContractReport : public DocumentReport {
   // The extension term, when pListarProrrog asks for it, always has witnesses; the contract alone, only named ones.
   void PrintExtensionAndWitnesses(int extension, int witnesses, bool has_witness) const;
 
-  // Green-and-yellow contracts have documents of their own. For such a row, names the one to use and answers true.
+  // Green-and-yellow contracts have documents of their own. For such a row, names the report to use, by its
+  // name and title, and answers true.
   bool RefuseGreenYellow(TnAviso& warnings, std::string_view right_document) const;
 
   // Whether the row in hand is of another contract than at the previous call: a query may repeat a contract.

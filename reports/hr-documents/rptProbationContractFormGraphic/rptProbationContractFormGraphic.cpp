@@ -18,7 +18,7 @@ class TrptProbationContractForm final : public ProbationForm {
     std::vector<std::string> without_schedule;
     PrintContracts([&] {
       if (!Column("CODIGOESCALA").AsString().empty()) {
-        return !RefuseGreenYellow(warnings, "Contrato de trabalho Verde e Amarelo");
+        return !RefuseGreenYellow(warnings, "rptGreenYellowContract (Contrato de Trabalho Verde e Amarelo)");
       }
       without_schedule.push_back("Funcionário " + Column("CODIGOFUNCCONTR").AsString() + " - " +
                                  Column("NOMEFUNC").AsString());

@@ -13,7 +13,7 @@ class TrptProbationExtension final : public ExtensionTerm {
     PrintWarnings warnings;
     PrintTerms([&] {
       PreparaNomeFuncionario();
-      return !RefuseGreenYellow(warnings, "Prorrogação do Contrato Verde Amarelo - Gráfico");
+      return !RefuseGreenYellow(warnings, "rptGreenYellowExtension (Prorrogação do Contrato Verde e Amarelo)");
     });
   }
 };

@@ -7,9 +7,11 @@ namespace {
 
 constexpr int kNotice = 8;
 
+// With the payment left out, a vacation paid in instalments has no word of them: this report names them when asked to.
 constexpr char kInstalmentWarning[] =
-    "Se existir parcelamento de férias, esse aviso de férias deverá ser substituído pelo relatório da rotina: "
-    "Relatórios \\ Funcionários \\ Férias\\ Aviso de Férias com Recibo.";
+    "Se existir parcelamento de férias, esse aviso de férias deverá ser substituído pelo que este relatório, "
+    "rptVacationNoticeFromReceipt, imprime com \"Data do pagamento\" em \"Informar, com as parcelas que houver\": "
+    "ele traz a data de cada parcela.";
 
 // The days inside a vacation that do not count as vacation days.
 constexpr char kDaysNotCountedSql[] =
