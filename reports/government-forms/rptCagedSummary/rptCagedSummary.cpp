@@ -37,7 +37,10 @@ constexpr int kReemployment = 20;
 constexpr int kTransferIn = 70;
 constexpr int kTransferOut = 80;
 
-constexpr char kItalicNotice[] = "Listados em Itálico: Funcionários com Tramitação/Percepção Seg. Desemprego = Sim";
+// The character grid has no italics: such rows are marked with a sign before the employee, and in bold.
+constexpr char kInsuranceMark[] = "*";
+constexpr char kMarkedNotice[] =
+    "Listados com * e em negrito: Funcionários com Tramitação/Percepção Seg. Desemprego = Sim";
 constexpr char kWithoutInsurance[] = "20 - Reemprego (Tramitação/Percepção SD = Não)";
 constexpr char kWithInsurance[] = "20 - Reemprego (Tramitação/Percepção SD = Sim)";
 
@@ -145,7 +148,7 @@ class TrptCagedSummary final : public TkolBaseDll {
     SortRows();
     CarregarAulasProfessor();
     Walk();
-    if (insurance_ == Insurance::kAll) MsgMensagem(TMsgKind::kNote, kItalicNotice);
+    if (insurance_ == Insurance::kAll) MsgMensagem(TMsgKind::kNote, kMarkedNotice);
   }
 
  private:
@@ -462,8 +465,10 @@ class TrptCagedSummary final : public TkolBaseDll {
     SetValues("C9", row.booklet + " " + row.series + " " + row.booklet_state);
     SetValues("C10", IntToStr(row.movement));
     SetValues("C11", row.sex == 1 ? "M" : "F");
+    const bool marked = insurance_ == Insurance::kAll && row.processing == 1;
+    SetValues("pMarcaSD", marked ? kInsuranceMark : "");
     if (insurance_ == Insurance::kAll) {
-      for (int i = 0; i <= 11; ++i) LabelByName("C" + IntToStr(i)).SetFontStyle({.italic = row.processing == 1});
+      for (int i = 0; i <= 11; ++i) LabelByName("C" + IntToStr(i)).SetFontStyle({.bold = marked, .italic = marked});
     }
     RepPrintSection(kMovementLine);
   }
