@@ -10,6 +10,7 @@
 #include "standalone/database/schema_check.h"
 #include "standalone/database/statement.h"
 #include "standalone/database/statement_catalog.h"
+#include "standalone/files.h"
 #include "standalone/folders.h"
 
 namespace standalone {
@@ -122,6 +123,18 @@ void CreateSchema(Connection& connection) {
     }
   }
   connection.ExecuteScript("release schema");
+}
+
+fs::path LawRowsFolder() { return DatabaseFolder() / "law"; }
+
+void StoreLawRows(Connection& connection) {
+  for (const fs::path& script : SqlScriptsIn(LawRowsFolder())) {
+    try {
+      connection.ExecuteScript(ReadSqlFile(script));
+    } catch (const EDatabaseError& error) {
+      throw EDatabaseError(script.filename().string() + ": " + error.what());
+    }
+  }
 }
 
 }  // namespace standalone

@@ -58,4 +58,9 @@ class Connection {
 // Runs the scripts of the schema folder, in name order.
 void CreateSchema(Connection& connection);
 
+// The folder of the rows that the law sets, which every new database holds, the demo's too.
+std::filesystem::path LawRowsFolder();
+// Stores them, by the scripts of that folder in name order, in a database with the schema and its guards.
+void StoreLawRows(Connection& connection);
+
 }  // namespace standalone

@@ -45,6 +45,7 @@ bool WriteDatabase(const std::filesystem::path& file, int employees) {
         "pragma page_size = 16384; pragma journal_mode = memory; pragma synchronous = off; pragma secure_delete = off");
     CreateSchema(connection);
     GuardColumnTypes(connection);
+    StoreLawRows(connection);
     if (employees > 0) FillDemo(connection, employees);
   } catch (const EDatabaseError& error) {
     throw EDatabaseError("Não foi possível criar o banco de dados " + file.string() + ". " + error.what());
@@ -63,8 +64,8 @@ std::string HostBuild() {
 
 std::string ScriptsFingerprint() {
   std::string scripts = HostBuild();
-  for (const char* folder : {"schema", "demo"}) {
-    for (const auto& script : SqlScriptsIn(DatabaseFolder() / folder)) scripts += ReadFile(script);
+  for (const auto& folder : {DatabaseFolder() / "schema", LawRowsFolder(), DatabaseFolder() / "demo"}) {
+    for (const auto& script : SqlScriptsIn(folder)) scripts += ReadFile(script);
   }
   return std::to_string(std::hash<std::string>{}(scripts));
 }

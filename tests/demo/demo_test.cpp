@@ -28,7 +28,7 @@ TEST(Demo, ItsFiguresAgreeAtEverySize) {
   const std::string rules = standalone::ReadFile(tests::TestsFolder() / "demo" / "consistency.sql");
   for (const int employees : {1, standalone::kDefaultDemoEmployees, 250, 1000}) {
     SCOPED_TRACE(employees);
-    standalone::Connection demo = tests::EmptyDatabase();
+    standalone::Connection demo = tests::NewDatabase();
     standalone::FillDemo(demo, employees);
     std::string offending;
     ASSERT_EQ(sqlite3_exec(demo.Handle(), rules.c_str(), AppendRow, &offending, nullptr), SQLITE_OK)
@@ -40,7 +40,7 @@ TEST(Demo, ItsFiguresAgreeAtEverySize) {
 // A leaver's last payslip that kept another income tax than the termination's is caught.
 TEST(Demo, ItsChecksHoldAPayslipToItsTermination) {
   const std::string rules = standalone::ReadFile(tests::TestsFolder() / "demo" / "consistency.sql");
-  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::Connection demo = tests::NewDatabase();
   standalone::FillDemo(demo, standalone::kDefaultDemoEmployees);
   demo.ExecuteScript(
       "update CalculoEvento set ValorEvento = ValorEvento + 1 "
@@ -58,7 +58,7 @@ TEST(Demo, ItsChecksHoldAPayslipToItsTermination) {
 // caught on both receipts.
 TEST(Demo, ItsChecksHoldATeachersReceiptToItsLessonTypes) {
   const std::string rules = standalone::ReadFile(tests::TestsFolder() / "demo" / "consistency.sql");
-  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::Connection demo = tests::NewDatabase();
   standalone::FillDemo(demo, standalone::kDefaultDemoEmployees);
   demo.ExecuteScript(
       "update FeriasEvento set SeqReciboFerias = 2 "
@@ -76,7 +76,7 @@ TEST(Demo, ItsChecksHoldATeachersReceiptToItsLessonTypes) {
 // A cent more of the weekly rest on commissions (52), or of the rest that an absence takes (202), is caught.
 TEST(Demo, ItsChecksHoldTheWeeklyRestToItsPay) {
   const std::string rules = standalone::ReadFile(tests::TestsFolder() / "demo" / "consistency.sql");
-  standalone::Connection demo = tests::EmptyDatabase();
+  standalone::Connection demo = tests::NewDatabase();
   standalone::FillDemo(demo, standalone::kDefaultDemoEmployees);
   for (const char* event : {"52", "202"}) {
     demo.ExecuteScript(std::string("update CalculoEvento set ValorEvento = ValorEvento + 0.01 where CodigoEvento = ") +
@@ -205,9 +205,9 @@ std::vector<std::string> EveryTable(sqlite3* database) {
 // The demo writes its rows before the schema's triggers stand, and makes them at the end: a row that a trigger would
 // refuse would be missing from the demo made with the triggers standing throughout, or that demo would fail.
 TEST(Demo, ItsRowsAndCatalogueAreThoseOfADemoMadeUnderItsGuards) {
-  standalone::Connection guarded = tests::EmptyDatabase();
+  standalone::Connection guarded = tests::NewDatabase();
   standalone::FillDemo(guarded, standalone::kDefaultDemoEmployees, standalone::DemoGuards::kThroughout);
-  standalone::Connection bulk = tests::EmptyDatabase();
+  standalone::Connection bulk = tests::NewDatabase();
   standalone::FillDemo(bulk, standalone::kDefaultDemoEmployees);
   const std::vector<std::string> expected = EveryTable(guarded.Handle());
   EXPECT_GT(expected.size(), 10000u);
@@ -240,9 +240,9 @@ std::vector<std::string> EveryTableWithRowIds(sqlite3* database) {
 TEST(Demo, ItsRowsAreThoseOfARunInOrder) {
   for (const int employees : {standalone::kDefaultDemoEmployees, 1000}) {
     SCOPED_TRACE(employees);
-    standalone::Connection in_order = tests::EmptyDatabase();
+    standalone::Connection in_order = tests::NewDatabase();
     standalone::FillDemo(in_order, employees, standalone::DemoGuards::kAtTheEnd, standalone::DemoSteps::kInOrder);
-    standalone::Connection beside = tests::EmptyDatabase();
+    standalone::Connection beside = tests::NewDatabase();
     standalone::FillDemo(beside, employees);
     const std::vector<std::string> expected = EveryTableWithRowIds(in_order.Handle());
     const std::vector<std::string> found = EveryTableWithRowIds(beside.Handle());

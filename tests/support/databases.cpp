@@ -19,6 +19,12 @@ Connection EmptyDatabase() {
   return connection;
 }
 
+Connection NewDatabase() {
+  Connection connection = EmptyDatabase();
+  standalone::StoreLawRows(connection);
+  return connection;
+}
+
 Connection FixtureDatabase() {
   Connection connection = EmptyDatabase();
   connection.ExecuteScript(standalone::ReadFile(TestsFolder() / "fixture.sql"));

@@ -13,6 +13,8 @@ std::filesystem::path TestsFolder();
 
 // The schema without rows, guarded as create-db guards it.
 standalone::Connection EmptyDatabase();
+// A database as create-db makes it: that schema with the law's rows.
+standalone::Connection NewDatabase();
 // The schema with tests/fixture.sql.
 standalone::Connection FixtureDatabase();
 // The demo payroll of the default size.

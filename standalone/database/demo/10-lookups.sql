@@ -65,25 +65,9 @@ INSERT INTO TipoContrato (CodigoTipoContr, TipoContr, DescrTipoContr, ConstaCage
   (9, '09', 'Intermitente', 1, 1),
   (11, '11', 'Autônomo', 0, 2);
 
-INSERT INTO Situacao (CodigoSit, TipoSit, DescrSit) VALUES
-  (1, 1, 'Trabalhando'),
-  (2, 2, 'Férias'),
-  (3, 3, 'Auxílio Doença'),
-  (4, 4, 'Acidente de Trabalho'),
-  (5, 5, 'Serviço Militar'),
-  (6, 6, 'Licença Maternidade'),
-  (7, 7, 'Rescisão'),
-  (8, 8, 'Licença sem Remuneração'),
-  (9, 9, 'Licença Remunerada'),
-  (10, 10, 'Licença Médica'),
-  (99, 99, 'Faltas');
-
 INSERT INTO TipoCalculo (CodigoTipoCalc, DescrTipoCalc) VALUES
   (1, 'Mensal'), (7, 'Complementar'), (10, 'Adiantamento'), (12, 'Participação nos Lucros'),
   (20, 'Adiantamento 13º Salário'), (21, '13º Salário');
-
-INSERT INTO CausaRescisao (CodigoCausa, DescrCausa) VALUES
-  (2, 'Dispensa sem justa causa'), (4, 'Pedido de demissão'), (6, 'Término do contrato de experiência');
 
 INSERT INTO Escala (CodigoEscala, DescrEscala, CargaHorMensal, CargaHorSemanal, CargaHorDiaria) VALUES
   (1, 'Comercial - segunda a sábado', 13200, 2640, 440),

@@ -40,10 +40,3 @@ UPDATE Evento SET IncideMedia = 1, ValorCalculo = 50 WHERE CodigoEvento = 30;
 UPDATE Evento SET IncideMedia = 1, ValorCalculo = 20 WHERE CodigoEvento = 34;
 UPDATE Evento SET IncideMedia = 1 WHERE CodigoEvento IN (22, 32, 40, 42, 50, 52);
 
-UPDATE CausaRescisao SET TipoCausa = CASE CodigoCausa WHEN 2 THEN 1 WHEN 4 THEN 2 WHEN 6 THEN 4 END;
-INSERT INTO CausaRescisao (CodigoCausa, DescrCausa, TipoCausa) VALUES
-  (1, 'Dispensa com justa causa', 3), (3, 'Rescisão indireta', 1), (5, 'Término do contrato a prazo', 4),
-  (7, 'Rescisão antecipada pelo empregador', 5), (8, 'Rescisão antecipada pelo empregado', 6),
-  (9, 'Acordo entre as partes', 7);
-UPDATE CausaRescisao SET CodigoSaque = CASE WHEN TipoCausa IN (1, 5) THEN 1 WHEN TipoCausa = 4 THEN 4
-  WHEN TipoCausa = 7 THEN 7 ELSE 0 END;
