@@ -3,10 +3,12 @@
 // and the sheet's own event lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/rtl/datetime.h"
@@ -31,10 +33,23 @@ std::optional<int> Minutes(const std::string& text) {
   return StrToInt(text.substr(0, colon)) * 60 + StrToInt(text.substr(colon + 1));
 }
 
-int NightMinutes(int entry, int exit) {
+// The night minutes of a day's pairs, in time order: those from 22:00 to 05:00, and those after 05:00 of a shift that
+// began by 22:00 and was still at work at 05:00 (CLT art. 73 §5), up to the next night.
+int NightMinutes(const std::vector<std::pair<int, int>>& pairs) {
+  const auto between = [&pairs](int from, int to) {
+    int minutes = 0;
+    for (const auto& [entry, exit] : pairs) minutes += std::max(0, std::min(exit, to) - std::max(entry, from));
+    return minutes;
+  };
   int minutes = 0;
   for (int night = -1; night <= 2; ++night) {
-    minutes += std::max(0, std::min(exit, night * 1440 + 1740) - std::max(entry, night * 1440 + 1320));
+    const int start = night * 1440 + 1320;
+    const int end = start + 420;
+    minutes += between(start, end);
+    const bool through = !pairs.empty() && pairs.front().first <= start &&
+                         std::any_of(pairs.begin(), pairs.end(),
+                                     [end](const auto& pair) { return pair.first < end && pair.second >= end; });
+    if (through) minutes += between(end, start + 1440);
   }
   return minutes;
 }
@@ -97,7 +112,7 @@ void SheetFigures(const tests::RecordedPrint& sheet, const std::map<int, int>& e
     const std::string first = tests::Shown(section, "He1").value_or("");
     if (!first.empty() && !times[0]) continue;  // a day of leave or vacation
     int worked = 0;
-    int night = 0;
+    std::vector<std::pair<int, int>> pairs;
     bool odd = false;
     int previous = 0;
     for (std::size_t i = 0; i + 1 < times.size(); i += 2) {
@@ -112,9 +127,9 @@ void SheetFigures(const tests::RecordedPrint& sheet, const std::map<int, int>& e
       while (exit < entry) exit += 1440;
       previous = exit;
       worked += exit - entry;
-      night += NightMinutes(entry, exit);
+      pairs.emplace_back(entry, exit);
     }
-    kinds[kNight] += night * kNightFactor;
+    kinds[kNight] += NightMinutes(pairs) * kNightFactor;
     if (odd) continue;
     const std::string iso = day.substr(6, 4) + "-" + day.substr(3, 2) + "-" + day.substr(0, 2);
     const Schedule schedule = ScheduleOf(contract, iso);

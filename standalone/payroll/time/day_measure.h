@@ -19,7 +19,9 @@ struct DayMeasure {
   int worked = 0;
   int overtime = 0;       // on a working day
   int rest_overtime = 0;  // on a weekly rest, day off, compensated day or holiday
-  int night = 0;          // clock minutes worked from 22:00 to 05:00
+  // Clock minutes worked from 22:00 to 05:00, and after 05:00 in a shift that worked the whole night before (CLT
+  // art. 73 §5, TST Súmula 60 II): a shift that begins after 22:00 has only its minutes to 05:00 at night.
+  int night = 0;
   int absent = 0;
 };
 

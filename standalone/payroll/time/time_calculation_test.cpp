@@ -6,6 +6,7 @@
 
 #include "host/baselib/sql.h"
 #include "host/payrollcalclib/pre_calculation.h"
+#include "standalone/payroll/time/day_measure.h"
 #include "tests/support/databases.h"
 
 namespace {
@@ -105,6 +106,48 @@ TEST_F(TimeCalculation, EventsAddUpTheDaysAndNightMinutesPayTheReducedHour) {
   EXPECT_DOUBLE_EQ(minutes[1], 120);
   EXPECT_NEAR(minutes[2], 411.428571, 1e-6);
   EXPECT_DOUBLE_EQ(minutes[3], 540);  // 60 on the night shift and the 480 of the 6th
+}
+
+// Night work runs from 22:00 to 05:00; a shift that has worked all of it, rest intervals aside, and goes on keeps the
+// night rule to its end, and one that begins later has only its minutes to 05:00 (CLT art. 73 §5, TST Súmula 60 II).
+TEST(NightWork, AShiftWorkedThroughTheNightStaysNightWorkAfterFive) {
+  const struct {
+    const char* shift;
+    std::vector<int> punches;
+    int night;
+  } cases[] = {
+      {"22:00-06:00", {1320, 1800}, 420 + 60},
+      {"21:00-01:00 02:00-05:30, an interval at 01:00", {1260, 1500, 1560, 1770}, 180 + 180 + 30},
+      {"22:00-03:00 04:00-07:00, on past 05:00 after the interval", {1320, 1620, 1680, 1860}, 300 + 60 + 120},
+      {"22:00-05:00 05:30-07:00, back after an interval at 05:00", {1320, 1740, 1770, 1860}, 420 + 90},
+      {"22:00-05:00, not continued", {1320, 1740}, 420},
+      {"22:10-06:00, begun after 22:00", {1330, 1800}, 410},
+      {"23:00-07:00", {1380, 1860}, 360},
+      {"04:00-12:00, begun in the night", {240, 720}, 60},
+      {"05:00-13:00, begun at 05:00", {300, 780}, 0},
+      {"14:00-23:00, a day shift into the night", {840, 1380}, 60},
+      {"20:00-02:00", {1200, 1560}, 240},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(standalone::time::MeasureDay({}, test.punches).night, test.night) << test.shift;
+  }
+}
+
+// 22:00-06:00 on the weekly rest: 480 clock minutes at night, all of them reduced, 480 x 60 / 52,5 = 548,57 minutes
+// (9:08 and 34 seconds), and the 480 worked on the rest.
+TEST_F(TimeCalculation, TheHoursAfterFiveOfANightShiftAreReducedNightHours) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr) values (2);
+    insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, 2, '2024-03-03', '2024-03-03');
+    insert into BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida) values (1, 2, '2024-03-03', 1320), (1, 2, '2024-03-03', 1800);)");
+  TnDMPrismParam& module = Run("2");
+  EXPECT_EQ(Rows(*module.FindComponent(TnPyxDPPontoApuracao::kDays), {"Trabalhadas", "ExtrasRepouso", "Noturnas"}),
+            "480 480 480");
+  TDataSet& events = *module.FindComponent(TnPyxDPPontoApuracao::kEvents);
+  events.SetFilter("TipoApuracao = 3");
+  events.SetFiltered(true);
+  ASSERT_FALSE(events.IsEmpty());
+  EXPECT_NEAR(events["ReferEvento"].AsFloat(), 548.571429, 1e-6);
 }
 
 TEST_F(TimeCalculation, AHolidayIsARestDayAndWorkOnItIsPaidApart) {
