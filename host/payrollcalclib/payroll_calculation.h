@@ -60,7 +60,8 @@ class TCalculoFolha {
   static std::unique_ptr<TCalculoFolha> MontarCalculoNormal(int company, int contract, int kind, TDateTime month);
 
   // Calculates every selected receipt, termination or contract. The first that cannot be calculated raises an
-  // Exception that names it and what is missing, and nothing is stored.
+  // Exception that names it and what is missing, and nothing is stored. The print that asked for it then fails (its
+  // exit status is 1), even where the report only shows the error and prints on.
   void ExecutarCalculo();
 
   // What the calculation did not do, and why.
@@ -77,6 +78,8 @@ class TCalculoFolha {
   TDataSet& CurEvMed() { return averages_; }
 
  private:
+  void Calculate();
+
   char kind_ = kCalculoFerias;
   TDateTime competence_;
   TDateTime first_;

@@ -172,7 +172,7 @@ ExitStatus PrintCommand(const PrintOptions& options) {
   for (const PrintMessage& message : result.messages) std::cerr << Replace(message.text, kLineBreak, "\n") << '\n';
   destination.RaiseIfFailed();
   if (result.error) RaiseError(result.error);
-  if (result.reported_error) return kFailure;
+  if (result.reported_error || result.failed_calculations > 0) return kFailure;
   destination.Complete();
   if (result.body_sections == 0) {
     // A report that refuses the rows it found has already said why.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "host/rtl/errors.h"
+#include "standalone/engine/print_run.h"
 
 namespace standalone {
 namespace {
@@ -24,6 +25,10 @@ std::shared_ptr<void> RunHostCalculation(const std::string& name, TkevPrismParam
   const auto found = Calculations().find(name);
   if (found == Calculations().end()) throw Exception("O sistema não tem o cálculo " + name + ".");
   return found->second(params);
+}
+
+void ReportFailedCalculation() {
+  if (PrintRun* run = PrintRun::Current()) ++run->failed_calculations;
 }
 
 }  // namespace standalone

@@ -19,4 +19,8 @@ bool IsHostCalculation(const std::string& name);
 // Raises when none has that name.
 std::shared_ptr<void> RunHostCalculation(const std::string& name, TkevPrismParam& params);
 
+// Tells the running print that one of the host's payroll calculations could not be done. The print then fails,
+// whatever the report made of the error: it may have shown it in a message and printed the rest.
+void ReportFailedCalculation();
+
 }  // namespace standalone

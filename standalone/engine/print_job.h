@@ -63,6 +63,9 @@ struct PrintResult {
   std::exception_ptr error;
   // The list holds a message of kind 0, and the definition does not call its messages informative.
   bool reported_error = false;
+  // How many of the host's payroll calculations could not be done: the report may have shown why and printed on, but
+  // the print has failed.
+  long failed_calculations = 0;
   // A progress report was answered with "cancel".
   bool cancelled = false;
   int pages = 0;

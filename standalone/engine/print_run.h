@@ -42,6 +42,7 @@ class PrintRun {
   // What a print may do besides its pages: a print that did either cannot be done again from its pages alone.
   long files_saved = 0;
   long message_clears = 0;
+  long failed_calculations = 0;  // of the host's payroll calculations: each fails the print
   bool cancelled = false;
 
  private:

@@ -69,6 +69,7 @@ void Summarize(const PrintRun& run, const Definition& definition, PrintResult& r
     const bool is_error = message.content.kind == static_cast<int>(TMsgKind::kError);
     if (is_error && !definition.informative_messages) result.reported_error = true;
   }
+  result.failed_calculations = run.failed_calculations;
 }
 
 // What a created report's print starts from. Two prints that start alike print alike, so the second need not run the

@@ -307,6 +307,20 @@ TEST_F(CommandLine, ASimulationNeedsADatabaseThatItMayWrite) {
   EXPECT_EQ(Run("print rptEmployeeList --db payroll.db", *user).status, 0);
 }
 
+// A simulation whose calculation cannot be done shows why and may print on, but the print has failed.
+TEST_F(CommandLine, ACalculationThatFailsEndsThePrintWithStatusOne) {
+  ASSERT_EQ(Run("create-db payroll.db --demo 5").status, 0);
+  standalone::Connection::Open(work_ / "payroll.db").ExecuteScript("delete from FaixaINSS");
+  const Outcome termination =
+      Run("print rptTerminationSimulation --db payroll.db --set pCodigoEmpresa=1 --set pCodigoFuncContr=1 "
+          "--set pData=31/10/2026 --set pCodigoCausa=2 --set pAvisoPrevio=2");
+  EXPECT_EQ(termination.status, 1);
+  EXPECT_GT(Pos("não há tabela de INSS em vigor em 10/2026", termination.err), 0);
+  const Outcome vacation = Run("print rptVacationSimulation --db payroll.db --set pCodigoEmpresa=1");
+  EXPECT_EQ(vacation.status, 1);
+  EXPECT_GT(Pos("não há tabela de INSS em vigor", vacation.err), 0);
+}
+
 // While another connection writes, both simulations wait; then one runs after the other, each on the stored salaries.
 TEST_F(CommandLine, TwoSimulationsOfOneDatabaseRunOneAfterTheOther) {
   ASSERT_EQ(Run("create-db payroll.db --demo 200").status, 0);

@@ -258,6 +258,9 @@ void CheckExpectations(const toml::table& test_case, const RecordedPrint& print,
   if (print.result.reported_error && !test_case.contains("messages")) {
     faults.push_back("error messages:" + ListMessages(print));
   }
+  if (print.result.failed_calculations > 0 && !test_case.contains("messages")) {
+    faults.push_back("a calculation failed:" + ListMessages(print));
+  }
   if (test_case.contains("cancel_at") && !print.result.cancelled) {
     faults.emplace_back("the print ended before the progress report of `cancel_at`");
   }

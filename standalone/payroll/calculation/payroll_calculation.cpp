@@ -9,8 +9,10 @@
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
+#include "standalone/engine/host_calculations.h"
 #include "standalone/payroll/calculation/batch.h"
 #include "standalone/payroll/calculation/calculations.h"
 
@@ -521,6 +523,17 @@ std::unique_ptr<TCalculoFolha> TCalculoFolha::MontarCalculoNormal(int company, i
 }
 
 void TCalculoFolha::ExecutarCalculo() {
+  try {
+    Calculate();
+  } catch (const EAbort&) {
+    throw;
+  } catch (...) {
+    standalone::ReportFailedCalculation();
+    throw;
+  }
+}
+
+void TCalculoFolha::Calculate() {
   messages_.LimparTodosOsAvisos();
   if (kind_ == kCalculoMensal) {
     messages_.AddAviso(
