@@ -40,8 +40,10 @@ double PegarDiasDireitoFerias(const TnDiasDireitoFerias& right, double months);
 inline constexpr int kAvosPorMesDoPeriodo = 1;  // Months from the period's start day, as the law does; also 0 or null.
 inline constexpr int kAvosPorMesCivil = 2;      // Calendar months, each with its own days.
 
-// The twelfths of vacation earned from `first` to `last`, both included. Days not served (`absences` and
-// `military_days`) come off the end of the span. A month counts whole; the last fraction, or with kAvosPorMesCivil
+// The twelfths of vacation earned from `first` to `last`, both included. The days of military service
+// (`military_days`), which the period does not count, come off the end of the span. Unjustified `absences` do not:
+// they lower the days of right by the bands of DiasDirFerias, not the twelfths, so the span keeps them lest they count
+// twice. A month counts whole; the last fraction, or with kAvosPorMesCivil
 // each calendar month, counts when it has `threshold` days or more (and at least one). With `by_day` the answer is the
 // days served, which the caller turns into months of kDiasPorMesFerias days. There is no cap: a period that a leave
 // lengthened may earn more than 12.

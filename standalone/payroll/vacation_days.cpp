@@ -125,10 +125,10 @@ double PegarDiasDireitoFerias(const TnDiasDireitoFerias& right, double months) {
 }
 
 int CalcularAvosFerias(TDateTime first, TDateTime last, int control, int threshold, int /*company*/, int /*contract*/,
-                       bool by_day, int absences, int military_days) {
+                       bool by_day, int /*absences*/, int military_days) {
   if (first.IsZero() || last.IsZero()) return 0;
   first = DateOf(first);
-  last = DateOf(last) - std::max(0, absences) - std::max(0, military_days);
+  last = DateOf(last) - std::max(0, military_days);
   if (last < first) return 0;
   if (by_day) return static_cast<int>(last - first) + 1;
   if (control == kAvosPorMesCivil) return TwelfthsByCalendarMonth(first, last, threshold);

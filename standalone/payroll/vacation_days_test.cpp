@@ -69,8 +69,8 @@ TEST(VacationTwelfths, CountMonthsFromThePeriodsStartDayAndAFractionOfFifteenDay
       {"a whole year", Day(2026, 3, 14), 1, 15, 0, 0, 12},
       {"four months and 14 days", Day(2025, 7, 28), 1, 15, 0, 0, 4},
       {"four months and 15 days", Day(2025, 7, 29), 1, 15, 0, 0, 5},
-      {"absences shorten the span", Day(2025, 7, 29), 1, 15, 2, 0, 4},
-      {"and so does military service", Day(2025, 7, 29), 1, 15, 0, 1, 4},
+      {"absences lower the right, not the span", Day(2025, 7, 29), 1, 15, 2, 0, 5},
+      {"military service shortens the span", Day(2025, 7, 29), 1, 15, 0, 1, 4},
       {"no threshold: any day begun", Day(2025, 7, 15), 1, 0, 0, 0, 5},
       {"no threshold, a whole month exactly", Day(2025, 7, 14), 1, 0, 0, 0, 4},
       {"a union's threshold of 10 days", Day(2025, 7, 24), 1, 10, 0, 0, 5},
@@ -88,9 +88,22 @@ TEST(VacationTwelfths, CountMonthsFromThePeriodsStartDayAndAFractionOfFifteenDay
   EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 20), Day(2025, 7, 28), 2, 15, 1, 1, false, 0, 0), 4);
 }
 
+// A union that counts calendar months, a year from 19/05: 13 days of May 2025 do not count, 18 of May 2026 do. Four
+// or eight absences leave the last month its 18 days, and the right at 30 or 24 days.
+TEST(VacationTwelfths, KeepTheLastCalendarMonthWhateverTheAbsences) {
+  for (const int absences : {0, 4, 8, 32}) {
+    SCOPED_TRACE(absences);
+    const int twelfths = CalcularAvosFerias(Day(2025, 5, 19), Day(2026, 5, 18), 2, 15, 1, 1, false, absences, 0);
+    EXPECT_EQ(twelfths, 12);
+    EXPECT_EQ(PegarDiasDireitoFerias(DiasDirFerias(1, 1, absences, Day(2025, 5, 19)), twelfths), absences <= 5    ? 30
+                                                                                                 : absences <= 14 ? 24
+                                                                                                                  : 12);
+  }
+}
+
 TEST(VacationTwelfths, AreDaysServedWhenCountedByDay) {
   EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 1), Day(2026, 2, 28), 1, 15, 1, 1, true, 0, 0), 365);
-  EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 1), Day(2026, 2, 28), 1, 15, 1, 1, true, 3, 10), 352);
+  EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 1), Day(2026, 2, 28), 1, 15, 1, 1, true, 3, 10), 355);
   EXPECT_EQ(CalcularAvosFerias(Day(2025, 3, 1), Day(2025, 3, 1), 1, 15, 1, 1, true, 0, 0), 1);
 }
 
