@@ -10,6 +10,8 @@ constexpr int kDependantLines = 9;
 constexpr char kParent[] = "03";
 constexpr int kMale = 1;
 constexpr int kFemale = 2;
+constexpr char kFatherColumn[] = "NomePai";
+constexpr char kMotherColumn[] = "NomeMae";
 
 // The kinships of Dependente.Parentesco, from 1.
 constexpr const char* kKinships[] = {
@@ -190,6 +192,14 @@ void RegistrationForm::SetText(const char* name, std::string_view text) {
 }
 
 // After the first employee only the heading and the lines written since need it.
+void RegistrationForm::WriteParents() {
+  std::string copy;
+  const std::string father = Trim(FieldText(MainColumn(kFatherColumn), copy));
+  SetText("pNomePai", father.empty() ? " " : father);
+  const std::string mother = Trim(FieldText(MainColumn(kMotherColumn), copy));
+  SetText("pNomeMae", mother.empty() ? " " : mother);
+}
+
 void RegistrationForm::ClearDependants() {
   const int last = dependant_lines_ ? *dependant_lines_ : kDependantLines;
   for (int n = 0; n <= last; ++n) {

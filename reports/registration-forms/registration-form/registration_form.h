@@ -151,7 +151,10 @@ class RegistrationForm : public TkolBaseDll {
   // constants, told apart by its address.
   void SetText(const char* name, std::string_view text);
 
-  // The nine dependant slots, empty, and the father and mother blank.
+  // The father and the mother as the employee's record names them, or a blank. A dependant recorded as a parent, which
+  // AddDependant takes afterwards, names them instead.
+  void WriteParents();
+  // The nine dependant slots, empty.
   void ClearDependants();
   // Takes a dependant or parent row: the father or the mother, and a line when its kinship is listed. `listed` counts
   // the lines, which stop at nine.

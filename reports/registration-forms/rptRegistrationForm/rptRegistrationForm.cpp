@@ -69,8 +69,7 @@ class TrptRegistrationForm final : public RegistrationForm {
     if (const TField social = DataSet().FindField("NomeSocial")) {
       SetValues("pNomeFunc", social.AsString().empty() ? MainColumn("NomeFunc").AsString() : social.AsString());
     }
-    SetValues("pNomePai", " ");
-    SetValues("pNomeMae", " ");
+    WriteParents();
     WriteDependants();
     RepPrintSection(kEmployeeHeader);
     if (teacher_part_) teachers_.PrintTerms(IsTeacher());

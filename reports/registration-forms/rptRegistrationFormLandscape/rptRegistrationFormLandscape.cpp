@@ -221,8 +221,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   }
 
   void WriteDependants() {
-    SetText("pNomePai", " ");
-    SetText("pNomeMae", " ");
+    WriteParents();
     SetText("pConjugue", " ");
     ClearDependants();
     if (!FindDependants()) return;
