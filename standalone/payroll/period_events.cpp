@@ -27,8 +27,10 @@ C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoPerCalculo, C.CodigoEvento, L.Codigo
 C.ValorEvento, C.BaseEvento, C.ReferEvento,
 E.TipoEvento, E.DescrEvento, E.CodigoEstrut, E.CodigoProced, E.ReferEvento as ReferEventoEv, E.IncideINSS)";
 
+// A part of the key stored as 0 is none, as a null one is.
 constexpr char kShareColumns[] = R"(,
-R.CodigoOutEmp, R.CodigoCentroCusto, R.CodigoProfTipoAula,
+nullif(R.CodigoOutEmp, 0) as CodigoOutEmp, nullif(R.CodigoCentroCusto, 0) as CodigoCentroCusto,
+nullif(R.CodigoProfTipoAula, 0) as CodigoProfTipoAula,
 coalesce(R.ValorEvento, C.ValorEvento) as ValorEventoRateio, coalesce(R.BaseEvento, C.BaseEvento) as BaseEventoRateio,
 coalesce(R.ReferEvento, C.ReferEvento) as ReferEventoRateio)";
 
