@@ -35,11 +35,13 @@ void ImprimirTitulosDebitoSindical(const Listing& listing, int type) {
 }
 
 // Only a listing that keeps blocks together knows where pages begin; any other repeats the headings before every line.
-// A group's caption stays with its headings and first debit.
-void ImprimirGrupoDebitoSindical(const Listing& listing, int type, bool starts_group) {
+// A group's caption stays with its headings and first debit. The first group is already kept with the title above it,
+// whose lines below are its caption, headings and first debit: a block of its own would let a page turn later take it
+// over to the next page without the title.
+void ImprimirGrupoDebitoSindical(const Listing& listing, int type, bool starts_group, bool first_group) {
   if (!starts_group && listing.options.keep_together && listing.report.EngineCanPrintSection(kUnionDebitLine)) return;
   if (starts_group) {
-    listing.KeepTogether({{kNoteLine}, {kUnionDebitLine, 2}, {kSeparator}});
+    if (!first_group) listing.KeepTogether({{kNoteLine}, {kUnionDebitLine, 2}, {kSeparator}});
     listing.PrintFields(kNoteLine, {type == kEmployeesDebit ? "Dados para Empregados" : "Dados para Empresa"});
   } else {
     listing.KeepTogether({{kUnionDebitLine}});
@@ -65,12 +67,12 @@ void ImprimirResumoSindical(const Listing& listing) {
   TDataSet debits = ExecutarSQL(Format(kUnionDebits, listing.totals->UnionGuideCondition()),
                                 {listing.period.first_day, listing.period.last_day, listing.company});
   if (debits.IsEmpty()) return;
-  listing.KeepTogether({{kUnionDebitLine}});
   listing.ImprimirTitulo("Resumo Sindical", Underline::kYes);
   int previous_type = 0;
   for (const auto& row : debits.Rows()) {
     const int type = row["TipoDebito"].AsInteger();
-    ImprimirGrupoDebitoSindical(listing, type, std::exchange(previous_type, type) != type);
+    const bool first_group = previous_type == 0;
+    ImprimirGrupoDebitoSindical(listing, type, std::exchange(previous_type, type) != type, first_group);
     PrintDebit(listing, row, type);
   }
   listing.ImprimirEspaco();
