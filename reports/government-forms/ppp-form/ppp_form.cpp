@@ -22,6 +22,7 @@ constexpr char kActivityLabel[] = "EtqPeriodoDescAtiv";
 constexpr char kActivityCaption[] = "[p1] a [p2]";
 constexpr int kActivityWidth = 130;
 constexpr int kFunctionLength = 41;
+constexpr int kHistoryTexts = 9;  // p1 to p9 of a line of the work history
 constexpr int kExamNatureLength = 50;
 constexpr int kEmployeeNotesLength = 500;
 constexpr char kMark[] = " X ";
@@ -229,15 +230,15 @@ void PppForm::ImprimirHistorico() {
     source->rows->First();
     source->left = !source->rows->Eof();
   }
-  // The line L1 to L8: start, end, registration, sector, function, its text for the profile, CBO and GFIP code.
-  std::string line[9];
+  // The line L1 to L9: start, end, registration, sector, function, its text for the profile, CBO, GFIP code and job.
+  std::string line[10];
   std::string cbo, cbo94, own_workplace, gfip;
   // The end of a span at another company; kNoDate when none runs, kMaxDate while one runs without an end.
   TDateTime other_end = kNoDate;
   bool pending = false;
   bool printed = false;
   const auto write_line = [&] {
-    for (int n = 1; n <= 8; ++n) SetValues("p" + IntToStr(n), line[n]);
+    for (int n = 1; n <= kHistoryTexts; ++n) SetValues("p" + IntToStr(n), line[n]);
     if (!Trim(line[4]).empty()) RepPrintSection(kHistoryLine);
   };
   // Ends the pending line on the day before `next`.
@@ -275,6 +276,7 @@ void PppForm::ImprimirHistorico() {
         cbo94 = row["CBO94"].AsString();
         line[6] = row["FuncaoPPP"].AsString();
         line[5] = LeftStr(row["Funcao"].AsString(), kFunctionLength);
+        line[9] = row["DescrCargo"].AsString();
       } else if (source == &workplace) {
         own_workplace = row["InscrFederal"].AsString();
         if (other_end == kNoDate || (other_end != kMaxDate && next > other_end)) line[3] = own_workplace;
