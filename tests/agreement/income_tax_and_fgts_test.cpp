@@ -183,11 +183,22 @@ TEST(IncomeTaxAndFgts, ReportsGiveEachCompanyTheFiguresOfItsPayroll) {
 
 // The year's taxable income and income tax of one person, a CPF in a company: the lines of their payslips paid in the
 // year that the month's or the vacation's income tax is calculated on, less pensions, and what those withheld; and the
-// taxable income paid to them outside the payroll, as an employee or as a partner, with its tax. What is taxed at
-// source only is declared net: their 13th salary as its income tax was based, less its INSS, the dependants and the
-// pension taken of it, and the other income of that kind less its tax.
+// taxable income paid to them outside the payroll, as an employee or as a partner, with its tax. The deductions from
+// the taxable income: the INSS of the months and the vacations, and the pensions that their income tax deducted. What
+// is taxed at source only is declared net: their 13th salary as its income tax was based, less its INSS, the
+// dependants and the pension taken of it, apart with its tax; and the other income of that kind less its tax.
 constexpr char kPersonsYear[] = R"(
+  with Line as (
+    select E.CodigoEstrut, C.ValorEvento, C.BaseEvento
+    from Funcionario F join FuncPerCalculo P using (CodigoEmpresa, CodigoFuncContr)
+    join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) join Evento E using (CodigoEvento)
+    where F.CodigoEmpresa = :pEmpresa and F.CPFFunc = :pCPF and P.DataPgtoFolha between :pInicio and :pFim)
   select
+    (select total(ValorEvento) from Line where CodigoEstrut in ('98.02.01', '98.02.03')) as SocialSecurity,
+    (select total(ValorEvento) from Line
+     where CodigoEstrut glob '97.02.*' and CodigoEstrut not in ('97.02.03', '97.02.05', '97.02.06')) as Alimony,
+    (select total(BaseEvento) from Line where CodigoEstrut = '98.03.03') as Thirteenth,
+    (select total(ValorEvento) from Line where CodigoEstrut = '98.03.03') as ThirteenthIrrf,
     (select total(iif(E.CodigoEstrut glob '03.02.*', C.ValorEvento,
                       iif(E.CodigoEstrut glob '97.02.*', 0, C.ValorEvento * E.IncideIRRF)))
      from Funcionario F join FuncPerCalculo P using (CodigoEmpresa, CodigoFuncContr)
@@ -208,12 +219,7 @@ constexpr char kPersonsYear[] = R"(
        left join Socio S on S.CodigoEmpresa = I.CodigoEmpresa and S.CodigoSocio = I.CodigoSocio
        where I.CodigoEmpresa = :pEmpresa and coalesce(F.CPFFunc, S.InscrFederal) = :pCPF and I.CampoInforme = 1
          and I.DataPgto between :pInicio and :pFim) as Irrf,
-    (select total(C.BaseEvento)
-     from Funcionario F join FuncPerCalculo P using (CodigoEmpresa, CodigoFuncContr)
-     join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) join Evento E using (CodigoEvento)
-     where F.CodigoEmpresa = :pEmpresa and F.CPFFunc = :pCPF and P.DataPgtoFolha between :pInicio and :pFim
-       and E.CodigoEstrut = '98.03.03')
-    + (select total(I.ValorRendimento - I.ValorIRRF) from InformeRendimentoOutRend I
+    (select total(I.ValorRendimento - I.ValorIRRF) from InformeRendimentoOutRend I
        left join Funcionario F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
        left join Socio S on S.CodigoEmpresa = I.CodigoEmpresa and S.CodigoSocio = I.CodigoSocio
        where I.CodigoEmpresa = :pEmpresa and coalesce(F.CPFFunc, S.InscrFederal) = :pCPF
@@ -242,6 +248,8 @@ TEST(IncomeTaxAndFgts, EachPersonsYearIsThatOfTheirPayslips) {
   std::string company;
   int persons = 0;
   std::int64_t all_taxable = 0;
+  std::int64_t all_social_security = 0;
+  std::int64_t all_thirteenth = 0;
   for (const SectionRecord& section : print.sections) {
     if (section.section == 9) company = Shown(section, "REmpresa").substr(0, Shown(section, "REmpresa").find(" - "));
     if (section.section != 8) continue;
@@ -254,11 +262,19 @@ TEST(IncomeTaxAndFgts, EachPersonsYearIsThatOfTheirPayslips) {
     EXPECT_EQ(Cents(Shown(section, "pRendTribut")), Round(stored["Taxable"].AsFloat() * 100));
     EXPECT_EQ(Cents(Shown(section, "pIRRF")), Round(stored["Irrf"].AsFloat() * 100));
     EXPECT_EQ(Cents(Shown(section, "pRendExclusivo")), Round(stored["Exclusive"].AsFloat() * 100));
+    EXPECT_EQ(Cents(Shown(section, "pPrevOficial")), Round(stored["SocialSecurity"].AsFloat() * 100));
+    EXPECT_EQ(Cents(Shown(section, "pPensaoAlimenticia")), Round(stored["Alimony"].AsFloat() * 100));
+    EXPECT_EQ(Cents(Shown(section, "pDecimoTerceiro")), Round(stored["Thirteenth"].AsFloat() * 100));
+    EXPECT_EQ(Cents(Shown(section, "pIRRFDecimoTerceiro")), Round(stored["ThirteenthIrrf"].AsFloat() * 100));
     all_taxable += Cents(Shown(section, "pRendTribut"));
+    all_social_security += Cents(Shown(section, "pPrevOficial"));
+    all_thirteenth += Cents(Shown(section, "pDecimoTerceiro"));
     ++persons;
   }
   EXPECT_GT(persons, 3);
   EXPECT_GT(all_taxable, 0) << "the demo's year pays no taxable income";
+  EXPECT_GT(all_social_security, 0) << "the demo's year withholds no INSS";
+  EXPECT_GT(all_thirteenth, 0) << "the demo's year pays no 13th salary";
 }
 
 // The withholding return declares as a deduction (place 4) the alimony that the taxes deducted. A leaver's month

@@ -15,9 +15,12 @@ constexpr char kAmountPattern[] = "###,##0.00";
 
 // Places of the payroll's events in the yearly withholding return (Evento.LocalInformeDirf).
 constexpr int kPlaceTaxable = 1;
+constexpr int kPlaceSocialSecurity = 2;
+constexpr int kPlaceAlimony = 4;
 constexpr int kPlaceIncomeTax = 5;
 constexpr int kPlaceProfits = 9;
 constexpr int kPlaceThirteenth = 13;
+constexpr int kPlaceThirteenthIncomeTax = 14;
 constexpr int kPlaceTakenFromThirteenth = 17;
 constexpr std::array kPlacesExempt = {6, 7, 8, 10, 11, 12};
 
@@ -82,13 +85,18 @@ where I.CODIGOEMPRESA = :PCODIGOEMPRESA
   and S.INSCRFEDERAL = :pCPF
 group by I.CAMPOINFORME)";
 
-// A person's five boxes of the year.
+// A person's boxes of the year. The 13th salary, taxed at source, stands apart from the other income taxed there, with
+// its own tax; the deductions from the taxable income stand in a box of their own.
 struct Boxes {
   double taxable = 0;
   double exempt = 0;
   double taxed_at_source = 0;
   double profits = 0;
   double income_tax = 0;
+  double social_security = 0;
+  double alimony = 0;
+  double thirteenth = 0;
+  double thirteenth_income_tax = 0;
 };
 
 bool IsOneOf(int value, std::span<const int> set) { return std::ranges::find(set, value) != set.end(); }
@@ -253,6 +261,10 @@ class TrptPartnerDirectorIncome final : public TkolBaseDll {
     SetValues("pRendExclusivo", FormatFloat(kAmountPattern, boxes.taxed_at_source));
     SetValues("pLucros", FormatFloat(kAmountPattern, boxes.profits));
     SetValues("pIRRF", FormatFloat(kAmountPattern, boxes.income_tax));
+    SetValues("pPrevOficial", FormatFloat(kAmountPattern, boxes.social_security));
+    SetValues("pPensaoAlimenticia", FormatFloat(kAmountPattern, boxes.alimony));
+    SetValues("pDecimoTerceiro", FormatFloat(kAmountPattern, boxes.thirteenth));
+    SetValues("pIRRFDecimoTerceiro", FormatFloat(kAmountPattern, boxes.thirteenth_income_tax));
     SetValues("pCodigoFuncContr", person["CodigoFuncContr"].AsString());
     SetValues("pNomeFunc", Capitalize(person["NomeFunc"].AsString()));
     SetValues("pTipoInscr", person["TipoPessoa"].AsInteger() == kNaturalPerson ? "F" : "J");
@@ -284,10 +296,16 @@ class TrptPartnerDirectorIncome final : public TkolBaseDll {
         boxes.exempt += value;
       } else if (place == kPlaceProfits) {
         boxes.profits += value;
+      } else if (place == kPlaceSocialSecurity) {
+        boxes.social_security += value;
+      } else if (place == kPlaceAlimony) {
+        boxes.alimony += value;
       } else if (place == kPlaceThirteenth) {
-        boxes.taxed_at_source += value;
+        boxes.thirteenth += value;
       } else if (place == kPlaceTakenFromThirteenth) {
-        boxes.taxed_at_source -= value;
+        boxes.thirteenth -= value;
+      } else if (place == kPlaceThirteenthIncomeTax) {
+        boxes.thirteenth_income_tax += value;
       }
     }
   }
