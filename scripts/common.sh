@@ -67,7 +67,19 @@ with_created_reports() {
   done
 }
 
-# Builds the named targets in $build; silent when they are up to date. $cmake_options configure a new build folder.
+# Passes ninja's output through, and says once, at its first compiling or linking step, that the targets are building.
+announce_building() {
+  local line announced=
+  while IFS= read -r line; do
+    if [ -z "$announced" ] && [[ $line =~ ^\[[0-9]+/[0-9]+\]\ (Building|Linking) ]]; then
+      say "Building $* in ${build#"$root"/}/"
+      announced=1
+    fi
+    echo "$line"
+  done
+}
+
+# Builds the named targets in $build; silent when they are up to date, but for one line when they are not. $cmake_options configure a new build folder.
 build_targets() {
   mkdir -p "$build"
   (
@@ -78,7 +90,7 @@ build_targets() {
     fi
     if [ -t 2 ]; then
       ninja -C "$build" -j "$jobs" "$@" >&2
-    elif ! ninja -C "$build" -j "$jobs" "$@" >"$build/build.log" 2>&1; then
+    elif ! ninja -C "$build" -j "$jobs" "$@" 2>&1 | announce_building "$@" >"$build/build.log"; then
       grep -Ev '^(\[[0-9]+/[0-9]+\]|env CCACHE|: &&)' "$build/build.log" >&2
       exit 1
     fi

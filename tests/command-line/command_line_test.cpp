@@ -232,6 +232,12 @@ TEST_F(CommandLine, AHiddenFileLeftByAKillGoesAtTheNextWriteOfItsTarget) {
   ASSERT_EQ(Files().size(), 1u);
   const std::string left = *Files().begin();
   EXPECT_TRUE(left.starts_with(".payroll.db.") && left.ends_with(".partial")) << left;
+  // The kernel may release a killed writer's lock a moment after its parent has reaped it: the file is abandoned once
+  // nobody holds the lock, which this waits for.
+  const int killed = open((work_ / left).c_str(), O_RDONLY);
+  ASSERT_GE(killed, 0);
+  ASSERT_EQ(flock(killed, LOCK_EX), 0);
+  close(killed);
 
   std::ofstream(work_ / ".list.txt.alive0.partial") << "still being written";
   const int alive = open((work_ / ".list.txt.alive0.partial").c_str(), O_RDONLY);
