@@ -59,7 +59,9 @@ int Run(int argc, char** argv) {
   if (*describe) return DescribeCommand(described);
   if (*print) return PrintCommand(print_options);
   if (*create_db) {
-    CreateDatabaseFile(new_database, demo_employees);
+    ProgressLine progress(false, "Criando o banco de dados");
+    CreateDatabaseFile(new_database, demo_employees,
+                       [&progress](long done, long total) { progress.Show(done, total); });
     return kSuccess;
   }
   std::cerr << app.help();

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "standalone/files.h"
 
@@ -63,8 +64,9 @@ void EndIfPipeClosed() {
   if (pipe_closed) EndBySignal(SIGPIPE);
 }
 
-ProgressLine::ProgressLine(bool pages_go_to_standard_output)
+ProgressLine::ProgressLine(bool pages_go_to_standard_output, std::string doing)
     : enabled_(isatty(STDERR_FILENO) && !(pages_go_to_standard_output && isatty(STDOUT_FILENO))),
+      doing_(std::move(doing)),
       next_update_(std::chrono::steady_clock::now() + kUpdateInterval) {}
 
 ProgressLine::~ProgressLine() {
@@ -75,7 +77,7 @@ void ProgressLine::Show(long done, long total) {
   if (!enabled_ || total <= 0 || std::chrono::steady_clock::now() < next_update_) return;
   next_update_ = std::chrono::steady_clock::now() + kUpdateInterval;
   shown_ = true;
-  std::cerr << kEraseLine << "Imprimindo: " << std::clamp(done, 0L, total) * 100 / total << "% (Ctrl-C cancela)";
+  std::cerr << kEraseLine << doing_ << ": " << std::clamp(done, 0L, total) * 100 / total << "% (Ctrl-C cancela)";
 }
 
 }  // namespace standalone

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 namespace standalone {
 
@@ -17,11 +18,12 @@ void EndIfTerminated();
 // Ends the program silently, as any command does whose reader has gone.
 void EndIfPipeClosed();
 
-// A percentage on standard error, when that is a terminal and the print takes a while. It is erased at the end.
+// A percentage on standard error, when that is a terminal and the work takes a while, after what is being done
+// ("Imprimindo"). It is erased at the end.
 class ProgressLine {
  public:
   // Pages that go to the terminal show their own progress, and a progress line would run into them.
-  explicit ProgressLine(bool pages_go_to_standard_output);
+  explicit ProgressLine(bool pages_go_to_standard_output, std::string doing = "Imprimindo");
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
   ~ProgressLine();
@@ -30,6 +32,7 @@ class ProgressLine {
 
  private:
   bool enabled_;
+  std::string doing_;
   bool shown_ = false;
   std::chrono::steady_clock::time_point next_update_;
 };

@@ -35,7 +35,7 @@ namespace standalone {
 namespace {
 
 // Answers false when the file exists by the time that it is ready.
-bool WriteDatabase(const std::filesystem::path& file, int employees) {
+bool WriteDatabase(const std::filesystem::path& file, int employees, const DemoProgress& progress = {}) {
   PendingFile pending(file, PendingFile::Access::kByName);
   try {
     Connection connection = Connection::CreateFile(pending.Path());
@@ -46,7 +46,7 @@ bool WriteDatabase(const std::filesystem::path& file, int employees) {
     CreateSchema(connection);
     GuardColumnTypes(connection);
     StoreLawRows(connection);
-    if (employees > 0) FillDemo(connection, employees);
+    if (employees > 0) FillDemo(connection, employees, DemoGuards::kAtTheEnd, DemoSteps::kBesideEachOther, progress);
   } catch (const EDatabaseError& error) {
     throw EDatabaseError("Não foi possível criar o banco de dados " + file.string() + ". " + error.what());
   }
@@ -1058,7 +1058,7 @@ std::string RefusalOnACopy(sqlite3* handle, const PendingRows& pending, const st
 
 void AllowTemporaryWritesOnly(sqlite3* handle) { sqlite3_set_authorizer(handle, &TemporaryWritesOnly, nullptr); }
 
-void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoSteps steps) {
+void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoSteps steps, const DemoProgress& progress) {
   connection.ExecuteScript("begin; create temp table DemoSize (Employees integer); insert into DemoSize values (" +
                            std::to_string(employees) + ")");
   StepTimer timer(connection);
@@ -1068,7 +1068,16 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
   AsideRuns at_their_place;
   PendingRows pending(connection.Handle());
   std::unique_ptr<AheadRun> ahead;
-  for (const auto& script : SqlScriptsIn(DatabaseFolder() / "demo")) {
+  const std::vector<std::filesystem::path> scripts = SqlScriptsIn(DatabaseFolder() / "demo");
+  // The scripts, and what follows them: the last stage and the FGTS withdrawals.
+  const long steps_in_all = static_cast<long>(scripts.size()) + 1;
+  long steps_done = 0;
+  const auto show_progress = [&] {
+    if (progress) progress(steps_done, steps_in_all);
+  };
+  for (const auto& script : scripts) {
+    show_progress();
+    ++steps_done;
     const std::string name = script.filename().string();
     const bool ahead_at_its_place = ahead && name == ahead->Step().after_script;
     const StepAhead* still_ahead = ahead && !ahead_at_its_place ? &ahead->Step() : nullptr;
@@ -1115,6 +1124,7 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
     }
   }
   if (ahead) throw EDatabaseError(std::string("Falta o script ") + ahead->Step().after_script + ".");
+  show_progress();
   if (steps == DemoSteps::kBesideEachOther)
     LastStage(connection, aside, std::move(at_their_place), pending, timer).Finish();
   // Last, when every deposit and guide of the year is stored.
@@ -1131,8 +1141,8 @@ void FillDemo(Connection& connection, int employees, DemoGuards guards, DemoStep
   timer.Lap("commit");
 }
 
-void CreateDatabaseFile(const std::filesystem::path& file, int employees) {
-  if (std::filesystem::exists(std::filesystem::symlink_status(file)) || !WriteDatabase(file, employees)) {
+void CreateDatabaseFile(const std::filesystem::path& file, int employees, const DemoProgress& progress) {
+  if (std::filesystem::exists(std::filesystem::symlink_status(file)) || !WriteDatabase(file, employees, progress)) {
     throw Exception("O arquivo " + file.string() + " já existe.");
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,9 +25,12 @@ enum class DemoGuards { kAtTheEnd, kThroughout };
 // the 13th salary. A test holds the two ways to the same rows, row ids included.
 enum class DemoSteps { kBesideEachOther, kInOrder };
 
-// Fills a database that has the schema and no rows, and leaves its catalogue as it was.
+// Told how many of the demo's scripts have run, of how many.
+using DemoProgress = std::function<void(long done, long total)>;
+
+// Fills a database that has the schema and the law's rows and no other, and leaves its catalogue as it was.
 void FillDemo(Connection& connection, int employees, DemoGuards guards = DemoGuards::kAtTheEnd,
-              DemoSteps steps = DemoSteps::kBesideEachOther);
+              DemoSteps steps = DemoSteps::kBesideEachOther, const DemoProgress& progress = {});
 
 // Until the authorizer of `handle` is set again, a statement that would change a table, index, trigger or view of its
 // main database is refused when it is prepared, and its temporary ones may change: the scripts that the demo runs on a
@@ -98,7 +102,7 @@ std::optional<PendingRows::Change> ChangeOfWhatWasRead(const std::vector<Pending
 
 // Makes a database file with the schema and, unless `employees` is 0, a demo payroll. The file appears whole or not at
 // all, and one that exists is never replaced.
-void CreateDatabaseFile(const std::filesystem::path& file, int employees);
+void CreateDatabaseFile(const std::filesystem::path& file, int employees, const DemoProgress& progress = {});
 
 // The demo database of the default size. It is kept in the build folder, and made again when its scripts change.
 std::filesystem::path DefaultDemoFile();
