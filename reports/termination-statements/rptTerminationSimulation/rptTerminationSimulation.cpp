@@ -33,6 +33,37 @@ constexpr int kHoursOrDaysProcedures[] = {1, 4, 36};
 constexpr char kAlreadyTerminated[] =
     "Não é possível realizar a simulação de rescisão para funcionários que já possuem rescisão cadastrada!";
 
+// The fields of the termination row that the simulation writes, each with the parameter that gives it, or else what
+// it is in the user's terms.
+struct WrittenField {
+  std::string_view field;
+  std::string_view parameter;
+  std::string_view description;
+};
+constexpr WrittenField kWrittenFields[] = {
+    {"CodigoEmpresa", "pCodigoEmpresa", ""},
+    {"CodigoFuncContr", "pCodigoFuncContr", ""},
+    {"TipoRescisao", "", "o tipo da rescisão"},
+    {"AvisoPrevio", "pAvisoPrevio", ""},
+    {"CodigoCausa", "pCodigoCausa", ""},
+    {"DataAvPrevio", "pDataAvisoPrevio", ""},
+    {"DiasAvInden", "pDiasAvisoIndenizadoReavido", ""},
+    {"DiasAvisoTrab", "pDiasAvisoPrevioTrab", ""},
+    {"Complementar", "", "a marca de rescisão complementar"},
+    {"InicioContagem", "", "o início da contagem do aviso prévio"},
+    {"DataResc", "pData", ""},
+    {"CumpriuJornadaIntegralSemAfast", "pCumpriuJornada", ""},
+    {"JornadaTrabSabCompenSemAfast", "pSabadoCompensado", ""},
+    {"SaldoFGTS", "pSaldoFGTS", ""},
+};
+
+// A message's own text as the middle of a sentence: without the final stop and the line breaks.
+std::string AsClause(std::string_view message) {
+  std::string clause = Trim(Join(SplitLines(message), " "));
+  while (!clause.empty() && clause.back() == '.') clause.pop_back();
+  return clause;
+}
+
 // What the typed text of a line is to the event: hours typed as "7:30" or "7,5" become minutes.
 std::optional<double> TypedMinutes(std::string_view text) {
   const std::string typed = Trim(text);
@@ -66,6 +97,8 @@ class TrptTerminationSimulation final : public TkolBaseDll {
   void LerParametros();
   void SimularRescisaoFuncionario();
   void GravarRescisao();
+  std::string WrittenFieldInUsersTerms(std::string_view field);
+  [[noreturn]] void RaiseNotRecorded(const std::exception& error, std::string_view field);
   void GravarCampo(std::string_view field, const Variant& value, bool configured, std::string_view step,
                    std::string_view configuring_step);
   void GravarEventoMovimento(int line);
@@ -174,6 +207,27 @@ void TrptTerminationSimulation::GravarCampo(std::string_view field, const Varian
   }
 }
 
+// Where a write of the termination row failed, as the user knows it: the parameter's caption, or what the field is.
+std::string TrptTerminationSimulation::WrittenFieldInUsersTerms(std::string_view field) {
+  for (const WrittenField& written : kWrittenFields) {
+    if (!SameText(written.field, field)) continue;
+    if (written.parameter.empty()) return " Isso ocorreu ao gravar " + std::string(written.description) + ".";
+    const TnFraControle* editor = Param(written.parameter).Editor();
+    return " Isso ocorreu ao gravar o valor de \"" + (editor ? editor->caption : std::string(written.parameter)) +
+           "\".";
+  }
+  return "";
+}
+
+void TrptTerminationSimulation::RaiseNotRecorded(const std::exception& error, std::string_view field) {
+  const std::string validation = FDMRescisao ? AsClause(FDMRescisao->nClientDataSet.UltimoErroApply()) : "";
+  std::string message = "Não foi possível gravar a rescisão simulada. " + AsClause(error.what()) + ".";
+  if (!validation.empty() && validation != AsClause(error.what())) {
+    message += " O banco de dados a recusou: " + validation + ".";
+  }
+  throw Exception(message + WrittenFieldInUsersTerms(field));
+}
+
 void TrptTerminationSimulation::GravarRescisao() {
   step_.clear();
   try {
@@ -203,6 +257,8 @@ void TrptTerminationSimulation::GravarRescisao() {
     GravarCampo("JORNADATRABSABCOMPENSEMAFAST", FSabadoCompensado, true, "JornadaTrabSabCompenSemAfast",
                 "JornadaTrabSabCompenSemAfast ao configuração");
     if (FSaldoFGTS > 0) GravarCampo("SALDOFGTS", FSaldoFGTS, false, "SaldoFGTS", "");
+    // The post checks the whole row: a refusal names its own field.
+    step_.clear();
     row.Post();
     step_ = "DataResc";
     FDataResc = DateOf(Termination("DataResc").AsDateTime());
@@ -210,11 +266,10 @@ void TrptTerminationSimulation::GravarRescisao() {
     if (row.ApplyUpdates(0) > 0) throw Exception(row.UltimoErroApply());
   } catch (const EAbort&) {
     throw;
+  } catch (const EnField& error) {
+    RaiseNotRecorded(error, error.FieldName());
   } catch (const std::exception& error) {
-    const std::string validation = FDMRescisao ? FDMRescisao->nClientDataSet.UltimoErroApply() : "";
-    throw Exception("Não foi possível gravar a rescisão.\r\nProblemas encontrados na Validação dos parâmentros: " +
-                    std::string(error.what()) + "\r\nProblemas encontrados na Validação do banco de Dados: " +
-                    validation + "\r\nNo campo: " + step_);
+    RaiseNotRecorded(error, step_.substr(0, step_.find(' ')));
   }
   for (int line = 1; line <= kTypedLines; ++line) GravarEventoMovimento(line);
   // The days of salary balance as the screen would leave them after a change, in the module only.
@@ -302,7 +357,7 @@ void TrptTerminationSimulation::CalcularRescisao() {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& error) {
-    nMessageDlg("Erro decorrente a simulação de rescisão. " + std::string(error.what()), {"Ok"});
+    nMessageDlg("Erro decorrente da simulação de rescisão. " + std::string(error.what()), {"Ok"});
   }
   if (!EhWeb() && !EhHttp()) calculation.Avisos().Listar();
 }

@@ -206,7 +206,7 @@ bool TrptVacationSimulation::CalcularFerias() {
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& error) {
-    nMessageDlg(std::string("Erro decorrente a simulação de férias. ") + error.what(), {"Ok"});
+    nMessageDlg(std::string("Erro decorrente da simulação de férias. ") + error.what(), {"Ok"});
     calculated = false;
   }
   if (!EhWebOrHttp()) calculation.Avisos().Listar();
