@@ -672,6 +672,11 @@ double ThirteenthMonthCodes(const std::vector<bool>& worked, const std::vector<b
   return ConverterAvosNaCompetParaDouble(codes);
 }
 
+int DaysWithoutSalary(const Contract& contract, TDateTime first, TDateTime last) {
+  const TnDiasAfastamento days = LeaveDays(*LeavesOf(contract), first, last);
+  return days.DiasAfast + days.DiasLicMatern + days.DiasLicNaoRem + days.DiasServMilit;
+}
+
 bool LostByLeaves(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end) {
   constexpr int kMostDaysOfPaidLeave = 30;
   constexpr int kMostDaysOfSocialSecurity = 180;

@@ -366,6 +366,11 @@ int Twelfths(const std::vector<bool>& months);
 // `worked` normal, the others of `all`, which an indemnified notice adds, the notice's.
 double ThirteenthMonthCodes(const std::vector<bool>& worked, const std::vector<bool>& all);
 
+// The days from `first` to `last` of the leaves that the employer pays no salary for: a sickness or work-accident
+// leave after the employer's own days (the social security pays them), a maternity leave (paid as maternity pay), an
+// unpaid leave and military service.
+int DaysWithoutSalary(const Contract& contract, TDateTime first, TDateTime last);
+
 // Whether an accrual period lost its right to vacation by its leaves (art. 133): more than 30 days of paid leave, or
 // more than six months of sick pay or of a work accident paid by the social security.
 bool LostByLeaves(const Contract& contract, TDateTime accrual_start, TDateTime accrual_end);

@@ -621,6 +621,72 @@ TEST_F(TerminationOf3000, AResignationWithTheNoticePartlyWorkedDeductsTheDaysNot
   }
 }
 
+// A termination on 30/06/2025 after a vacation of 20 days in June, 02/06 to 21/06, taken of the year 01/03/2024 to
+// 28/02/2025 and calculated by its receipt (2.000,00 + third 666,67, INSS 217,23 on 2.666,67).
+class TerminationAfterAVacation : public TerminationOf3000 {
+ protected:
+  TerminationAfterAVacation() {
+    database_.ExecuteScript(R"(
+      update PeriodoAquis set DiasJaPagos = 20 where DataInicial = '2024-03-01';
+      insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, DataFinalFerias,
+                                DiasFerias, DataPgto) values (1, 7, '2024-03-01', '2025-06-02', '2025-06-21', 20,
+                                '2025-05-29'))");
+    Run(kCalculoFerias, EncodeDate(2025, 6, 2));
+  }
+};
+
+// The receipt paid 20 of June's days: the balance is the other 10, 1.000,00, not 30 days and 3.000,00. FGTS 8 % x
+// (1.000,00 + 3.900,00 of the notice) = 392,00, not 552,00; 13th 7/12 to 08/08 = 1.750,00, its FGTS 140,00; the fine
+// 40 % x (8.468,00 + 392,00 + 140,00) = 3.600,00, 64,00 less than on 30 days.
+TEST_F(TerminationAfterAVacation, TheBalanceLeavesOutTheDaysOfRestThatTheReceiptPaid) {
+  Terminate(1, 2, "2025-06-30");
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (86, 920, 926)"),
+            (std::map<int, std::string>{{86, "1.000,00/10"}, {920, "392,00/8"}, {926, "3.600,00/40"}}));
+}
+
+// The days of June up to the termination on 30/06/2025 that are paid as salary: a sickness leave from 01/06 is the
+// employer's for its first 15 days and the social security's after; a maternity leave is maternity pay; the days sold
+// of a vacation are days of work; a month with no day left pays no balance.
+TEST_F(TerminationOf3000, TheBalanceIsOfTheDaysPaidAsSalary) {
+  database_.ExecuteScript(
+      "insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, ReferEvento) values "
+      "(95, '13º da Licença-Maternidade', 1, '05.15.01.01', 6)");
+  const struct {
+    const char* name;
+    const char* sql;
+    std::map<int, std::string> stored;
+  } cases[] = {
+      {"a sickness leave from 01/06",
+       "insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, "
+       "DataTermino, CodigoSit, DiasLicMedica) values (1, 7, '2025-06-01', null, 3, 15)",
+       {{86, "1.500,00/15"}}},
+      {"a work accident from 01/06",
+       "insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, "
+       "DataTermino, CodigoSit, DiasLicMedica) values (1, 7, '2025-06-01', '2025-06-25', 4, 15)",
+       {{86, "2.000,00/20"}}},
+      {"a maternity leave from 11/06",
+       "insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, "
+       "DataTermino, CodigoSit) values (1, 7, '2025-06-11', '2025-10-08', 6)",
+       {{86, "1.000,00/10"}}},
+      {"10 days of rest and 10 sold",
+       "insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, "
+       "DataInicialFerias, DataFinalFerias, DiasFerias, DiasAbono, DataAbono) values (1, 7, '2024-03-01', "
+       "'2025-06-02', '2025-06-21', 10, 10, '2025-06-12')",
+       {{86, "2.000,00/20"}}},
+      {"a maternity leave of the whole month",
+       "insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, "
+       "DataTermino, CodigoSit) values (1, 7, '2025-05-01', '2025-08-28', 6)",
+       {}},
+  };
+  for (const auto& tried : cases) {
+    SCOPED_TRACE(tried.name);
+    database_.ExecuteScript(std::string("delete from Afastamento; delete from ReciboFerias; delete from Rescisao; ") +
+                            tried.sql);
+    Terminate(1, 2, "2025-06-30");
+    EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 86"), tried.stored);
+  }
+}
+
 struct CauseCase {
   const char* name;
   int cause;

@@ -126,6 +126,43 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
           .irrf = row["Irrf"].AsFloat()};
 }
 
+// The days of rest from `first` to `last` that the contract's vacation receipts paid: each vacation's first receipt
+// (a third paid apart and instalments repeat its days), without the days sold, which are days of work, nor the dates
+// that the receipt leaves out of its rest.
+double RestDaysPaid(const Contract& contract, TDateTime first, TDateTime last) {
+  TDataSet receipts = ExecutarSQL(
+      "select DataInicialFerias, DataFinalFerias, DiasFerias, DataAbono, DiasAbono from ReciboFerias "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SeqReciboFerias = 1 "
+      "and DataInicialFerias <= :pFim and DataFinalFerias >= :pInicio",
+      {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
+  double days = 0;
+  for (auto& receipt : receipts.Rows()) {
+    TControleFerias rest{.DataInicialFerias = receipt["DataInicialFerias"].AsDateTime(),
+                         .DataFinalFerias = receipt["DataFinalFerias"].AsDateTime(),
+                         .DiasFerias = receipt["DiasFerias"].AsFloat(),
+                         .DataAbono = receipt["DataAbono"].AsDateTime(),
+                         .DiasAbono = receipt["DiasAbono"].AsFloat()};
+    TDataSet left_out = ExecutarSQL(
+        "select Data from ReciboFeriasDiasDescon where CodigoEmpresa = :0 and CodigoFuncContr = :1 "
+        "and DataInicialFerias = :2",
+        {contract.company, contract.contract, rest.DataInicialFerias});
+    for (auto& day : left_out.Rows()) rest.DataDesconsiderar.push_back(day["Data"].AsDateTime());
+    days += rest.DiasNoPeriodo(first, last);
+  }
+  return days;
+}
+
+// The balance of salary's days: those of the month up to the termination, a whole month being 30, less the days of
+// rest that a vacation receipt paid and those of leaves that the employer pays no salary for.
+double BalanceDays(const Contract& contract, TDateTime termination) {
+  const TDateTime month_start = std::max(StartOfTheMonth(termination), DateOf(contract.admission));
+  double days = termination - month_start + 1;
+  if (DayOf(month_start) == 1 && termination == DateOf(EndOfTheMonth(termination))) days = kDaysOfMonth;
+  days = std::min(days, kDaysOfMonth);
+  days -= RestDaysPaid(contract, month_start, termination) + DaysWithoutSalary(contract, month_start, termination);
+  return std::max(0.0, days);
+}
+
 // The FGTS balance before `termination` on which its fine is worked: the worker's account as the FGTS statement works
 // it out on the termination's day, JAM included, from the latest balance taken over (SaldoInicialFGTS) dated by the
 // termination and the FGTS that the contract's stored calculations (the monthly payrolls, and the 13th salary's own
@@ -305,11 +342,8 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   const int years = std::max(0, TimeStampDiff(kIntervalYear, contract.admission, row.date));
   const bool just_cause = row.cause == Cause::kJustCause;
 
-  // Balance of salary: the days worked in the month, a whole month being 30.
-  const TDateTime month_start = std::max(StartOfTheMonth(row.date), DateOf(contract.admission));
-  double balance_days = row.date - month_start + 1;
-  if (DayOf(month_start) == 1 && row.date == DateOf(EndOfTheMonth(row.date))) balance_days = kDaysOfMonth;
-  balance_days = std::min(balance_days, kDaysOfMonth);
+  // Balance of salary: the days of the month that are paid as salary; none leaves no line.
+  const double balance_days = BalanceDays(contract, row.date);
   result.Add(Rule::kSalaryBalance, RoundValor(contract.monthly_salary / kDaysOfMonth * balance_days), balance_days,
              contract.monthly_salary);
 
