@@ -35,6 +35,18 @@ inline constexpr int kSavingsAccount = 2;
 // TipoSalario
 enum class SalaryType { kMonthly = 1, kCommission = 2, kLesson = 3, kDaily = 4, kHourly = 5, kTask = 6 };
 
+// The month's pay of a salary of its type: a daily rate for 30 days, an hourly one for the schedule's monthly minutes;
+// any other salary is the month's already. Unrounded.
+constexpr double MonthlySalary(SalaryType type, double rate, double monthly_minutes) {
+  constexpr double kDaysOfAMonth = 30;
+  constexpr double kMinutesOfAnHour = 60;
+  switch (type) {
+    case SalaryType::kDaily: return rate * kDaysOfAMonth;
+    case SalaryType::kHourly: return rate * monthly_minutes / kMinutesOfAnHour;
+    default: return rate;
+  }
+}
+
 // Empty for a code that is no salary type.
 constexpr std::string_view SalaryTypeName(SalaryType type) {
   switch (type) {

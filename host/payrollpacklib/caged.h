@@ -38,7 +38,8 @@ struct TRegC {
   int sexo = 1;            // 1 male, 2 female
   int data_nasc = 0;       // ddmmyyyy
   int grau_instr = 0;      // FuncPessoa.GrauInstr
-  int salario = 0;         // the salary in force on the movement's day, in hundredths
+  int salario = 0;         // the monthly salary in force on the movement's day, in hundredths: an hourly rate for
+                           // the schedule's monthly hours, a daily one for 30 days
   int horas_semanais = 0;  // of the schedule in force, whole hours
   int data_adm = 0;        // ddmmyyyy
   int tipo_movim = 0;      // its CAGED kind

@@ -5,6 +5,7 @@
 
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -57,7 +58,7 @@ Movimento(CodigoEmpresa, CodigoFuncContr, CodigoEstab, TipoMovim, Data, Desligam
   union all
   select CodigoEmpresa, CodigoFuncContr, CodigoEstab, TipoMovim, Data, 1 from Saida)
 select M.CodigoEmpresa, M.CodigoEstab, M.CodigoFuncContr, M.TipoMovim, M.Data, M.Desligamento, F.NomeFunc,
-  F.PISFunc, F.Sexo, F.DataNasc, F.GrauInstr, F.ValorSal, F.CargaHorSemanal, F.DataAdm, F.NumeroCTPS, F.SerieCTPS,
+  F.PISFunc, F.Sexo, F.DataNasc, F.GrauInstr, F.TipoSalario, F.ValorSal, F.CargaHorMensal, F.CargaHorSemanal, F.DataAdm, F.NumeroCTPS, F.SerieCTPS,
   F.SiglaEstadoCTPS, F.CBO,
   M.Desligamento = 0 and M.TipoMovim <> 70 and exists (
     select 1 from SeguroDesemprego S where S.CodigoFuncPessoa = F.CodigoFuncPessoa and S.DataInicial < M.Data
@@ -107,6 +108,15 @@ void Require(bool present, const TDataSet& row, std::string_view what) {
   }
 }
 
+// The return declares a monthly salary: an hourly or daily worker's rate for the month of the schedule.
+int SalaryInHundredths(const TDataSet& row) {
+  const auto type = static_cast<SalaryType>(row["TipoSalario"].AsInteger());
+  if (type == SalaryType::kHourly) {
+    Require(row["CargaHorMensal"].AsFloat() > 0, row, "a escala, de que sai a carga horária mensal do horista");
+  }
+  return static_cast<int>(Round(MonthlySalary(type, row["ValorSal"].AsFloat(), row["CargaHorMensal"].AsFloat()) * 100));
+}
+
 TRegC MovementOf(const TDataSet& row) {
   Require(!row["TipoMovim"].IsNull(), row, "a rescisão do contrato, que dá o tipo do desligamento");
   Require(Digits(row["PISFunc"].AsString()) != 0, row, "o número do PIS");
@@ -118,7 +128,7 @@ TRegC MovementOf(const TDataSet& row) {
                .sexo = row["Sexo"].AsInteger(),
                .data_nasc = DayMonthYear(row["DataNasc"].AsDateTime()),
                .grau_instr = row["GrauInstr"].AsInteger(),
-               .salario = static_cast<int>(Round(row["ValorSal"].AsFloat() * 100)),
+               .salario = SalaryInHundredths(row),
                .horas_semanais = static_cast<int>(Round(row["CargaHorSemanal"].AsFloat() / 60)),
                .data_adm = DayMonthYear(row["DataAdm"].AsDateTime()),
                .tipo_movim = row["TipoMovim"].AsInteger(),

@@ -288,6 +288,7 @@ class TrptCagedSummary final : public TkolBaseDll {
       case 60: return "60 - Morte";
       case 70: return "70 - Transferência de Entrada";
       case 80: return "80 - Transferência de Saída";
+      case 90: return "90 - Desligamento por acordo (art. 484-A da CLT)";
       default: return "";
     }
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/baselib/sql.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/payrollbaselib/vacation_days.h"
 #include "host/payrollcalclib/revenue_inss.h"
 #include "host/rtl/errors.h"
@@ -320,15 +321,14 @@ Contract ContractHistories::Load(int code, TDateTime date, double raise) const {
   }
   contract.salary_type = salary == nullptr ? 0 : salary->type;
   contract.rate = raised(salary == nullptr ? 0 : salary->rate);
-  switch (contract.salary_type) {
-    case 4: contract.monthly_salary = RoundValor(contract.rate * 30); break;
-    case 5:
-      if (contract.monthly_minutes <= 0) Missing(contract, "falta a escala, de que sai a carga horária mensal.");
-      contract.monthly_salary = RoundValor(contract.rate * contract.monthly_minutes / kMinutesPerHour);
-      break;
-    case 3: contract.monthly_salary = 0; break;
-    default: contract.monthly_salary = contract.rate; break;
+  const auto salary_type = static_cast<SalaryType>(contract.salary_type);
+  if (salary_type == SalaryType::kHourly && contract.monthly_minutes <= 0) {
+    Missing(contract, "falta a escala, de que sai a carga horária mensal.");
   }
+  // A teacher's lessons are the month's pay of a salary by the lesson.
+  contract.monthly_salary = salary_type == SalaryType::kLesson
+                                ? 0
+                                : RoundValor(MonthlySalary(salary_type, contract.rate, contract.monthly_minutes));
   for (const LessonRate& lesson : contract.lessons) contract.monthly_salary += lesson.MonthlyPay();
   contract.monthly_salary = RoundValor(contract.monthly_salary);
   if (contract.monthly_salary <= 0) Missing(contract, "o salário em vigor em " + DateToStr(on) + " é zero.");
