@@ -6,52 +6,60 @@ namespace {
 
 constexpr char kOtherProblems[] = "Outras Inconsistências";
 constexpr char kMissingValue[] = "Campo \"%s\" do Cadastro de %s sem valor.";
+constexpr char kFillIn[] = " Preencha %s.";
 constexpr char kNetDiffers[] = "O valor líquido da rescisão não está igual ao demonstrado na listagem dos eventos.";
 constexpr char kNoHomolognet[] = "Campo Evento Homolognet não informado no cadastro do Evento";
 constexpr char kUndueHomolognet[] = "Campo Evento Homolognet indevido no cadastro do Evento";
+constexpr char kOutsideTheForm[] = "Eventos da rescisão fora do TRCT";
+constexpr char kEventOutside[] =
+    "Evento %d - %s, de %s, sem campo no TRCT: informe em Evento.CodigoEventoHomolognet um código de "
+    "EventoHomolognet que tenha campo no termo.";
 constexpr char kLogFile[] = "TermoRescisaoTRCT_Log.txt";
 constexpr char kDissolutionLogFile[] = "TermoResilicaoTRCT_Log.txt";
 
 struct Required {
   const char* column;
   const char* registration;
+  const char* stored_in;             // the table and column to fill, as the database's documentation names them
   bool not_for_dissolution = false;  // Of a termination only: the dissolution term does not ask for it.
 };
 
 // The registration that the form needs, in the order in which it is checked.
 constexpr Required kRequired[] = {
-    {"TIPOAFASTSEFIP", "Rescisão", /*not_for_dissolution=*/true},
-    {"NOMEESTAB", "Filial"},
-    {"INSCRFEDERAL", "Filial"},
-    {"DESCRTIPOLOGRAD_1", "Filial"},
-    {"EnderEstab", "Filial"},
-    {"Numero", "Filial"},
-    {"Bairro", "Filial"},
-    {"SIGLAESTADO", "Filial"},
-    {"Cep", "Filial"},
-    {"CODIGOATIVFEDERAL", "Filial"},
-    {"TIPOINSCR", "Filial"},
-    {"CODIGOSIND", "Contratos"},
-    {"CODIGOTIPOCONTR", "Contratos"},
-    {"NOMEFUNC", "Contratos"},
-    {"DATANASC", "Contratos"},
-    {"PISFUNC", "Contratos"},
-    {"DATAADM", "Contratos"},
-    {"NUMEROCTPS", "Contratos"},
-    {"SERIECTPS", "Contratos"},
-    {"SIGLAESTADOCTPS", "Contratos"},
-    {"CATEGORIA", "Contratos"},
-    {"CPFFUNC", "Contratos"},
-    {"Tipocontrhomolognet_Codigo", "Contratos", /*not_for_dissolution=*/true},
-    {"TIPOCONTRHOMOLOGNET", "Contratos", /*not_for_dissolution=*/true},
-    {"NOMEMUNIC", "Municípios"},
-    {"PORTEEMP", "Configuração Porte Empresa e Regime Apuração Super Simples", /*not_for_dissolution=*/true},
-    {"NomeMae", "Dependentes"},
-    {"Causaafasthomolognet_Codigo", "Causa de Demissão", /*not_for_dissolution=*/true},
-    {"CAUSAAFASTHOMOLOGNET", "Causa de Demissão", /*not_for_dissolution=*/true},
-    {"CODIGOENTID", "Sindicato"},
-    {"NOMESIND", "Sindicato"},
-    {"InscrfederalSindicato", "Sindicato"},
+    {"TIPOAFASTSEFIP", "Rescisão", "CausaRescisao.CodigoAfastSEFIP", /*not_for_dissolution=*/true},
+    {"NOMEESTAB", "Filial", "Estab.NomeEstab"},
+    {"INSCRFEDERAL", "Filial", "Estab.InscrFederal"},
+    {"DESCRTIPOLOGRAD_1", "Filial", "Estab.CodigoTipoLograd"},
+    {"EnderEstab", "Filial", "Estab.EnderecoEstab"},
+    {"Numero", "Filial", "Estab.NumEnderEstab"},
+    {"Bairro", "Filial", "Estab.BairroEnderEstab"},
+    {"SIGLAESTADO", "Filial", "Estab.SiglaEstado"},
+    {"Cep", "Filial", "Estab.CepEnderEstab"},
+    {"CODIGOATIVFEDERAL", "Filial", "Estab.CodigoAtivFederal"},
+    {"TIPOINSCR", "Filial", "Estab.TipoInscr"},
+    {"CODIGOSIND", "Contratos", "FuncSindicato.CodigoSind"},
+    {"CODIGOTIPOCONTR", "Contratos", "FuncContrato.CodigoTipoContr"},
+    {"NOMEFUNC", "Contratos", "FuncPessoa.NomeFunc"},
+    {"DATANASC", "Contratos", "FuncPessoa.DataNasc"},
+    {"PISFUNC", "Contratos", "FuncPessoa.PISFunc"},
+    {"DATAADM", "Contratos", "FuncContrato.DataAdm"},
+    {"NUMEROCTPS", "Contratos", "FuncCTPS.NumeroCTPS"},
+    {"SERIECTPS", "Contratos", "FuncCTPS.SerieCTPS"},
+    {"SIGLAESTADOCTPS", "Contratos", "FuncCTPS.SiglaEstadoCTPS"},
+    {"CATEGORIA", "Contratos", "FuncContrato.CategESocial"},
+    {"CPFFUNC", "Contratos", "FuncPessoa.CPFFunc"},
+    {"Tipocontrhomolognet_Codigo", "Contratos", "TipoContrato.CodigoTipoContrHomolognet", /*not_for_dissolution=*/true},
+    {"TIPOCONTRHOMOLOGNET", "Contratos", "TipoContrato.DescrTipoContrHomolognet", /*not_for_dissolution=*/true},
+    {"NOMEMUNIC", "Municípios", "Estab.CodigoMunic"},
+    {"PORTEEMP", "Configuração Porte Empresa e Regime Apuração Super Simples", "CfgEmpresaPyxOpcao.PorteEmp",
+     /*not_for_dissolution=*/true},
+    {"NomeMae", "Dependentes", "FuncPessoa.NomeMae"},
+    {"Causaafasthomolognet_Codigo", "Causa de Demissão", "CausaRescisao.CodigoCausaHomolognet",
+     /*not_for_dissolution=*/true},
+    {"CAUSAAFASTHOMOLOGNET", "Causa de Demissão", "CausaRescisao.DescrCausaHomolognet", /*not_for_dissolution=*/true},
+    {"CODIGOENTID", "Sindicato", "Sindicato.CodigoEntid"},
+    {"NOMESIND", "Sindicato", "Sindicato.NomeSind"},
+    {"InscrfederalSindicato", "Sindicato", "Sindicato.InscrFederalSind"},
 };
 
 }  // namespace
@@ -64,10 +72,34 @@ bool TrctForm::VerificarAntesImprimir() {
     const TField value = Col(required.column);
     if (!value.IsNull()) continue;
     avisos_->AddTituloMensagem(kOtherProblems, TMsgKind::kWarning);
-    avisos_->AddAviso(Format(kMissingValue, value.DisplayLabel(), required.registration), Empresa(), Contrato());
+    avisos_->AddAviso(
+        Format(kMissingValue, value.DisplayLabel(), required.registration) + Format(kFillIn, required.stored_in),
+        Empresa(), Contrato());
     passed = false;
   }
   return passed;
+}
+
+// The amounts of the termination's pay and deductions that no field of the form shows: their events have no
+// HomologNet code, or one whose field the form lacks or that takes no amount of their type.
+void TrctForm::VerificarEventosForaDoFormulario() {
+  if (em_branco_) return;
+  std::vector<std::string> outside;
+  const auto note = [&](TDataSet& events, bool placed_or_not) {
+    for (auto& event : events.Rows()) {
+      const int code = event["CODIGOEVENTO"].AsInteger();
+      const int type = event["TIPOEVENTO"].AsInteger();
+      if (type < 1 || type > 3 || code >= kFirstTotalEvent || event["VALOREVENTO"].AsFloat() == 0) continue;
+      if (placed_or_not && eventos_no_formulario_.contains(code)) continue;
+      outside.push_back(Format(kEventOutside, code, event["DESCREVENTO"].AsString(),
+                               FormatFloat("#,##0.00", event["VALOREVENTO"].AsFloat())));
+    }
+  };
+  note(cur_rescisao_evento_, true);
+  note(cur_eventos_sem_codigo_, false);
+  if (outside.empty()) return;
+  avisos_->AddTituloMensagem(kOutsideTheForm, TMsgKind::kWarning);
+  for (const std::string& text : outside) avisos_->AddAviso(text, Empresa(), Contrato());
 }
 
 // The net on the form against the net that the calculation stored for the termination. A blank form has no net to

@@ -98,6 +98,10 @@ bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
     // The overdue vacations of the receipts, each with its accrual period. Without a receipt the termination's own
     // calculation paid them, and its events fill the field.
     fld_source_ = &cur_ferias_evento_venc_;
+    for (auto& event : cur_rescisao_evento_.Rows()) {
+      if (event["CODIGOEVENTOHOMOLOGNET"].AsInteger() == code)
+        eventos_no_formulario_.insert(event["CODIGOEVENTO"].AsInteger());
+    }
     for (cur_ferias_evento_venc_.First(); !cur_ferias_evento_venc_.Eof(); cur_ferias_evento_venc_.Next()) {
       const double value = cur_ferias_evento_venc_["VALOREVENTO"].AsFloat();
       Armazenar(rubrica, TextoLinha(field), ReferenciaLinha(field, memory), value, 1, value);
@@ -113,6 +117,7 @@ bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
       const double value = Dissolution() ? stored * sign : RoundValor(stored * sign, 2);
       if (value == 0 && !CampoObrigatorio(field)) continue;
       const int event = events["CODIGOEVENTO"].AsInteger();
+      eventos_no_formulario_.insert(event);
       double total = 0;
       if (code == kOverdueVacationCode) {
         for (auto& receipt : cur_ferias_evento_venc_.Rows()) {

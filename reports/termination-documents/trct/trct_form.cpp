@@ -12,7 +12,6 @@ constexpr int kHeader = 8;
 constexpr int kSignatures = 12;
 
 constexpr int kNetEvent = 5020;
-constexpr int kFirstTotalEvent = 5000;
 constexpr int kIndemnifiedNoticeCode = 30069;
 constexpr int kComplementaryCalculation = 7;
 constexpr int kDifferencesCalculation = 5;  // a month of a collective agreement's differences
@@ -294,8 +293,9 @@ void TrctForm::AbrirDados() {
     cur_rescisao_evento_dissidio_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR");
   }
 
-  // The termination's events that have a HomologNet code, with the termination's date and agreement.
-  cur_rescisao_evento_ = ExecutarSQL(
+  // The termination's events that have a HomologNet code, with the termination's date and agreement; apart, the
+  // amounts of its pay and deductions whose event has none, which no field of the form shows.
+  const std::string events =
       "SELECT R.CODIGOEMPRESA, R.CODIGOFUNCCONTR, " + std::string(Dissolution() ? "R.SEQ AS " : "R.") +
       "COMPLEMENTAR, R.CODIGOEVENTO, E.CODIGOEVENTOHOMOLOGNET, "
       "R.BASEEVENTO, R.REFEREVENTO, R.VALOREVENTO, E.VALORCALCULO, E.CODIGOESTRUT, E.DESCREVENTO, E.TIPOEVENTO, "
@@ -308,10 +308,16 @@ void TrctForm::AbrirDados() {
                       : "RC.DATARESC, RC.CODIGOSINDDISSIDIOEMP FROM RESCISAO RC JOIN RESCISAOEVENTO R "
                         "ON R.CODIGOEMPRESA = RC.CODIGOEMPRESA AND R.CODIGOFUNCCONTR = RC.CODIGOFUNCCONTR "
                         "AND R.COMPLEMENTAR = RC.COMPLEMENTAR ") +
-      "JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO WHERE E.CODIGOEVENTOHOMOLOGNET IS NOT NULL " + filters);
-  cur_rescisao_evento_.SetIndexFieldNames("CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;" +
-                                          std::string(kind_ == Kind::kStoredSimulation ? "DATAPGTORESC;" : "") +
-                                          "VALORCALCULO;CODIGOEVENTO");
+      "JOIN EVENTO E ON E.CODIGOEVENTO = R.CODIGOEVENTO WHERE ";
+  const std::string events_index = "CODIGOEMPRESA;CODIGOFUNCCONTR;COMPLEMENTAR;DATARESC;" +
+                                   std::string(kind_ == Kind::kStoredSimulation ? "DATAPGTORESC;" : "") +
+                                   "VALORCALCULO;CODIGOEVENTO";
+  cur_rescisao_evento_ = ExecutarSQL(events + "E.CODIGOEVENTOHOMOLOGNET IS NOT NULL " + filters);
+  cur_rescisao_evento_.SetIndexFieldNames(events_index);
+  cur_eventos_sem_codigo_ =
+      ExecutarSQL(events + "E.CODIGOEVENTOHOMOLOGNET IS NULL AND E.TIPOEVENTO IN (1, 2, 3) AND R.CODIGOEVENTO < " +
+                  IntToStr(kFirstTotalEvent) + " AND R.VALOREVENTO <> 0 " + filters);
+  cur_eventos_sem_codigo_.SetIndexFieldNames(events_index);
 
   // The overdue accrual periods that the termination's vacation receipts paid, and those receipts' events.
   const bool simulated = kind_ == Kind::kStoredSimulation;
@@ -375,6 +381,7 @@ void TrctForm::ImprimirRescisao(bool last_copy) {
   PrepararRescisao();
   if (!VerificarAntesImprimir()) return;
   ImprimirCabecalho();
+  eventos_no_formulario_.clear();
   rubrica_deducoes_ = false;
   rubricas_verbas_ = MontarListaRubricas(kFirstEarningsCode, kLastEarningsCode);
   rubrica_deducoes_ = true;
@@ -391,6 +398,7 @@ void TrctForm::ImprimirRescisao(bool last_copy) {
   ImprimirDeducoes();
   ImprimirLiquido();
   ImprimirAssinatura();
+  if (last_copy) VerificarEventosForaDoFormulario();
   if (last_copy) {
     if (Recorded()) {
       ImprimirTermos();
@@ -486,6 +494,7 @@ void TrctForm::CortarCursores() {
   VariantArray events{Empresa(), Contrato(), Complementar(), Col("DataResc")};
   if (kind_ == Kind::kStoredSimulation) events.push_back(Col("DataPgtoResc"));
   cur_rescisao_evento_.SetRange(events);
+  cur_eventos_sem_codigo_.SetRange(events);
   if (Recorded()) {
     cur_rescisao_evento_dissidio_.SetRange({Empresa(), Contrato(), Complementar()});
     tem_dissidio_ = !cur_rescisao_evento_dissidio_.IsEmpty();

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@
 #include "host/payrollcalclib/termination_rubric.h"
 
 namespace trct {
+
+// The totals of a calculation (net, earnings, deductions, ...) have codes from here on.
+inline constexpr int kFirstTotalEvent = 5000;
 
 enum class Kind { kRecorded, kStoredSimulation, kProcessSimulation, kDissolution };
 
@@ -104,6 +108,7 @@ class TrctForm : public TkolBaseDll {
   bool VerificarAntesImprimir();
   void VerificarLiquido();
   void VerificarLiquidoResilicao();
+  void VerificarEventosForaDoFormulario();
   void ListarEventosHomolognet(int kind, const char* title);
   void LogCabecalho();
   void LogLinha(int field, int index, double value);
@@ -151,8 +156,9 @@ class TrctForm : public TkolBaseDll {
   int qtde_linhas_verbas_ = 0, qtde_linhas_deducoes_ = 0;
   int coluna_ = 1;  // FColuna
   double total_ = 0, total_verbas_ = 0;
-  int ultima_rubrica_ = 0;  // FUltimaRubrica: lines of the rubric logged so far
-  double faltas_ = 0;       // FFaltas
+  std::set<int> eventos_no_formulario_;  // the events of the termination that its rubrics have placed so far
+  int ultima_rubrica_ = 0;               // FUltimaRubrica: lines of the rubric logged so far
+  double faltas_ = 0;                    // FFaltas
   std::string percentual_insalubridade_, percentual_periculosidade_;
   double pensao_percentual_ = 0, pensao_fgts_ = 0;
   int linha_lida_ = 0;                    // the main row that LerRescisao read
@@ -160,8 +166,9 @@ class TrctForm : public TkolBaseDll {
   bool tem_dissidio_ = false;             // the cut of the differences has rows
 
   // Side data
-  TDataSet cur_evento_homolog_, cur_eventos_homolognet_, cur_liq_rescisao_, cur_rescisao_evento_, cur_periodo_aquis_,
-      cur_ferias_evento_venc_, cur_rescisao_evento_dissidio_, cur_sindicato_, cur_tipo_contrato_;
+  TDataSet cur_evento_homolog_, cur_eventos_homolognet_, cur_liq_rescisao_, cur_rescisao_evento_,
+      cur_eventos_sem_codigo_, cur_periodo_aquis_, cur_ferias_evento_venc_, cur_rescisao_evento_dissidio_,
+      cur_sindicato_, cur_tipo_contrato_;
   TCreated<TnDMReport> dm_homologacao_, dm_quitacao_, dm_demonst_;
   std::unique_ptr<TnAviso> avisos_;
   std::vector<std::string> arquivo_log_;
