@@ -3,15 +3,15 @@
 //   TpyxOSefip generator;
 //   generator.GenSefip({.empresas = "1;3", .competencia = EncodeDate(2026, 11, 1), ...});
 //
-// The file holds a header of the person responsible for the return (the head office of the first company written), a
-// record for each establishment and one for each of its workers, and a trailer, in the fixed-width records that
-// docs/sefip-file.md lays out. A worker's figures are the sums of the stored taxes (ImpostoCalculo) of the monthly
-// and complementary payrolls of the competence, under the establishment that they were stored for, with the 13th
-// salary's payrolls of the competence (their FGTS deposits and the payment's INSS); a termination of the month adds its
-// movement. A return separated by FPAS code goes to SEFIP-<code>.RE. It is written through the host's file service
-// (SalvarArquivoUsuario), whose notice tells the user where. Errors raise before anything is written: an argument out
-// of its range, a record whose data lack what it needs (naming the establishment or the employee), and a selection that
-// gives no worker.
+// The file is in the public layout of SEFIP 8.4 (docs/sefip-file.md): the person responsible for the return (the
+// first establishment written), a record for each establishment, the process of an agreement's return, one for each of
+// its workers with their movements of the month, and a closing record. A worker's figures are the sums of the stored
+// taxes (ImpostoCalculo) of the monthly and complementary payrolls of the competence, under the establishment that they
+// were stored for, with the 13th salary's FGTS deposits of the competence (and a director's 13th salary as pay); the
+// self-employed's payments are declared by their GPS base. A return separated by FPAS code goes to SEFIP-<code>.RE. It
+// is written through the host's file service (SalvarArquivoUsuario), whose notice tells the user where. Errors raise
+// before anything is written: an argument out of its range or a return that the layout's file cannot hold, a record
+// whose data lack what it needs (naming the establishment or the employee), and a selection that gives no worker.
 #pragma once
 
 #include <string>
@@ -27,7 +27,7 @@ struct TSefipParametros {
   std::string estabelecimentos;                     // 2
   int codigo_out_emp = 0;                           // 3: a service taker; 0 every one
   std::string contratos;                            // 4
-  std::string terceiros;                            // 5: the self-employed; validated, none is declared by this host
+  std::string terceiros;                            // 5: the self-employed to declare; "" all
   std::string reservado6;                           // 6
   int tipo_processo = 600;                          // 7
   int reservado8 = 0;                               // 8

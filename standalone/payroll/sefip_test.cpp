@@ -12,20 +12,29 @@
 #include "host/rtl/errors.h"
 #include "host/rtl/numbers.h"
 #include "tests/support/databases.h"
+#include "tests/support/sefip_reader.h"
 
 namespace {
 
 // March 2024 of company 1: Ana in the head office, Bia in the branch, dismissed on 20/03 without just cause and paid
-// an advance of her 13th salary.
+// an advance of her 13th salary, with what the return declares of the establishments and of the people.
 constexpr char kPayroll[] = R"(
   insert into Hire (CodigoEmpresa, CodigoFuncContr, NomeFunc) values (1, 1, 'Ana');
   insert into Hire (CodigoEmpresa, CodigoFuncContr, NomeFunc, CodigoEstab, DataAdm) values
     (1, 2, 'Bia Conceição', 2, '2022-08-01');
-  update FuncPessoa set PISFunc = '1000000000' || (CodigoFuncPessoa % 10);
-  insert into GPS (CodigoEmpresa, CodigoTabGPS, DataInicial, CodigoFPAS) values (1, 1, '2024-01-01', 507);
+  update FuncPessoa set PISFunc = iif(NomeFunc = 'Ana', '10000000008', '10000000016'), DataNasc = '1990-05-01';
+  update FuncCTPS set NumeroCTPS = iif(CodigoFuncContr = 1, '1234567', '7654321'),
+    SerieCTPS = iif(CodigoFuncContr = 1, '00012', '00034');
+  update Estab set CodigoAtivFederal = '2511-0/00', DDDFone = 41, NumeroFone = 35550100;
+  update CfgEstabPyx set NomePreposto = 'Otávio Brandão';
+  insert into GPS (CodigoEmpresa, CodigoTabGPS, DataInicial, CodigoFPAS, PercParteSAT, CodigoTerceiros) values
+    (1, 1, '2024-01-01', 507, 3, '0079');
+  insert into DebitoGPS (CodigoEmpresa, CodigoEstab, DataLctoCtr, CodigoImposto) values
+    (1, 1, '2024-03-01', 2100), (1, 2, '2024-03-01', 2100);
   insert into CausaRescisao (CodigoCausa, DescrCausa, TipoCausa, CodigoAfastSEFIP) values
     (1, 'Dispensa sem justa causa', 1, 'I1');
-  insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, CodigoCausa) values (1, 2, '2024-03-20', 1);
+  insert into Rescisao (CodigoEmpresa, CodigoFuncContr, DataResc, CodigoCausa, ValorMes) values
+    (1, 2, '2024-03-20', 1, 240);
   insert into ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, BaseFGTSNorm,
     ValorFGTSNorm, BaseINSSEmp, ValorINSS) values (1, 103, 1, 1, 2200, 176, 2200, 180.5);
   insert into ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, BaseFGTSNorm,
@@ -46,11 +55,11 @@ class Sefip : public testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  std::vector<std::string> Lines() const {
-    std::ifstream file(folder_ / kSefipFile);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
+  // The file written, which every line of must pass the layout's reader.
+  tests::SefipFile Written() const {
+    tests::SefipFile file = tests::ReadSefip(folder_ / kSefipFile);
+    EXPECT_EQ(file.faults, std::vector<std::string>{});
+    return file;
   }
 
   static TSefipParametros March() { return {.empresas = "1", .competencia = EncodeDate(2024, 3, 1)}; }
@@ -61,34 +70,56 @@ class Sefip : public testing::Test {
 
 TEST_F(Sefip, WritesTheResponsiblePersonEachEstablishmentItsWorkersAndATrailer) {
   TpyxOSefip().GenSefip(March());
-  const std::vector<std::string> lines = Lines();
-  ASSERT_EQ(lines.size(), 6u);
-  for (const std::string& line : lines) {
-    EXPECT_EQ(line.size(), 361u) << line;  // 360 and the CR of CR LF
-    EXPECT_EQ(line.substr(359), "*\r");
-  }
-  EXPECT_EQ(lines[0].substr(0, 47), "00211222333000181ALFA MATRIZ                   ");
-  EXPECT_EQ(lines[0].substr(147, 11), "202403115 1");
-  EXPECT_EQ(lines[1].substr(0, 17), "10211222333000181");
-  EXPECT_EQ(lines[1].substr(157, 3), "507");
-  EXPECT_EQ(lines[3].substr(0, 17), "10211222333000262");
+  const tests::SefipFile file = Written();
+  std::string types;
+  for (const tests::SefipLine& line : file.lines) types += line.Type() + " ";
+  EXPECT_EQ(types, "00 10 30 10 30 32 90 ");
+  const tests::SefipLine& header = file.lines[0];
+  EXPECT_EQ(header.Value("responsible"), "11222333000181");
+  EXPECT_EQ(header.Trimmed("responsible_name"), "ALFA MATRIZ");
+  EXPECT_EQ(header.Trimmed("contact"), "OTAVIO BRANDAO");
+  EXPECT_EQ(header.Value("competence") + header.Value("code") + header.Value("fgts_indicator") +
+                header.Value("modality") + header.Value("inss_indicator"),
+            "2024031151 1");
+  const tests::SefipLine& head_office = file.lines[1];
+  EXPECT_EQ(head_office.Value("company_kind") + head_office.Value("company"), "111222333000181");
+  EXPECT_EQ(head_office.Value("cnae") + head_office.Value("rat") + head_office.Value("centralisation") +
+                head_office.Value("simples") + head_office.Value("fpas") + head_office.Value("third_parties") +
+                head_office.Value("gps_code"),
+            "25110003001507"
+            "0079"
+            "2100");
+  EXPECT_EQ(file.lines[3].Value("company"), "11222333000262");
 
-  // Ana: PIS, hire, category, name, CBO, remuneration, 13th, occurrence, INSS bases and withheld, FGTS and its 13th.
-  const std::string& ana = lines[2];
-  EXPECT_EQ(ana.substr(0, 38), std::string("30") + "2" + "11222333000181" + "10000000001" + "06012020" + "01");
-  EXPECT_EQ(ana.substr(38, 4), "ANA ");
-  EXPECT_EQ(ana.substr(108, 6), "411005");
-  const std::string none(15, '0');
-  EXPECT_EQ(ana.substr(114, 32), "000000000220000" + none + "01");
-  EXPECT_EQ(ana.substr(146, 45), "000000000220000" + none + "000000000018050");
-  EXPECT_EQ(ana.substr(191, 30), "000000000017600" + none);
-  EXPECT_EQ(ana.substr(221, 10), "          ");
-  // Bia: her name without accents, her 13th salary and the movement of her dismissal.
-  const std::string& bia = lines[4];
-  EXPECT_EQ(bia.substr(38, 14), "BIA CONCEICAO ");
-  EXPECT_EQ(bia.substr(176, 15), "000000000032841");
-  EXPECT_EQ(bia.substr(191, 40), "000000000024000000000000008000I120032024");
-  EXPECT_EQ(lines[5].substr(0, 74), "90" + std::string(51, '9') + "000002" + "000000000041600");
+  // Ana: PIS, hire, category, name, booklet, option, birth, CBO family, pay; no 13th, no exposure.
+  const tests::SefipLine& ana = file.lines[2];
+  EXPECT_EQ(ana.Value("pis") + ana.Value("admission") + ana.Value("category"),
+            "10000000008"
+            "06012020"
+            "01");
+  EXPECT_EQ(ana.Trimmed("name"), "ANA");
+  EXPECT_EQ(ana.Value("booklet") + ana.Value("booklet_series"),
+            "1234567"
+            "00012");
+  EXPECT_EQ(ana.Value("option") + ana.Value("birth") + ana.Value("cbo"),
+            "06012020"
+            "01051990"
+            "04110");
+  EXPECT_EQ(ana.Cents("pay"), 220000);
+  EXPECT_EQ(ana.Cents("pay_thirteenth") + ana.Cents("inss_base") + ana.Cents("inss_base_thirteenth"), 0);
+  EXPECT_EQ(ana.Trimmed("occurrence"), "");
+  // Bia: her name without accents, her 13th salary and its base, and her dismissal, whose FGTS the termination's
+  // guide collected.
+  const tests::SefipLine& bia = file.lines[4];
+  EXPECT_EQ(bia.Trimmed("name"), "BIA CONCEICAO");
+  EXPECT_EQ(bia.Cents("pay_thirteenth"), 100000);
+  EXPECT_EQ(bia.Cents("inss_base_thirteenth"), 100000);
+  const tests::SefipLine& dismissal = file.lines[5];
+  EXPECT_EQ(dismissal.text.substr(2, 121), bia.text.substr(2, 121));
+  EXPECT_EQ(dismissal.Value("movement") + dismissal.Value("movement_date") + dismissal.Value("fgts_indicator"),
+            "I120032024S");
+  const std::map<std::string, tests::SefipTotals> totals = tests::SefipTotalsByEstablishment(file);
+  EXPECT_EQ(totals.at("11222333000262").fgts, 24000 + 8000);
 }
 
 // The 13th salary's own payrolls: in March, Ana's advance deposits 8 % of its 1.100,00 and Bia's, paid in the branch,
@@ -107,25 +138,28 @@ TEST_F(Sefip, TheThirteenthSalarysPayrollsAddTheirDepositsAndTheirInss) {
       ValorINSS13) values (1, 121, 1, 1, 2200, 165);
     delete from Rescisao)");
   TpyxOSefip().GenSefip(March());
-  std::vector<std::string> lines = Lines();
-  ASSERT_EQ(lines.size(), 6u);
-  const std::string none(15, '0');
-  // Remuneration and 13th, INSS bases and withheld, deposits of the pay and of the 13th.
-  EXPECT_EQ(lines[2].substr(114, 30), "000000000220000000000000110000");
-  EXPECT_EQ(lines[2].substr(191, 30), "000000000017600000000000008800");
-  EXPECT_EQ(lines[4].substr(129, 15), "000000000250000");  // Bia's 13th paid by her dismissal and her advance
-  EXPECT_EQ(lines[4].substr(206, 15), "000000000020000");
-  EXPECT_EQ(lines[5].substr(59, 15), "000000000041600");  // the trailer: the month's pay alone
+  tests::SefipFile file = Written();
+  ASSERT_EQ(file.OfType("30").size(), 2u);
+  // Ana's pay and her advance's 13th; Bia's 13th paid by her dismissal and her advance, in the branch.
+  EXPECT_EQ(file.lines[2].Cents("pay"), 220000);
+  EXPECT_EQ(file.lines[2].Cents("pay_thirteenth"), 110000);
+  EXPECT_EQ(file.lines[4].Cents("pay_thirteenth"), 250000);
+  EXPECT_EQ(tests::SefipTotalsByEstablishment(file).at("11222333000181").fgts, 17600 + 8800);
 
+  // December: the payment's deposit; its INSS base belongs to competence 13.
   std::filesystem::remove(folder_ / kSefipFile);
   TSefipParametros december = March();
   december.competencia = EncodeDate(2024, 12, 1);
+  database_.ExecuteScript(
+      "insert into DebitoGPS (CodigoEmpresa, CodigoEstab, DataLctoCtr, TipoGPS, CodigoImposto) "
+      "values (1, 1, '2024-12-01', 2, 2100)");
   TpyxOSefip().GenSefip(december);
-  lines = Lines();
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[2].substr(114, 30), none + "000000000110000");
-  EXPECT_EQ(lines[2].substr(146, 45), none + "000000000220000" + "000000000016500");
-  EXPECT_EQ(lines[2].substr(191, 30), none + "000000000008800");
+  file = Written();
+  ASSERT_EQ(file.OfType("30").size(), 1u);
+  const tests::SefipLine& ana = *file.OfType("30")[0];
+  EXPECT_EQ(ana.Cents("pay"), 0);
+  EXPECT_EQ(ana.Cents("pay_thirteenth"), 110000);
+  EXPECT_EQ(ana.Cents("inss_base_thirteenth"), 0);
 }
 
 // A collective agreement's differences for January and February, gathered by a grouping period in March: Ana's of
@@ -146,14 +180,33 @@ TEST_F(Sefip, AnAgreementsReturnDeclaresTheDifferencesThatItsGroupingPeriodGathe
   agreement.periodo_agrupador = 130;
   agreement.competencia_inicial = EncodeDate(2024, 1, 1);
   agreement.competencia_final = EncodeDate(2024, 2, 1);
+  database_.ExecuteScript(R"(
+    insert into SindDissidio (CodigoSindDissidio, DescrSindDissidio, TipoInstrumento, NumeroProcesso, AnoProcesso,
+      VaraProcesso) values (7, 'Dissídio 2024', 4, '123456', 2024, 12);
+    update PeriodoCalculo set CodigoSindDissidioEmp = 7 where CodigoPerCalculo = 130)");
   TpyxOSefip().GenSefip(agreement);
-  const std::vector<std::string> lines = Lines();
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0].substr(147, 11), "202403650 5");
-  EXPECT_EQ(lines[2].substr(38, 4), "ANA ");
-  EXPECT_EQ(lines[2].substr(114, 15), "000000000020000");
-  EXPECT_EQ(lines[2].substr(146, 45), "000000000020000" + std::string(15, '0') + "000000000001500");
-  EXPECT_EQ(lines[2].substr(191, 15), "000000000001600");
+  const tests::SefipFile file = Written();
+  std::string types;
+  for (const tests::SefipLine& line : file.lines) types += line.Type() + " ";
+  EXPECT_EQ(types, "00 10 12 30 90 ");
+  EXPECT_EQ(file.lines[0].Value("competence") + file.lines[0].Value("code"), "202403650");
+  EXPECT_EQ(file.lines[1].Cents("family_allowance") + file.lines[1].Cents("maternity_pay"), 0);
+  const tests::SefipLine& process = file.lines[2];
+  EXPECT_EQ(process.Value("process") + process.Value("process_year") + process.Value("court") +
+                process.Value("process_start") + process.Value("process_end"),
+            "00000123456"
+            "2024"
+            "00012"
+            "202401"
+            "202402");
+  const tests::SefipLine& ana = file.lines[3];
+  EXPECT_EQ(ana.Trimmed("name"), "ANA");
+  EXPECT_EQ(ana.Cents("pay"), 20000);
+  EXPECT_EQ(ana.Cents("insured_inss"), 1500);  // withheld on the differences, which the return declares
+
+  // Without its process the agreement's return is refused.
+  database_.ExecuteScript("update SindDissidio set NumeroProcesso = null");
+  EXPECT_THROW(TpyxOSefip().GenSefip(agreement), Exception);
 }
 
 TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
@@ -174,6 +227,12 @@ TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
   no_competence.competencia = TDateTime();
   TSefipParametros bad_modality = March();
   bad_modality.modalidade = 2;
+  TSefipParametros kind_two = March();
+  kind_two.tipo_arquivo = 2;
+  TSefipParametros thirteenth = March();
+  thirteenth.tipo_gps = 1;
+  TSefipParametros with_takers = March();
+  with_takers.codigo_recolhimento = 150;
   const Refusal refusals[] = {
       {"no competence", no_competence, "", "Informe a competência"},
       {"650 without kind 5", grouped, "", "650 e 660 vão somente com o tipo de arquivo 5"},
@@ -184,7 +243,20 @@ TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
        "Empresa 1, contrato 1 (Ana): falta o número do PIS"},
       {"no FPAS", March(), "delete from GPS", "Empresa 1, estabelecimento 1: falta o código FPAS"},
       {"a cause without its code", March(), "update CausaRescisao set CodigoAfastSEFIP = null",
-       "contrato 2 (Bia Conceição): falta o código de afastamento"},
+       "contrato 2, causa Dispensa sem justa causa: falta o código de movimentação"},
+      {"a code outside the layout's table", March(), "update CausaRescisao set CodigoAfastSEFIP = 'I9'",
+       "o código de movimentação I9 não está na tabela"},
+      {"a leave's code outside the layout's table", March(),
+       "insert into Situacao (CodigoSit, TipoSit, DescrSit, CodigoAfastSEFIP) values (50, 3, 'Doença', 'P9');"
+       "insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, CodigoSit) values (1, 1, '2024-03-04', 50)",
+       "situação Doença: o código de movimentação P9"},
+      {"a household without its CEI", March(), "update Estab set TipoInscr = 1 where CodigoEstab = 2",
+       "estabelecimento 2: falta o CEI"},
+      {"no guide of the month", March(), "delete from DebitoGPS where CodigoEstab = 2",
+       "estabelecimento 2: falta a guia da Previdência"},
+      {"a file kind that the layout does not have", kind_two, "", "tipo de arquivo 2 não é gerada"},
+      {"the 13th salary's competence", thirteenth, "", "competência 13 (13º salário) não é gerada"},
+      {"a code that needs service takers", with_takers, "", "código de recolhimento 150 não é gerada"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.why);

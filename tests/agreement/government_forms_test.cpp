@@ -16,6 +16,7 @@
 #include "host/rtl/numbers.h"
 #include "tests/support/databases.h"
 #include "tests/support/recorded_print.h"
+#include "tests/support/sefip_reader.h"
 
 namespace {
 
@@ -67,36 +68,43 @@ TEST(GovernmentForms, CagedMovesTheContractsThatHiresAndLeaversList) {
   EXPECT_GT(movements, 3) << "the demo's latest month moves nobody";
 }
 
-// The FGTS deposits of the month's pay in the file, by the company whose establishments declare them.
-std::map<std::string, std::int64_t> FileDeposits(const std::filesystem::path& file) {
-  std::map<std::string, std::int64_t> cents;
-  std::ifstream lines(file);
-  std::string line, registration;
-  TDataSet establishments = ExecutarSQL("select CodigoEmpresa, InscrFederal from Estab");
-  std::map<std::string, std::string> company_of;
+// An establishment's registration as the return declares it: the CNPJ's digits, or the CEI of an employer with a CPF.
+std::map<std::string, std::string> DeclaredRegistrations() {
+  std::map<std::string, std::string> registrations;
+  TDataSet establishments =
+      ExecutarSQL("select CodigoEmpresa, CodigoEstab, iif(TipoInscr = 1, CEI, InscrFederal) as Inscr from Estab");
   for (auto& row : establishments.Rows()) {
     std::string digits;
-    for (char character : row["InscrFederal"].AsString()) {
+    for (char character : row["Inscr"].AsString()) {
       if (character >= '0' && character <= '9') digits += character;
     }
-    company_of[std::string(14 - digits.size(), '0') + digits] = row["CodigoEmpresa"].AsString();
+    registrations[row["CodigoEmpresa"].AsString() + "." + row["CodigoEstab"].AsString()] =
+        std::string(14 - digits.size(), '0') + digits;
   }
-  while (std::getline(lines, line)) {
-    if (line.starts_with("10")) registration = line.substr(3, 14);
-    if (line.starts_with("30")) cents[company_of.at(registration)] += StrToInt64(line.substr(191, 15));
-  }
-  return cents;
+  return registrations;
 }
 
-TEST(GovernmentForms, SefipDepositsTheFgtsOfEachCompanysListing) {
-  const standalone::Connection demo = tests::DemoDatabase();
+// The return of a competence, read and checked against the layout.
+tests::SefipFile WrittenReturn(const standalone::Connection& demo, const Values& values) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("sefip-agreement-" + IntToStr(getpid()));
   std::filesystem::create_directories(folder);
-  const tests::RecordedPrint sefip = tests::RecordPrint(demo, "rptSefipFile", {.files_folder = folder});
-  ASSERT_EQ(sefip.error, "");
-  const std::map<std::string, std::int64_t> deposits = FileDeposits(folder / "SEFIP.RE");
+  const tests::RecordedPrint sefip =
+      tests::RecordPrint(demo, "rptSefipFile", {.values = values, .files_folder = folder});
+  EXPECT_EQ(sefip.error, "");
+  tests::SefipFile file = tests::ReadSefip(folder / "SEFIP.RE");
   std::filesystem::remove_all(folder);
+  EXPECT_EQ(file.faults, std::vector<std::string>{});
+  return file;
+}
+
+// The file deposits on the pay of each company's workers the FGTS of its calculation listing of the latest month, and
+// the 13th salary's deposits of that month of its directors, whose 13th salary is pay of the month.
+TEST(GovernmentForms, SefipDepositsTheFgtsOfEachCompanysListing) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const tests::SefipFile file = WrittenReturn(demo, {});
+  const std::map<std::string, tests::SefipTotals> declared = tests::SefipTotalsByEstablishment(file);
+  const std::map<std::string, std::string> registrations = DeclaredRegistrations();
 
   TDataSet companies = ExecutarSQL("select CodigoEmpresa from Empresa order by CodigoEmpresa");
   ASSERT_GT(companies.RecordCount(), 1);
@@ -111,60 +119,98 @@ TEST(GovernmentForms, SefipDepositsTheFgtsOfEachCompanysListing) {
       if (section.section == kListingFgts) listed += Round(StrToFloatDef(Shown(section, "pyx(162)"), 0) * 100);
     }
     EXPECT_GT(listed, 0);
-    EXPECT_EQ(deposits.contains(company) ? deposits.at(company) : 0, listed);
-  }
-}
-
-// Every deposit of the file, of the month's pay and of the 13th salary, by establishment registration.
-std::map<std::string, std::int64_t> FileDepositsByEstablishment(const std::filesystem::path& file) {
-  std::map<std::string, std::int64_t> cents;
-  std::ifstream lines(file);
-  std::string line, registration;
-  while (std::getline(lines, line)) {
-    if (line.starts_with("10")) registration = line.substr(3, 14);
-    if (line.starts_with("30"))
-      cents[registration] += StrToInt64(line.substr(191, 15)) + StrToInt64(line.substr(206, 15));
-  }
-  return cents;
-}
-
-// For the latest month and for the month of a complementary payroll: the file declares every deposit of an
-// establishment's debit, those that a termination's guide collects among them.
-TEST(GovernmentForms, SefipDeclaresTheDepositsOfEachEstablishmentsFgtsDebit) {
-  const standalone::Connection demo = tests::DemoDatabase();
-  TDataSet months = ExecutarSQL(
-      "select max(Compet) as Compet from PeriodoCalculo where CodigoTipoCalc = 1 union "
-      "select Compet from PeriodoCalculo where CodigoTipoCalc = 7");
-  ASSERT_EQ(months.RecordCount(), 2);
-  for (auto& month : months.Rows()) {
-    const TDateTime competence = month["Compet"].AsDateTime();
-    SCOPED_TRACE(DateToStr(competence));
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("sefip-guides-" + IntToStr(getpid()));
-    std::filesystem::create_directories(folder);
-    const tests::RecordedPrint sefip = tests::RecordPrint(
-        demo, "rptSefipFile", {.values = {{"pCompet", DateToStr(competence)}}, .files_folder = folder});
-    ASSERT_EQ(sefip.error, "");
-    const std::map<std::string, std::int64_t> deposits = FileDepositsByEstablishment(folder / "SEFIP.RE");
-    std::filesystem::remove_all(folder);
-
-    std::map<std::string, std::int64_t> guides;
-    TDataSet debits = ExecutarSQL(
-        "select E.InscrFederal, total(F.ValorDevido) as ValorDebito from DebitoFGTS D "
-        "join DebitoFGTSFunc F on F.CodigoEmpresa = D.CodigoEmpresa and F.ChaveDebitoFGTS = D.ChaveDebitoFGTS "
-        "join Estab E on E.CodigoEmpresa = D.CodigoEmpresa and E.CodigoEstab = D.CodigoEstab "
-        "where D.DataLctoCtr = :pCompet group by D.ChaveDebitoFGTS, E.InscrFederal",
-        TParams{{"pCompet", competence}});
-    for (auto& row : debits.Rows()) {
-      std::string digits;
-      for (char character : row["InscrFederal"].AsString()) {
-        if (character >= '0' && character <= '9') digits += character;
-      }
-      guides[std::string(14 - digits.size(), '0') + digits] += Round(row["ValorDebito"].AsFloat() * 100);
+    listed +=
+        Round(ExecutarSQL("select total(C.ValorEvento) from PeriodoCalculo P "
+                          "join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
+                          "join Evento E using (CodigoEvento) join FuncContrato F using (CodigoEmpresa, "
+                          "CodigoFuncContr) join TipoContrato T using (CodigoTipoContr) where P.CodigoEmpresa = :0 "
+                          "and T.TipoContr = '08' and P.CodigoTipoCalc in (20, 21) and E.CodigoEstrut = '98.01.04' "
+                          "and P.Compet = "
+                          "(select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1)",
+                          {row["CodigoEmpresa"].AsInteger()})
+                  .Fields(0)
+                  .AsFloat() *
+              100);
+    std::int64_t deposits = 0;
+    for (const auto& [key, registration] : registrations) {
+      if (key.starts_with(company + ".") && declared.contains(registration))
+        deposits += declared.at(registration).pay_fgts;
     }
-    EXPECT_GT(guides.size(), 1u);
-    EXPECT_EQ(deposits, guides);
+    EXPECT_EQ(deposits, listed);
   }
+}
+
+// What the guides of a competence hold for each establishment, by the registration that the return declares: the
+// deposits of its FGTS debits, and the INSS bases of its GPS. The 13th salary of employees is declared to the INSS in
+// competence 13, so that the guides of the 13th (TipoGPS 2 and 6) give only the directors' pay, which is the month's.
+std::map<std::string, tests::SefipTotals> GuidesOf(TDateTime competence) {
+  const std::map<std::string, std::string> registrations = DeclaredRegistrations();
+  std::map<std::string, tests::SefipTotals> guides;
+  const TParams month{{"pCompet", competence}};
+  TDataSet debits = ExecutarSQL(
+      "select D.CodigoEmpresa || '.' || D.CodigoEstab as Estab, total(F.ValorDevido) as Devido from DebitoFGTS D "
+      "join DebitoFGTSFunc F on F.CodigoEmpresa = D.CodigoEmpresa and F.ChaveDebitoFGTS = D.ChaveDebitoFGTS "
+      "where D.DataLctoCtr = :pCompet group by 1",
+      month);
+  for (auto& row : debits.Rows()) {
+    guides[registrations.at(row["Estab"].AsString())].fgts += Round(row["Devido"].AsFloat() * 100);
+  }
+  TDataSet gps = ExecutarSQL(
+      "select CodigoEmpresa || '.' || CodigoEstab as Estab, "
+      "total(iif(TipoGPS in (2, 6), 0, ValorSalContribFunc)) as Func, total(ValorSalContribDir) as Dir, "
+      "total(ValorSalContribTerc) as Terc from DebitoGPS where DataLctoCtr = :pCompet group by 1",
+      month);
+  for (auto& row : gps.Rows()) {
+    tests::SefipTotals& of = guides[registrations.at(row["Estab"].AsString())];
+    of.employees_base += Round(row["Func"].AsFloat() * 100);
+    of.directors_base += Round(row["Dir"].AsFloat() * 100);
+    of.self_employed_base += Round(row["Terc"].AsFloat() * 100);
+  }
+  return guides;
+}
+
+// For July (with a complementary payroll), November (the 13th's advance, a director's among them) and December (the
+// 13th salary): every line passes the layout's reader, and each establishment declares the deposits of its FGTS
+// debit, those that a termination's guide collects among them, and the INSS bases of its guides.
+TEST(GovernmentForms, SefipDeclaresTheFgtsAndTheInssBasesOfEachEstablishmentsGuides) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  for (const TDateTime competence : {EncodeDate(2026, 7, 1), EncodeDate(2026, 11, 1), EncodeDate(2026, 12, 1)}) {
+    SCOPED_TRACE(DateToStr(competence));
+    const tests::SefipFile file = WrittenReturn(demo, {{"pCompet", DateToStr(competence)}});
+    std::map<std::string, tests::SefipTotals> declared = tests::SefipTotalsByEstablishment(file);
+    const std::map<std::string, tests::SefipTotals> guides = GuidesOf(competence);
+    EXPECT_GT(guides.size(), 1u);
+    for (const auto& [registration, guide] : guides) {
+      SCOPED_TRACE("establishment " + registration);
+      const tests::SefipTotals& of = declared[registration];
+      EXPECT_EQ(of.fgts, guide.fgts);
+      EXPECT_EQ(of.employees_base, guide.employees_base);
+      EXPECT_EQ(of.directors_base, guide.directors_base);
+      EXPECT_EQ(of.self_employed_base, guide.self_employed_base);
+    }
+  }
+}
+
+// Company 3's director, paid 11.000,00 in November and a 13th advance of 5.500,00, which November's guide charges:
+// her pay of the month is the whole 16.500,00, the guide's base of directors.
+TEST(GovernmentForms, SefipDeclaresTheDirectorsThirteenthAdvanceAsTheGuideChargesIt) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const tests::SefipFile file = WrittenReturn(demo, {{"pCodigoEmpresa", "3"}, {"pCompet", "01/11/2026"}});
+  const std::string pis = ExecutarSQL(
+                              "select P.PISFunc from FuncContrato C join FuncPessoa P using (CodigoFuncPessoa) "
+                              "where C.CodigoEmpresa = 3 and C.CodigoFuncContr = 5")
+                              .Fields(0)
+                              .AsString();
+  int found = 0;
+  for (const tests::SefipLine* worker : file.OfType("30")) {
+    if (worker->Trimmed("pis") != pis) continue;
+    ++found;
+    EXPECT_EQ(worker->Value("category"), "05");
+    EXPECT_EQ(worker->Cents("pay"), 1650000);
+    EXPECT_EQ(worker->Cents("pay_thirteenth"), 0);
+    EXPECT_EQ(worker->Cents("inss_base"), 0);
+  }
+  EXPECT_EQ(found, 1);
 }
 
 // The guides due in the three months after the latest payroll's competence, by company: each due day with the amount

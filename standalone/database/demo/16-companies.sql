@@ -63,11 +63,13 @@ INSERT INTO OutraEmpEmp (CodigoEmpresa, CodigoOutEmp, TipoOutEmp, PossuiGPS, Cod
 INSERT INTO OutraEmpEmp (CodigoEmpresa, CodigoOutEmp, TipoOutEmp)
 SELECT CodigoEmpresa, CodigoOutEmp, 4 FROM Empresa, OutraEmpresa WHERE CodigoOutEmp IN (201, 202);
 
+-- The other entities: industry's 0079 (education, INCRA, SENAI, SESI, SEBRAE) and commerce's 0115 (with SENAC and SESC);
+-- the school, in the simplified regime, declares none.
 INSERT INTO GPS (CodigoEmpresa, DataInicial, CodigoFPAS, PercParteEmp, PercParteSAT, PercAcrescFAP, PercParteTerc,
-                 PercDirAuton) VALUES
-  (1, '2025-01-01', 507, 20, 3, 1.2, 5.8, 20),
-  (2, '2025-01-01', 574, 20, 1, 1, 4.5, 20),
-  (3, '2025-01-01', 515, 20, 3, 1, 5.8, 20);
+                 PercDirAuton, CodigoTerceiros) VALUES
+  (1, '2025-01-01', 507, 20, 3, 1.2, 5.8, 20, '0079'),
+  (2, '2025-01-01', 574, 20, 1, 1, 4.5, 20, NULL),
+  (3, '2025-01-01', 515, 20, 3, 1, 5.8, 20, '0115');
 
 -- Each company numbers its periods in its own way: November 2026 is period 13, 113 and 213.
 INSERT INTO PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha, DataFinalFolha,

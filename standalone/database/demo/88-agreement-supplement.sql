@@ -7,8 +7,9 @@
 INSERT OR IGNORE INTO TipoCalculo (CodigoTipoCalc, DescrTipoCalc) VALUES
   (5, 'Diferença de Dissídio'), (9, 'Agrupador de Dissídio');
 
-INSERT INTO SindDissidio (CodigoSindDissidio, CodigoSind, DescrSindDissidio, TipoInstrumento, DataBase, PercReajuste)
-VALUES (2, 1, 'Dissídio 2026', 4, '2026-04-01', 6);
+INSERT INTO SindDissidio (CodigoSindDissidio, CodigoSind, DescrSindDissidio, TipoInstrumento, DataBase, PercReajuste,
+                          NumeroProcesso, AnoProcesso, VaraProcesso)
+VALUES (2, 1, 'Dissídio 2026', 4, '2026-04-01', 6, '00001234567', 2026, 3);
 INSERT INTO SindDissidioEmpresa (CodigoEmpresa, CodigoSindDissidioEmp) VALUES (1, 2);
 
 INSERT INTO PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha, DataFinalFolha,

@@ -140,5 +140,11 @@ CREATE TABLE Situacao (
   PerdeFerias INTEGER DEFAULT 0,
   PagaAdtoSal INTEGER DEFAULT 0,
   AvoSup15Dias13 INTEGER DEFAULT 0,
+  -- The movement codes of the FGTS and social-security return (SEFIP) for a leave of this situation and for the return
+  -- from it: of a leave of more than 15 days, and of one of 15 days or fewer; null where the return declares none.
+  CodigoAfastSEFIP VARCHAR(2),
+  CodigoRetornoSEFIP VARCHAR(2),
+  CodigoAfastCurtoSEFIP VARCHAR(2),
+  CodigoRetornoCurtoSEFIP VARCHAR(2),
   PRIMARY KEY (CodigoSit)
 ) WITHOUT ROWID;

@@ -16,6 +16,8 @@ CREATE TABLE Estab (
   ApelidoEstab VARCHAR(30),
   TipoInscr INTEGER DEFAULT 2,  -- 1 CPF, 2 CNPJ, 3 CEI
   InscrFederal VARCHAR(18),  -- stored with its punctuation
+  -- The CEI, with its punctuation, of an employer registered by a CPF (a household): the SEFIP declares it under that.
+  CEI VARCHAR(15),
   InscrEstadual VARCHAR(20),
   CodigoAtivFederal VARCHAR(10),
   CodigoTipoLograd INTEGER,

@@ -70,6 +70,9 @@ CREATE TABLE GPS (
   PercRATComProc REAL DEFAULT 0,
   PercFAPComProc REAL DEFAULT 0,
   PercTerComProc REAL DEFAULT 0,
+  -- The code of the other entities that PercParteTerc goes to, as the GPS and the SEFIP declare it (such as 0079);
+  -- '0000' for none. Null for a company in the simplified regime, which declares none.
+  CodigoTerceiros VARCHAR(4),
   PRIMARY KEY (CodigoEmpresa, CodigoTabGPS, DataInicial)
 ) WITHOUT ROWID;
 

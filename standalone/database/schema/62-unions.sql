@@ -58,6 +58,11 @@ CREATE TABLE SindDissidio (
   TipoInstrumento INTEGER DEFAULT 3,
   DataBase DATE,  -- the base date: the first day from which it raises pay
   PercReajuste REAL DEFAULT 0,  -- the raise, per cent of the salary in force
+  -- The court process of a ruling, which the return of its differences (SEFIP 650 and 660) declares: its number, its
+  -- year and the court (vara) that heard it, as digits.
+  NumeroProcesso VARCHAR(11),
+  AnoProcesso INTEGER,
+  VaraProcesso INTEGER,
   PRIMARY KEY (CodigoSindDissidio)
 ) WITHOUT ROWID;
 
