@@ -33,7 +33,8 @@ left join TipoLogradouro TL on TL.CodigoTipoLograd = Es.CodigoTipoLograd
 left join Municipio M on M.SiglaEstado = Es.SiglaEstado and M.CodigoMunic = Es.CodigoMunic
 %s)";
 
-// The alimony beneficiaries whom the payroll paid in the base year, with their employee's workplace at its end.
+// The alimony beneficiaries whom the payroll paid in the base year, with their employee's workplace at its end, which
+// may name no organisational unit.
 constexpr const char* kBeneficiariesSql = R"(
 select PJ.CodigoEmpresa, FL.CodigoFuncContr, FP.NomeFunc, PJ.CodigoBenef, PJ.NomeBenef, PJ.DataNasc, PJ.Parentesco,
   PJ.CPFBenef
@@ -47,8 +48,6 @@ join FuncLocal FL on FL.CodigoEmpresa = FC.CodigoEmpresa and FL.CodigoFuncContr 
                                         and DataTransf <= :pDataFinal)
 join Estab Es on Es.CodigoEmpresa = PJ.CodigoEmpresa and Es.CodigoEstab = FL.CodigoEstab
 left join Municipio M on M.SiglaEstado = Es.SiglaEstado and M.CodigoMunic = Es.CodigoMunic
-join Organograma O on O.CodigoEmpresa = FC.CodigoEmpresa and O.CodigoEstab = FL.CodigoEstab
-                  and O.ClassifOrgan = FL.ClassifOrgan
 where exists (select 1 from CalculoPensao CPs
               where CPs.CodigoEmpresa = PJ.CodigoEmpresa and CPs.CodigoFuncContr = PJ.CodigoFuncContr
                 and CPs.CodigoBenef = PJ.CodigoBenef and CPs.DataPgto between :pDataInicial and :pDataFinal)
@@ -120,7 +119,7 @@ class TrptAlimonyBeneficiaryDirfAudit final : public TkolBaseDll {
   void LoadBeneficiaries() {
     const std::string selection = FilterInterval("PJ.CodigoEmpresa", companies_) +
                                   FilterInterval("FL.CodigoEstab", establishments_) +
-                                  FilterInterval("O.ClassifOrgan", units_, ValueKind::Text);
+                                  FilterInterval("FL.ClassifOrgan", units_, ValueKind::Text);
     beneficiaries_ = ExecutarSQL(
         Format(kBeneficiariesSql, selection),
         TParams{{"pDataFinal", EncodeDate(base_year_, 12, 31)}, {"pDataInicial", EncodeDate(base_year_, 1, 1)}});
