@@ -2,10 +2,17 @@
 
 #include "host/host.h"
 
+bool ContractReport::EveryRowHasDpo() const {
+  TDataSet rows = CloneCDS(DataSet());
+  for (auto& row : rows.Rows()) {
+    if (row["EMAILDPO"].AsString().empty()) return false;
+  }
+  return true;
+}
+
 bool ContractReport::ValidarEmailDPO(DpoSource source) const {
   if (DataSet().IsEmpty() || !WantsDataProtection()) return true;
-  const std::string email = source == DpoSource::kColumn ? Column("EMAILDPO").AsString() : RepParam("pEmailDPO");
-  if (!email.empty()) return true;
+  if (source == DpoSource::kColumn ? EveryRowHasDpo() : !RepParam("pEmailDPO").empty()) return true;
 
   PrintWarnings warnings;
   warnings.AddTituloMensagem("Atenção!", TMsgKind::kWarning);

@@ -13,7 +13,8 @@
 inline constexpr int kGreenYellow = 107;
 inline constexpr int kGreenYellowWithFgtsAdvance = 108;
 
-// Where a contract finds the e-mail of the data protection officer: in pEmailDPO or in the column EMAILDPO.
+// Where a contract finds the e-mail of the data protection officer: in pEmailDPO, which is empty when any company
+// printed has none, or in the column EMAILDPO of each row.
 enum class DpoSource { kParameter, kColumn };
 
 // The sections for the values 1, 2 and 3 of pRecComissao.
@@ -50,5 +51,8 @@ class ContractReport : public DocumentReport {
   bool StartsContract();
 
  private:
+  // Whether the column EMAILDPO holds an address on every row: each contract shows its own company's.
+  bool EveryRowHasDpo() const;
+
   std::optional<std::pair<int, int>> last_contract_;  // company and contract
 };
