@@ -25,12 +25,18 @@ struct Source {
   // Where the section prints other totals too, the caption of the net's line, and its field.
   const char* caption_field = nullptr;
   const char* net_caption = nullptr;
+  // The summary of simulations prints recorded terminations only when its caller asks for them.
+  bool asks_for_recorded = false;
 };
 
 const Source kSources[] = {
     {"rptTerminationStatement", 11, "C3", true},
     {"rptTerminationAnalyticSummary", 36, "C3", true},
-    {"rptSimulatedTerminationSummary", 36, "C3", true},
+    {.report = "rptSimulatedTerminationSummary",
+     .section = 36,
+     .field = "C3",
+     .grouped = true,
+     .asks_for_recorded = true},
     {"rptTerminationReceipt", 12, "C41"},
     {"rptTerminationReceiptByEvent", 15, "pTotalLiquido"},
     {"rptTerminationNetPay", 8, "pValor"},
@@ -98,6 +104,7 @@ TEST(Terminations, PrintTheStoredNetInEveryReport) {
                                             {"pDataInicial", day},
                                             {"pDataFinal", day}}};
         if (source.grouped) job.values.push_back({"oStep_1", grouping});
+        if (source.asks_for_recorded) job.forced_values.push_back({"pSimulado", "0"});
         const tests::RecordedPrint print = tests::RecordPrint(demo, source.report, job);
         EXPECT_EQ(print.error, "");
         EXPECT_EQ(NetsShown(print, source), termination.nets) << "grouped by " << grouping;

@@ -258,7 +258,8 @@ void CheckExpectations(const toml::table& test_case, const RecordedPrint& print,
   if (print.result.reported_error && !test_case.contains("messages")) {
     faults.push_back("error messages:" + ListMessages(print));
   }
-  if (print.result.failed_calculations > 0 && !test_case.contains("messages")) {
+  // A calculation that fails ends the print with its error, or tells the user in a message.
+  if (print.result.failed_calculations > 0 && !test_case.contains("messages") && !test_case.contains("error")) {
     faults.push_back("a calculation failed:" + ListMessages(print));
   }
   if (test_case.contains("cancel_at") && !print.result.cancelled) {
