@@ -10,9 +10,10 @@ constexpr int kGroupTotal = 9;
 constexpr int kGroupHeader = 10;
 
 // The fields C, Q and T that are emptied before the denominations are written, from 1 as the layout numbers them;
-// the denominations themselves number from 0, up to the fields that the definition declares.
+// the denominations themselves number from 0.
 constexpr int kDenominationFields = 14;
-constexpr std::size_t kMostDenominations = 30;
+// The columns of the layout: the real's six coins and seven notes.
+constexpr std::size_t kPrintedDenominations = 13;
 constexpr int kNetPay = 5020;
 
 struct Totals {
@@ -80,16 +81,29 @@ class TrptCashBanknoteBreakdown final : public TkolBaseDll, LevelWalk<Totals> {
     sql += " order by ValorCedula desc";
     TDataSet rows = ExecutarSQL(sql);
     denominations_.clear();
-    for (auto& row : rows.Rows()) {
-      if (denominations_.size() == kMostDenominations) break;
-      denominations_.push_back(row.Fields(0).AsFloat());
-    }
+    for (auto& row : rows.Rows()) denominations_.push_back(row.Fields(0).AsFloat());
+    RefuseUnprinted();
     for (int i = 1; i <= kDenominationFields; ++i) {
       for (const char* prefix : {"C", "Q", "T"}) SetValues(prefix + IntToStr(i), "");
     }
     for (std::size_t i = 0; i < denominations_.size(); ++i) {
       SetValues("C" + IntToStr(static_cast<int>(i)), FloatToStr(denominations_[i]));
     }
+  }
+
+  // A denomination without a column would take pieces that the page never shows, and those shown would not add up to
+  // the net: the user chooses those to use instead.
+  void RefuseUnprinted() const {
+    if (denominations_.size() <= kPrintedDenominations) return;
+    std::string left_out;
+    for (std::size_t i = kPrintedDenominations; i < denominations_.size(); ++i) {
+      if (!left_out.empty()) left_out += i + 1 == denominations_.size() ? " e " : ", ";
+      left_out += FormatAmount(denominations_[i]);
+    }
+    throw Exception(
+        Format("A relação tem colunas para %d cédulas e moedas, e há %d na tabela de cédulas: ficam de fora "
+               "%s. Escolha em \"Cédulas e moedas\" as que forem usadas.",
+               static_cast<int>(kPrintedDenominations), static_cast<int>(denominations_.size()), left_out));
   }
 
   double NetPay() {

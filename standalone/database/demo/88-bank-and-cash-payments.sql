@@ -4,7 +4,7 @@
 -- a social name does not replace.
 
 INSERT INTO Cedula (ValorCedula) VALUES
-  (100), (50), (20), (10), (5), (2), (1), (0.5), (0.25), (0.1), (0.05), (0.01);
+  (200), (100), (50), (20), (10), (5), (2), (1), (0.5), (0.25), (0.1), (0.05), (0.01);
 
 INSERT INTO ContaBancoEmpresa (CodigoEmpresa, CodigoBanco, NumeroAgencia, NumeroConta, DigitoConta, CodigoConvenio)
 SELECT CodigoEmpresa, 901 + (CodigoEmpresa = 2), 1201 + (CodigoEmpresa = 3), 70000 + CodigoEmpresa * 111,
