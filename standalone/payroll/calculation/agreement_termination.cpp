@@ -442,9 +442,12 @@ Calculated CalculateAgreementTermination(const Termination& termination, const R
                                Rule::kProportionalVacationAverage, Rule::kProportionalVacationThird}),
        .fixed_amounts = false});
 
-  // INSS on the termination's stored bases, the month's and the 13th's apart.
+  // INSS on the termination's stored bases, the month's and the 13th's apart. The month's is that of the whole
+  // competence, which the vacation of the month and its other payrolls join.
   const TDateTime date = agreement.termination;
-  const double inss = AddInssOn(result, Rule::kInss, date, stored(Rule::kInss).base, bases.inss);
+  const double month_before = OtherInssOfCompetence(contract, date, events).base;
+  const double inss =
+      AddInssOn(result, Rule::kInss, date, RoundValor(month_before + stored(Rule::kInss).base), bases.inss);
   const double thirteenth_base = ThirteenthBase(stored);
   const double thirteenth_inss = AddInssOn(result, Rule::kThirteenthInss, date, thirteenth_base, bases.thirteenth);
 

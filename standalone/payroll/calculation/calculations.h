@@ -66,6 +66,19 @@ struct ThirteenthPeriod {
 Calculated CalculateThirteenth(const ThirteenthPeriod& period, int contract, const RuleEvents& events,
                                TnAviso& messages);
 
+// The INSS that a termination's competence bore before it: the monthly and complementary payrolls of the month but
+// the termination's own, and the vacation receipts' share of the month (vacation pay joins the month of its rest),
+// whose base counts once where a payroll of the month carries the vacation's pay.
+struct InssBorne {
+  double base = 0;  // the contribution salary
+  double inss = 0;
+};
+InssBorne OtherInssOfCompetence(const Contract& contract, TDateTime competence, const RuleEvents& events);
+// The termination's INSS line of the competence: the INSS of the whole competence, its own `base` with what the month
+// bore before, less what that withheld, never beyond the ceiling. The line's base is the part of the contribution
+// salary that the termination adds. Answers its value.
+double AddCompetenceInss(Calculated& result, TDateTime competence, double base, const RuleEvents& events);
+
 // The notice days of an employer's notice: the union's table, else that of union 9999, else 30 and 3 a year up to 90.
 int NoticeDays(const Contract& contract, int years_of_service);
 

@@ -644,6 +644,44 @@ TEST_F(TerminationAfterAVacation, TheBalanceLeavesOutTheDaysOfRestThatTheReceipt
             (std::map<int, std::string>{{86, "1.000,00/10"}, {920, "392,00/8"}, {926, "3.600,00/40"}}));
 }
 
+// June 2025 is one competence: the balance of 1.000,00 and the vacation's 2.666,67 make 3.666,67, INSS 113,85 +
+// 114,83 + 12 % x 872,79 = 333,41 on the table; the receipt withheld 217,23, so the termination owes 116,18 (75,00 on
+// its balance alone). Its line's base is what it adds to the contribution salary. At 8.000,00 a month the vacation,
+// 5.333,33 + 1.777,78 = 7.111,11, withholds 113,85 + 114,83 + 167,63 + 14 % x 2.920,28 = 805,15; the balance of
+// 2.666,67 brings June past the ceiling of 8.157,41, and the termination owes what the ceiling leaves: 951,63 - 805,15
+// = 146,48, on a base of 1.046,30 (two applications apart would take 805,15 + 360,36, past the ceiling).
+TEST_F(TerminationAfterAVacation, ItsInssIsThatOfTheWholeCompetenceLessWhatTheReceiptWithheld) {
+  Terminate(1, 2, "2025-06-30");
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 902"), (std::map<int, std::string>{{902, "217,23/9"}}));
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 900"), (std::map<int, std::string>{{900, "116,18/12"}}));
+  EXPECT_EQ(ExecutarSQL("select BaseEvento from RescisaoEvento where CodigoEvento = 900").Fields(0).AsFloat(), 1000);
+
+  database_.ExecuteScript("update FuncSalario set ValorSal = 8000; delete from Rescisao");
+  Run(kCalculoFerias, EncodeDate(2025, 6, 2));
+  Terminate(1, 2, "2025-06-30");
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 902"), (std::map<int, std::string>{{902, "805,15/14"}}));
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 900"), (std::map<int, std::string>{{900, "146,48/14"}}));
+  EXPECT_NEAR(ExecutarSQL("select BaseEvento from RescisaoEvento where CodigoEvento = 900").Fields(0).AsFloat(),
+              1046.30, 1e-9);
+}
+
+// June's payroll paid the vacation with 500,00 of overtime: its base of 3.166,67 holds the vacation, its INSS of
+// 273,41 less the receipt's 217,23 is 56,18. With the balance the month is 4.166,67, INSS 113,85 + 114,83 + 12 % x
+// 1.372,79 = 393,41, so the termination owes 393,41 - 56,18 - 217,23 = 120,00 on its 1.000,00; counting the
+// vacation's base a second time would take 492,85.
+TEST_F(TerminationAfterAVacation, APayrollOfTheMonthThatCarriesTheVacationCountsItsBaseOnce) {
+  database_.ExecuteScript(R"(
+    update Evento set IncideINSS = 1 where CodigoEvento in (30, 70, 72);
+    insert into FuncPerCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) values (1, 1005, 7);
+    insert into CalculoEvento (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento, ValorEvento,
+                               BaseEvento) values
+      (1, 1005, 7, 30, 500, 0), (1, 1005, 7, 70, 2000, 0), (1, 1005, 7, 72, 666.67, 0),
+      (1, 1005, 7, 900, 56.18, 3166.67))");
+  Terminate(1, 2, "2025-06-30");
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 900"), (std::map<int, std::string>{{900, "120,00/12"}}));
+  EXPECT_EQ(ExecutarSQL("select BaseEvento from RescisaoEvento where CodigoEvento = 900").Fields(0).AsFloat(), 1000);
+}
+
 // The days of June up to the termination on 30/06/2025 that are paid as salary: a sickness leave from 01/06 is the
 // employer's for its first 15 days and the social security's after; a maternity leave is maternity pay; the days sold
 // of a vacation are days of work; a month with no day left pays no balance.

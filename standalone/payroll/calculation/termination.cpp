@@ -126,9 +126,24 @@ PaidInMonth OtherPayInMonth(const Contract& contract, TDateTime termination, TDa
           .irrf = row["Irrf"].AsFloat()};
 }
 
-// The days of rest from `first` to `last` that the contract's vacation receipts paid: each vacation's first receipt
-// (a third paid apart and instalments repeat its days), without the days sold, which are days of work, nor the dates
-// that the receipt leaves out of its rest.
+// The days of rest of a vacation receipt's row (DataInicialFerias, DataFinalFerias, DiasFerias, DataAbono, DiasAbono):
+// without the days sold, which are days of work, nor the dates that the receipt leaves out of its rest.
+TControleFerias RestOf(const Contract& contract, const TDataSet& receipt) {
+  TControleFerias rest{.DataInicialFerias = receipt["DataInicialFerias"].AsDateTime(),
+                       .DataFinalFerias = receipt["DataFinalFerias"].AsDateTime(),
+                       .DiasFerias = receipt["DiasFerias"].AsFloat(),
+                       .DataAbono = receipt["DataAbono"].AsDateTime(),
+                       .DiasAbono = receipt["DiasAbono"].AsFloat()};
+  TDataSet left_out = ExecutarSQL(
+      "select Data from ReciboFeriasDiasDescon where CodigoEmpresa = :0 and CodigoFuncContr = :1 "
+      "and DataInicialFerias = :2",
+      {contract.company, contract.contract, rest.DataInicialFerias});
+  for (auto& day : left_out.Rows()) rest.DataDesconsiderar.push_back(day["Data"].AsDateTime());
+  return rest;
+}
+
+// The days of rest from `first` to `last` that the contract's vacation receipts paid: each vacation's first receipt,
+// as a third paid apart and instalments repeat its days.
 double RestDaysPaid(const Contract& contract, TDateTime first, TDateTime last) {
   TDataSet receipts = ExecutarSQL(
       "select DataInicialFerias, DataFinalFerias, DiasFerias, DataAbono, DiasAbono from ReciboFerias "
@@ -136,20 +151,44 @@ double RestDaysPaid(const Contract& contract, TDateTime first, TDateTime last) {
       "and DataInicialFerias <= :pFim and DataFinalFerias >= :pInicio",
       {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
   double days = 0;
-  for (auto& receipt : receipts.Rows()) {
-    TControleFerias rest{.DataInicialFerias = receipt["DataInicialFerias"].AsDateTime(),
-                         .DataFinalFerias = receipt["DataFinalFerias"].AsDateTime(),
-                         .DiasFerias = receipt["DiasFerias"].AsFloat(),
-                         .DataAbono = receipt["DataAbono"].AsDateTime(),
-                         .DiasAbono = receipt["DiasAbono"].AsFloat()};
-    TDataSet left_out = ExecutarSQL(
-        "select Data from ReciboFeriasDiasDescon where CodigoEmpresa = :0 and CodigoFuncContr = :1 "
-        "and DataInicialFerias = :2",
-        {contract.company, contract.contract, rest.DataInicialFerias});
-    for (auto& day : left_out.Rows()) rest.DataDesconsiderar.push_back(day["Data"].AsDateTime());
-    days += rest.DiasNoPeriodo(first, last);
-  }
+  for (auto& receipt : receipts.Rows()) days += RestOf(contract, receipt).DiasNoPeriodo(first, last);
   return days;
+}
+
+// What the vacation receipts withheld INSS on in a competence, and how much: each receipt's INSS line (of any
+// sequence, such as a third paid apart) where its rest lies in the month; the month's share of its days where it
+// runs across months, with the INSS that the receipt withheld on that share as the month's own base.
+InssBorne VacationInssOf(const Contract& contract, TDateTime month, const RuleEvents& events) {
+  InssBorne borne;
+  const EventOfRule* inss = events.Find(Rule::kVacationInss);
+  if (inss == nullptr) return borne;
+  const TDateTime last = DateOf(EndOfTheMonth(month));
+  TDataSet receipts = ExecutarSQL(
+      "select R.DataInicialFerias, R.DataFinalFerias, R.DiasFerias, R.DataAbono, R.DiasAbono, E.ValorEvento, "
+      "E.BaseEvento from ReciboFerias R join FeriasEvento E using (CodigoEmpresa, CodigoFuncContr, DataInicial, "
+      "DataInicialFerias, SeqReciboFerias) where R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato "
+      "and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio and E.CodigoEvento = :pEvento",
+      {{"pEmpresa", contract.company},
+       {"pContrato", contract.contract},
+       {"pInicio", month},
+       {"pFim", last},
+       {"pEvento", inss->code}});
+  for (auto& receipt : receipts.Rows()) {
+    const TControleFerias rest = RestOf(contract, receipt);
+    const double in_month = rest.DiasNoPeriodo(month, last);
+    const double all = rest.TotalDias();
+    if (in_month <= 0 || all <= 0) continue;
+    const double base = receipt["BaseEvento"].AsFloat();
+    if (in_month >= all) {
+      borne.base += base;
+      borne.inss += receipt["ValorEvento"].AsFloat();
+    } else {
+      const double share = RoundValor(base * in_month / all);
+      borne.base += share;
+      borne.inss += Inss(contract, month, share);
+    }
+  }
+  return {.base = RoundValor(borne.base), .inss = RoundValor(borne.inss)};
 }
 
 // The balance of salary's days: those of the month up to the termination, a whole month being 30, less the days of
@@ -304,6 +343,39 @@ AlimonyDeductions AddTerminationAlimony(Calculated& result, const RuleEvents& ev
   deductions.month = RoundValor(deductions.month);
   deductions.thirteenth = RoundValor(deductions.thirteenth);
   return deductions;
+}
+
+InssBorne OtherInssOfCompetence(const Contract& contract, TDateTime competence, const RuleEvents& events) {
+  // The monthly and complementary payrolls of the month but those that the contract's terminations belong to and
+  // those of a collective agreement's back pay, which its own supplement bears. A payroll that carries the month's
+  // vacation pay (03.*) holds it in its base already, and withheld only what the receipt left.
+  TDataSet row = ExecutarSQL(
+      "select total(C.BaseEvento * (E.CodigoEstrut = '98.02.01')) as Base, "
+      "total(C.ValorEvento * (E.CodigoEstrut = '98.02.01')) as Inss, "
+      "total(C.ValorEvento * (E.CodigoEstrut glob '03.*' and E.IncideINSS = 1)) as Vacation "
+      "from FuncPerCalculo F cross join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) "
+      "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr) "
+      "join Evento E on E.CodigoEvento = C.CodigoEvento "
+      "where +F.CodigoEmpresa = :pEmpresa and F.CodigoFuncContr = :pContrato and P.Compet = :pMes "
+      "and P.CodigoTipoCalc in (1, 7) and P.CodigoSindDissidioEmp is null "
+      "and (E.CodigoEstrut = '98.02.01' or E.CodigoEstrut glob '03.*') "
+      "and P.CodigoPerCalculo not in (select CodigoPerCalculo from Rescisao where CodigoEmpresa = :pEmpresa "
+      "and CodigoFuncContr = :pContrato and CodigoPerCalculo is not null)",
+      {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pMes", StartOfTheMonth(competence)}});
+  const InssBorne vacation = VacationInssOf(contract, StartOfTheMonth(competence), events);
+  const bool payroll_holds_vacation = row["Vacation"].AsFloat() > 0;
+  return {.base = RoundValor(row["Base"].AsFloat() + (payroll_holds_vacation ? 0 : vacation.base)),
+          .inss = RoundValor(row["Inss"].AsFloat() + vacation.inss)};
+}
+
+double AddCompetenceInss(Calculated& result, TDateTime competence, double base, const RuleEvents& events) {
+  const Contract& contract = result.contract;
+  const InssBorne other = OtherInssOfCompetence(contract, competence, events);
+  const double whole = RoundValor(other.base + base);
+  const double inss = std::max(0.0, RoundValor(Inss(contract, competence, whole) - other.inss));
+  result.Add(Rule::kInss, inss, TopInssRate(contract, competence, whole),
+             std::max(0.0, RoundValor(InssContributionSalary(contract, competence, whole) - other.base)));
+  return inss;
 }
 
 int NoticeDays(const Contract& contract, int years) {
@@ -520,10 +592,8 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   const AlimonyDeductions alimony = AddTerminationAlimony(
       result, events, payment, {.month_taxable = taxable, .thirteenth = thirteenth, .vacation = vacation});
   AddHealthPlan(result, row.date);
-  const double inss = Inss(contract, row.date, month_base);
+  const double inss = AddCompetenceInss(result, row.date, month_base, events);
   const double thirteenth_inss = Inss(contract, row.date, thirteenth);
-  result.Add(Rule::kInss, inss, TopInssRate(contract, row.date, month_base),
-             InssContributionSalary(contract, row.date, month_base));
   result.Add(Rule::kThirteenthInss, thirteenth_inss, TopInssRate(contract, row.date, thirteenth),
              InssContributionSalary(contract, row.date, thirteenth));
   result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);

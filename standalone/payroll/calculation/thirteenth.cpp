@@ -31,11 +31,6 @@ bool ContributesAsAnIndividual(const Contract& contract) {
   return contract.contract_type == "04" || contract.contract_type == "08";
 }
 
-struct InssBorne {
-  double base = 0;  // the contribution salary
-  double inss = 0;
-};
-
 // What a competence's monthly and complementary payrolls bore (98.02.01), and, for the final payment, the 13th's
 // advances paid in it (98.02.04 of their periods).
 InssBorne InssOfTheMonth(const Contract& contract, TDateTime competence, bool with_advances) {
