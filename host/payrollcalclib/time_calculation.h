@@ -23,8 +23,10 @@
 //     time (HoraAfast) only: the rest of it is no absence. The accident is dated by its calendar day: one before the
 //     day's first entry, such as on the way to work, leaves none of the day, and one after midnight ends the night
 //     shift that runs into it;
-//   - night work is each minute worked from 22:00 to 05:00, paid by the reduced night hour of 52 minutes and 30
-//     seconds, so its event has 60 / 52,5 minutes for each (CLT art. 73 §1).
+//   - night work is each minute worked from 22:00 to 05:00, and after 05:00 in a shift that worked the whole night
+//     (CLT art. 73 §5), paid by the reduced night hour of 52 minutes and 30 seconds (CLT art. 73 §1): the period's
+//     night minutes give its event 8 reduced minutes for each 7, and only the reduced minutes that are complete
+//     (60 clock minutes give 68, 480 give 548).
 // Each kind of time goes to the company's event in PontoEvento; a kind that has minutes and no event raises.
 class TnPyxDPPontoApuracao : public TnDMPrismParam {
  public:
@@ -41,8 +43,8 @@ class TnPyxDPPontoApuracao : public TnDMPrismParam {
 
   // A row for each contract and kind of time that has minutes, ordered by company, contract and event: CodigoEmpresa,
   // CodigoFuncContr, NomeFunc, OrdemNome (the name as the alphabet sorts it, accents and case aside), CodigoEvento,
-  // DescrEvento, TipoApuracao (as in PontoEvento), Label (the kind of time) and ReferEvento, the minutes that the event
-  // receives, which for night work has a fraction.
+  // DescrEvento, TipoApuracao (as in PontoEvento), Label (the kind of time) and ReferEvento, the whole minutes that the
+  // event receives, reduced ones for night work.
   static constexpr char kEvents[] = "cdsEventos";
 
  protected:

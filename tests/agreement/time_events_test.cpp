@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -20,7 +19,6 @@
 namespace {
 
 constexpr int kTolerated = 10;
-constexpr double kNightFactor = 60.0 / 52.5;
 
 enum Kind { kOvertime = 1, kRestWork = 2, kNight = 3, kAbsence = 4 };
 
@@ -84,10 +82,12 @@ Schedule ScheduleOf(const Contract& contract, const std::string& day) {
 void SheetFigures(const tests::RecordedPrint& sheet, const std::map<int, int>& events_of_kind_company,
                   const std::map<std::string, int>& companies, ByEvent& from_days, ByEvent& printed) {
   Contract contract;
-  std::map<int, double> kinds;
+  std::map<int, int> kinds;  // night work in clock minutes
   const auto flush = [&] {
-    for (const auto& [kind, minutes] : kinds) {
-      if (Round(minutes) > 0) from_days[{contract, events_of_kind_company.at(kind)}] += Round(minutes);
+    for (auto [kind, minutes] : kinds) {
+      // A reduced night minute lasts 52,5 seconds, and is paid once it is complete.
+      if (kind == kNight) minutes = minutes * 60 * 2 / 105;
+      if (minutes > 0) from_days[{contract, events_of_kind_company.at(kind)}] += minutes;
     }
     kinds.clear();
   };
@@ -129,7 +129,7 @@ void SheetFigures(const tests::RecordedPrint& sheet, const std::map<int, int>& e
       worked += exit - entry;
       pairs.emplace_back(entry, exit);
     }
-    kinds[kNight] += NightMinutes(pairs) * kNightFactor;
+    kinds[kNight] += NightMinutes(pairs);
     if (odd) continue;
     const std::string iso = day.substr(6, 4) + "-" + day.substr(3, 2) + "-" + day.substr(0, 2);
     const Schedule schedule = ScheduleOf(contract, iso);

@@ -9,8 +9,9 @@ namespace standalone::time {
 
 // Variations of the day's worked minutes up to this many are neither overtime nor absence (CLT art. 58 §1).
 inline constexpr int kToleratedMinutes = 10;
-// A night hour lasts 52 minutes and 30 seconds (CLT art. 73 §1), so a clock minute at night pays this many.
-inline constexpr double kNightMinuteFactor = 60.0 / 52.5;
+// The reduced night minutes that `clock_minutes` of night work pay. A night hour lasts 52 minutes and 30 seconds (CLT
+// art. 73 §1), so 7 clock minutes pay 8; a reduced minute counts once it is complete (60 clock minutes pay 68).
+inline constexpr int ReducedNightMinutes(int clock_minutes) { return clock_minutes * 8 / 7; }
 
 struct DayMeasure {
   std::vector<Stretch> pairs;  // the complete entries and exits, in time order

@@ -31,7 +31,7 @@ struct TimeEvent {
 };
 
 struct Totals {
-  std::array<double, 4> minutes{};  // by kind, from 1
+  std::array<int, 4> minutes{};  // by kind, from 1; night work in clock minutes
 };
 
 TDateTime DateParameter(const std::string& text, const char* what) {
@@ -182,7 +182,7 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
       AddDay(contract, day, punches, measure);
       totals.minutes[kOvertime - 1] += measure.overtime;
       totals.minutes[kRestOvertime - 1] += measure.rest_overtime;
-      totals.minutes[kNightWork - 1] += measure.night * kNightMinuteFactor;
+      totals.minutes[kNightWork - 1] += measure.night;
       totals.minutes[kAbsence - 1] += measure.absent;
     }
     AddEvents(contract, totals);
@@ -203,18 +203,20 @@ class PontoApuracao final : public TnPyxDPPontoApuracao {
     days_.InsertRecord(row);
   }
 
-  // One line for each event that receives minutes; kinds that share an event add up in it.
+  // One line for each event that receives minutes; kinds that share an event add up in it. The period's night work is
+  // paid in whole reduced minutes.
   void AddEvents(int contract, const Totals& totals) {
-    std::map<int, std::pair<int, double>> by_event;  // event: its first kind, minutes
+    std::map<int, std::pair<int, int>> by_event;  // event: its first kind, minutes
     for (int kind = kOvertime; kind <= kAbsence; ++kind) {
-      const double minutes = totals.minutes[kind - 1];
+      const int clock = totals.minutes[kind - 1];
+      const int minutes = kind == kNightWork ? ReducedNightMinutes(clock) : clock;
       if (minutes <= 0) continue;
       const auto event = time_events_.find(kind);
       if (event == time_events_.end()) {
         throw Exception(Format("A empresa %d não tem o evento de \"%s\" do ponto (PontoEvento, tipo %d).", company_,
                                kKindLabels[kind - 1], kind));
       }
-      auto [entry, added] = by_event.try_emplace(event->second.code, kind, 0.0);
+      auto [entry, added] = by_event.try_emplace(event->second.code, kind, 0);
       entry->second.second += minutes;
     }
     for (const auto& [code, kind_and_minutes] : by_event) {

@@ -6,6 +6,7 @@
 
 #include "host/baselib/sql.h"
 #include "host/payrollcalclib/pre_calculation.h"
+#include "host/rtl/format.h"
 #include "standalone/payroll/time/day_measure.h"
 #include "tests/support/databases.h"
 
@@ -95,7 +96,7 @@ TEST_F(TimeCalculation, PunchesShowAsTimesOfDayAndAnOddOneKeepsNoExit) {
 
 TEST_F(TimeCalculation, EventsAddUpTheDaysAndNightMinutesPayTheReducedHour) {
   TDataSet& events = *Run().FindComponent(TnPyxDPPontoApuracao::kEvents);
-  // Night: 360 clock minutes x 60 / 52,5 = 411,43.
+  // Night: 360 clock minutes x 60 / 52,5 = 411,43, of which 411 are complete.
   EXPECT_EQ(Rows(events, {"CodigoFuncContr", "NomeFunc", "CodigoEvento", "TipoApuracao"}),
             "1 Ana 30 1; 1 Ana 31 2; 1 Ana 34 3; 1 Ana 200 4");
   events.First();
@@ -104,7 +105,7 @@ TEST_F(TimeCalculation, EventsAddUpTheDaysAndNightMinutesPayTheReducedHour) {
   ASSERT_EQ(minutes.size(), 4u);
   EXPECT_DOUBLE_EQ(minutes[0], 92);
   EXPECT_DOUBLE_EQ(minutes[1], 120);
-  EXPECT_NEAR(minutes[2], 411.428571, 1e-6);
+  EXPECT_DOUBLE_EQ(minutes[2], 411);
   EXPECT_DOUBLE_EQ(minutes[3], 540);  // 60 on the night shift and the 480 of the 6th
 }
 
@@ -133,8 +134,7 @@ TEST(NightWork, AShiftWorkedThroughTheNightStaysNightWorkAfterFive) {
   }
 }
 
-// 22:00-06:00 on the weekly rest: 480 clock minutes at night, all of them reduced, 480 x 60 / 52,5 = 548,57 minutes
-// (9:08 and 34 seconds), and the 480 worked on the rest.
+// 22:00-06:00 on the weekly rest: 480 clock minutes at night, all of them reduced, and the 480 worked on the rest.
 TEST_F(TimeCalculation, TheHoursAfterFiveOfANightShiftAreReducedNightHours) {
   database_.ExecuteScript(R"(
     insert into Hire (CodigoFuncContr) values (2);
@@ -143,11 +143,42 @@ TEST_F(TimeCalculation, TheHoursAfterFiveOfANightShiftAreReducedNightHours) {
   TnDMPrismParam& module = Run("2");
   EXPECT_EQ(Rows(*module.FindComponent(TnPyxDPPontoApuracao::kDays), {"Trabalhadas", "ExtrasRepouso", "Noturnas"}),
             "480 480 480");
-  TDataSet& events = *module.FindComponent(TnPyxDPPontoApuracao::kEvents);
-  events.SetFilter("TipoApuracao = 3");
-  events.SetFiltered(true);
-  ASSERT_FALSE(events.IsEmpty());
-  EXPECT_NEAR(events["ReferEvento"].AsFloat(), 548.571429, 1e-6);
+}
+
+// The period's night work pays 60 / 52,5 reduced minutes for each clock minute, and a reduced minute counts once it is
+// complete. Each contract is on the clock on Monday 11/03 and Tuesday 12/03.
+TEST_F(TimeCalculation, NightWorkPaysTheCompleteReducedMinutesOfThePeriod) {
+  const struct {
+    const char* shift;
+    const char* punches;  // of the 11th, and of the 12th
+    const char* minutes;
+  } cases[] = {
+      {"22:00-23:00: 60 x 60 / 52,5 = 68,57", "[1320, 1380]", "68"},
+      {"22:00-05:00: 420 make 480 exactly", "[1320, 1740]", "480"},
+      {"22:00-06:00: 420 to 05:00 and 60 after it, 548,57", "[1320, 1800]", "548"},
+      {"21:00-01:00 02:00-05:00: 360 at night, 411,43", "[1260, 1500, 1560, 1740]", "411"},
+      {"22:00-23:00 on both days: 120, 137,14, not twice 68", "[1320, 1380]|[1320, 1380]", "137"},
+  };
+  int contract = 1;
+  for (const auto& [shift, punches, minutes] : cases) {
+    SCOPED_TRACE(shift);
+    ++contract;
+    const std::string days = punches;
+    const std::size_t bar = days.find('|');
+    database_.ExecuteScript(Format(R"(
+      insert into Hire (CodigoFuncContr) values (%d);
+      insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, %d, '2024-03-11', '2024-03-12');
+      insert into BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
+      select 1, %d, '2024-03-11', value from json_each('%s')
+      union all select 1, %d, '2024-03-12', value from json_each('%s');)",
+                                   contract, contract, contract, days.substr(0, bar).c_str(), contract,
+                                   bar == std::string::npos ? "[]" : days.substr(bar + 1).c_str()));
+    TDataSet& events =
+        *Run(std::to_string(contract), "11/03/2024", "12/03/2024").FindComponent(TnPyxDPPontoApuracao::kEvents);
+    events.SetFilter("TipoApuracao = 3");
+    events.SetFiltered(true);
+    EXPECT_EQ(Rows(events, {"ReferEvento"}), minutes);
+  }
 }
 
 TEST_F(TimeCalculation, AHolidayIsARestDayAndWorkOnItIsPaidApart) {
