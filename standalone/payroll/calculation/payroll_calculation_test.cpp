@@ -649,7 +649,7 @@ TEST_F(TerminationAfterAVacation, TheBalanceLeavesOutTheDaysOfRestThatTheReceipt
 // its balance alone). Its line's base is what it adds to the contribution salary. At 8.000,00 a month the vacation,
 // 5.333,33 + 1.777,78 = 7.111,11, withholds 113,85 + 114,83 + 167,63 + 14 % x 2.920,28 = 805,15; the balance of
 // 2.666,67 brings June past the ceiling of 8.157,41, and the termination owes what the ceiling leaves: 951,63 - 805,15
-// = 146,48, on a base of 1.046,30 (two applications apart would take 805,15 + 360,36, past the ceiling).
+// = 146,48, on a base of 1.046,30 (two applications apart would take 805,15 + 217,23, past the ceiling).
 TEST_F(TerminationAfterAVacation, ItsInssIsThatOfTheWholeCompetenceLessWhatTheReceiptWithheld) {
   Terminate(1, 2, "2025-06-30");
   EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 902"), (std::map<int, std::string>{{902, "217,23/9"}}));
