@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/baselib/sql.h"
@@ -204,6 +206,35 @@ TEST(Terminations, TheCalculatedTerminationsShowWhatTheirFgtsGuideCollects) {
     for (const std::string& interest : shown("rptGrfcFgtsForm", kGuide, "Etiqueta54")) collected += cents(interest);
     EXPECT_EQ(delivered, collected);
   }
+}
+
+// A notice worked runs from the day after it is given: the simulated resignation of a notice given on 01/12/2026
+// ends on the day that the resignation letter of the same notice says it ends, and a day earlier is refused.
+TEST(Terminations, ASimulatedResignationEndsWhereTheLetterOfItsNoticeSaysItEnds) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const std::vector<std::pair<std::string, std::string>> employee = {{"pCodigoEmpresa", "3"},
+                                                                     {"pCodigoFuncContr", "16"}};
+  standalone::PrintJob letter{.values = employee};
+  letter.values.insert(letter.values.end(), {{"pTipoAviso", "2"}, {"pDias", "30"}, {"pDataAviso", "01/12/2026"}});
+  const tests::RecordedPrint letter_print = tests::RecordPrint(demo, "rptResignationWithoutTermination", letter);
+  ASSERT_EQ(letter_print.error, "");
+  std::smatch end;
+  ASSERT_TRUE(std::regex_search(letter_print.text, end, std::regex(R"(terminando\s+em\s+(\d\d/\d\d/\d{4}))")));
+  EXPECT_EQ(end[1], "31/12/2026");
+
+  const auto simulate = [&](const std::string& day) {
+    standalone::PrintJob job{.values = employee};
+    job.values.insert(
+        job.values.end(),
+        {{"pCodigoCausa", "4"}, {"pAvisoPrevio", "1"}, {"pDataAvisoPrevio", "01/12/2026"}, {"pData", day}});
+    return tests::RecordPrint(demo, "rptTerminationSimulation", job);
+  };
+  const tests::RecordedPrint simulated = simulate(end[1]);
+  EXPECT_EQ(simulated.error, "");
+  EXPECT_NE(simulated.text.find("Rescisão: " + end[1].str()), std::string::npos) << simulated.text;
+  const tests::RecordedPrint refused = simulate("30/12/2026");
+  EXPECT_NE(refused.error.find("30/12/2026"), std::string::npos) << refused.error;
+  EXPECT_NE(refused.error.find(end[1].str()), std::string::npos) << refused.error;
 }
 
 }  // namespace

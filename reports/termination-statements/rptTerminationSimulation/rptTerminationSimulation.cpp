@@ -12,13 +12,12 @@ constexpr char kTrctInstance[] = "TermoTRCTSimulaRescisao";
 constexpr int kTypedLines = 20;
 
 // Rescisao.AvisoPrevio
+constexpr int kNoNotice = 0;
 constexpr int kNoticeIndemnified = 2;
 constexpr int kNoticeWaived = 3;
 constexpr int kNoticePartlyWorked = 4;
-// Rescisao.InicioContagem: the days worked of a notice count from the day it is given; a notice in lieu runs from the
-// day after, since its day is the last one worked, which the balance of salary pays (as a stored termination counts
-// it).
-constexpr int kCountsFromNoticeDay = 1;
+// Rescisao.InicioContagem: a notice's days run from the day after it is given, worked or in lieu, as the law counts
+// them; the day it is given is worked and paid by the balance of salary.
 constexpr int kCountsFromNextDay = 2;
 // CausaRescisao.TipoCausa of the causes whose notice the employer owes, and may indemnify: a dismissal without just
 // cause (or an indirect one) and an agreement. Any other cause indemnifies no notice.
@@ -97,6 +96,7 @@ class TrptTerminationSimulation final : public TkolBaseDll {
   void LerParametros();
   void SimularRescisaoFuncionario();
   void GravarRescisao();
+  void RefuseAnotherEnd() const;
   std::string WrittenFieldInUsersTerms(std::string_view field);
   [[noreturn]] void RaiseNotRecorded(const std::exception& error, std::string_view field);
   void GravarCampo(std::string_view field, const Variant& value, bool configured, std::string_view step,
@@ -126,6 +126,7 @@ class TrptTerminationSimulation final : public TkolBaseDll {
   TCreated<TnDMClientDataSet> FDMRescisaoMovim;
   TDateTime FDataAvisoPrevio;
   TDateTime FDataResc;
+  TDateTime typed_end_;  // the termination date as typed
   int FCodigoCausa = 0;
   int FDiasAvisoPrevioTrab = 0;
   int FAvisoPrevio = 0;
@@ -177,7 +178,27 @@ void TrptTerminationSimulation::LerParametros() {
   FDataAvisoPrevio = DateParameter("pDataAvisoPrevio");
   FDiasAvisoIndenizadoReavido =
       ParamUnCheck("pDiasAvisoIndenizadoReavido") ? StrToIntDef(RepParam("pDiasAvisoIndenizadoReavido"), 0) : 0;
-  if (FAvisoPrevio == kNoticePartlyWorked) FDataResc = FDataAvisoPrevio + FDiasAvisoPrevioTrab - 1;
+  typed_end_ = FDataResc;
+  // The days worked of a notice worked in part run from the day after it is given.
+  if (FAvisoPrevio == kNoticePartlyWorked) FDataResc = FDataAvisoPrevio + FDiasAvisoPrevioTrab;
+}
+
+// A termination date typed beside a notice that sets another is refused, naming both: the notice's end is not put in
+// its place unseen. Without a notice, or with it waived, the date typed is the termination's.
+void TrptTerminationSimulation::RefuseAnotherEnd() const {
+  if (FDataResc == typed_end_) return;
+  const std::string typed = DateToStr(typed_end_);
+  const std::string end = DateToStr(FDataResc);
+  if (FAvisoPrevio == kNoticeIndemnified) {
+    throw Exception(
+        Format("A data da rescisão digitada, %s, não é a do aviso prévio indenizado, %s: o contrato "
+               "termina no dia em que o aviso é dado, e os dias indenizados contam-se do dia seguinte",
+               typed, end));
+  }
+  throw Exception(
+      Format("A data da rescisão digitada, %s, não é a do fim do aviso prévio trabalhado, %s: os %d dias "
+             "trabalhados do aviso dado em %s contam-se do dia seguinte",
+             typed, end, static_cast<int>(FDataResc - FDataAvisoPrevio), DateToStr(FDataAvisoPrevio)));
 }
 
 void TrptTerminationSimulation::SimularRescisaoFuncionario() {
@@ -245,9 +266,8 @@ void TrptTerminationSimulation::GravarRescisao() {
     GravarCampo("DiasAvInden", FDiasAvisoIndenizadoReavido, true, "DiasAvInden", "DiasAvInden configuração");
     GravarCampo("DiasAvisoTrab", FDiasAvisoPrevioTrab, true, "DiasAvisoTrab", "DiasAvisoTrab configuração");
     GravarCampo("Complementar", 1, true, "Complementar", "Complementar ao configurar");
-    GravarCampo("InicioContagem", FAvisoPrevio == kNoticeIndemnified ? kCountsFromNextDay : kCountsFromNoticeDay, true,
-                "", "InicioContagem ao configuração");
-    if (FAvisoPrevio == kNoticeWaived || FAvisoPrevio == kNoticePartlyWorked) {
+    GravarCampo("InicioContagem", kCountsFromNextDay, true, "", "InicioContagem ao configuração");
+    if (FAvisoPrevio == kNoNotice || FAvisoPrevio == kNoticeWaived || FAvisoPrevio == kNoticePartlyWorked) {
       step_ = "DataResc";
       row.SetField("DataResc", FDataResc);
     }
@@ -262,6 +282,7 @@ void TrptTerminationSimulation::GravarRescisao() {
     row.Post();
     step_ = "DataResc";
     FDataResc = DateOf(Termination("DataResc").AsDateTime());
+    RefuseAnotherEnd();
     step_ = "DataResc ao configuração";
     if (row.ApplyUpdates(0) > 0) throw Exception(row.UltimoErroApply());
   } catch (const EAbort&) {
