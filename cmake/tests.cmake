@@ -32,7 +32,7 @@ add_dependencies(test-lifecycle rptAccountingPreview rptPayrollCalculationListin
   rptEmployerNoticeWithoutTermination rptResignationWithoutTermination rptResignationFromTermination
   rptDomesticWorkerIncomeStatement rptRevenueBasedInss)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
-  rptSalaryChanges rptVacationSimulation)
+  rptSalaryChanges rptSefipFile rptVacationSimulation)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 # How the program meets Ctrl-C, tested without the program.
 target_sources(test-cli PRIVATE standalone/cli/terminal.cpp)

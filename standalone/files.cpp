@@ -159,9 +159,11 @@ void PendingFile::OpenHidden() {
 void PendingFile::PrepareToLink() {
   if (buffer_ && !stream_) throw Exception("Não foi possível gravar o arquivo " + target_.string() + ".");
   if (buffer_ && !stream_.flush()) RaiseWriteError(target_);
-  mode_t mode = replaced_ ? replaced_->st_mode & 07777 : NewFileMode();
-  if (replaced_ && fchown(descriptor_, replaced_->st_uid, replaced_->st_gid) != 0 &&
-      fchown(descriptor_, -1, replaced_->st_gid) != 0) {
+  // Only the user's own file passes its mode and group on. One that another user made, as one planted in a shared
+  // folder may be, is replaced by the user's, with a new file's mode: it keeps neither that user nor what they let in.
+  const bool own = replaced_ && replaced_->st_uid == geteuid();
+  mode_t mode = own ? replaced_->st_mode & 07777 : NewFileMode();
+  if (own && fchown(descriptor_, -1, replaced_->st_gid) != 0) {
     mode &= ~S_IRWXG;  // Those whom the group let in are not the user's own group.
   }
   if (fchmod(descriptor_, mode) != 0 || fsync(descriptor_) != 0) RaiseWriteError(target_);

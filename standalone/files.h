@@ -40,8 +40,8 @@ class PendingFile {
   // The file's hidden name, for Access::kByName.
   const std::filesystem::path& Path() const { return hidden_; }
 
-  // Gives the file the target's name. A file that it replaces passes its mode on, and its owner and group where the
-  // user may keep them.
+  // Gives the file the target's name. A file of the user's that it replaces passes its mode on, and its group where
+  // the user may keep it; one of another user's does not: the new file is the user's, with a new file's mode.
   void ReplaceTarget();
   // Answers false, and changes nothing, when the target exists.
   bool CreateTarget();

@@ -25,9 +25,9 @@ int nMessageDlg(std::string_view text, std::initializer_list<std::string_view> b
 void OpenLogFile(std::string_view file);
 
 // Writes a text file for the user, `name` being a plain file name, into the print's folder: the folder of the file
-// that the pages go to, or the system's folder for temporary files when they go to the standard output. It replaces a
-// file of that name, is never run or opened, and a notice tells the user where it is. Raises when it cannot be written.
-// Answers where it was written.
+// that the pages go to, or the current folder when they go to the standard output; never beside a device. It replaces
+// a file of that name as the pages' file is replaced, is never run or opened, and a notice tells the user where it is.
+// Raises with the reason when it cannot be written. Answers where it was written.
 std::string SalvarArquivoUsuario(std::string_view name, const std::vector<std::string>& lines);
 
 // Collects warnings under titles, to list them together.

@@ -84,7 +84,16 @@ void AddSetting(PrintJob& job, const std::string& setting) {
 PrintJob MakeJob(const PrintOptions& options) {
   PrintJob job;
   for (const std::string& setting : options.values) AddSetting(job, setting);
-  if (!options.output.empty()) job.files_folder = fs::absolute(options.output).parent_path();
+  // The files that a report writes beside its pages go into the folder of the pages, the current one without -o.
+  if (options.output.empty()) {
+    job.files_folder = fs::current_path();
+  } else if (fs::exists(options.output) && !fs::is_regular_file(options.output)) {
+    job.files_refused = "as páginas vão para " + options.output +
+                        ", que não é um arquivo numa pasta; indique com -o um arquivo, ou imprima sem -o para gravá-lo "
+                        "na pasta atual";
+  } else {
+    job.files_folder = fs::absolute(options.output).parent_path();
+  }
   if (!options.today.empty()) {
     job.today = ParseIsoDate(options.today);
     if (!job.today) throw UsageError("--today " + options.today + ": escreva a data como AAAA-MM-DD.");

@@ -55,18 +55,17 @@ std::string SalvarArquivoUsuario(std::string_view name, const std::vector<std::s
   }
   PrintRun* run = PrintRun::Current();
   if (run) ++run->files_saved;
-  std::filesystem::path folder = run ? run->job.files_folder : std::filesystem::path();
-  if (folder.empty()) folder = std::filesystem::temp_directory_path();
-  const std::filesystem::path target = folder / file_name;
-  try {
-    standalone::PendingFile file(target);
-    for (const std::string& line : lines) file.Stream() << line << "\r\n";
-    file.Stream().flush();
-    if (!file.Stream()) throw Exception("");
-    file.ReplaceTarget();
-  } catch (const std::exception&) {
-    throw Exception("Não foi possível gravar o arquivo " + target.string() + ".");
+  if (run && !run->job.files_refused.empty()) {
+    throw Exception("A pasta do arquivo " + std::string(name) + " não pode ser gravada: " + run->job.files_refused +
+                    ".");
   }
+  std::filesystem::path folder = run ? run->job.files_folder : std::filesystem::path();
+  if (folder.empty()) folder = std::filesystem::current_path();
+  const std::filesystem::path target = folder / file_name;
+  // Raises with the reason, naming the file.
+  standalone::PendingFile file(target);
+  for (const std::string& line : lines) file.Stream() << line << "\r\n";
+  file.ReplaceTarget();
   OpenLogFile(target.string());
   return target.string();
 }

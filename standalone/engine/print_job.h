@@ -26,8 +26,10 @@ struct PrintJob {
   std::optional<TDateTime> today;
   // Application variables ("gCodigoEmpresa") and the host's modes and settings ("EhWeb" = "1").
   std::map<std::string, std::string> environment;
-  // Where the files that a report writes beside its pages go, such as a log; empty: the system's temporary folder.
+  // Where the files that a report writes beside its pages go, such as a log or a return; empty: the current folder.
   std::filesystem::path files_folder;
+  // Why no file may be written beside the pages, when they go to a device, which stands in no folder of the user's.
+  std::string files_refused;
   // Told of each progress report; answers true to cancel.
   std::function<bool(long done, long total)> on_progress;
   // Asked before each section. True ends the print there, as cancelled: many reports do not heed a progress report's

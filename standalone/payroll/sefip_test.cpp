@@ -41,17 +41,17 @@ constexpr char kPayroll[] = R"(
     ValorFGTSNorm, BaseFGTS13, ValorFGTS13, BaseINSSEmp, BaseINSS13Emp, ValorINSS, ValorINSS13) values
     (1, 103, 2, 2, 3000, 240, 1000, 80, 3000, 1000, 253.41, 75))";
 
-// Each test writes into a folder of its own.
+// Each test works in a folder of its own, where the return goes outside a print.
 class Sefip : public testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() / ("sefip-test-" + IntToStr(getpid()));
     std::filesystem::create_directories(folder_);
-    setenv("TMPDIR", folder_.c_str(), 1);
+    std::filesystem::current_path(folder_);
     database_.ExecuteScript(kPayroll);
   }
   void TearDown() override {
-    unsetenv("TMPDIR");
+    std::filesystem::current_path(earlier_);
     std::filesystem::remove_all(folder_);
   }
 
@@ -65,6 +65,7 @@ class Sefip : public testing::Test {
   static TSefipParametros March() { return {.empresas = "1", .competencia = EncodeDate(2024, 3, 1)}; }
 
   standalone::Connection database_ = tests::FixtureDatabase();
+  const std::filesystem::path earlier_ = std::filesystem::current_path();
   std::filesystem::path folder_;
 };
 

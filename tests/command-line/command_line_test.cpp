@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,9 @@ TEST_F(CommandLine, BadInputGivesOneLineAndTouchesNoFile) {
       {print + "-o payroll.db", 2, "payroll.db"},
       {print + "-o nowhere/list.txt", 1, "nowhere/list.txt"},
       {print + "-o /dev/full", 1, "/dev/full"},
+      {"print rptSefipFile --db payroll.db -o /dev/full", 1,
+       "A pasta do arquivo SEFIP.RE não pode ser gravada: as páginas vão para /dev/full, que não é um arquivo numa "
+       "pasta"},
       {"print rptEmployeeList --db missing.db -o new.txt", 1, "missing.db"},
       {"print rptEmployeeList --db corrupt.db", 1, "corrupt.db"},
       {print + "-o kept.txt", 1, "kept.txt", "ulimit -f 1;"},
@@ -136,6 +140,37 @@ TEST_F(CommandLine, BadInputGivesOneLineAndTouchesNoFile) {
   }
   EXPECT_EQ(ReadFile(work_ / "kept.txt"), "earlier print");
   EXPECT_TRUE(ReadFile(work_ / "payroll.db") == database);
+  EXPECT_FALSE(fs::exists("/dev/SEFIP.RE"));
+}
+
+// A file that a report writes beside its pages, such as the SEFIP return, goes into the print's folder: the current
+// one without -o. One that another user left there, open to all, is replaced by the user's own with a new file's mode.
+TEST_F(CommandLine, TheSefipReturnGoesIntoThePrintsFolderAsTheUsersOwnFile) {
+  ASSERT_EQ(Run("create-db payroll.db --demo 5").status, 0);
+  fs::create_directory(work_ / "out");
+  const bool root = getuid() == 0;
+  constexpr uid_t kNobody = 65534;
+  for (const fs::path& planted : {work_ / "SEFIP.RE", work_ / "out" / "SEFIP.RE"}) {
+    std::ofstream(planted) << "planted";
+    if (root) {
+      ASSERT_EQ(chown(planted.c_str(), kNobody, kNobody), 0);
+    }
+    fs::permissions(planted,
+                    fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+  }
+  for (const std::string print : {"", " -o out/list.txt"}) {
+    SCOPED_TRACE(print);
+    const Outcome outcome = Run("print rptSefipFile --db payroll.db" + print, "umask 022;");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const fs::path written = work_ / (print.empty() ? "" : "out") / "SEFIP.RE";
+    EXPECT_TRUE(ReadFile(written).starts_with("00")) << "the return replaced the planted file";
+    struct stat status {};
+    ASSERT_EQ(stat(written.c_str(), &status), 0);
+    if (root) {
+      EXPECT_EQ(status.st_uid, 0u);
+      EXPECT_EQ(status.st_mode & 07777, 0644u);
+    }
+  }
 }
 
 // The catalogue is sound, so the file opens; the contracts' first page is not, so the report's first query fails.

@@ -1,9 +1,13 @@
 #include "tests/support/recorded_print.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
+#include "host/rtl/errors.h"
 #include "host/rtl/text.h"
 
 namespace tests {
@@ -53,6 +57,25 @@ std::string ErrorText(const std::exception_ptr& error) {
   }
 }
 
+// The folder of this process in which the files that a test's print writes beside its pages go, unless the test
+// gives its own: made at the first print, private to the user, and removed when the process ends. A forked child makes
+// its own.
+const std::filesystem::path& FilesFolder() {
+  static pid_t owner = 0;
+  static std::filesystem::path folder;
+  if (owner != getpid()) {
+    std::string name = (std::filesystem::temp_directory_path() / "payroll-print-files-XXXXXX").string();
+    if (mkdtemp(name.data()) == nullptr) throw Exception("mkdtemp: " + name);
+    owner = getpid();
+    folder = name;
+    std::atexit([] {
+      std::error_code ignored;
+      if (owner == getpid()) std::filesystem::remove_all(folder, ignored);
+    });
+  }
+  return folder;
+}
+
 }  // namespace
 
 RecordedPrint RecordPrint(const standalone::Connection& connection, std::string_view report,
@@ -60,7 +83,9 @@ RecordedPrint RecordPrint(const standalone::Connection& connection, std::string_
   RecordedPrint print;
   Recorder recorder(print);
   const unsigned version = DataVersion(connection);
-  print.result = standalone::Print(standalone::FindReport(report), job, recorder);
+  standalone::PrintJob with_folder = job;
+  if (with_folder.files_folder.empty() && with_folder.files_refused.empty()) with_folder.files_folder = FilesFolder();
+  print.result = standalone::Print(standalone::FindReport(report), with_folder, recorder);
   if (print.result.error) print.error = ErrorText(print.result.error);
   print.changed_database = DataVersion(connection) != version || !sqlite3_get_autocommit(connection.Handle());
   return print;
