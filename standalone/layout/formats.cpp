@@ -18,6 +18,7 @@ namespace standalone {
 namespace {
 
 constexpr int kMostDigits = 30;
+constexpr int kMostColumns = 999;  // of a paragraph or a cut, as of a placeholder's width
 constexpr std::size_t kCpfDigits = 11;
 constexpr std::size_t kCeiDigits = 12;
 
@@ -97,7 +98,7 @@ std::string Inscription(const std::string& digits) {
 struct FormatTable {
   using F = const ValueFormat&;
   using Role = ValueFormat::Role;
-  enum class Argument { kNone, kDecimals, kCount, kText, kPairs };
+  enum class Argument { kNone, kDecimals, kCount, kColumns, kText, kPairs };
 
   struct Entry {
     std::string_view name;
@@ -200,9 +201,9 @@ struct FormatTable {
       {"choice", Role::kChoice, Argument::kNone, Keep},
       {"upper", Role::kText, Argument::kNone, Upper},
       {"trim", Role::kText, Argument::kNone, Trimmed},
-      {"from", Role::kText, Argument::kCount, From},
-      {"head", Role::kText, Argument::kCount, Head},
-      {"tail", Role::kText, Argument::kCount, Tail},
+      {"from", Role::kText, Argument::kColumns, From},
+      {"head", Role::kText, Argument::kColumns, Head},
+      {"tail", Role::kText, Argument::kColumns, Tail},
       {"or", Role::kWording, Argument::kText, Or},
       {"before", Role::kWording, Argument::kText, Before},
       {"after", Role::kWording, Argument::kText, After},
@@ -221,6 +222,7 @@ struct FormatTable {
         break;
       }
       case Argument::kCount: format.count_ = ParseCount(argument, 1, kMostDigits); break;
+      case Argument::kColumns: format.count_ = ParseCount(argument, 1, kMostColumns); break;
       case Argument::kText: format.text_ = argument; break;
       case Argument::kPairs: ReadPairs(argument, format); break;
     }

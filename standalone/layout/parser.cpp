@@ -252,10 +252,11 @@ class LineParser {
     Condition condition{.negated = negated};
     std::string_view source = text;
     std::string_view values;
-    if (const std::size_t equals = text.find('='); equals != kNowhere) {
+    // A format's argument may hold "=", as map(1=Mensal) does.
+    if (const auto sides = SplitOutsideParentheses(text, '='); sides.size() > 1) {
       condition.test = Condition::Test::kEquals;
-      source = text.substr(0, equals);
-      values = text.substr(equals + 1);
+      source = sides[0];
+      values = text.substr(sides[0].size() + 1);
     } else if (const std::size_t has = text.find(kHas); has != kNowhere) {
       condition.test = Condition::Test::kHas;
       source = text.substr(0, has);
@@ -263,8 +264,16 @@ class LineParser {
     }
     for (const std::string& value : StrToStrArray(values, ";")) condition.values.push_back(ComparedText(value));
     if (values.empty()) condition.values.emplace_back();
+    // The value tested may go through formats first, as a placeholder's does: {.if pNome|tail(40)}.
+    const auto parts = SplitOutsideParentheses(source, '|');
     open_.push_back(line_.instructions.size());
-    Add({.kind = Kind::kIf, .source = AddSource(ParseSource(source))}).Detail().condition = std::move(condition);
+    Instruction& test = Add({.kind = Kind::kIf, .source = AddSource(ParseSource(parts[0]))});
+    test.Detail().condition = std::move(condition);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      ValueFormat format(parts[i]);
+      if (format.role() == ValueFormat::Role::kChoice) throw Exception("\"choice\" shows a value, which .if tests");
+      test.Detail().formats.push_back(std::move(format));
+    }
   }
 
   void ParseElse() {

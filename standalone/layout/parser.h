@@ -59,7 +59,7 @@ struct Instruction {
     std::string text;
   };
   struct Details {
-    std::vector<ValueFormat> formats;  // of a placeholder
+    std::vector<ValueFormat> formats;  // of a placeholder, or of the value that a condition tests
     Condition condition;               // of an .if
     mutable std::optional<Formatted> last_formatted;
   };

@@ -74,10 +74,12 @@ class Renderer {
     const Condition& condition = instruction.details->condition;
     // A blank field, as most of a form's optional lines show, is false without a value made of it.
     const bool field = section_.sources[instruction.source].kind == Source::Kind::kField;
-    if (field && condition.test == Condition::Test::kTrue && resolver_.Text(instruction.source).empty()) {
+    if (field && condition.test == Condition::Test::kTrue && !instruction.HasFormats() &&
+        resolver_.Text(instruction.source).empty()) {
       return condition.negated;
     }
-    const Variant value = TestedValue(instruction.source);
+    Variant value = TestedValue(instruction.source);
+    for (const ValueFormat& format : instruction.Formats()) format.Apply(value);
     const auto is_listed = [&](const Variant& item) {
       return std::ranges::find(condition.values, ComparedText(item)) != condition.values.end();
     };

@@ -207,6 +207,9 @@ TEST(SectionLayout, Conditions) {
       {"{.if a=1}x{.else}{.if a=2}y{.else}z{.end}{.end}.", {{"a", 2}}, "y."},
       {"{.if a has 2}x\n{.if a has 12}y", {{"a", "1; 12"}}, "y"},
       {"{.if @hidden}x\n{.if @a}y", {{"a", "a"}}, "y"},
+      // The value tested may go through formats, whose arguments may hold "=".
+      {"{.if a|tail(5)}x\n{.if b|tail(5)}y", {{"a", "Ana Lima"}, {"b", "Bia"}}, "x"},
+      {"{.if a|map(1=Mensal)=Mensal}x\n{.unless b|or(z)}y", {{"a", 1}}, "x"},
   });
 }
 
