@@ -41,8 +41,8 @@ void TerminationReport::ProcessarFuncionarioHomolognet() {
   }
   AbrirFeriasVencidas();
   const std::string index = rows.IndexFieldNames();
-  if (Pos("NOMEFUNC", UpperCase(index)) > 0) {
-    rows.SetRange({codigo_empresa_, Col("NomeFunc"), codigo_func_contr_, complementar_});
+  if (Pos("ORDEMNOME", UpperCase(index)) > 0) {
+    rows.SetRange({codigo_empresa_, Col("OrdemNome"), codigo_func_contr_, complementar_});
   } else {
     rows.SetRange({codigo_empresa_, codigo_func_contr_, complementar_});
   }

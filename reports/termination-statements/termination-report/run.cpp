@@ -156,14 +156,15 @@ void TerminationReport::ImprimirInterno() {
   ListarMensagens(erro);
 }
 
-// The employee's key sorts the rows of one termination together, with the namesakes' apart.
+// The employee's key sorts the rows of one termination together, with the namesakes' apart; names go in the order of
+// names, accents and case aside (OrdemNome).
 void TerminationReport::DefinirIndiceCursor() {
   if (ParamUnCheck("pOrdenarFuncionario") == nullptr) return;
   const int order = StrToIntDef(RepParam("oStep_1"), -1);
   static constexpr std::string_view kGroupColumn[] = {"CLASSIFRESCISAO", "CAMPORESCISAO", "CODIGOEVENTOHOMOLOGNET"};
   if (order < 0 || order > 2) return;
   const std::string employee =
-      StrToIntDef(RepParam("pOrdenarFuncionario"), 0) == 1 ? "NOMEFUNC;CODIGOFUNCCONTR" : "CODIGOFUNCCONTR";
+      StrToIntDef(RepParam("pOrdenarFuncionario"), 0) == 1 ? "ORDEMNOME;CODIGOFUNCCONTR" : "CODIGOFUNCCONTR";
   DataSet().SetIndexFieldNames("CODIGOEMPRESA;" + employee + ";COMPLEMENTAR;" + std::string(kGroupColumn[order]) +
                                ";CODIGOEVENTO");
 }
