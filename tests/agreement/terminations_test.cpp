@@ -237,4 +237,35 @@ TEST(Terminations, ASimulatedResignationEndsWhereTheLetterOfItsNoticeSaysItEnds)
   EXPECT_NE(refused.error.find(end[1].str()), std::string::npos) << refused.error;
 }
 
+// The notice that a termination indemnified, an agreement's half included, is the one that the work booklet notes:
+// the whole days of its notice line, and its end projected by them from the day after the termination.
+TEST(Terminations, TheWorkBookletNotesTheNoticeThatTheTerminationIndemnified) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet notices = ExecutarSQL(R"(
+    select R.CodigoEmpresa, R.CodigoFuncContr, R.DataResc, cast(E.ReferEvento as integer) as Dias, C.TipoCausa
+    from Rescisao R
+    join CausaRescisao C using (CodigoCausa)
+    join RescisaoEvento E using (CodigoEmpresa, CodigoFuncContr, Complementar)
+    join Evento V on V.CodigoEvento = E.CodigoEvento and V.CodigoEstrut = '05.02.01.01'
+    where R.Complementar = 1 and R.AvisoPrevio = 2 and coalesce(R.InicioContagem, 0) <> 1)");
+  ASSERT_FALSE(notices.IsEmpty());
+  bool agreement = false;
+  for (auto& notice : notices.Rows()) {
+    const std::string company = notice["CodigoEmpresa"].AsString();
+    const std::string contract = notice["CodigoFuncContr"].AsString();
+    SCOPED_TRACE("company " + company + ", contract " + contract);
+    agreement = agreement || notice["TipoCausa"].AsInteger() == 7;
+    const tests::RecordedPrint print = tests::RecordPrint(
+        demo, "rptWorkBookletNotes",
+        {.values = {{"pCodigoEmpresa", company}, {"pCodigoFuncContr", contract}, {"pTipoCons", "11"}}});
+    EXPECT_EQ(print.error, "");
+    const auto line = std::ranges::find_if(print.sections, [](const auto& section) { return section.section == 30; });
+    ASSERT_NE(line, print.sections.end());
+    const int days = notice["Dias"].AsInteger();
+    EXPECT_EQ(tests::Shown(*line, "C5"), std::to_string(days));
+    EXPECT_EQ(tests::Shown(*line, "C6"), DateToStr(IncDay(notice["DataResc"].AsDateTime(), days)));
+  }
+  EXPECT_TRUE(agreement) << "the demo has a dismissal by agreement with its notice in lieu";
+}
+
 }  // namespace

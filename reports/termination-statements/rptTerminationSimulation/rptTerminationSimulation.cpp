@@ -22,6 +22,7 @@ constexpr int kCountsFromNextDay = 2;
 // CausaRescisao.TipoCausa of the causes whose notice the employer owes, and may indemnify: a dismissal without just
 // cause (or an indirect one) and an agreement. Any other cause indemnifies no notice.
 constexpr int kEmployerNoticeCauses[] = {1, 7};
+constexpr int kAgreementCause = 7;  // art. 484-A
 
 // The procedures whose typed line is a reference, and the kinds of reference that are always one.
 constexpr int kReferenceProcedures[] = {0, 3, 16, 20, 23, 24, 93, 97, 98};
@@ -506,7 +507,9 @@ void TrptTerminationSimulation::CalcularDiasAvisoIndenizadoReavido() {
   days.FDataAvisoPrevio = StrToDate(date);
   days.FDiasAvisoPrevioTrab = StrToIntDef(RepParam("pDiasAvisoPrevioTrab"), 0);
   days.CalcularDiasAvisoPrevioIndenizado();
-  FDiasAvisoIndenizadoReavido = days.FDiasAvisoIndenizado;
+  // Under an agreement half the notice is indemnified: the termination keeps the half's whole days.
+  FDiasAvisoIndenizadoReavido =
+      VarToIntDef(kind, 0) == kAgreementCause ? days.FDiasAvisoIndenizado / 2 : days.FDiasAvisoIndenizado;
   if (ParamUnCheck("pDiasAvisoIndenizadoReavido")) {
     proposed_ = IntToStr(FDiasAvisoIndenizadoReavido);
     SetValues("pDiasAvisoIndenizadoReavido", proposed_);

@@ -409,7 +409,8 @@ struct Calculated {
   double days = 0;                   // of rest
   TDateTime accrual_start;
   TDateTime rest_start;
-  // A termination's: the notice days that it took, before an agreement halves them; the FGTS deposits before it.
+  // A termination's: the notice days that it indemnified (under an agreement the half's whole days); the FGTS deposits
+  // before it.
   int notice_days = 0;
   double fgts_balance = 0;
   // What the alimony and health-plan lines are made of, by beneficiary.

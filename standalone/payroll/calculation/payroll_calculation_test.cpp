@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "host/baselib/handles.h"
 #include "host/baselib/sql.h"
@@ -458,11 +459,18 @@ TEST_F(TerminationOf3000, TheFineTakesTheStoredDepositsAndTheRowKeepsWhatWasUsed
   EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (87, 926)"),
             (std::map<int, std::string>{{87, "3.900,00/39"}, {926, "692,80/40"}}));
   EXPECT_TRUE(calculation_.Avisos().IsEmpty());
-  // Under an agreement the line pays half the notice, 19,5 days, which the row could not give again: it keeps 0.
+  // Under an agreement the line pays half the notice, 19,5 days, and the row keeps the half's 19 whole days, which
+  // the forms print and project the end by; calculated again, the half gets its half day back. Days typed that are
+  // not that half are the half agreed.
   ExecutarSQLDireto("update Rescisao set CodigoCausa = 7, DiasAvInden = 0");
-  Run(kCalculoRescisao);
-  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 87"), (std::map<int, std::string>{{87, "1.950,00/19,5"}}));
-  EXPECT_EQ(PegarValorCampo("Rescisao", "DiasAvInden", "1 = 1").AsInteger(), 0);
+  for (const auto& [typed, line, kept] :
+       {std::tuple{0, "1.950,00/19,5", 19}, std::tuple{19, "1.950,00/19,5", 19}, std::tuple{15, "1.500,00/15", 15}}) {
+    SCOPED_TRACE(typed);
+    ExecutarSQLDireto("update Rescisao set DiasAvInden = :0", {typed});
+    Run(kCalculoRescisao);
+    EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 87"), (std::map<int, std::string>{{87, line}}));
+    EXPECT_EQ(PegarValorCampo("Rescisao", "DiasAvInden", "1 = 1").AsInteger(), kept);
+  }
 }
 
 // The balance before the termination is the worker's account on 10/06/2025, with its JAM: the balance taken over,

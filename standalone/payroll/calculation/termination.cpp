@@ -425,22 +425,22 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
   const bool employer_notice = row.cause == Cause::kWithoutJustCause || row.cause == Cause::kAgreement;
   const bool notice_worked = row.notice_kind == kNoticeWorked || row.notice_kind == kNoticePartlyWorked;
   if (employer_notice && (row.notice_kind == kNoticeIndemnified || notice_worked)) {
-    int days = row.indemnified_days;
-    if (days <= 0) {
-      // A worked notice is a month at most, of the days it was worked: the days that the years of service add to it
-      // are paid.
-      const int worked = row.notice_kind == kNoticeWorked && row.worked_days <= 0 ? kLegalNoticeDays : row.worked_days;
-      days = NoticeDays(contract, years) - (notice_worked ? worked : 0);
-    }
-    days = std::max(0, days);
-    // The days that the notice line pays are kept on the row. Under an agreement it pays half of them, maybe half a
-    // day, which the row would give again as a whole notice: it keeps none, and the line's reference tells them.
-    if (row.cause != Cause::kAgreement) result.notice_days = days;
-    notice_paid = days;
-    projected = days;
+    // The notice owed: the law's and the union's days, less those worked. A worked notice is a month at most, of the
+    // days it was worked: the days that the years of service add to it are paid.
+    const int worked = row.notice_kind == kNoticeWorked && row.worked_days <= 0 ? kLegalNoticeDays : row.worked_days;
+    const int owed = std::max(0, NoticeDays(contract, years) - (notice_worked ? worked : 0));
     if (row.cause == Cause::kAgreement) {
-      notice_paid = days / 2.0;
-      projected = kAgreementProjectsHalfNotice ? days / 2 : days;
+      // Half of it is indemnified, maybe with half a day. The row keeps the half's whole days, which the forms print
+      // and project the contract's end by; read again, the half of an odd notice gets its half day back. Days typed
+      // that are not that half are the half that was agreed.
+      const int half = owed / 2;
+      notice_paid = row.indemnified_days > 0 && row.indemnified_days != half ? row.indemnified_days : owed / 2.0;
+      result.notice_days = static_cast<int>(notice_paid);
+      projected = kAgreementProjectsHalfNotice ? result.notice_days : static_cast<int>(std::round(notice_paid * 2));
+    } else {
+      result.notice_days = row.indemnified_days > 0 ? row.indemnified_days : owed;
+      notice_paid = result.notice_days;
+      projected = result.notice_days;
     }
   }
   // The notice runs from the next day, unless the termination row counts it from its own. The days paid of a worked
