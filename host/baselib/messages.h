@@ -13,6 +13,9 @@ enum class TMsgKind { kError = 0, kWarning = 1, kNotice = 2, kNote = 4 };
 // Adds a message, which may hold line breaks, to the list of the running print.
 void MsgMensagem(TMsgKind kind, std::string_view text);
 inline void MsgMensagem(std::string_view text) { MsgMensagem(TMsgKind::kError, text); }
+// The message of an error that a report caught at a step of its own numbering, with the step after it, for whoever
+// looks into the fault: "Não existe cotação para 31/03/2024 (etapa 1.4)".
+std::string AtStep(std::string_view step, std::string_view message);
 // Empties the list.
 void MsgLimparListaMensagem();
 

@@ -80,6 +80,10 @@ class TField {
   int Size() const;  // As in TFieldDef.
   TDataSet& DataSet() const;
 
+  // Raises EConvertError for a part of the value that cannot be read, such as a code of a list, naming the table,
+  // column and row where it is stored as a failed conversion of the whole value does.
+  [[noreturn]] void RaiseUnreadable(const std::exception& error) const;
+
   // Whether both are the same column of the same cursor.
   bool SameField(const TField& other) const { return slot_ == other.slot_; }
 

@@ -79,10 +79,10 @@ int main(int argc, char** argv) {
     if (status == standalone::kSuccess && !std::cout.flush()) throw Exception("Não foi possível gravar a saída.");
     return status;
   } catch (const standalone::UsageError& error) {
-    std::cerr << Join(SplitLines(error.what()), " ") << '\n';
+    std::cerr << standalone::ShownOnStandardError(Join(SplitLines(error.what()), " ")) << '\n';
     return standalone::kBadUsage;
   } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
+    std::cerr << standalone::ShownOnStandardError(error.what()) << '\n';
     return standalone::kFailure;
   }
 }

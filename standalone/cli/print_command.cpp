@@ -178,7 +178,7 @@ ExitStatus PrintCommand(const PrintOptions& options) {
     return kCancelled;
   }
   EndIfPipeClosed();
-  for (const PrintMessage& message : result.messages) std::cerr << Replace(message.text, kLineBreak, "\n") << '\n';
+  for (const PrintMessage& message : result.messages) std::cerr << ShownOnStandardError(message.text) << '\n';
   destination.RaiseIfFailed();
   if (result.error) RaiseError(result.error);
   if (result.reported_error || result.failed_calculations > 0) return kFailure;

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "host/rtl/text.h"
 #include "standalone/files.h"
 
 namespace standalone {
@@ -37,6 +38,31 @@ void OnInterrupt(int number) {
   errno = before;
 }
 
+// The length of the UTF-8 sequence that starts `text`, 0 when it is none. Overlong forms and surrogates count as none.
+std::size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  unsigned char least = 0x80, most = 0xbf;  // the range of the second byte
+  if (lead < 0x80) return 1;
+  if (lead >= 0xc2 && lead <= 0xdf) length = 2;
+  if (lead >= 0xe0 && lead <= 0xef) length = 3, least = lead == 0xe0 ? 0xa0 : 0x80, most = lead == 0xed ? 0x9f : 0xbf;
+  if (lead >= 0xf0 && lead <= 0xf4) length = 4, least = lead == 0xf0 ? 0x90 : 0x80, most = lead == 0xf4 ? 0x8f : 0xbf;
+  if (length == 0 || text.size() < length || byte(1) < least || byte(1) > most) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+  }
+  return length;
+}
+
+void AppendEscaped(std::string& shown, std::string_view bytes) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xf]};
+  }
+}
+
 // A signal that the caller chose to ignore, as nohup does, stays ignored.
 void Handle(int number, void (*handler)(int)) {
   if (std::signal(number, handler) == SIG_IGN) std::signal(number, SIG_IGN);
@@ -62,6 +88,25 @@ void EndIfTerminated() {
 
 void EndIfPipeClosed() {
   if (pipe_closed) EndBySignal(SIGPIPE);
+}
+
+std::string ShownOnStandardError(std::string_view message) {
+  const std::string text = Replace(message, kLineBreak, "\n");
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view rest = std::string_view(text).substr(i);
+    const std::size_t length = Utf8Length(rest);
+    const auto byte = static_cast<unsigned char>(rest[0]);
+    const bool c1_control = length == 2 && byte == 0xc2 && static_cast<unsigned char>(rest[1]) < 0xa0;
+    if (length == 0 || c1_control || byte == 0x7f || (byte < 0x20 && byte != '\n' && byte != '\t')) {
+      AppendEscaped(shown, rest.substr(0, std::max<std::size_t>(length, 1)));
+    } else {
+      shown += rest.substr(0, length);
+    }
+    i += std::max<std::size_t>(length, 1);
+  }
+  return shown;
 }
 
 ProgressLine::ProgressLine(bool pages_go_to_standard_output, std::string doing)

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace standalone {
 
@@ -17,6 +18,11 @@ bool Interrupted();
 void EndIfTerminated();
 // Ends the program silently, as any command does whose reader has gone.
 void EndIfPipeClosed();
+
+// A message as standard error shows it, on its own lines: the host's line breaks become the terminal's, and the
+// control characters that a stored row or a typed value may hold (ESC, CR, BS, DEL, C1 controls) and bytes that are
+// no UTF-8 are written out as \x1b, \x0d, ..., so that none can move the cursor, change the title or ring the bell.
+std::string ShownOnStandardError(std::string_view message);
 
 // A percentage on standard error, when that is a terminal and the work takes a while, after what is being done
 // ("Imprimindo"). It is erased at the end.

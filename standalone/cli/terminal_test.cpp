@@ -6,8 +6,21 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace {
+
+// What a stored row or a typed value may hold reaches the terminal as text, and a message keeps its lines and accents.
+TEST(Terminal, AMessageShowsControlCharactersEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"'1;\x1b]0;x\x07' não é um número", "'1;\\x1b]0;x\\x07' não é um número"},
+      {"Linha 1\r\nLinha 2\tfim", "Linha 1\nLinha 2\tfim"},
+      {"a\rb\bc\x7f", "a\\x0db\\x08c\\x7f"},
+      {"CSI \xc2\x9b[2J, NEL \xc2\x85, nbsp \xc2\xa0", "CSI \\xc2\\x9b[2J, NEL \\xc2\\x85, nbsp \xc2\xa0"},
+      {"Latin-1 \xe9, cut \xe2\x82", "Latin-1 \\xe9, cut \\xe2\\x82"},
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(standalone::ShownOnStandardError(message), shown) << message;
+}
 
 // The threads that read ahead ask, between steps of their queries, whether Ctrl-C came: they see it as it comes, and
 // the call that it came in keeps its error number. A test run started in the background inherits Ctrl-C ignored, which

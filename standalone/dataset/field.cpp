@@ -52,23 +52,30 @@ std::string RowNamed(const FieldSlot& slot, const std::string& table) {
   return key.empty() ? "na linha " + std::to_string(slot.cursor->CurrentPosition() + 1) : "na linha de " + key;
 }
 
-// Runs a conversion, and names the field when it fails: by the table, column and row where the value is stored, when
-// it comes from one.
+// Names the field of a value that cannot be read: by the table, column and row where the value is stored, when it comes
+// from one.
+[[noreturn, gnu::cold, gnu::noinline]] void RaiseUnreadableValue(const FieldSlot& slot, const std::exception& error) {
+  const std::string& stored = slot.cursor->Rows().StoredColumn(slot.column);
+  if (stored.empty()) throw EConvertError("Campo '" + slot.name + "': " + error.what());
+  const std::string table = stored.substr(0, stored.find('.'));
+  throw EConvertError("Valor de " + stored + ", " + RowNamed(slot, table) + ", ilegível: " + error.what());
+}
+
+// Runs a conversion, and names the field when it fails.
 template <typename Conversion>
 auto Converting(const FieldSlot& slot, Conversion convert) {
   try {
     return convert();
   } catch (const EConvertError& error) {
-    const std::string& stored = slot.cursor->Rows().StoredColumn(slot.column);
-    if (stored.empty()) throw EConvertError("Campo '" + slot.name + "': " + error.what());
-    const std::string table = stored.substr(0, stored.find('.'));
-    throw EConvertError("Valor de " + stored + ", " + RowNamed(slot, table) + ", ilegível: " + error.what());
+    RaiseUnreadableValue(slot, error);
   }
 }
 
 }  // namespace
 
 TField::operator bool() const { return slot_ && slot_->column >= 0; }
+
+void TField::RaiseUnreadable(const std::exception& error) const { RaiseUnreadableValue(Bound(slot_), error); }
 
 bool TField::IsNull() const { return CellOf(Bound(slot_)) == Cell(); }
 

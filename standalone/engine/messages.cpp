@@ -31,6 +31,10 @@ std::string LineText(std::string_view text, int company, int contract) {
 
 void MsgMensagem(TMsgKind kind, std::string_view text) { AddMessage(kind, text, false); }
 
+std::string AtStep(std::string_view step, std::string_view message) {
+  return std::string(message) + " (etapa " + std::string(step) + ")";
+}
+
 void MsgLimparListaMensagem() {
   if (PrintRun* run = PrintRun::Current()) {
     ++run->message_clears;

@@ -64,9 +64,14 @@ void Summarize(const PrintRun& run, const Definition& definition, PrintResult& r
   result.body_sections = run.body_sections;
   result.unshown_fields.assign(run.unshown_fields.begin(), run.unshown_fields.end());
   std::ranges::sort(result.unshown_fields);
-  for (const PrintRun::Message& message : run.messages) {
-    result.messages.push_back(message.content);
-    const bool is_error = message.content.kind == static_cast<int>(TMsgKind::kError);
+  for (auto message = run.messages.begin(); message != run.messages.end(); ++message) {
+    // A message box whose text the report then lists too is shown once, as listed.
+    const auto listed_again = [&](const PrintRun::Message& later) {
+      return !later.is_dialog && later.content.text == message->content.text;
+    };
+    if (message->is_dialog && std::any_of(message + 1, run.messages.end(), listed_again)) continue;
+    result.messages.push_back(message->content);
+    const bool is_error = message->content.kind == static_cast<int>(TMsgKind::kError);
     if (is_error && !definition.informative_messages) result.reported_error = true;
   }
   result.failed_calculations = run.failed_calculations;

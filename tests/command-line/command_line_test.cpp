@@ -113,6 +113,7 @@ TEST_F(CommandLine, BadInputGivesOneLineAndTouchesNoFile) {
       {print + "--set pDataFim=31/02/2024 -o new.pdf", 2, "pDataFim"},
       {print + "--set 'pCodigoEmpresa=1) or (1=1'", 2, "pCodigoEmpresa (Empresas): Seleção inválida: "},
       {print + "--set 'pCodigoEmpresa=1\nx'", 2, "pCodigoEmpresa"},
+      {print + "--set 'pCodigoEmpresa=1\x1b]0;x\x07'", 2, "\"1\\x1b]0;x\""},
       {print + "--set gCodigoEmpresaAtiva=abc", 2, "gCodigoEmpresaAtiva"},
       {print + "--today tomorrow", 2, "--today"},
       {print + "--format html", 2, "--format"},
@@ -136,6 +137,7 @@ TEST_F(CommandLine, BadInputGivesOneLineAndTouchesNoFile) {
     EXPECT_EQ(outcome.status, bad.status);
     EXPECT_GT(Pos(bad.named, outcome.err), 0) << outcome.err;
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos) << outcome.err;
     EXPECT_EQ(Files(), files);
   }
   EXPECT_EQ(ReadFile(work_ / "kept.txt"), "earlier print");

@@ -169,7 +169,7 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
     try {
       Print();
     } catch (const Exception& error) {
-      throw Exception(step_ + error.what());
+      throw Exception(AtStep(step_, error.what()));
     }
   }
 

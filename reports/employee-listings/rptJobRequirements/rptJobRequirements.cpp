@@ -17,12 +17,18 @@ constexpr std::array kMaritalStatuses{
     "Casado - Comunhão Parcial de Bens",
 };
 
-// "1;2" gives "Solteiro;Casado". An unknown code adds only its separator.
-std::string DescribeCodes(const std::string& codes, std::span<const char* const> texts) {
+// "1;2" gives "Solteiro;Casado". An unknown code adds only its separator; one that is no number is refused, naming
+// the table, column and row that hold it.
+std::string DescribeCodes(const TField& codes, std::span<const char* const> texts) {
   std::string described;
-  for (const std::string& item : StrToStrArray(codes, ";")) {
+  for (const std::string& item : StrToStrArray(codes.AsString(), ";")) {
     if (!described.empty()) described += ";";
-    const int code = StrToInt(item);
+    int code = 0;
+    try {
+      code = StrToInt(item);
+    } catch (const EConvertError& error) {
+      codes.RaiseUnreadable(error);
+    }
     if (code >= 1 && code <= std::ssize(texts)) described += texts[code - 1];
   }
   return described;
@@ -40,8 +46,8 @@ class TrptJobRequirements final : public JobListing {
   }
 
   void DescribeJob() override {
-    SetValues("lEstadoCivil", DescribeCodes(DataSet()["EstadoCivil"].AsString(), kMaritalStatuses));
-    SetValues("lGrau", DescribeCodes(DataSet()["GrauInstr"].AsString(), kEducationLevels));
+    SetValues("lEstadoCivil", DescribeCodes(DataSet()["EstadoCivil"], kMaritalStatuses));
+    SetValues("lGrau", DescribeCodes(DataSet()["GrauInstr"], kEducationLevels));
   }
 };
 

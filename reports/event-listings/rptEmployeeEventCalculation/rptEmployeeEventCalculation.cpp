@@ -141,7 +141,7 @@ class TrptEmployeeEventCalculation final : public TkolBaseDll, LevelWalk<Totals>
     } catch (const EAbort&) {
       throw;
     } catch (const Exception& error) {
-      throw Exception(step_ + error.what());
+      throw Exception(AtStep(step_, error.what()));
     }
   }
 

@@ -282,7 +282,7 @@ class TrptRaisListing final : public TkolBaseDll {
       ImprimirEstabelecimentos(estado);
     } catch (const std::exception& error) {
       // The user is told, and what printed before the error stays.
-      const std::string message = estado.Etapa + error.what();
+      const std::string message = AtStep(estado.Etapa, error.what());
       ShowMessage(message);
       MsgMensagem(message);
     }

@@ -44,7 +44,7 @@ void TrptVacationBooking::ImprimirInterno() {
   try {
     List();
   } catch (const std::exception& error) {
-    MsgMensagem(TMsgKind::kError, step_ + error.what());
+    MsgMensagem(TMsgKind::kError, AtStep(step_, error.what()));
   }
 }
 

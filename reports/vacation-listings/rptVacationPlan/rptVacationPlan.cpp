@@ -48,7 +48,7 @@ void TrptVacationPlan::ImprimirInterno() {
   try {
     List();
   } catch (const std::exception& error) {
-    MsgMensagem(TMsgKind::kError, step_ + error.what());
+    MsgMensagem(TMsgKind::kError, AtStep(step_, error.what()));
   }
 }
 
