@@ -9,6 +9,7 @@
 #include "host/corelib/selection.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
+#include "host/rtl/text.h"
 #include "standalone/payroll/calculation/calculation_parts.h"
 #include "standalone/payroll/calculation/windows.h"
 
@@ -215,22 +216,29 @@ void AddDiscardedOptions(standalone::payroll::Rule rule, bool hours, TDateTime f
 }
 
 // An averages event may pay the averages of several events, as the 13th salary's pays those of hours and of amounts:
-// each option that the calculation used in a window carries the value of the whole event, which is what it pays.
+// each option that the calculation used in a window carries the value of the whole event, which is what it pays, and
+// then the formula of the whole event's average: the sum of the options' own ("37,50 + 20,00 = 57,50"), each of which
+// its option's table shows how it is made.
 void GiveEventValues(std::map<int, std::shared_ptr<TListaMediaCalculo>>& results,
                      const std::map<int, std::size_t>& sizes_before) {
   for (auto& [event, list] : results) {
     const auto before = sizes_before.find(event);
     const std::size_t first = before == sizes_before.end() ? 0 : before->second;
     double total = 0;
+    std::vector<std::string> terms;
     for (std::size_t i = first; i < list->size(); ++i) {
-      if ((*list)[i]->Utilizada) total += (*list)[i]->ValorEventoMedia;
+      if (!(*list)[i]->Utilizada) continue;
+      total += (*list)[i]->ValorEventoMedia;
+      terms.push_back(FormatAmount((*list)[i]->ValorEventoMedia));
     }
     total = RoundValor(total);
+    const std::string sum = Join(terms, " + ") + " = " + FormatAmount(total);
     for (std::size_t i = first; i < list->size(); ++i) {
       TnMediaCalculo& option = *(*list)[i];
       if (!option.Utilizada) continue;
       option.ValorEventoMedia = total;
       option.ValorProfessor = total;
+      if (terms.size() > 1) option.Formula = {sum};
     }
   }
 }
