@@ -183,7 +183,8 @@ class TDataSet {
 
   // --- Order and search
 
-  // "A;B": a stable ascending sort, nulls first; "" restores load order. Keeps the current row and drops the range.
+  // "A;B": a stable ascending sort, nulls first, texts in the order of names (CompareNames); "" restores load order.
+  // Keeps the current row and drops the range.
   void SetIndexFieldNames(std::string_view names);
   const std::string& IndexFieldNames() const;
 

@@ -53,6 +53,9 @@ std::string Capitalize(std::string_view text);
 std::string LimparAcentuacao(std::string_view text);
 // What a name is sorted by, so that Ângela comes before Beatriz: the text without accents or case.
 std::string NameOrder(std::string_view name);
+// The order of names for every sort, that of NameOrder and of by_name() in SQL: -1, 0 or 1. Names that it makes alike,
+// as "Ana" and "ANA", follow their bytes, so that only equal texts compare equal.
+int CompareNames(std::string_view a, std::string_view b);
 
 // Compare ignoring the case of a to z. CompareText answers -1, 0 or 1.
 int CompareText(std::string_view a, std::string_view b);

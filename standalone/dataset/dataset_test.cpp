@@ -126,6 +126,18 @@ TEST(DataSet, AnIndexIsStableKeepsTheRowAndDropsTheRange) {
   EXPECT_THROW(rows.FindKey({"Ana", 1}), EDatabaseError);
 }
 
+// As by_name() orders in SQL; a search still finds only the very text.
+TEST(DataSet, AnIndexPutsNamesInTheirPlaces) {
+  TDataSet rows;
+  rows.CreateDataSet({{"Nome", FieldType::Text}});
+  for (const char* name : {"Tânia", "Ângela", "otávio", "Ícaro", "ana", "Ana"}) rows.InsertRecord({name});
+  rows.SetIndexFieldNames("Nome");
+  EXPECT_EQ(Names(rows), "Ana ana Ângela Ícaro otávio Tânia");
+  EXPECT_TRUE(rows.FindKey({"ana"}));
+  EXPECT_EQ(rows.RecNo(), 2);
+  EXPECT_FALSE(rows.FindKey({"ANA"}));
+}
+
 // Ranges taken one after another, as a report takes each employee's rows, in any order and across edits.
 TEST(DataSet, EachRangeOfAWalkHasTheRowsOfItsKeys) {
   TDataSet rows;

@@ -15,7 +15,7 @@ int Sign(const T& a, const T& b) {
   return (b < a) - (a < b);
 }
 
-// Nulls come first, then numbers, then texts.
+// Nulls come first, then numbers, then texts, in the order of names.
 enum class Rank { Null, Number, Text };
 
 Rank RankOf(Cell cell) {
@@ -139,7 +139,7 @@ int Table::Compare(Cell a, Cell b) const {
   }
   const Rank rank = RankOf(a);
   if (rank != RankOf(b)) return Sign(rank, RankOf(b));
-  if (rank == Rank::Text) return Sign(texts_[a.PoolEntry()].compare(texts_[b.PoolEntry()]), 0);
+  if (rank == Rank::Text) return CompareNames(texts_[a.PoolEntry()], texts_[b.PoolEntry()]);
   return Sign(NumberOf(a), NumberOf(b));
 }
 
@@ -150,7 +150,7 @@ int Table::Compare(Cell cell, const Variant& key) const {
   }
   const Rank rank = RankOf(cell);
   if (rank != RankOf(key) || rank == Rank::Null) return Sign(rank, RankOf(key));
-  if (rank == Rank::Text) return Sign(texts_[cell.PoolEntry()].compare(key.TextView()), 0);
+  if (rank == Rank::Text) return CompareNames(texts_[cell.PoolEntry()], key.TextView());
   if (key.Type() == VarType::Integer) return Sign<long double>(NumberOf(cell), key.AsInt64());
   return Sign<long double>(NumberOf(cell), key.AsFloat());
 }

@@ -167,6 +167,21 @@ std::string LimparAcentuacao(std::string_view text) {
 
 std::string NameOrder(std::string_view name) { return UpperCase(LimparAcentuacao(name)); }
 
+int CompareNames(std::string_view a, std::string_view b) {
+  const auto sign = [](int order) { return (order > 0) - (order < 0); };
+  const auto is_ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  // Over plain ASCII, which NameOrder leaves but for the case, the names compare as they stand; from the first other
+  // character on, as NameOrder gives them.
+  std::size_t i = 0;
+  for (; i < a.size() && i < b.size() && is_ascii(a[i]) && is_ascii(b[i]); ++i) {
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) {
+      return static_cast<unsigned char>(AsciiUpper(a[i])) < static_cast<unsigned char>(AsciiUpper(b[i])) ? -1 : 1;
+    }
+  }
+  const int order = sign(NameOrder(a.substr(i)).compare(NameOrder(b.substr(i))));
+  return order != 0 ? order : sign(a.compare(b));
+}
+
 int CompareText(std::string_view a, std::string_view b) {
   const auto folded = [](char c) { return static_cast<unsigned char>(AsciiUpper(c)); };
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) {

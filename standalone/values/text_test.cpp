@@ -43,6 +43,21 @@ TEST(Text, CaseAndAccents) {
   EXPECT_EQ(Replace("abc", "", "x"), "abc");
 }
 
+// Accents and case aside, as by_name() orders in SQL; alike names by their bytes.
+TEST(Text, NamesCompareInTheirPlaces) {
+  const struct {
+    std::string_view first, second;
+  } kInOrder[] = {
+      {"Ângela", "Tânia"}, {"Ícaro", "Otávio"},     {"ana", "Bia"},    {"Zé", "zeca"}, {"ANA", "Ana"},
+      {"Ana", "ana"},      {"José", "Jose\u0301x"}, {"Ana", "Ana Lu"}, {"", "A"},      {"Élio", "Elisa"},
+  };
+  for (const auto& [first, second] : kInOrder) {
+    EXPECT_EQ(CompareNames(first, second), -1) << first << " < " << second;
+    EXPECT_EQ(CompareNames(second, first), 1) << second << " > " << first;
+  }
+  EXPECT_EQ(CompareNames("Conceição", "Conceição"), 0);
+}
+
 TEST(Text, Lists) {
   EXPECT_EQ(StrToStrArray("", ";"), Texts{});
   EXPECT_EQ(StrToStrArray("a<><> b<>", "<>"), (Texts{"a", "", " b", ""}));

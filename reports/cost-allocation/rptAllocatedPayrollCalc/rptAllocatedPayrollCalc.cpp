@@ -579,7 +579,9 @@ class TrptAllocatedPayrollCalc final : public TkolBaseDll, LevelWalk<Totals> {
       if (sum.amount != 0) events.push_back(&sum);
     }
     if (options_.event_order == 1) {
-      std::ranges::stable_sort(events, {}, [](const EventSum* sum) { return sum->description; });
+      std::ranges::stable_sort(events, [](const EventSum* a, const EventSum* b) {
+        return CompareNames(a->description, b->description) < 0;
+      });
     } else if (options_.event_order == 2) {
       std::ranges::stable_sort(events, {}, [](const EventSum* sum) { return sum->type; });
     }

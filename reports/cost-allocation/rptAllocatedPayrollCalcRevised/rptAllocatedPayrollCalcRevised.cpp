@@ -402,7 +402,7 @@ class TrptAllocatedPayrollCalcRevised final : public TkolBaseDll {
   // The event order alone.
   bool Before(const EventLine& a, const EventLine& b) const {
     switch (event_order_) {
-      case kEventByName: return a.description < b.description;
+      case kEventByName: return CompareNames(a.description, b.description) < 0;
       case kEventByType: return a.type < b.type;
       default: return a.code < b.code;
     }

@@ -305,7 +305,7 @@ class TrptCagedSummary final : public TkolBaseDll {
     switch (static_cast<EstablishmentOrder>(order)) {
       case EstablishmentOrder::kCode: keys = {by_company, by_establishment}; break;
       case EstablishmentOrder::kName:
-        keys = {[](const Row& a, const Row& b) { return Cmp(a.name, b.name); }, by_establishment};
+        keys = {[](const Row& a, const Row& b) { return CompareNames(a.name, b.name); }, by_establishment};
         break;
       case EstablishmentOrder::kRegistration:
         keys = {[](const Row& a, const Row& b) { return Cmp(a.registration, b.registration); }, by_establishment};
@@ -342,7 +342,7 @@ class TrptCagedSummary final : public TkolBaseDll {
         keys.push_back([](const Row& a, const Row& b) { return Cmp(a.contract, b.contract); });
         break;
       case EmployeeOrder::kName:
-        keys.push_back([](const Row& a, const Row& b) { return Cmp(a.employee, b.employee); });
+        keys.push_back([](const Row& a, const Row& b) { return CompareNames(a.employee, b.employee); });
         break;
       case EmployeeOrder::kPis: keys.push_back([](const Row& a, const Row& b) { return Cmp(a.pis, b.pis); }); break;
       case EmployeeOrder::kDates: keys.push_back(by_dates); break;

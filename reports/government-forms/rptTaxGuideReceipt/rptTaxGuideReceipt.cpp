@@ -448,7 +448,7 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
     }
     // Each copy of a company's protocol is one run, guides by block and competence, other items last.
     std::ranges::stable_sort(items_, [this](const Item& a, const Item& b) {
-      if (!by_code_ && a.company_name != b.company_name) return a.company_name < b.company_name;
+      if (!by_code_ && a.company_name != b.company_name) return CompareNames(a.company_name, b.company_name) < 0;
       if (a.company != b.company) return a.company < b.company;
       if (a.copy != b.copy) return a.copy < b.copy;
       if (a.block != b.block) return a.block < b.block;

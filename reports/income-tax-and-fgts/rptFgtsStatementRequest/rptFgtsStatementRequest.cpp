@@ -86,7 +86,7 @@ class TrptFgtsStatementRequest final : public TkolBaseDll {
       entry.bank = bank_.Fields(0).AsInteger();
       entry.agency = bank_.Fields(1).AsInteger();
       if (order == kByName) {
-        entry.name = UpperCase(LimparAcentuacao(row["NomeFunc"].AsString()));
+        entry.name = NameOrder(row["NomeFunc"].AsString());
       } else if (order != kByCode) {
         entry.pis = PisNumber(row["PISFunc"].AsString());
       }

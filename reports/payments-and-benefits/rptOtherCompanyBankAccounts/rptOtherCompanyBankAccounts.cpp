@@ -8,8 +8,8 @@ constexpr int kColumnHeadings = 10;
 constexpr int kAccountLine = 11;
 
 // pOrdenar, and the order that each value gives; any other value keeps the database's.
-constexpr std::array<std::string_view, 4> kOrders{" Order By OEAB.CodigoOutEmp", " Order By OE.NomeOutemp",
-                                                  " Order By OEAB.CodigoBanco", " Order By B.NomeBanco"};
+constexpr std::array<std::string_view, 4> kOrders{" Order By OEAB.CodigoOutEmp", " Order By by_name(OE.NomeOutemp)",
+                                                  " Order By OEAB.CodigoBanco", " Order By by_name(B.NomeBanco)"};
 
 // A bank or branch that is not registered still lists its account.
 constexpr std::string_view kAccountsSql = R"(

@@ -115,7 +115,7 @@ class TrptTransportVoucherListing final : public TkolBaseDll {
         for (int j = 1; j <= unit_levels_; ++j) key.push_back(PontoIdenta(rows["ClassifOrgan"].AsString(), j));
       }
       const auto employee = [&] {
-        if (by_name_) key.push_back(rows["NomeFunc"].Value());
+        if (by_name_) key.push_back(NameOrder(rows["NomeFunc"].AsString()));
         key.push_back(rows["CodigoFuncContr"].Value());
       };
       if (ByEmployee()) employee();
