@@ -24,11 +24,19 @@ void Notes::AddBirthday(TDateTime compet, TDateTime birth) {
 
 std::string BankText(const TDataSet& row, bool with_branch_digit) {
   if (row["ModoPgto"].AsInteger() != kPaidByDeposit) return "";
-  std::string text = "Banco: " + FormatFloat("000", row["CodigoBanco"].AsInteger());
+  // A bank or a branch stored as 0 is none, as a null one is.
+  const int bank = row["CodigoBanco"].AsInteger();
+  if (bank == 0) return "";
+  std::string text = "Banco: " + FormatFloat("000", bank);
   if (const TField name = row.FindField("NomeBanco")) text += " " + name.AsString() + " - ";
-  text += " Agência: " + IntToStr(row["NumeroAgencia"].AsInteger());
-  if (with_branch_digit) text += CheckDigit(row.FindField("DigitoAgencia"));
-  return text + " Conta: " + row["NumeroConta"].AsString() + CheckDigit(row["DigitoConta"]);
+  if (const int branch = row["NumeroAgencia"].AsInteger(); branch != 0) {
+    text += " Agência: " + IntToStr(branch);
+    if (with_branch_digit) text += CheckDigit(row.FindField("DigitoAgencia"));
+  }
+  if (const std::string account = Trim(row["NumeroConta"].AsString()); !account.empty()) {
+    text += " Conta: " + account + CheckDigit(row["DigitoConta"]);
+  }
+  return text;
 }
 
 }  // namespace payslip

@@ -63,7 +63,8 @@ class Notes {
   std::size_t used_ = 0;
 };
 
-// "Banco: 001 Banco Um -  Agência: 1234-5 Conta: 678-9" for a row paid by deposit, else empty.
+// "Banco: 001 Banco Um -  Agência: 1234-5 Conta: 678-9" for a row paid by deposit into a bank, else empty; a branch
+// or an account that the row lacks leaves its part out.
 std::string BankText(const TDataSet& row, bool with_branch_digit);
 
 struct Payslip {
