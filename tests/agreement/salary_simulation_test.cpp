@@ -4,7 +4,9 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "host/baselib/client_data_module.h"
 #include "host/baselib/sql.h"
 #include "host/rtl/errors.h"
 #include "tests/agreement/simulation_file.h"
@@ -38,6 +40,38 @@ TEST_F(SalarySimulation, KeepsNothingAfterANormalEnd) {
   EXPECT_EQ(Simulate([&] { raised = true; }).error, "");
   EXPECT_TRUE(raised);
   EXPECT_TRUE(FileIsAsBefore());
+}
+
+// Salary screens opened while the raises were in the database show the stored rows again once the print is over.
+TEST_F(SalarySimulation, HasTheSalaryModulesReadTheStoredRowsAgain) {
+  const struct {
+    const char* module;
+    const char* table;
+  } kModules[] = {{"TnPyxDMFuncSalario", "FuncSalario"},
+                  {"TnPyxDCFuncSalario", "FuncSalario"},
+                  {"TnPyxDMFuncSalarioProf", "FuncSalarioProf"},
+                  {"TnPyxDCFuncSalarioProf", "FuncSalarioProf"}};
+  std::vector<int> stored;
+  {
+    const Connection connection = Connection::Open(file_);
+    for (const auto& [module, table] : kModules) stored.push_back(PegarQtdRegistro(table, ""));
+  }
+  std::vector<TCreated<TnDMClientDataSet>> screens;
+  std::vector<int> while_raised;
+  EXPECT_EQ(Simulate([&] {
+              if (!screens.empty()) return;
+              for (const auto& [module, table] : kModules) {
+                screens.push_back(CriarDM<TnDMClientDataSet>(module, "Tela"));
+                screens.back()->nClientDataSet.Open();
+                while_raised.push_back(screens.back()->nClientDataSet.RecordCount());
+              }
+            }).error,
+            "");
+  ASSERT_EQ(screens.size(), std::size(kModules));
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    EXPECT_GT(while_raised[i], stored[i]) << kModules[i].module;
+    EXPECT_EQ(screens[i]->nClientDataSet.RecordCount(), stored[i]) << kModules[i].module;
+  }
 }
 
 TEST_F(SalarySimulation, KeepsNothingAfterAFailure) {

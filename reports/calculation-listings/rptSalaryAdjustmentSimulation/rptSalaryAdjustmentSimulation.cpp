@@ -22,6 +22,10 @@ constexpr CopiedOption kRules[] = {
     {"Demitido", "pDemMes"},    {"Arredondar", "pArredondar"},
 };
 
+// The host's modules of salaries and lesson rates, which may have read the raises while they were in the database.
+constexpr const char* kSalaryModules[] = {"TnPyxDMFuncSalario", "TnPyxDCFuncSalario", "TnPyxDMFuncSalarioProf",
+                                          "TnPyxDCFuncSalarioProf"};
+
 // Shows what a percentage raise would do: makes it, prints the salary changes, and takes it back.
 class TrptSalaryAdjustmentSimulation final : public TkolBaseDll {
  public:
@@ -40,9 +44,13 @@ class TrptSalaryAdjustmentSimulation final : public TkolBaseDll {
 };
 
 void TrptSalaryAdjustmentSimulation::ImprimirInterno() {
-  const TSimulationTransaction simulation;
-  RaiseSalaries();
-  PrintSalaryChanges();
+  {
+    const TSimulationTransaction simulation;
+    RaiseSalaries();
+    PrintSalaryChanges();
+  }
+  // Taken back: the modules read the stored salaries again.
+  for (const char* module : kSalaryModules) AtualizarDM(module);
 }
 
 void TrptSalaryAdjustmentSimulation::RaiseSalaries() {
