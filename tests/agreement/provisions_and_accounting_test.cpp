@@ -169,18 +169,62 @@ std::int64_t PreviewCents(const tests::RecordedPrint& print, const char* side) {
   return cents;
 }
 
-// The accounting postings of each company's payrolls of the compared months, the monthly one and a collective
-// agreement's complementary one: their grand total debits and credits each payroll's calculated earnings and
-// employer's FGTS, which the demo's accounting tables post; the preview of the payroll's postings gives its employees
-// the same debits and credits.
-TEST(ProvisionsAndAccounting, EachPayrollsPostingsTotalItsCalculatedEarningsAndCharges) {
-  const standalone::Connection demo = tests::DemoDatabase();
-  TDataSet payrolls = ExecutarSQL(R"(
-    select CodigoEmpresa, CodigoPerCalculo from PeriodoCalculo
+// The payrolls of each company whose postings are compared: the latest monthly payroll, a collective agreement's
+// complementary payroll, and the 13th salary's advance and final payrolls of the latest year.
+TDataSet ComparedPayrolls() {
+  return ExecutarSQL(R"(
+    select CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc from PeriodoCalculo
     where CodigoTipoCalc = 1 and Compet in (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1
       union select Compet from PeriodoCalculo where CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null)
       or CodigoTipoCalc = 7 and CodigoSindDissidioEmp is not null
+      or CodigoTipoCalc in (20, 21) and Compet >= (select date(max(Compet), 'start of year') from PeriodoCalculo)
     order by CodigoEmpresa, CodigoPerCalculo)");
+}
+
+std::int64_t Cents(const std::string& shown) { return Round(StrToFloatDef(shown, 0) * 100); }
+
+// The postings of one company's payroll, of the contracts of `contracts` or of all.
+tests::RecordedPrint Postings(const standalone::Connection& demo, const TDataSet& payroll,
+                              const std::string& contracts = "") {
+  const std::string code = payroll["CodigoEmpresa"].AsString();
+  Values values{
+      {"pCodigoEmpresa", code}, {"pEmpresaAtiva", code}, {"pCodigoPerCalculo", payroll["CodigoPerCalculo"].AsString()}};
+  if (!contracts.empty()) values.emplace_back("pFuncs", contracts);
+  return tests::RecordPrint(demo, "rptAccountingPosting", {.values = values});
+}
+
+constexpr int kPostingLine = 9;
+constexpr int kPostingTotals = 10;
+constexpr int kBankCredit = 8;  // a payee's credit in the bank-credit listing
+
+// The demo's accounts of the pay owed to the payees: "Salários a Pagar", and "Pró-Labore a Pagar" for directors.
+constexpr const char* kPayOwed[] = {"21101001 ", "21104001 "};
+
+bool IsPayOwed(const std::string& account) {
+  for (const char* owed : kPayOwed) {
+    if (account.starts_with(owed)) return true;
+  }
+  return false;
+}
+
+// What the postings leave owed to the payees: the credits of those accounts less their debits.
+std::int64_t PayOwedCents(const tests::RecordedPrint& print) {
+  std::int64_t cents = 0;
+  for (const SectionRecord& section : print.sections) {
+    if (section.section != kPostingLine) continue;
+    const std::int64_t value = Cents(tests::Shown(section, "pValor").value_or(""));
+    if (IsPayOwed(tests::Shown(section, "pCredito").value_or(""))) cents += value;
+    if (IsPayOwed(tests::Shown(section, "pDebito").value_or(""))) cents -= value;
+  }
+  return cents;
+}
+
+// Each compared payroll posts every calculated earning, deduction and employer's FGTS, which the demo's accounting
+// tables post: the grand total debits and credits their sum, and the preview of the payroll's postings gives its
+// employees the same debits and credits.
+TEST(ProvisionsAndAccounting, EachPayrollsPostingsTotalItsCalculatedEventsAndCharges) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet payrolls = ComparedPayrolls();
   ASSERT_GT(payrolls.RecordCount(), 4);
   for (auto& payroll : payrolls.Rows()) {
     const std::string code = payroll["CodigoEmpresa"].AsString();
@@ -189,23 +233,22 @@ TEST(ProvisionsAndAccounting, EachPayrollsPostingsTotalItsCalculatedEarningsAndC
     const std::int64_t calculated = Round(
         ExecutarSQL("select total(C.ValorEvento) from CalculoEvento C join Evento E on E.CodigoEvento = C.CodigoEvento "
                     "where C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo = :pPeriodo "
-                    "and (E.TipoEvento in (1, 2, 5) or (E.TipoEvento = 4 and E.CodigoProced = 82))",
+                    "and (E.TipoEvento in (1, 2, 3, 5, 6) or (E.TipoEvento = 4 and E.CodigoProced = 82))",
                     TParams{{"pEmpresa", payroll["CodigoEmpresa"].AsInteger()},
                             {"pPeriodo", payroll["CodigoPerCalculo"].AsInteger()}})
             .Fields(0)
             .AsFloat() *
         100);
     EXPECT_GT(calculated, 0);
-    const Values values{{"pCodigoEmpresa", code}, {"pEmpresaAtiva", code}, {"pCodigoPerCalculo", period}};
-    const tests::RecordedPrint print = tests::RecordPrint(demo, "rptAccountingPosting", {.values = values});
+    const tests::RecordedPrint print = Postings(demo, payroll);
     EXPECT_EQ(print.error, "");
     const SectionRecord* grand_total = nullptr;
     for (const SectionRecord& section : print.sections) {
-      if (section.section == 10) grand_total = &section;
+      if (section.section == kPostingTotals) grand_total = &section;
     }
     ASSERT_NE(grand_total, nullptr);
     for (const char* side : {"pTDebito", "pTCredito"}) {
-      EXPECT_EQ(Round(StrToFloatDef(tests::Shown(*grand_total, side).value_or(""), 0) * 100), calculated) << side;
+      EXPECT_EQ(Cents(tests::Shown(*grand_total, side).value_or("")), calculated) << side;
     }
     const tests::RecordedPrint preview = tests::RecordPrint(
         demo, "rptAccountingPreview", {.values = {{"pEmpresaAtiva", code}, {"pCodigoPerCalculo", period}}});
@@ -214,6 +257,46 @@ TEST(ProvisionsAndAccounting, EachPayrollsPostingsTotalItsCalculatedEarningsAndC
       EXPECT_EQ(PreviewCents(preview, side), calculated) << side;
     }
   }
+}
+
+// The postings of a payroll leave owed to its payees exactly the net of their payslips, and the postings of those
+// whom the bank-credit listing pays exactly what it credits to their accounts.
+TEST(ProvisionsAndAccounting, EachPayrollsPostingsOweTheNetPayThatIsPaid) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet payrolls = ComparedPayrolls();
+  std::int64_t credited_to_accounts = 0;
+  for (auto& payroll : payrolls.Rows()) {
+    SCOPED_TRACE("company " + payroll["CodigoEmpresa"].AsString() + ", period " +
+                 payroll["CodigoPerCalculo"].AsString());
+    const std::int64_t net =
+        Round(ExecutarSQL("select total(ValorEvento) from CalculoEvento where CodigoEmpresa = :pEmpresa "
+                          "and CodigoPerCalculo = :pPeriodo and CodigoEvento = 5020",
+                          TParams{{"pEmpresa", payroll["CodigoEmpresa"].AsInteger()},
+                                  {"pPeriodo", payroll["CodigoPerCalculo"].AsInteger()}})
+                  .Fields(0)
+                  .AsFloat() *
+              100);
+    EXPECT_EQ(PayOwedCents(Postings(demo, payroll)), net);
+
+    const tests::RecordedPrint bank =
+        tests::RecordPrint(demo, "rptBankCreditListing",
+                           {.values = {{"pCodigoEmpresa", payroll["CodigoEmpresa"].AsString()},
+                                       {"pCodigoPerCalc", payroll["CodigoPerCalculo"].AsString()},
+                                       {"pGerarValor", "1"},
+                                       {"pQuebra", "0"}}});
+    EXPECT_EQ(bank.error, "");
+    std::string payees;
+    std::int64_t credited = 0;
+    for (const SectionRecord& section : bank.sections) {
+      if (section.section != kBankCredit) continue;
+      payees += (payees.empty() ? "" : ";") + tests::Shown(section, "pCodFunc").value_or("");
+      credited += Cents(tests::Shown(section, "pVlrCredito").value_or(""));
+    }
+    if (payees.empty()) continue;
+    EXPECT_EQ(PayOwedCents(Postings(demo, payroll, payees)), credited);
+    credited_to_accounts += credited;
+  }
+  EXPECT_GT(credited_to_accounts, 0);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 -- The accounting of the payroll: one chart of accounts and one group of accounting tables for every company, table 1
 -- for the administration (accounting place 1) and table 2 for the operations (place 2). The earnings and the
--- employer's FGTS post to expense accounts against what is owed; the deductions are not posted, since they only move
--- the pay owed to what is withheld from it. The 13th salary's advance is an asset until the 13th salary's payroll
--- deducts it: the 13th salary is an expense once, in whole, when it is paid. Directors' fees post by each director's own accounts, the self-employed
--- workers' gross and the other companies' bills by theirs, and company 3's service takers take their shares of
--- the normal hours into a cost account of their own.
+-- employer's FGTS post to expense accounts against what is owed; each deduction moves what is owed to the employee to
+-- where it goes (the taxes withheld, the benefits' and loans' providers, the union, the alimony's payees) or settles
+-- what was paid before (the pay advance, the nets of vacation and termination receipts), and an absence gives back its
+-- pay, so that what is owed is left with the net of the payslips. The 13th salary's advance is an asset until the 13th
+-- salary's payroll deducts it: the 13th salary is an expense once, in whole, when it is paid. Directors' fees and their
+-- deductions post by each director's own accounts, to "Pró-Labore a Pagar" where the others' go to "Salários a Pagar";
+-- the self-employed workers' gross and the other companies' bills post by theirs, and company 3's service takers take
+-- their shares of the normal hours into a cost account of their own. The employer's INSS, RAT and other entities are
+-- not calculated events, so the engine does not post them.
 
 INSERT INTO GrupoTabelaContabil (CodigoGrupoTabelaContabil, DescrGrupoTabelaContabil) VALUES (1, 'Folha de Pagamento');
 INSERT INTO TabelaContabil (CodigoGrupoTabelaContabil, CodigoTabCtb, DescrTabCtb) VALUES
@@ -15,8 +19,14 @@ UPDATE LocalContabil SET CodigoTabCtb = iif(CodigoLocalCtb = 2, 2, 1);
 
 CREATE TEMP TABLE DemoConta (Conta INTEGER PRIMARY KEY, DescrConta TEXT);
 INSERT INTO DemoConta VALUES
-  (11301001, 'Adiantamento de 13º Salário'), (21101001, 'Salários a Pagar'), (21102001, 'INSS a Recolher'), (21103001, 'FGTS a Recolher'),
+  (11301001, 'Adiantamento de 13º Salário'), (11301002, 'Adiantamento Salarial'),
+  (11301003, 'Férias Pagas a Compensar'), (11301004, 'Rescisões Pagas a Compensar'),
+  (21101001, 'Salários a Pagar'), (21102001, 'INSS a Recolher'), (21103001, 'FGTS a Recolher'),
   (21104001, 'Pró-Labore a Pagar'), (21105001, 'Autônomos a Pagar'), (21106001, 'Fornecedores de Serviços'),
+  (21107001, 'IRRF a Recolher'), (21108001, 'Benefícios a Pagar'), (21108002, 'Plano de Saúde a Pagar'),
+  (21109001, 'Empréstimos Consignados a Repassar'), (21110001, 'Mensalidades Sindicais a Repassar'),
+  (21111001, 'Pensão Alimentícia a Pagar'), (21112001, 'Outros Descontos a Repassar'),
+  (41101001, 'Descontos Rescisórios de Empregados'),
   (31101001, 'Salários - Administração'), (31101002, 'Férias - Administração'),
   (31101003, '13º Salário - Administração'), (31101004, 'FGTS - Administração'),
   (31101005, 'Pró-Labore'), (31101006, 'Serviços de Autônomos'), (31101007, 'Serviços de Pessoas Jurídicas'),
@@ -48,8 +58,45 @@ SELECT 1, T.CodigoTabCtb, K.CodigoEvento,
   100 + K.Kind
 FROM Kind K, TabelaContabil T;
 
+-- Each deduction takes from what is owed to the employee what goes elsewhere: the INSS and income tax withheld, the
+-- benefits and the health plan to their providers, the loan instalments to the lender, the union dues, the alimony to
+-- its payees, and the termination's discounts to the company. The pay advance and the nets of vacation and termination
+-- receipts, paid before the payroll, settle what was paid on account; an absence gives its pay back to the expense.
+-- Any other deduction waits in an account of its own.
+WITH Deduction(CodigoEvento, Conta) AS (
+  SELECT CodigoEvento,
+    CASE WHEN CodigoEstrut LIKE '02.%' THEN 0
+         WHEN CodigoEstrut LIKE '98.02.%' THEN 21102001
+         WHEN CodigoEstrut LIKE '98.03.%' THEN 21107001
+         WHEN CodigoEstrut = '97.03.01' THEN 11301002
+         WHEN CodigoEstrut LIKE '97.03.%' THEN 21109001
+         WHEN CodigoEstrut LIKE '97.04.%' THEN 21108001
+         WHEN CodigoEstrut LIKE '97.09.%' THEN 21108002
+         WHEN CodigoEstrut LIKE '97.01.%' THEN 21110001
+         WHEN CodigoEstrut LIKE '97.02.%' THEN 21111001
+         WHEN CodigoEstrut LIKE '97.05.%' THEN 41101001
+         WHEN CodigoEstrut = '97.07.01' THEN 11301003
+         WHEN CodigoEstrut = '97.07.05' THEN 11301004
+         ELSE 21112001 END
+  FROM Evento WHERE TipoEvento IN (3, 6) AND CodigoEstrut <> '97.03.02')
+INSERT INTO TabelaContabilEvento (CodigoGrupoTabelaContabil, CodigoTabCtb, CodigoEvento, ContaDebito, ContaCredito,
+                                  CodigoHistorico)
+SELECT 1, T.CodigoTabCtb, D.CodigoEvento, 21101001,
+  iif(D.Conta = 0, (30 + T.CodigoTabCtb) * 1000000 + 101001, D.Conta), iif(D.Conta = 0, 101, 130)
+FROM Deduction D, TabelaContabil T;
+
 INSERT INTO TabCtbFunc (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ContaDebito, ContaCredito, CodigoHistorico)
 SELECT DISTINCT CodigoEmpresa, CodigoFuncContr, 10, 31101005, 21104001, 110 FROM CalculoEvento WHERE CodigoEvento = 10;
+-- A director's deductions are taken from the fees owed, where the table would take them from the salaries owed.
+WITH Deducted(CodigoEmpresa, CodigoFuncContr, CodigoEvento) AS (
+  SELECT DISTINCT CodigoEmpresa, CodigoFuncContr, CodigoEvento FROM CalculoEvento)
+INSERT INTO TabCtbFunc (CodigoEmpresa, CodigoFuncContr, CodigoEvento, ContaDebito, ContaCredito, CodigoHistorico)
+SELECT F.CodigoEmpresa, F.CodigoFuncContr, D.CodigoEvento, 21104001,
+  iif(T.ContaCredito = 31101001, 31101005, T.ContaCredito), T.CodigoHistorico
+FROM TabCtbFunc F
+JOIN Deducted D ON D.CodigoEmpresa = F.CodigoEmpresa AND D.CodigoFuncContr = F.CodigoFuncContr
+JOIN TabelaContabilEvento T ON T.CodigoGrupoTabelaContabil = 1 AND T.CodigoTabCtb = 1 AND T.CodigoEvento = D.CodigoEvento
+WHERE F.CodigoEvento = 10 AND T.ContaDebito = 21101001;
 
 INSERT INTO TabCtbTerc (CodigoEmpresa, CodigoTerc, CodigoServico, ContaDebito, ContaCredito, CodigoHistorico)
 SELECT DISTINCT CodigoEmpresa, CodigoTerc, 9000, 31101006, 21105001, 120 FROM TerceiroPgto;
