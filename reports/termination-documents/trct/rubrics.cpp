@@ -18,6 +18,9 @@ constexpr int kOtherDeductions = 115;
 constexpr int kOverdueVacationCode = 30066;
 constexpr int kNightWorkCode = 30055;
 constexpr char kNightWorkByPercentage[] = "01.01.11.04";
+// The vacations due paid in double, past their concession period (art. 137 of the CLT), and what their line says.
+constexpr char kDoubledVacation[] = "05.10.02.";
+constexpr char kDoubledVacationText[] = "Em dobro";
 
 // Fields that a termination without amounts in them leaves off the form.
 bool Discarded(int field) { return field == 61 || field == 104 || field == 105; }
@@ -192,11 +195,15 @@ std::string TrctForm::TextoLinha(int field) {
     case 65: return em_branco_ ? "___/12 avos" : Col("AVOSFERIASPROP").AsString() + "/12 avos";
     case 66: {
       if (em_branco_) return "";
-      std::string text = separar_ev_64_66_67_ || Dissolution() ? Ev("DESCREVENTO").AsString() + " " : "";
+      const bool described = separar_ev_64_66_67_ || Dissolution();
+      std::string text = described ? Ev("DESCREVENTO").AsString() + " " : "";
+      // The double of art. 137 is no second period: without the event's own name the line says what it is.
+      if (!described && Ev("CODIGOESTRUT").AsString().starts_with(kDoubledVacation)) text = kDoubledVacationText;
       VariantArray key{Empresa(), Contrato()};
       AddSimulationDates(key);
       key.push_back(cur_ferias_evento_venc_["DATAINICIAL"]);
       if (!cur_ferias_evento_venc_.IsEmpty() && cur_periodo_aquis_.FindKey(key)) {
+        if (!text.empty() && !text.ends_with(' ')) text += " ";
         text += "Per. Aquis. " + cur_periodo_aquis_["DATAINICIAL"].AsString() + " à " +
                 cur_periodo_aquis_["DATAFINAL"].AsString() + " " + IntToStr(AvosPeriodoAquisitivo()) + "/12";
       }
