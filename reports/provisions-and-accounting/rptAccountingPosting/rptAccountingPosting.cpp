@@ -230,7 +230,9 @@ void TrptAccountingPosting::PrintLine(const TLctCtb& line) {
 }
 
 // The account's number and name. The name is taken from the accounting company's chart, but under an open employee,
-// third party or other company from the company's own unless they have that account among their own entries.
+// third party or other company from the company's own unless they have that account among their own entries. A chart
+// that lacks the account gives way to the other one, so that a company whose accounts are in another company's chart
+// alone still gets their names.
 std::string TrptAccountingPosting::DescricaoConta(std::int64_t account) {
   params_.Set("pConta", static_cast<double>(account));
   params_.Set("pCodigoEmpresa", accounting_company_);
@@ -248,6 +250,11 @@ std::string TrptAccountingPosting::DescricaoConta(std::int64_t account) {
     own_entry("pCodigoOutEmp", open_other_company_, other_company_accounts_, "TabCtbOutraEmp02");
   }
   Run(accounts_, "PlanoEspec14");
+  if (accounts_.IsEmpty() && accounting_company_ != row_company_) {
+    const bool own_chart = params_.Find("pCodigoEmpresa")->AsInteger() == row_company_;
+    params_.Set("pCodigoEmpresa", own_chart ? accounting_company_ : row_company_);
+    Run(accounts_, "PlanoEspec14");
+  }
   accounts_.First();
   return std::to_string(account) + " " + (accounts_.IsEmpty() ? "" : accounts_["Nome"].AsString());
 }
