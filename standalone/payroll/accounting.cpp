@@ -16,12 +16,12 @@ namespace {
 
 // The period's calculated events with a value, each with the employee's workplace as the calculation took it and
 // the accounts that post it: the employee's own for the event, else those of the event in the accounting table of
-// the employee's accounting place, else of the company's table. Totals (type 7) never post.
+// the employee's accounting place, else of the company's table (a place's table stored as 0 names none). Totals (type 7) never post.
 constexpr char kEmployeeEvents[] = R"(
 with Linha as (
   select C.CodigoFuncContr, C.CodigoEvento, E.DescrEvento, E.TipoEvento, C.ValorEvento, L.CodigoEstab,
     L.CodigoLocalCtb, L.CodigoCentroCusto, FP.NomeFunc,
-    coalesce(nullif(:pTabela, 0), LC.CodigoTabCtb, :pTabelaEmpresa) as CodigoTabCtb
+    coalesce(nullif(:pTabela, 0), nullif(LC.CodigoTabCtb, 0), :pTabelaEmpresa) as CodigoTabCtb
   from CalculoEvento C
   join Evento E on E.CodigoEvento = C.CodigoEvento
   join PeriodoCalculo PC on PC.CodigoEmpresa = C.CodigoEmpresa and PC.CodigoPerCalculo = C.CodigoPerCalculo
@@ -67,7 +67,7 @@ constexpr char kPaymentEstab[] = "coalesce(P.CodigoEstab, 1)";
 constexpr char kWorkerPayments[] = R"(
 select P.CodigoTerc, T.NomeTerc, coalesce(P.CodigoEstab, 1) as CodigoEstab, P.CodigoOutEmp, P.CodigoLocalCtb,
   S.CodigoServico, V.DescrServico, V.TipoEvento, S.Valor, A.ContaDebito, A.ContaCredito, A.CodigoHistorico,
-  coalesce(nullif(:pTabela, 0), LC.CodigoTabCtb, :pTabelaEmpresa) as CodigoTabCtb
+  coalesce(nullif(:pTabela, 0), nullif(LC.CodigoTabCtb, 0), :pTabelaEmpresa) as CodigoTabCtb
 from TerceiroPgto P
 left join LocalContabil LC on LC.CodigoEmpresa = P.CodigoEmpresa and LC.CodigoLocalCtb = P.CodigoLocalCtb
 join TerceiroPgtoServico S on S.CodigoEmpresa = P.CodigoEmpresa and S.CodigoTerc = P.CodigoTerc
@@ -83,7 +83,7 @@ order by P.CodigoTerc, P.Seq, S.CodigoServico)";
 constexpr char kCompanyBills[] = R"(
 select P.CodigoOutEmp, O.NomeOutEmp, coalesce(P.CodigoEstab, 1) as CodigoEstab, P.CodigoLocalCtb,
   coalesce(S.ValorServico, S.BaseGPS) as Valor, A.ContaDebito, A.ContaCredito, A.CodigoHistorico,
-  coalesce(nullif(:pTabela, 0), LC.CodigoTabCtb, :pTabelaEmpresa) as CodigoTabCtb
+  coalesce(nullif(:pTabela, 0), nullif(LC.CodigoTabCtb, 0), :pTabelaEmpresa) as CodigoTabCtb
 from OutraEmpPgto P
 left join LocalContabil LC on LC.CodigoEmpresa = P.CodigoEmpresa and LC.CodigoLocalCtb = P.CodigoLocalCtb
 join OutraEmpPgtoServico S on S.CodigoEmpresa = P.CodigoEmpresa and S.CodigoOutEmp = P.CodigoOutEmp
