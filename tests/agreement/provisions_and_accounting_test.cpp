@@ -183,38 +183,42 @@ TDataSet ComparedPayrolls() {
 
 std::int64_t Cents(const std::string& shown) { return Round(StrToFloatDef(shown, 0) * 100); }
 
-// The postings of one company's payroll, of the contracts of `contracts` or of all.
+// The postings of one company's payroll, of the contracts of `contracts` or of all, with further `options`.
 tests::RecordedPrint Postings(const standalone::Connection& demo, const TDataSet& payroll,
-                              const std::string& contracts = "") {
+                              const std::string& contracts = "", const Values& options = {}) {
   const std::string code = payroll["CodigoEmpresa"].AsString();
   Values values{
       {"pCodigoEmpresa", code}, {"pEmpresaAtiva", code}, {"pCodigoPerCalculo", payroll["CodigoPerCalculo"].AsString()}};
   if (!contracts.empty()) values.emplace_back("pFuncs", contracts);
+  values.insert(values.end(), options.begin(), options.end());
   return tests::RecordPrint(demo, "rptAccountingPosting", {.values = values});
 }
 
 constexpr int kPostingLine = 9;
 constexpr int kPostingTotals = 10;
-constexpr int kBankCredit = 8;  // a payee's credit in the bank-credit listing
+constexpr int kBankCredit = 8;           // a payee's credit in the bank-credit listing
+constexpr int kSelfEmployedReceipt = 8;  // one copy of a payment's receipt
 
 // The demo's accounts of the pay owed to the payees: "Salários a Pagar", and "Pró-Labore a Pagar" for directors.
-constexpr const char* kPayOwed[] = {"21101001 ", "21104001 "};
+const std::vector<std::string> kPayOwed = {"21101001 ", "21104001 "};
+// That of the self-employed workers' pay: "Autônomos a Pagar".
+const std::vector<std::string> kSelfEmployedPayOwed = {"21105001 "};
 
-bool IsPayOwed(const std::string& account) {
-  for (const char* owed : kPayOwed) {
+bool IsOneOf(const std::string& account, const std::vector<std::string>& accounts) {
+  for (const std::string& owed : accounts) {
     if (account.starts_with(owed)) return true;
   }
   return false;
 }
 
-// What the postings leave owed to the payees: the credits of those accounts less their debits.
-std::int64_t PayOwedCents(const tests::RecordedPrint& print) {
+// What the postings leave in `accounts`: their credits less their debits.
+std::int64_t PayOwedCents(const tests::RecordedPrint& print, const std::vector<std::string>& accounts = kPayOwed) {
   std::int64_t cents = 0;
   for (const SectionRecord& section : print.sections) {
     if (section.section != kPostingLine) continue;
     const std::int64_t value = Cents(tests::Shown(section, "pValor").value_or(""));
-    if (IsPayOwed(tests::Shown(section, "pCredito").value_or(""))) cents += value;
-    if (IsPayOwed(tests::Shown(section, "pDebito").value_or(""))) cents -= value;
+    if (IsOneOf(tests::Shown(section, "pCredito").value_or(""), accounts)) cents += value;
+    if (IsOneOf(tests::Shown(section, "pDebito").value_or(""), accounts)) cents -= value;
   }
   return cents;
 }
@@ -297,6 +301,32 @@ TEST(ProvisionsAndAccounting, EachPayrollsPostingsOweTheNetPayThatIsPaid) {
     credited_to_accounts += credited;
   }
   EXPECT_GT(credited_to_accounts, 0);
+}
+
+// The postings of the month's payments to self-employed workers, with its monthly payroll, leave owed to the workers
+// what their receipts pay them.
+TEST(ProvisionsAndAccounting, TheSelfEmployedPaymentsPostingsOweWhatTheirReceiptsPay) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet payrolls = ExecutarSQL(
+      "select CodigoEmpresa, CodigoPerCalculo, Compet from PeriodoCalculo where CodigoTipoCalc = 1 "
+      "and Compet = (select max(Compet) from PeriodoCalculo where CodigoTipoCalc = 1) order by CodigoEmpresa");
+  std::int64_t every_company = 0;
+  for (auto& payroll : payrolls.Rows()) {
+    SCOPED_TRACE("company " + payroll["CodigoEmpresa"].AsString());
+    const tests::RecordedPrint receipts =
+        tests::RecordPrint(demo, "rptSelfEmployedPaymentReceipt",
+                           {.values = {{"pCodigoEmpresa", payroll["CodigoEmpresa"].AsString()},
+                                       {"pCompet", DateToStr(payroll["Compet"].AsDateTime())},
+                                       {"pQuantCopia", "1"}}});
+    EXPECT_EQ(receipts.error, "");
+    std::int64_t paid = 0;
+    for (const SectionRecord& section : receipts.sections) {
+      if (section.section == kSelfEmployedReceipt) paid += Cents(tests::Shown(section, "pValorLiquido").value_or(""));
+    }
+    EXPECT_EQ(PayOwedCents(Postings(demo, payroll, "", {{"pListarTerceiros", "1"}}), kSelfEmployedPayOwed), paid);
+    every_company += paid;
+  }
+  EXPECT_GT(every_company, 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 -- pay, so that what is owed is left with the net of the payslips. The 13th salary's advance is an asset until the 13th
 -- salary's payroll deducts it: the 13th salary is an expense once, in whole, when it is paid. Directors' fees and their
 -- deductions post by each director's own accounts, to "Pró-Labore a Pagar" where the others' go to "Salários a Pagar";
--- the self-employed workers' gross and the other companies' bills post by theirs, and company 3's service takers take
+-- the self-employed workers' pay and the other companies' bills post by theirs, and company 3's service takers take
 -- their shares of the normal hours into a cost account of their own. The employer's INSS, RAT and other entities are
 -- not calculated events, so the engine does not post them.
 
@@ -25,7 +25,7 @@ INSERT INTO DemoConta VALUES
   (21104001, 'Pró-Labore a Pagar'), (21105001, 'Autônomos a Pagar'), (21106001, 'Fornecedores de Serviços'),
   (21107001, 'IRRF a Recolher'), (21108001, 'Benefícios a Pagar'), (21108002, 'Plano de Saúde a Pagar'),
   (21109001, 'Empréstimos Consignados a Repassar'), (21110001, 'Mensalidades Sindicais a Repassar'),
-  (21111001, 'Pensão Alimentícia a Pagar'), (21112001, 'Outros Descontos a Repassar'),
+  (21111001, 'Pensão Alimentícia a Pagar'), (21112001, 'Outros Descontos a Repassar'), (21113001, 'ISS a Recolher'),
   (41101001, 'Descontos Rescisórios de Empregados'),
   (31101001, 'Salários - Administração'), (31101002, 'Férias - Administração'),
   (31101003, '13º Salário - Administração'), (31101004, 'FGTS - Administração'),
@@ -98,8 +98,21 @@ JOIN Deducted D ON D.CodigoEmpresa = F.CodigoEmpresa AND D.CodigoFuncContr = F.C
 JOIN TabelaContabilEvento T ON T.CodigoGrupoTabelaContabil = 1 AND T.CodigoTabCtb = 1 AND T.CodigoEvento = D.CodigoEvento
 WHERE F.CodigoEvento = 10 AND T.ContaDebito = 21101001;
 
+-- A self-employed worker's services are owed to the worker less what is withheld: the INSS, SEST and SENAT go with
+-- the company's INSS, the income tax, the ISS and the alimony to what is owed to their payees.
+WITH Line(CodigoServico, ContaDebito, ContaCredito, CodigoHistorico) AS (
+  SELECT CodigoServico, iif(TipoEvento = 1, 31101006, 21105001),
+    CASE WHEN TipoEvento = 1 THEN 21105001
+         WHEN CodigoServico IN (9050, 9057, 9064, 9065) THEN 21102001
+         WHEN CodigoServico = 9051 THEN 21107001
+         WHEN CodigoServico = 9053 THEN 21111001
+         WHEN CodigoServico = 9058 THEN 21113001
+         ELSE 21112001 END,
+    iif(TipoEvento = 1, 120, 130)
+  FROM ServicoTerc WHERE TipoEvento IN (1, 3))
 INSERT INTO TabCtbTerc (CodigoEmpresa, CodigoTerc, CodigoServico, ContaDebito, ContaCredito, CodigoHistorico)
-SELECT DISTINCT CodigoEmpresa, CodigoTerc, 9000, 31101006, 21105001, 120 FROM TerceiroPgto;
+SELECT DISTINCT P.CodigoEmpresa, P.CodigoTerc, L.CodigoServico, L.ContaDebito, L.ContaCredito, L.CodigoHistorico
+FROM TerceiroPgto P, Line L;
 
 INSERT INTO TabCtbOutraEmp (CodigoEmpresa, CodigoOutEmp, CodigoEvento, ContaDebito, ContaCredito, CodigoHistorico)
 SELECT DISTINCT CodigoEmpresa, CodigoOutEmp, 0, 31101007, 21106001, 121 FROM OutraEmpPgto;
