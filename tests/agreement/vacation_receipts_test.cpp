@@ -1,5 +1,5 @@
 // For each vacation of the demo, every report that prints its receipt's net pay prints the receipt's stored event 5020,
-// and the inquiry that calculates it again prints the same, with the third that a receipt of its own paid.
+// and the inquiry that calculates it again prints the same, without the third that a receipt of its own pays.
 #include <gtest/gtest.h>
 
 #include "host/baselib/sql.h"
@@ -60,15 +60,10 @@ TEST(VacationReceipts, PrintTheStoredNetPayInEveryReport) {
 TEST(VacationReceipts, CalculatedAgainPayWhatTheirReceiptsPaid) {
   const standalone::Connection demo = tests::DemoDatabase();
   TDataSet vacations = ExecutarSQL(R"(
-    select R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicialFerias,
-           total(E.ValorEvento * (R.SeqReciboFerias = 1 or First.PagaUmTerco = 0)) as Net
+    select R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicialFerias, E.ValorEvento as Net
     from ReciboFerias R
-    join ReciboFerias First on First.CodigoEmpresa = R.CodigoEmpresa and First.CodigoFuncContr = R.CodigoFuncContr
-      and First.DataInicial = R.DataInicial and First.DataInicialFerias = R.DataInicialFerias
-      and First.SeqReciboFerias = 1
     join FeriasEvento E using (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
-    where E.CodigoEvento = 5020 and R.SeqReciboFerias <= 2
-    group by 1, 2, 3)");
+    where E.CodigoEvento = 5020 and R.SeqReciboFerias = 1)");
   ASSERT_GT(vacations.RecordCount(), 10);
 
   for (auto& vacation : vacations.Rows()) {

@@ -3,15 +3,17 @@
 
 DELETE FROM CalculoEvento;
 
--- The pay of the days of rest and of those sold, with their averages and thirds, and the 13th salary's advance. A
--- demo rest lies within one month. Its pension and taxes follow from these lines later, as the month's do.
+-- The pay of the days of rest and of those sold, with their averages and thirds (of a third paid apart, on its own
+-- receipt), and the 13th salary's advance. A demo rest lies within one month. Its pension and taxes follow from these
+-- lines later, as the month's do.
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Refer, Base)
 SELECT Payslip, CodigoEvento, F.ValorEvento, F.ReferEvento, F.BaseEvento
 FROM FeriasEvento F
+JOIN DemoPaidReceipt USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
 JOIN Evento USING (CodigoEvento)
 JOIN DemoPayslip P ON P.CodigoEmpresa = F.CodigoEmpresa AND P.CodigoFuncContr = F.CodigoFuncContr
                   AND P.Compet = date(F.DataInicialFerias, 'start of month')
-WHERE F.SeqReciboFerias = 1 AND (CodigoEstrut GLOB '03.*' OR CodigoEstrut = '05.11.01.01');
+WHERE CodigoEstrut GLOB '03.*' OR CodigoEstrut = '05.11.01.01';
 
 -- The 13th salary, the notice and the vacations that a termination settles, and what it deducts, its pensions
 -- included, with the twelfths of the 13th and their months (5043); the balance of salary is the month's own pay.

@@ -57,14 +57,18 @@ CROSS JOIN DemoInssSlice S ON S.CodigoTabINSS = C.CodigoTabINSS AND S.DataInicia
 WHERE Inss > 0 AND S.Floor < Inss
 GROUP BY T.Payslip, InssEvent;
 
--- A vacation's and a termination's INSS and income tax are those that their own calculation withheld.
+-- A vacation's and a termination's INSS and income tax are those that their own calculation withheld; a vacation's,
+-- on its first receipt and on that of a third paid apart.
 CREATE TEMP TABLE DemoWithheld AS
-SELECT Payslip, F.CodigoEvento, F.ValorEvento, F.ReferEvento, F.BaseEvento
+SELECT Payslip, F.CodigoEvento, round(total(F.ValorEvento), 2) AS ValorEvento, max(F.ReferEvento) AS ReferEvento,
+       round(total(F.BaseEvento), 2) AS BaseEvento
 FROM FeriasEvento F
+JOIN DemoPaidReceipt USING (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias)
 JOIN Evento USING (CodigoEvento)
 JOIN DemoPayslip P ON P.CodigoEmpresa = F.CodigoEmpresa AND P.CodigoFuncContr = F.CodigoFuncContr
                   AND P.Compet = date(F.DataInicialFerias, 'start of month')
 WHERE CodigoEstrut IN ('98.02.03', '98.03.02')
+GROUP BY Payslip, F.CodigoEvento
 UNION ALL
 SELECT Payslip, E.CodigoEvento, E.ValorEvento, E.ReferEvento, E.BaseEvento
 FROM RescisaoEvento E

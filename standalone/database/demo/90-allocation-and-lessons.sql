@@ -53,11 +53,16 @@ WITH Share AS (
   FROM DemoLessonPay
   WINDOW Whole AS (PARTITION BY Payslip), Running AS (Whole ORDER BY CodigoProfTipoAula)),
      Receipt AS (
-  SELECT V.Payslip, R.CodigoProfTipoAula, R.CodigoEvento, R.ValorEvento, R.BaseEvento
+  SELECT V.Payslip, R.CodigoProfTipoAula, R.CodigoEvento, round(total(R.ValorEvento), 2) AS ValorEvento,
+         round(total(R.BaseEvento), 2) AS BaseEvento
   FROM DemoVacationPayslip V
   JOIN CalculoProf R ON R.CodigoEmpresa = V.CodigoEmpresa AND R.CodigoFuncContr = V.CodigoFuncContr
     AND R.DataInicial = V.DataInicial AND R.DataInicialFerias = V.DataInicialFerias
-  WHERE R.CodigoPerCalculo IS NULL AND R.SeqReciboFerias = 1)
+  JOIN DemoPaidReceipt D ON D.CodigoEmpresa = R.CodigoEmpresa AND D.CodigoFuncContr = R.CodigoFuncContr
+    AND D.DataInicial = R.DataInicial AND D.DataInicialFerias = R.DataInicialFerias
+    AND D.SeqReciboFerias = R.SeqReciboFerias
+  WHERE R.CodigoPerCalculo IS NULL
+  GROUP BY 1, 2, 3)
 INSERT INTO CalculoProf (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,
                          ValorEvento, ReferEvento, BaseEvento)
 SELECT CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoEvento, CodigoProfTipoAula,

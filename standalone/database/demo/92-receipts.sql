@@ -15,9 +15,13 @@ INSERT OR IGNORE INTO FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial,
                                     ValorEvento, ReferEvento, BaseEvento)
 SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, CodigoEvento, C.ValorEvento, ReferEvento,
        BaseEvento
-FROM FeriasEvDcto
+FROM FeriasEvDcto D
 CROSS JOIN ReciboFerias USING (CodigoEmpresa, CodigoFuncContr, DataInicialFerias)
-CROSS JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento);
+CROSS JOIN CalculoEvento C USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
+WHERE SeqReciboFerias = 1
+  AND NOT EXISTS (SELECT 1 FROM FeriasEvento F
+                  WHERE F.CodigoEmpresa = D.CodigoEmpresa AND F.CodigoFuncContr = D.CodigoFuncContr
+                    AND F.DataInicialFerias = D.DataInicialFerias AND F.CodigoEvento = D.CodigoEvento);
 
 WITH Total(Code, Earned, Deducted) AS (VALUES (5020, 1, -1), (5021, 1, 0), (5022, 0, 0), (5023, 0, 1)),
 Summed AS (

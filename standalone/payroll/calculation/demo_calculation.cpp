@@ -14,6 +14,13 @@ void CalculateDemoVacationsAndTerminations() {
     vacations.SetTipoCalculo(kCalculoFerias);
     vacations.ExecutarCalculo();
   }
+  // The receipts of the thirds paid apart.
+  if (PegarTemRegistro("ReciboFerias", "SeqReciboFerias = 1 and PagaUmTerco = 0")) {
+    TCalculoFolha thirds;
+    thirds.SetTipoCalculo(kCalculoFerias);
+    thirds.SetSeqReciboFerias(2);
+    thirds.ExecutarCalculo();
+  }
   CalculateDemoTerminations();
 }
 

@@ -552,9 +552,13 @@ void TCalculoFolha::Calculate() {
   const auto done = [&](const Calculated& result) { AddToInquiries(result, events, employees_, events_, averages_); };
 
   if (kind_ == kCalculoFerias || kind_ == kCalculoFeriasColetivas) {
+    // Of the later sequences, only the receipt of a third paid apart is calculated: instalments share out the first.
     TDataSet receipts = ExecutarSQL(
-        "select CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias from ReciboFerias "
-        "where (:pInicio is null or DataInicialFerias = :pInicio) and SeqReciboFerias = :pSeq" +
+        "select CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias from ReciboFerias R "
+        "where (:pInicio is null or DataInicialFerias = :pInicio) and SeqReciboFerias = :pSeq "
+        "and (:pSeq = 1 or :pSeq = 2 and exists (select 1 from ReciboFerias F where F.CodigoEmpresa = R.CodigoEmpresa "
+        "and F.CodigoFuncContr = R.CodigoFuncContr and F.DataInicial = R.DataInicial "
+        "and F.DataInicialFerias = R.DataInicialFerias and F.SeqReciboFerias = 1 and F.PagaUmTerco = 0))" +
             selection + " order by 1, 2, 4",
         {{"pInicio", first_.IsZero() ? Variant() : Variant(first_)}, {"pSeq", receipt_sequence_}});
     if (receipts.IsEmpty()) throw Exception("Não há recibo de férias a calcular na seleção.");

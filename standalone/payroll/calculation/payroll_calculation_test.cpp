@@ -1482,6 +1482,81 @@ TEST_F(Vacation, DaysAfterTheConcessionAreDoubledAndEachMonthHasItsOwnInss) {
                                     }));
 }
 
+// A third paid apart (PagaUmTerco 0): the vacation's receipt pays the days of rest without it, with their INSS and
+// income tax alone, and the third's own receipt (sequence 2) pays it with what it adds to the INSS of the month of
+// rest, never beyond the ceiling, and with the income tax of the month it is paid in: its own calculation, or, paid in
+// the vacation's month, the tax of both less what the vacation withheld. 2025 tables; the accrual year of 01/03/2024,
+// rest in August 2025, the vacation paid on 31/07/2025.
+struct ThirdApartCase {
+  const char* name;
+  int salary;
+  const char* first_day;
+  const char* last_day;
+  int days;
+  const char* third_paid;
+  std::map<int, std::string> vacation;
+  std::map<int, std::string> third;
+};
+
+void PrintTo(const ThirdApartCase& shape, std::ostream* out) { *out << shape.name; }
+
+class ThirdApart : public Vacation, public testing::WithParamInterface<ThirdApartCase> {};
+
+TEST_P(ThirdApart, TheVacationPaysTheRestAndTheThirdsReceiptWhatTheThirdAdds) {
+  const ThirdApartCase& shape = GetParam();
+  database_.ExecuteScript(
+      Format("insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, %d, '2022-03-01')", shape.salary));
+  Receipt("2024-03-01", shape.first_day, shape.last_day, shape.days, 0, "", "2025-07-31");
+  database_.ExecuteScript(Format(
+      "update ReciboFerias set PagaUmTerco = 0; "
+      "insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias, "
+      "DataFinalFerias, DiasFerias, PagaUmTerco, DataPgto) select CodigoEmpresa, CodigoFuncContr, DataInicial, "
+      "DataInicialFerias, 2, DataFinalFerias, DiasFerias, 1, '%s' from ReciboFerias",
+      shape.third_paid));
+  Run(kCalculoFerias);
+  calculation_.SetSeqReciboFerias(2);
+  Run(kCalculoFerias);
+  const std::string shown = "CodigoEvento not in (5002, 5021, 5022, 5023) and SeqReciboFerias = ";
+  EXPECT_EQ(Stored("FeriasEvento", shown + "1"), shape.vacation);
+  EXPECT_EQ(Stored("FeriasEvento", shown + "2"), shape.third);
+}
+
+// 6.000,00 for 20 days from 04/08: 4.000,00 and its third 1.333,33. INSS on 4.000,00: 113,85 + 9 % x 1.275,88 + 12 %
+// x 1.206,12 = 373,4136; on 5.333,33, with the third: 113,85 + 114,8292 + 12 % x 1.396,95 + 14 % x 1.142,50 = 556,2632,
+// so 182,85 more. Income tax of the vacation: 4.000,00 - 607,20 (more than 373,41) = 3.392,80 at 15 % - 394,16 =
+// 114,76. Of the third alone, 1.333,33 - 607,20 is under the first bracket; with the vacation's, 5.333,33 - 607,20
+// (more than 556,26) = 4.726,13 at 27,5 % - 908,73 = 390,96, less 114,76. 12.000,00 for 30 days from 01/08 is at the
+// ceiling, 951,63, with its third of 4.000,00 or without: the third adds no INSS line, and its own tax is 4.000,00 -
+// 607,20 at 15 % - 394,16; that of the vacation 12.000,00 - 951,63 = 11.048,37 at 27,5 % - 908,73.
+INSTANTIATE_TEST_SUITE_P(
+    Vacation, ThirdApart,
+    testing::Values(ThirdApartCase{"ThirdPaidTheNextMonth",
+                                   6000,
+                                   "2025-08-04",
+                                   "2025-08-23",
+                                   20,
+                                   "2025-08-29",
+                                   {{70, "4.000,00/20"}, {902, "373,41/12"}, {912, "114,76/15"}, {5020, "3.511,83"}},
+                                   {{72, "1.333,33"}, {902, "182,85/14"}, {912, "0,00"}, {5020, "1.150,48"}}},
+                    ThirdApartCase{"ThirdPaidInTheVacationsMonth",
+                                   6000,
+                                   "2025-08-04",
+                                   "2025-08-23",
+                                   20,
+                                   "2025-07-31",
+                                   {{70, "4.000,00/20"}, {902, "373,41/12"}, {912, "114,76/15"}, {5020, "3.511,83"}},
+                                   {{72, "1.333,33"}, {902, "182,85/14"}, {912, "276,20/27,5"}, {5020, "874,28"}}},
+                    ThirdApartCase{
+                        "AtTheCeiling",
+                        12000,
+                        "2025-08-01",
+                        "2025-08-30",
+                        30,
+                        "2025-09-30",
+                        {{70, "12.000,00/30"}, {902, "951,63/14"}, {912, "2.129,57/27,5"}, {5020, "8.918,80"}},
+                        {{72, "4.000,00"}, {912, "114,76/15"}, {5020, "3.885,24"}}}),
+    [](const testing::TestParamInfo<ThirdApartCase>& info) { return std::string(info.param.name); });
+
 // 20,00 an hour on a schedule of 220 hours: 4.400,00 a month. Thirty days in July 2026, paid 29/06/2026.
 TEST_F(Vacation, AnHourlyContractIsPaidItsMonthOfHours) {
   database_.ExecuteScript("insert into Hire (CodigoFuncContr, ValorSal, TipoSalario) values (7, 20, 5)");

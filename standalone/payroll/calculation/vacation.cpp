@@ -121,13 +121,134 @@ double AlimonyOfTaxablePay(const Contract& contract, double taxable, TDateTime p
   return RoundValor(total);
 }
 
+// What a receipt pays besides the days of rest and their third: the days of rest after the concession period again,
+// pay and third; the days sold, free of taxes; the 13th salary's advance, when asked with the vacation.
+void AddWithTheRest(Calculated& result, const RuleEvents& events, const VacationReceipt& receipt, const ReceiptRow& row,
+                    const PayPieces& pieces, TDateTime accrual_end, const TControleFerias& rest, TnAviso& messages) {
+  const Contract& contract = result.contract;
+  const TDateTime concession_end = IncMonth(accrual_end + 1, kMonthsOfConcession) - 1;
+  const double doubled =
+      row.doubled_days > 0 ? row.doubled_days : rest.DiasNoPeriodo(concession_end + 1, rest.DataFinalFerias);
+  if (doubled > 0) {
+    const DayPay extra = PayOfDays(pieces, doubled);
+    AddLessons(result, Rule::kVacationDouble, extra, doubled);
+    result.Add(Rule::kVacationDouble, RoundValor(extra.Sum()), doubled, pieces.Monthly());
+    result.Add(Rule::kVacationDoubleThird, extra.third, 0, RoundValor(extra.Sum()));
+    messages.AddAviso(Format("%s dias de férias depois do período concessivo, que terminou em %s, pagos em dobro.",
+                             FloatToStr(doubled).c_str(), DateToStr(concession_end).c_str()),
+                      contract.company, contract.contract);
+  }
+
+  if (row.allowance_days > 0) {
+    const DayPay sold = PayOfDays(pieces, row.allowance_days);
+    AddLessons(result, Rule::kAllowancePay, sold, row.allowance_days);
+    result.Add(Rule::kAllowancePay, sold.salary, row.allowance_days, pieces.Monthly() - pieces.averages.Total());
+    if (sold.hours > 0) {
+      result.Add(Rule::kAllowanceHoursAverage, sold.hours,
+                 std::round(pieces.averages.hours * row.allowance_days / kDaysOfMonth), pieces.averages.hours_value);
+    }
+    if (sold.values > 0) result.Add(Rule::kAllowanceValueAverage, sold.values, 0, pieces.averages.values);
+    result.Add(Rule::kAllowanceThird, sold.third, 0, RoundValor(sold.Sum()));
+  }
+
+  // The advance is half the previous month's fixed salary.
+  if (row.thirteenth_advance) {
+    const double paid = RoundValor(ThirteenthAdvancesPaid(contract, StartOfTheYear(row.payment), row.payment, events) -
+                                   AdvanceOfThisReceipt(receipt, events));
+    if (paid > 0) {
+      messages.AddAviso(Format("O adiantamento do 13º salário, %s, já foi pago neste ano.", FormatAmount(paid).c_str()),
+                        contract.company, contract.contract);
+    } else {
+      const Contract before = LoadContract(contract.company, contract.contract, StartOfTheMonth(receipt.first_day) - 1);
+      result.Add(Rule::kVacationThirteenthAdvance, RoundValor(before.monthly_salary / 2), 0, before.monthly_salary);
+    }
+  }
+}
+
+// How the constitutional third of the days of rest is paid: with them, or apart (PagaUmTerco 0 on the vacation's first
+// receipt), when the first receipt pays the rest without it and the vacation's second receipt pays the third alone.
+enum class ThirdOfRest { kWithTheRest, kApart, kAlone };
+constexpr int kThirdsOwnReceipt = 2;
+
+ThirdOfRest ThirdOf(const Contract& contract, const VacationReceipt& receipt) {
+  const Variant with_rest =
+      PegarValorCampo("ReciboFerias", "PagaUmTerco",
+                      "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and DataInicial = :pPeriodo "
+                      "and DataInicialFerias = :pInicio and SeqReciboFerias = 1",
+                      {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day});
+  const bool apart = !with_rest.IsNull() && with_rest.AsInteger() == 0;
+  if (receipt.sequence == 1) return apart ? ThirdOfRest::kApart : ThirdOfRest::kWithTheRest;
+  if (apart && receipt.sequence == kThirdsOwnReceipt) return ThirdOfRest::kAlone;
+  Missing(contract, Format("o recibo %d das férias de %s é uma parcela do primeiro, que é o que se calcula.",
+                           receipt.sequence, DateToStr(receipt.first_day).c_str()));
+}
+
+TDataSet TypedLinesOf(const VacationReceipt& receipt) {
+  return ExecutarSQL(std::string(kTypedLinesSql) +
+                         "from FeriasMovim M left join Evento E on E.CodigoEvento = M.CodigoEvento "
+                         "where M.CodigoEmpresa = :pEmpresa and M.CodigoFuncContr = :pContrato "
+                         "and M.DataInicial = :pPeriodo and M.DataInicialFerias = :pInicio "
+                         "and M.SeqReciboFerias = :pSeq order by M.CodigoEvento, M.Seq",
+                     {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence});
+}
+
+// The INSS withheld on the months of rest, each month's part applied in its own competence.
+struct InssOfRest {
+  double inss = 0;
+  double base = 0;  // the contribution salary
+  double rate = 0;  // the highest bracket reached
+
+  void Add(const Contract& contract, TDateTime month, double pay) {
+    inss += Inss(contract, month, pay);
+    base += InssContributionSalary(contract, month, pay);
+    rate = std::max(rate, TopInssRate(contract, month, pay));
+  }
+  // What a receipt of more pay of the same months withholds beyond `withheld`.
+  InssOfRest Beyond(const InssOfRest& withheld) const { return {inss - withheld.inss, base - withheld.base, rate}; }
+};
+
+// What income tax deducts of the alimony of a calculation, at most that of its taxable pay.
+double AlimonyDeducted(const Contract& contract, const Calculated& result, TDateTime payment) {
+  return std::min(result.Sum({Rule::kVacationAlimony}), AlimonyOfTaxablePay(contract, result.IrrfBase(), payment));
+}
+
+// The income tax of a third paid apart in the month that paid its vacation: the tax of both, less what the vacation's
+// receipt withheld.
+IncomeTax TaxBeyondTheVacations(const Calculated& third, TDateTime payment, const VacationReceipt& first_receipt,
+                                TDateTime first_payment, const RuleEvents& events) {
+  const Contract& contract = third.contract;
+  TnAviso told_with_the_vacation;
+  const Calculated first = CalculateVacation(first_receipt, events, told_with_the_vacation);
+  const double first_inss = first.Sum({Rule::kVacationInss});
+  const double first_alimony = AlimonyDeducted(contract, first, first_payment);
+  const IncomeTax withheld = Irrf(contract, first_payment, first.IrrfBase(), first_inss, first.dependants,
+                                  IncomeTaxKind::kMonthly, first_alimony);
+  const IncomeTax both =
+      Irrf(contract, payment, RoundValor(first.IrrfBase() + third.IrrfBase()),
+           RoundValor(first_inss + third.Sum({Rule::kVacationInss})), third.dependants, IncomeTaxKind::kMonthly,
+           RoundValor(first_alimony + AlimonyDeducted(contract, third, payment)));
+  return {.base = RoundValor(both.base - withheld.base),
+          .rate = both.rate,
+          .tax = std::max(0.0, RoundValor(both.tax - withheld.tax)),
+          .dependants = std::max(0.0, RoundValor(both.dependants - withheld.dependants))};
+}
+
 }  // namespace
 
 Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& events, TnAviso& messages) {
   Calculated result{.contract = LoadContract(receipt.company, receipt.contract, receipt.first_day)};
   const Contract& contract = result.contract;
   result.accrual_start = receipt.accrual_start;
-  const ReceiptRow row = ReadReceipt(contract, receipt);
+  const ThirdOfRest third_of_rest = ThirdOf(contract, receipt);
+  const bool third_alone = third_of_rest == ThirdOfRest::kAlone;
+  // The days are those of the vacation's first receipt, which the third's own receipt repeats; a receipt is paid on
+  // its own day.
+  const VacationReceipt first_receipt{.company = receipt.company,
+                                      .contract = receipt.contract,
+                                      .accrual_start = receipt.accrual_start,
+                                      .first_day = receipt.first_day};
+  const ReceiptRow row = ReadReceipt(contract, first_receipt);
+  const TDateTime payment = third_alone ? ReadReceipt(contract, receipt).payment : row.payment;
 
   TDataSet period = ExecutarSQL(
       "select DataFinal from PeriodoAquis where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato "
@@ -155,7 +276,7 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
     Missing(contract, Format("o abono de %s dias passa de um terço do direito de %d dias.",
                              FloatToStr(row.allowance_days).c_str(), entitlement));
   }
-  if (entitlement < 30) {
+  if (entitlement < 30 && !third_alone) {
     messages.AddAviso(Format("Direito de %d dias de férias, pelas faltas do período aquisitivo.", entitlement),
                       contract.company, contract.contract);
   }
@@ -179,21 +300,23 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
     result.averages.emplace_back(average.hours ? Rule::kVacationHoursAverage : Rule::kVacationValueAverage, average);
   }
 
-  // What was typed for the receipt; what of it bears INSS joins the first month of rest.
-  TDataSet typed =
-      ExecutarSQL(std::string(kTypedLinesSql) +
-                      "from FeriasMovim M left join Evento E on E.CodigoEvento = M.CodigoEvento "
-                      "where M.CodigoEmpresa = :pEmpresa and M.CodigoFuncContr = :pContrato "
-                      "and M.DataInicial = :pPeriodo and M.DataInicialFerias = :pInicio "
-                      "and M.SeqReciboFerias = :pSeq order by M.CodigoEvento, M.Seq",
-                  {receipt.company, receipt.contract, receipt.accrual_start, receipt.first_day, receipt.sequence});
+  // What was typed for the receipt; what of it bears INSS joins the first month of rest. The lines typed for the first
+  // receipt belong to the rest's months too when the third's own receipt works out what it adds to their INSS.
+  TDataSet typed = TypedLinesOf(receipt);
   AddTypedLines(result, typed, messages);
-  double typed_inss = TypedBase(result, &Line::Own::inss);
+  Calculated typed_first{.contract = contract};
+  if (third_alone) {
+    TDataSet rows = TypedLinesOf(first_receipt);
+    TnAviso told_with_the_first;
+    AddTypedLines(typed_first, rows, told_with_the_first);
+  }
+  double typed_with_rest = TypedBase(third_alone ? typed_first : result, &Line::Own::inss);
+  double typed_with_third = third_alone ? TypedBase(result, &Line::Own::inss) : 0;
 
-  // Each month of rest is paid for its own days; INSS is withheld on each month's part in its competence.
-  double inss = 0;
-  double inss_base = 0;
-  double inss_rate = 0;
+  // Each month of rest is paid for its own days; INSS is withheld on each month's part in its competence, with the
+  // third or without it.
+  InssOfRest rest_alone;
+  InssOfRest with_third;
   DayPay total;
   for (TDateTime month = StartOfTheMonth(result.rest_start); month <= rest_end; month = IncMonth(month)) {
     const double days = rest.DiasNoPeriodo(month, DateOf(EndOfTheMonth(month)));
@@ -204,67 +327,38 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
     total.values += part.values;
     total.third += part.third;
     AddLessons(result, Rule::kVacationPay, part, days);
-    const double base = RoundValor(part.Sum() + part.third + std::exchange(typed_inss, 0.0));
-    inss_base += InssContributionSalary(contract, month, base);
-    inss += Inss(contract, month, base);
-    inss_rate = std::max(inss_rate, TopInssRate(contract, month, base));
+    const double pay = RoundValor(part.Sum() + std::exchange(typed_with_rest, 0.0));
+    rest_alone.Add(contract, month, pay);
+    with_third.Add(contract, month, RoundValor(pay + part.third + std::exchange(typed_with_third, 0.0)));
   }
-  result.Add(Rule::kVacationPay, RoundValor(total.salary), row.rest_days, pieces.Monthly() - pieces.averages.Total());
-  if (total.hours > 0) {
-    result.Add(Rule::kVacationHoursAverage, RoundValor(total.hours),
-               std::round(pieces.averages.hours * row.rest_days / kDaysOfMonth), pieces.averages.hours_value);
-  }
-  if (total.values > 0) result.Add(Rule::kVacationValueAverage, RoundValor(total.values), 0, pieces.averages.values);
-  result.Add(Rule::kVacationThird, RoundValor(total.third), 0, RoundValor(total.Sum()));
-
-  // Days of rest after the concession period are paid again, pay and third.
-  const TDateTime concession_end = IncMonth(accrual_end + 1, kMonthsOfConcession) - 1;
-  const double doubled = row.doubled_days > 0 ? row.doubled_days : rest.DiasNoPeriodo(concession_end + 1, rest_end);
-  if (doubled > 0) {
-    const DayPay extra = PayOfDays(pieces, doubled);
-    AddLessons(result, Rule::kVacationDouble, extra, doubled);
-    result.Add(Rule::kVacationDouble, RoundValor(extra.Sum()), doubled, pieces.Monthly());
-    result.Add(Rule::kVacationDoubleThird, extra.third, 0, RoundValor(extra.Sum()));
-    messages.AddAviso(Format("%s dias de férias depois do período concessivo, que terminou em %s, pagos em dobro.",
-                             FloatToStr(doubled).c_str(), DateToStr(concession_end).c_str()),
-                      contract.company, contract.contract);
-  }
-
-  // The cash allowance: the same pay for the days sold, free of taxes.
-  if (row.allowance_days > 0) {
-    const DayPay sold = PayOfDays(pieces, row.allowance_days);
-    AddLessons(result, Rule::kAllowancePay, sold, row.allowance_days);
-    result.Add(Rule::kAllowancePay, sold.salary, row.allowance_days, pieces.Monthly() - pieces.averages.Total());
-    if (sold.hours > 0) {
-      result.Add(Rule::kAllowanceHoursAverage, sold.hours,
-                 std::round(pieces.averages.hours * row.allowance_days / kDaysOfMonth), pieces.averages.hours_value);
+  if (!third_alone) {
+    result.Add(Rule::kVacationPay, RoundValor(total.salary), row.rest_days, pieces.Monthly() - pieces.averages.Total());
+    if (total.hours > 0) {
+      result.Add(Rule::kVacationHoursAverage, RoundValor(total.hours),
+                 std::round(pieces.averages.hours * row.rest_days / kDaysOfMonth), pieces.averages.hours_value);
     }
-    if (sold.values > 0) result.Add(Rule::kAllowanceValueAverage, sold.values, 0, pieces.averages.values);
-    result.Add(Rule::kAllowanceThird, sold.third, 0, RoundValor(sold.Sum()));
+    if (total.values > 0) result.Add(Rule::kVacationValueAverage, RoundValor(total.values), 0, pieces.averages.values);
+  }
+  if (third_of_rest != ThirdOfRest::kApart) {
+    result.Add(Rule::kVacationThird, RoundValor(total.third), 0, RoundValor(total.Sum()));
   }
 
-  // The 13th salary's advance, when asked with the vacation: half the previous month's fixed salary.
-  if (row.thirteenth_advance) {
-    const double paid = RoundValor(ThirteenthAdvancesPaid(contract, StartOfTheYear(row.payment), row.payment, events) -
-                                   AdvanceOfThisReceipt(receipt, events));
-    if (paid > 0) {
-      messages.AddAviso(Format("O adiantamento do 13º salário, %s, já foi pago neste ano.", FormatAmount(paid).c_str()),
-                        contract.company, contract.contract);
-    } else {
-      const Contract before = LoadContract(contract.company, contract.contract, StartOfTheMonth(receipt.first_day) - 1);
-      result.Add(Rule::kVacationThirteenthAdvance, RoundValor(before.monthly_salary / 2), 0, before.monthly_salary);
-    }
-  }
+  // The third's own receipt pays the third alone: the doubled days, the days sold and the 13th salary's advance are
+  // the first receipt's.
+  if (!third_alone) AddWithTheRest(result, events, receipt, row, pieces, accrual_end, rest, messages);
 
-  inss = RoundValor(inss);
-  result.Add(Rule::kVacationInss, inss, inss_rate, inss_base);
+  const InssOfRest withheld = third_of_rest == ThirdOfRest::kWithTheRest ? with_third
+                              : third_of_rest == ThirdOfRest::kApart     ? rest_alone
+                                                                         : with_third.Beyond(rest_alone);
+  const double inss = RoundValor(withheld.inss);
+  result.Add(Rule::kVacationInss, inss, withheld.rate, RoundValor(withheld.base));
 
   // Court-ordered alimony of a share of the pay takes that share of every line of the vacation.
   const double vacation_pay =
       result.Sum({Rule::kVacationPay, Rule::kVacationHoursAverage, Rule::kVacationValueAverage, Rule::kVacationThird,
                   Rule::kVacationDouble, Rule::kVacationDoubleThird, Rule::kAllowancePay, Rule::kAllowanceHoursAverage,
                   Rule::kAllowanceValueAverage, Rule::kAllowanceThird});
-  const double alimony = AddAlimonyShares(result, Rule::kVacationAlimony, vacation_pay, row.payment);
+  AddAlimonyShares(result, Rule::kVacationAlimony, vacation_pay, payment);
 
   // The health plan's charges that the month's payroll handed to this receipt, deducted with it and from no tax base.
   TDataSet health_plan = ExecutarSQL(
@@ -277,10 +371,12 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
   // Income tax: its own calculation in the month of payment. Of the alimony it deducts only the share of what it
   // taxes: the days sold and their third bear no income tax, so the alimony taken of them lowers no tax base, as that
   // of a termination's indemnities lowers none.
-  result.dependants = IncomeTaxDependants(contract.company, contract.contract, row.payment);
-  const double taxable = result.IrrfBase();
-  const IncomeTax tax = Irrf(contract, row.payment, taxable, inss, result.dependants, IncomeTaxKind::kMonthly,
-                             std::min(alimony, AlimonyOfTaxablePay(contract, taxable, row.payment)));
+  result.dependants = IncomeTaxDependants(contract.company, contract.contract, payment);
+  const bool paid_with_the_vacation = third_alone && StartOfTheMonth(payment) == StartOfTheMonth(row.payment);
+  const IncomeTax tax = paid_with_the_vacation
+                            ? TaxBeyondTheVacations(result, payment, first_receipt, row.payment, events)
+                            : Irrf(contract, payment, result.IrrfBase(), inss, result.dependants,
+                                   IncomeTaxKind::kMonthly, AlimonyDeducted(contract, result, payment));
   result.AddTax(Rule::kVacationIrrf, tax);
   return result;
 }
