@@ -2066,11 +2066,12 @@ TEST_F(Calculation, TheMonthsOfAMaternityLeaveTakeTheirShareOfThe13thsAverages) 
 
 // The advance of one hired in the year is half of the twelfths earned by November at the salary in force: hired on
 // 09/11 at 2.900,00, one twelfth, 241,67 / 2; hired on 02/03 at 2.400,00 and raised to 3.000,00 from November, nine
-// twelfths, 2.250,00 / 2. One hired in an earlier year gets half of October's 2.000,00.
+// twelfths, 2.250,00 / 2; hired on 18/03 at 2.400,00, whose 14 days of March are no twelfth, eight, 1.600,00 / 2. One
+// hired in an earlier year gets half of October's 2.000,00.
 TEST_F(Calculation, TheAdvanceOfAHireOfTheYearIsHalfOfTheTwelfthsEarned) {
   database_.ExecuteScript(R"(
     insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 2900, '2026-11-09'), (8, 2400, '2026-03-02'),
-      (9, 2000, '2025-07-01');
+      (9, 2000, '2025-07-01'), (10, 2400, '2026-03-18');
     insert into FuncSalario (CodigoEmpresa, CodigoFuncContr, DataInicial, ValorSal, TipoSalario)
     values (1, 8, '2026-11-01', 3000, 1);
     insert into PeriodoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoTipoCalc, Compet, DataInicialFolha,
@@ -2079,7 +2080,7 @@ TEST_F(Calculation, TheAdvanceOfAHireOfTheYearIsHalfOfTheTwelfthsEarned) {
   calculation_.SetCompetencia(EncodeDate(2026, 11, 1));
   calculation_.SetTipoCalculo(kCalculoAdiantamento13);
   calculation_.SetEmpresas("1");
-  calculation_.SetFuncionarios("7..9");
+  calculation_.SetFuncionarios("7..10");
   calculation_.ExecutarCalculo();
   EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento = 100 and CodigoFuncContr = 7"),
             (std::map<int, std::string>{{100, "120,84/1"}}));
@@ -2087,6 +2088,8 @@ TEST_F(Calculation, TheAdvanceOfAHireOfTheYearIsHalfOfTheTwelfthsEarned) {
             (std::map<int, std::string>{{100, "1.125,00/9"}}));
   EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento = 100 and CodigoFuncContr = 9"),
             (std::map<int, std::string>{{100, "1.000,00/11"}}));
+  EXPECT_EQ(Stored("CalculoEvento", "CodigoPerCalculo = 2020 and CodigoEvento = 100 and CodigoFuncContr = 10"),
+            (std::map<int, std::string>{{100, "800,00/8"}}));
 }
 
 // Court-ordered alimony and the 13th salary of 8.000,00, whose advance of 4.000,00 was paid in November. An order of a
