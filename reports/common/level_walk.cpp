@@ -50,6 +50,7 @@ bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
   if (count == 0 && !plan.headers_without_rows) return true;
 
   groups_.clear();
+  closes_empty_groups_ = !plan.lists;
   rows_ = &rows;
   sorted_ = &sorted;
   ResetTotals(plan.levels.size());
@@ -61,11 +62,15 @@ bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
     const auto cancelled = [&](ProgressPoint now) {
       return now == plan.progress && ReportProgress(report, next + 1, count);
     };
-    for (Group& group : groups_) ++group.rows;
     current_ = next - 1;
-    PrintRow();
+    if (!plan.lists || plan.lists()) {
+      PrintWaitingHeaders(plan);
+      for (Group& group : groups_) ++group.rows;
+      PrintRow();
+    }
     if (cancelled(ProgressPoint::kAfterRow)) return false;
 
+    const bool listed = groups_.empty() || groups_.front().rows > 0;
     const std::size_t kept = next < count ? GroupsThatHold(rows, sorted[next]) : 0;
     const bool breaks = kept < groups_.size();
     if (breaks) {
@@ -78,7 +83,7 @@ bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
 
     if (breaks && next < count) {
       rows.GotoBookmark(sorted[next]);
-      Reopen(report, plan);
+      Reopen(report, plan, listed);
     }
     if (cancelled(ProgressPoint::kAfterBreak)) return false;
   }
@@ -94,17 +99,19 @@ bool GroupWalk::NextRowShares(const std::function<std::string()>& key) {
   return same;
 }
 
-// Opens the groups of the first row after a break.
-void GroupWalk::Reopen(TkolReport& report, const WalkPlan& plan) {
+// Opens the groups of the first row after a break; `listed` says whether the outermost group that was open listed a
+// row, without which the break turns no page.
+void GroupWalk::Reopen(TkolReport& report, const WalkPlan& plan, bool listed) {
   const int changed = static_cast<int>(groups_.size()) + 1;
-  TurnPage(report, plan, changed);
-  BeforeNewHeaders(changed);
+  if (listed) TurnPage(report, plan, changed);
+  if (!HeadersWait(plan)) BeforeNewHeaders(changed);
   OpenGroupsOfRow(plan, /*reopened=*/true);
 }
 
 // Opens the levels that have no open group.
 void GroupWalk::OpenGroupsOfRow(const WalkPlan& plan, bool reopened) {
   while (groups_.size() < plan.levels.size()) {
+    const bool waits = HeadersWait(plan);
     const Level& level = plan.levels[groups_.size()];
     groups_.push_back({.level = level,
                        .number = static_cast<int>(groups_.size()) + 1,
@@ -112,13 +119,27 @@ void GroupWalk::OpenGroupsOfRow(const WalkPlan& plan, bool reopened) {
                        .reopened = reopened,
                        .key = level.key(),
                        .description = level.description()});
-    if (HasHeader(groups_.back(), plan.company_header)) PrintHeader(groups_.back());
+    if (!waits && HasHeader(groups_.back(), plan.company_header)) PrintHeader(groups_.back());
+  }
+}
+
+// Whether headers wait for the first listed row: those of an outermost group that has listed none, which may list
+// none at all.
+bool GroupWalk::HeadersWait(const WalkPlan& plan) const {
+  return plan.lists && (groups_.empty() || groups_.front().rows == 0);
+}
+
+// Before the first listed row of the outermost group, the headers of its open groups.
+void GroupWalk::PrintWaitingHeaders(const WalkPlan& plan) {
+  if (!HeadersWait(plan) || groups_.empty()) return;
+  for (const Group& group : groups_) {
+    if (HasHeader(group, plan.company_header)) PrintHeader(group);
   }
 }
 
 void GroupWalk::CloseGroupsAfter(std::size_t kept) {
   while (groups_.size() > kept) {
-    CloseGroup(groups_.back());
+    if (closes_empty_groups_ || groups_.back().rows > 0) CloseGroup(groups_.back());
     groups_.pop_back();
   }
 }

@@ -30,7 +30,7 @@ struct Group {
   bool reopened;   // False for the groups of the first row.
   std::string key;
   std::string description;
-  int rows = 0;  // Walked so far.
+  int rows = 0;  // Listed so far.
 
   // Three blanks for each level outside it.
   std::string Indent() const;
@@ -58,7 +58,12 @@ struct WalkPlan {
   Levels levels;                  // With none, only the rows print.
   RowOrder order;                 // The whole order, usually OrderOf(levels) and more. Empty keeps the dataset's.
   std::function<bool()> accepts;  // Leaves rows out before the sort; asked with the dataset on each row.
-  int page_level = 0;             // A change of this level, or of one outside it, starts a page; 0 for none.
+  // Leaves rows out of the listing as it walks them; asked with the dataset on each sorted row. A row left out still
+  // opens and closes its groups: a group's header prints at its break though it may list nothing, and a group that
+  // lists nothing closes without its total. Until a row of the outermost group is listed, the headers wait for it and
+  // its breaks turn no page, so that a company whose rows are all left out prints nothing.
+  std::function<bool()> lists;
+  int page_level = 0;  // A change of this level, or of one outside it, starts a page; 0 for none.
   CompanyHeader company_header = CompanyHeader::kAfterBreak;
   Renumbering renumbering = Renumbering::kPerCompany;
   bool headers_without_rows = false;  // With no row to list, still prints the first headers.
@@ -102,12 +107,15 @@ class GroupWalk {
   virtual void CloseGroup(const Group& group) = 0;
 
   void OpenGroupsOfRow(const WalkPlan& plan, bool reopened);
+  bool HeadersWait(const WalkPlan& plan) const;
+  void PrintWaitingHeaders(const WalkPlan& plan);
   void CloseGroupsAfter(std::size_t kept);
   void CloseOwnGroupsAfter(std::size_t kept);
-  void Reopen(TkolReport& report, const WalkPlan& plan);
+  void Reopen(TkolReport& report, const WalkPlan& plan, bool listed);
   std::size_t GroupsThatHold(TDataSet& rows, TBookmark row) const;
 
   std::vector<Group> groups_;
+  bool closes_empty_groups_ = true;  // False when the plan leaves rows out as it walks them.
   TDataSet* rows_ = nullptr;
   const std::vector<TBookmark>* sorted_ = nullptr;
   std::size_t current_ = 0;  // In sorted_.

@@ -68,7 +68,7 @@ void TrptAccrualPeriods::ImprimirInterno() {
   Walk(Report(), DataSet(),
        {.levels = levels,
         .order = order + RowOrder{"CodigoFuncContr", "DataInicial"},
-        .accepts = [this] { return Prints(); },
+        .lists = [this] { return Prints(); },
         .page_level = page_level_,
         .company_header = VacationCompanyHeader(page_level_),
         .renumbering = Renumbering::kNever});

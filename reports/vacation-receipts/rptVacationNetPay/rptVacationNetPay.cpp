@@ -198,20 +198,11 @@ class TrptVacationNetPay final : public TkolBaseDll {
       RepEndOfPage();
       Quebra.PrintCabecalho();
     }
-    SetValues("R0", caption + GroupName(Quebra.NivelAtual()));
+    SetValues("R0", caption);
     LabelByName("EtqVencimento").SetEnabled(ends_page);
     SetValues("pTValor", FormatAmount(RoundValor(totals.empty() ? 0 : totals[0], 2)));
     RepPrintSection(kLevelTotal);
     if (ends_page && FpQuebraPagina != Level::kNone) RepEndOfPage();
-  }
-
-  // The name of the group that a level's total closes, from its last row.
-  std::string GroupName(int level) const {
-    switch (level) {
-      case 0: return Column("NomeEmpresa").AsString();
-      case 1: return IntToStr(Column("CodigoEstab").AsInteger()) + " - " + Column("NomeEstab").AsString();
-      default: return Column("ClassiForgan").AsString() + " - " + Column("DescrOrgan").AsString();
-    }
   }
 
   // The own totals replace the engine's sums in the levels that close.
