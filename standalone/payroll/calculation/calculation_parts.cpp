@@ -544,6 +544,20 @@ AverageSums SumOf(const std::vector<Average>& averages) {
   return sums;
 }
 
+ThirteenthAdvance ThirteenthAdvanceOf(const std::function<Contract(TDateTime)>& load, TDateTime payment,
+                                      TDateTime last_day) {
+  ThirteenthAdvance advance{.contract = load(StartOfTheMonth(payment) - 1)};
+  const bool hired_in_the_year = YearOf(advance.contract.admission) == YearOf(payment);
+  if (hired_in_the_year) advance.contract = load(payment);
+  const Contract& contract = advance.contract;
+  advance.twelfths = ThirteenthTwelfths(
+      contract, contract.dismissal.IsZero() ? last_day : std::min(last_day, DateOf(contract.dismissal)));
+  const double salary = contract.monthly_salary;
+  advance.value =
+      hired_in_the_year ? RoundValor(RoundValor(salary / 12 * advance.twelfths) / 2) : RoundValor(salary / 2);
+  return advance;
+}
+
 double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTime until, const RuleEvents& events) {
   const std::map<int, double> paid = ThirteenthAdvancesPaid(contract.company, from, until, events, contract.contract);
   const auto found = paid.find(contract.contract);

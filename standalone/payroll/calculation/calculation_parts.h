@@ -2,6 +2,7 @@
 // as it stands on a date, the tax tables and the averages of stored monthly results.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -342,6 +343,17 @@ double ThirteenthAdvancesPaid(const Contract& contract, TDateTime from, TDateTim
 // The same for each of a company's contracts, or one, that was paid any.
 std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateTime until, const RuleEvents& events,
                                              std::optional<int> contract = {});
+// The 13th salary's advance paid on `payment`, by the decree: half the previous month's fixed salary; for one hired in
+// the year, who may have had no salary in the previous month and whom half a month's would pay more than the 13th due,
+// half of the twelfths earned by `last_day` at the salary in force on the payment. `load` gives the contract in force
+// on a day.
+struct ThirteenthAdvance {
+  Contract contract;  // whose salary the advance halves
+  int twelfths = 0;   // of the year by `last_day`
+  double value = 0;
+};
+ThirteenthAdvance ThirteenthAdvanceOf(const std::function<Contract(TDateTime)>& load, TDateTime payment,
+                                      TDateTime last_day);
 // The payment day of the final payment of the 13th salary of `day`'s year that paid the contract by `day`, if any: the
 // year's 13th is then settled.
 std::optional<TDateTime> ThirteenthFinalPaid(const Contract& contract, TDateTime day, const RuleEvents& events);

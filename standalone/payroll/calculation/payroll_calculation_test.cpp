@@ -2092,6 +2092,19 @@ TEST_F(Calculation, TheAdvanceOfAHireOfTheYearIsHalfOfTheTwelfthsEarned) {
             (std::map<int, std::string>{{100, "800,00/8"}}));
 }
 
+// One hired on 02/03/2026 at 2.400,00 asks the advance with ten days of rest from 06/07: as the 13th salary's own, it
+// is half of the five twelfths earned by July, 2.400,00 / 12 x 5 / 2, not half of June's salary.
+TEST_F(Vacation, TheAdvanceWithTheVacationOfAHireOfTheYearIsHalfOfTheTwelfthsEarned) {
+  database_.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 2400, '2026-03-02');
+    insert into Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento) values
+      (89, 'Adiantamento de 13º nas Férias', 1, '05.11.01.01', 0, 6))");
+  Receipt("2026-03-02", "2026-07-06", "2026-07-15", 10, 0, "", "2026-07-03");
+  database_.ExecuteScript("update ReciboFerias set PagaAdto13 = 1");
+  Run(kCalculoFerias);
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 89"), (std::map<int, std::string>{{89, "500,00"}}));
+}
+
 // Court-ordered alimony and the 13th salary of 8.000,00, whose advance of 4.000,00 was paid in November. An order of a
 // share of the pay takes it of the whole 13th on the final payment, on the 13th's own alimony line (97.02.03, not the
 // month's), and income tax deducts it; a fixed amount, or an order that ended before the payment, takes nothing. INSS

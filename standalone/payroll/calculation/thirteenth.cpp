@@ -19,10 +19,6 @@ TDateTime LastDayOfYear(const Contract& contract, TDateTime year_end) {
   return contract.dismissal.IsZero() ? year_end : std::min(year_end, DateOf(contract.dismissal));
 }
 
-int TwelfthsOfYear(const Contract& contract, TDateTime year_end) {
-  return ThirteenthTwelfths(contract, LastDayOfYear(contract, year_end));
-}
-
 // A director contributes as an individual: on all the pay of a month, held to one ceiling, with no contribution of
 // the 13th salary's own. Each payment of its 13th, the advance and the final one, is pay of the month that it is paid
 // in, and shares the ceiling of its competence with what that month's payrolls bore: the final payment contributes on
@@ -87,12 +83,10 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
   Calculated result;
   const double rate_of_fgts = [&] {
     if (period.advance) {
-      // Half of the previous month's fixed salary, whatever the twelfths.
-      result.contract = Load(period, code, StartOfTheMonth(payment) - 1);
-      // One hired in the year may have had no salary in the previous month, and half a month's would pay more than the
-      // 13th due: half of the twelfths earned by the advance's month, at the salary in force on its payment.
-      const bool hired_in_the_year = YearOf(result.contract.admission) == YearOf(payment);
-      if (hired_in_the_year) result.contract = Load(period, code, payment);
+      const ThirteenthAdvance advance =
+          ThirteenthAdvanceOf([&](TDateTime day) { return Load(period, code, day); }, payment,
+                              std::min(DateOf(EndOfTheYear(payment)), period.last_day));
+      result.contract = advance.contract;
       // One who was paid the advance with a vacation is paid none now.
       const double paid = ThirteenthAdvancesPaid(result.contract, StartOfTheYear(payment), payment, events);
       if (paid > 0) {
@@ -101,11 +95,8 @@ Calculated CalculateThirteenth(const ThirteenthPeriod& period, int code, const R
             result.contract.company, result.contract.contract);
         return result.contract.FgtsRate();
       }
-      result.twelfths = TwelfthsOfYear(result.contract, std::min(DateOf(EndOfTheYear(payment)), period.last_day));
-      const double salary = result.contract.monthly_salary;
-      const double advance =
-          hired_in_the_year ? RoundValor(RoundValor(salary / 12 * result.twelfths) / 2) : RoundValor(salary / 2);
-      result.Add(Rule::kThirteenthAdvance, advance, result.twelfths, salary);
+      result.twelfths = advance.twelfths;
+      result.Add(Rule::kThirteenthAdvance, advance.value, result.twelfths, result.contract.monthly_salary);
     } else {
       result.contract = Load(period, code, period.last_day);
       const Contract& contract = result.contract;

@@ -151,7 +151,8 @@ void AddWithTheRest(Calculated& result, const RuleEvents& events, const Vacation
     result.Add(Rule::kAllowanceThird, sold.third, 0, RoundValor(sold.Sum()));
   }
 
-  // The advance is half the previous month's fixed salary.
+  // The advance, as the 13th salary's own: half the fixed salary of the month before the rest's; for one hired in the
+  // year, half of the twelfths earned by the rest's month.
   if (row.thirteenth_advance) {
     const double paid = RoundValor(ThirteenthAdvancesPaid(contract, StartOfTheYear(row.payment), row.payment, events) -
                                    AdvanceOfThisReceipt(receipt, events));
@@ -159,8 +160,10 @@ void AddWithTheRest(Calculated& result, const RuleEvents& events, const Vacation
       messages.AddAviso(Format("O adiantamento do 13º salário, %s, já foi pago neste ano.", FormatAmount(paid).c_str()),
                         contract.company, contract.contract);
     } else {
-      const Contract before = LoadContract(contract.company, contract.contract, StartOfTheMonth(receipt.first_day) - 1);
-      result.Add(Rule::kVacationThirteenthAdvance, RoundValor(before.monthly_salary / 2), 0, before.monthly_salary);
+      const ThirteenthAdvance advance =
+          ThirteenthAdvanceOf([&](TDateTime day) { return LoadContract(contract.company, contract.contract, day); },
+                              receipt.first_day, DateOf(EndOfTheMonth(receipt.first_day)));
+      result.Add(Rule::kVacationThirteenthAdvance, advance.value, 0, advance.contract.monthly_salary);
     }
   }
 }
