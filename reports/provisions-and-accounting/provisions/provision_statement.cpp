@@ -113,7 +113,7 @@ void ProvisionStatement::SortRows() {
     if (companies_by_name_) sorted.order.push_back(SortName(row["NomeEmpresa"]));
     sorted.order.push_back(row["CodigoEmpresa"].Value());
     if (sort_depth_ >= kByEstablishment) sorted.order.push_back(row["CodigoEstab"].Value());
-    if (sort_depth_ == kByAccountingPlace) sorted.order.push_back(row["CodigoLocalCtb"].Value());
+    if (sort_depth_ == kByAccountingPlace) sorted.order.push_back(AccountingPlace(row["CodigoLocalCtb"]));
     if (sort_depth_ == kByUnit) {
       sorted.order.push_back(unit_depth_ == 0 ? row["ClassifOrgan"].Value()
                                               : Variant(PontoIdenta(row["ClassifOrgan"].AsString(), unit_depth_)));
@@ -130,6 +130,11 @@ void ProvisionStatement::SortRows() {
   for (Sorted& sorted : all) sorted_.push_back(std::move(sorted.key));
 }
 
+// A contract's accounting place, null for none: a place stored as 0 is none too, and in the same group.
+Variant ProvisionStatement::AccountingPlace(const TField& place) {
+  return place.IsNull() || place.AsInteger() == 0 ? Variant() : place.Value();
+}
+
 // A row that cannot be found again ends the walk as the last row would.
 bool ProvisionStatement::Locate(std::size_t row) {
   return DataSet().Locate(design_.by_accrual_year ? "CodigoEmpresa;CodigoFuncContr;DataInicial;Compet"
@@ -141,7 +146,10 @@ std::string ProvisionStatement::KeyOf(const Level& level) const {
   switch (level.kind) {
     case Kind::kCompany: return Column("CodigoEmpresa").AsString();
     case Kind::kEstablishment: return Column("CodigoEstab").AsString();
-    case Kind::kAccountingPlace: return Column("CodigoLocalCtb").AsString();
+    case Kind::kAccountingPlace: {
+      const Variant place = AccountingPlace(Column("CodigoLocalCtb"));
+      return place.IsNull() ? "" : place.AsString();
+    }
     case Kind::kUnit:
       return level.depth == 0 ? Column("ClassifOrgan").AsString()
                               : PontoIdenta(Column("ClassifOrgan").AsString(), level.depth);

@@ -65,6 +65,7 @@ class ProvisionStatement : public TkolBaseDll {
   };
 
   void ReadLevels();
+  static Variant AccountingPlace(const TField& place);
   void SortRows();
   bool Locate(std::size_t row);
   std::string KeyOf(const Level& level) const;
