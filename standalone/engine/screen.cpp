@@ -38,6 +38,7 @@ class Screen {
     if (editor.Def().type == ParameterType::kChecklist) {
       ClickItems(item, CheckedValues(typed));
     } else {
+      if (editor.Def().type == ParameterType::kBoolean && IsBlank(typed)) RefuseBlankBoolean(editor.Def());
       const std::string text = StoredText(editor, Accepted(editor, typed));
       item.SetAsString(text);
       if (!editor.LookupAllowsValue()) Refuse(editor.Def(), "\"" + text + "\" não está entre os valores da consulta.");
@@ -66,9 +67,19 @@ class Screen {
     }
   }
 
-  // What the editor lets through of the typed text.
+  // A check box is either checked or not: left blank on the command line it is refused, naming what to write.
+  [[noreturn]] static void RefuseBlankBoolean(const ParameterDef& def) {
+    const std::string fallback = def.IsTrue(def.default_value) ? "1" : "0";
+    Refuse(def, "vazio. Escreva 1 (sim) ou 0 (não), ou deixe-o de fora para o padrão, " + fallback + ".");
+  }
+
+  // What the editor lets through of the typed text. A number's editor lets all of it through to be read, so that a
+  // text that is no number is refused, as by any number's editor, rather than dropped unseen.
   static std::string Accepted(const ParameterEditor& editor, const std::string& typed) {
-    if (editor.accepted_characters.empty()) return typed;
+    const ParameterType type = editor.Def().type;
+    if (editor.accepted_characters.empty() || type == ParameterType::kInteger || type == ParameterType::kNumber) {
+      return typed;
+    }
     std::string kept;
     for (const char character : typed) {
       if (editor.accepted_characters.find(character) != std::string::npos) kept += character;

@@ -39,6 +39,7 @@ TEST(Screen, StoresWhatIsTypedByItsTypeOrRefusesIt) {
       {"pDate", "30/02/2024"},
       {"pFlag", "true", "S"},
       {"pFlag", "2"},
+      {"pFlag", " "},
       {"pChoice", "2", "2"},
       {"pChoice", "3"},
       {"pChoice", ""},
@@ -177,6 +178,13 @@ TEST(Screen, AnEditorThatAcceptsSomeCharactersDropsTheOthersAsTheyAreTyped) {
                   {{{"pText", "12.345-6 x"}}});
   EXPECT_EQ(print.error, "");
   EXPECT_EQ(stored, "123456");
+
+  // A number's editor refuses what is no number, as it would without the filter.
+  const auto digits = [](TkolBaseDll& r, std::vector<THook>&) {
+    r.Params().Editor("pInteger").accepted_characters = "0123456789";
+  };
+  EXPECT_TRUE(
+      PrintScript(kEveryType, {.create = digits}, {{{"pInteger", "abc"}}}).error.starts_with("Parâmetro pInteger"));
 }
 
 TEST_F(ScreenWithRows, SeparatorsPrintEachAcceptedCombinationWithOneInstance) {
