@@ -292,6 +292,54 @@ TEST_F(CommandLine, ACreatedDatabaseRefusesADateThatSqlWouldMisread) {
   EXPECT_THROW(connection.ExecuteScript("update FuncContrato set DataDem = ''"), EDatabaseError);
 }
 
+// A payroll office's own database, filled by SQL as docs/database.md says: with the law's rows of create-db, its three
+// employees' documents print with no message. Bruno earns 4.000,00 from 02/05/2023. A vacation of 30 days from
+// 01/12/2026: 4.000,00 and a third of 1.333,33; INSS of 2026 on 5.333,33, 121,575 + 115,3656 + 174,1716 + 137,0684 =
+// 548,18; income tax 5.333,33 - 607,20 = 4.726,13 x 27,5 % - 908,73 = 390,96, less the reduction 978,62 - 0,133145 x
+// 5.333,33 = 268,51: 122,45; net 4.662,70. Dismissed without just cause on 31/12/2026 with the notice paid, 39 days
+// for three years: balance 4.000,00, notice 5.200,00, 13th 12/12 4.000,00 and 1/12 of the notice 333,33, vacation due
+// 4.000,00 + 1.333,33, in proportion 9/12 3.000,00 + 1.000,00: 22.866,66; INSS 368,60 on the balance and 408,60 on
+// the 13th of 4.333,33; net 22.089,46.
+TEST_F(CommandLine, AnOfficesOwnDatabasePrintsItsEmployeesDocuments) {
+  ASSERT_EQ(Run("create-db payroll.db").status, 0);
+  standalone::Connection::Open(work_ / "payroll.db")
+      .ExecuteScript(ReadFile(standalone::BuildFolder() / "share" / "tests" / "command-line" / "new-office.sql"));
+  const auto squeezed = [](const std::string& text) {
+    std::string one_blank;
+    for (const char c : text) {
+      const bool blank = c == ' ' || c == '\n';
+      if (!blank || (!one_blank.empty() && one_blank.back() != ' ')) one_blank += blank ? ' ' : c;
+    }
+    return one_blank;
+  };
+  const std::string print = "print --db payroll.db --today 2026-11-20 ";
+  const struct {
+    std::string arguments;
+    std::vector<std::string> shown;
+  } kPrints[] = {
+      {"rptEmployeeList", {"1 Ana Souza", "2 Bruno Lima", "3 Carla Reis", "Funcionários: 3 12.000,00"}},
+      {"rptRegistrationForm", {"Nome Ana Souza", "Mãe Maria Souza", "Salário R$ 4.000,00 Mensal"}},
+      {"rptVacationSimulation --set pCodigoFuncContr=2 --set pDataInicialFerias=01/12/2026",
+       {"Período aquisitivo: 02/05/2025 a 01/05/2026", "INSS sobre Férias │ 14,00 │ │ 548,18",
+        "IRRF sobre Férias │ 27,50 │ │ 122,45", "Valor Líquido 4.662,70"}},
+      {"rptTerminationSimulation --set pCodigoFuncContr=2 --set pData=31/12/2026 --set pDataAvisoPrevio=31/12/2026 "
+       "--set pSaldoFGTS=5000",
+       {"Aviso Prévio Indenizado 39,00 5.200,00", "Valor Líquido 22.089,46"}},
+      {"rptTerminationSimulation --set pCodigoFuncContr=2 --set pData=31/12/2026 --set pDataAvisoPrevio=31/12/2026 "
+       "--set pSaldoFGTS=5000 --set pImprimirLayoutTRCT=1",
+       {"69 Aviso Prévio Indenizado - 39 dias 5.200,00", "TOTAL BRUTO 22.866,66",
+        "112.4 Previdência Social - S/13º 408,60", "VALOR LÍQUIDO 22.089,46"}},
+  };
+  for (const auto& [arguments, shown] : kPrints) {
+    SCOPED_TRACE(arguments);
+    const Outcome outcome = Run(print + arguments);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    const std::string page = squeezed(outcome.out);
+    for (const std::string& piece : shown) EXPECT_GT(Pos(piece, page), 0) << piece << '\n' << outcome.out;
+  }
+}
+
 TEST_F(CommandLine, ASignalEndsEvenAnEndlessQueryAndLeavesNoFile) {
   ASSERT_EQ(Run("create-db endless.db --demo 1").status, 0);
   // A trigger of the user's own leaves the schema trusted, and makes the simulation's first raise endless.

@@ -32,6 +32,7 @@ class TrptVacationSimulation final : public TkolBaseDll {
   void DoParamExit(TkevParamItem& item) override;
 
  private:
+  void NomearPeriodosQueFaltam();
   void LerParametros();
   void PreencherReciboFerias();
   TDateTime CalcularDataFinalFerias();
@@ -239,8 +240,35 @@ void TrptVacationSimulation::Liberar() {
   FFraGrid.reset();
 }
 
+// When no chosen contract has the accrual period of the vacation, each of them is named with what it lacks: the period
+// asked for, an open period, or one that has ended by the vacation's start.
+void TrptVacationSimulation::NomearPeriodosQueFaltam() {
+  const std::string start = RepParam("pDataInicialFerias");
+  const std::string asked = Trim(RepParam("pDataInicial"));
+  TnAviso avisos;
+  for (auto& contract : DataSet(1).Rows()) {
+    const std::string name = contract["NomeFunc"].AsString();
+    std::string lacks;
+    if (!asked.empty()) {
+      lacks = name + " não tem período aquisitivo iniciado em " + asked + " (PeriodoAquis.DataInicial).";
+    } else if (contract["FimPeriodoAberto"].IsNull()) {
+      lacks = name +
+              " não tem período aquisitivo aberto: cadastre-o em PeriodoAquis, com DataInicial, DataFinal e "
+              "SitPeriodo 1.";
+    } else {
+      lacks = "As férias de " + name + " só podem começar depois de " + contract["FimPeriodoAberto"].AsString() +
+              ", o fim do seu período aquisitivo aberto mais antigo, não em " + start + ".";
+    }
+    avisos.AddAviso(lacks, contract["CodigoEmpresa"].AsInteger(), contract["CodigoFuncContr"].AsInteger());
+  }
+  avisos.Listar();
+}
+
 void TrptVacationSimulation::ImprimirInterno() {
-  if (DataSet().IsEmpty()) return;
+  if (DataSet().IsEmpty()) {
+    NomearPeriodosQueFaltam();
+    return;
+  }
   LerParametros();
   FDataInicioAbono = {};
   const int total = DataSet().RecordCount();

@@ -576,11 +576,14 @@ std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateT
                                                                               {"pEvento", event}});
     for (auto& row : rows.Rows()) paid[row["CodigoFuncContr"].AsInteger()] += row["Valor"].AsFloat();
   };
-  add("select C.CodigoFuncContr, total(C.ValorEvento) as Valor "
-      "from PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
-      "where C.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 20 and P.Compet between :pInicio and :pFim "
-      "and C.CodigoEvento = :pEvento",
-      "C", StartOfTheMonth(from), events.Of(Rule::kThirteenthAdvance).code);
+  // A catalogue without the advance's event has paid none on a payslip.
+  if (const EventOfRule* advance = events.Find(Rule::kThirteenthAdvance)) {
+    add("select C.CodigoFuncContr, total(C.ValorEvento) as Valor "
+        "from PeriodoCalculo P cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
+        "where C.CodigoEmpresa = :pEmpresa and P.CodigoTipoCalc = 20 and P.Compet between :pInicio and :pFim "
+        "and C.CodigoEvento = :pEvento",
+        "C", StartOfTheMonth(from), advance->code);
+  }
   if (const EventOfRule* with_vacation = events.Find(Rule::kVacationThirteenthAdvance)) {
     add("select R.CodigoFuncContr, total(F.ValorEvento) as Valor from ReciboFerias R cross join FeriasEvento F "
         "using (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias) "
@@ -592,8 +595,10 @@ std::map<int, double> ThirteenthAdvancesPaid(int company, TDateTime from, TDateT
 }
 
 std::optional<TDateTime> ThirteenthFinalPaid(const Contract& contract, TDateTime day, const RuleEvents& events) {
-  // A 13th of maternity leave's months alone is paid as well.
+  // A 13th of maternity leave's months alone is paid as well. A catalogue without either event has paid neither.
+  const EventOfRule* final_payment = events.Find(Rule::kThirteenthFinal);
   const EventOfRule* maternity = events.Find(Rule::kThirteenthFinalOfMaternity);
+  if (!final_payment && !maternity) return std::nullopt;
   TDataSet rows = ExecutarSQL(
       "select min(P.DataPgto) as Pago from PeriodoCalculo P "
       "cross join CalculoEvento C using (CodigoEmpresa, CodigoPerCalculo) "
@@ -605,7 +610,7 @@ std::optional<TDateTime> ThirteenthFinalPaid(const Contract& contract, TDateTime
               {"pInicio", StartOfTheYear(day)},
               {"pFim", DateOf(EndOfTheYear(day))},
               {"pDia", DateOf(day)},
-              {"pEvento", events.Of(Rule::kThirteenthFinal).code},
+              {"pEvento", final_payment ? final_payment->code : 0},
               {"pMaternidade", maternity ? maternity->code : 0}});
   if (rows.IsEmpty() || rows["Pago"].IsNull()) return std::nullopt;
   return rows["Pago"].AsDateTime();

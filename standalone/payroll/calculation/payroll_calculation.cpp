@@ -31,6 +31,23 @@ constexpr int kThirteenthTwelfths = 5043;
 // the catalogue has the event, so that the income statements declare the 13th net as its tax base is.
 constexpr int kThirteenthDependants = 5044;
 
+// The totals that every calculation stores, by their fixed codes.
+constexpr std::pair<int, const char*> kStoredTotals[] = {
+    {kNet, "Líquido"},
+    {kEarnings, "Total de Proventos"},
+    {kAdvantages, "Total de Vantagens"},
+    {kDeductions, "Total de Descontos"},
+    {kWholeSalary, "Salário Nominal"},
+};
+
+// A total that the catalogue lacks is named before anything is stored, where its row would be refused by a code that
+// the message does not give.
+void RequireTotals(const RuleEvents& events) {
+  for (const auto& [code, name] : kStoredTotals) {
+    if (!events.Has(code)) throw Exception(Format("Não há evento %d (%s) no cadastro de eventos.", code, name));
+  }
+}
+
 struct StoredRow {
   int event = 0;
   double value = 0;
@@ -49,6 +66,7 @@ std::vector<StoredRow> RowsOf(const std::vector<Line>& lines, int dependants, co
     row.refer += line.refer;
     row.base = RoundValor(row.base + line.base);
   }
+  RequireTotals(events);
   std::vector<StoredRow> rows;
   for (const auto& [event, row] : by_event) rows.push_back(row);
   std::vector<Line> counted = lines;

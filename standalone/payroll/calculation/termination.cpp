@@ -624,8 +624,11 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     const double deposits = RoundValor(result.fgts_balance + fgts + thirteenth_fgts);
     result.Add(Rule::kFgtsFine, RoundValor(deposits * fine_rate / 100), fine_rate, deposits);
     if (result.fgts_balance <= 0) {
-      messages.AddAviso("A multa do FGTS considera só os depósitos desta rescisão: falta o saldo do FGTS.",
-                        contract.company, contract.contract);
+      messages.AddAviso(
+          "A multa do FGTS considera só os depósitos desta rescisão: falta o saldo do FGTS. Informe-o "
+          "na rescisão (SaldoFGTS, ou \"Saldo do FGTS para a multa\" da simulação), ou guarde o saldo "
+          "do contrato em SaldoInicialFGTS.",
+          contract.company, contract.contract);
     }
   }
   return result;
