@@ -93,13 +93,15 @@ TDateTime PegarDataRetornoFerias(int company, int contract, TDateTime start, TDa
 // The working day nearest to `date`, stepping by `direction` (-1 back, 1 on) from it; `option` is kept for the
 // schedule's own rules. The working days are the days of the cycle of the contract's schedule in force on `date` that
 // have a timetable of work, the cycle's first day being the Monday of the week in which the contract took the schedule
-// (so that a 12 x 36 cycle works every other day, whatever the weekday); without a schedule, Monday to Friday.
+// (so that a 12 x 36 cycle works every other day, whatever the weekday); without a schedule, Monday to Friday. A
+// holiday of the establishment in which the contract works on the day (national, its state's or its town's) is none.
 TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, int direction, int option);
 
 // Why a vacation may not begin on `start`, for the clerk; "" when it may. A vacation begins neither on a weekly rest
 // nor on a holiday, nor in the two days before one (CLT art. 134 §3): the weekly rests are the days that the contract's
 // schedule in force calls so (Horario.TipoHorario 5), Sundays for a contract without a schedule; the holidays are those
-// of Feriado. `component` and `cloud`, which name the caller, change nothing.
+// of the establishment in which the contract works on the day: national, its state's and its town's. `component` and
+// `cloud`, which name the caller, change nothing.
 std::string ValidarDataInicialFerias(int company, int contract, TDateTime start, const std::string& component = "",
                                      bool cloud = false);
 

@@ -11,7 +11,7 @@
 struct TDadosPreCalc {
   TDateTime Data;
   // 1 normal, 2 day off, 3 holiday, 4 compensated, 5 weekly rest: the kind of the timetable of the schedule's cycle
-  // on that day, or a holiday of the table Feriado; 0 without a schedule.
+  // on that day, or a holiday of the contract's establishment; 0 without a schedule.
   std::uint8_t TipoDia = 0;
   // 1 working, 2 vacation (its days of rest), 7 after the termination, else the kind of the leave that began last
   // (Situacao.TipoSit: 3 sick pay, 10 medical leave, 99 absence...).

@@ -124,13 +124,19 @@ class TnPyxDMRescisao final : public TnDMClientDataSet {
     }
   }
 
-  // Payment within ten days (VDataPgtoRescisao), and the days worked in the month of the termination, a whole month
-  // being 30.
+  // Payment within ten days at the establishment where the contract ends (VDataPgtoRescisao), and the days worked in
+  // the month of the termination, a whole month being 30.
   void DerivarPagamento() {
     if (IsBlank(Campo("DataResc"))) return;
     const TDateTime termination = DateOf(Campo("DataResc").AsDateTime());
-    nClientDataSet.SetField("DataPgtoResc",
-                            PegarValorCampo("VDataPgtoRescisao", "DataPgtoResc", "DataResc = :pData", {termination}));
+    nClientDataSet.SetField(
+        "DataPgtoResc",
+        PegarValorCampo("VDataPgtoRescisao", "DataPgtoResc",
+                        "DataResc = :pData and CodigoEmpresa = :pEmpresa and CodigoEstab = coalesce("
+                        "(select L.CodigoEstab from FuncLocal L where L.CodigoEmpresa = :pEmpresa "
+                        "   and L.CodigoFuncContr = :pContrato and L.DataTransf <= :pData "
+                        " order by L.DataTransf desc limit 1), 1)",
+                        {termination, Campo("CodigoEmpresa").AsInteger(), Campo("CodigoFuncContr").AsInteger()}));
     const Variant admission =
         PegarValorCampo("FuncContrato", "DataAdm", "CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato",
                         {Campo("CodigoEmpresa").AsInteger(), Campo("CodigoFuncContr").AsInteger()});

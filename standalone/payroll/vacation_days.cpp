@@ -277,9 +277,16 @@ TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, 
   TDateTime day = DateOf(date);
   const standalone::time::StoredSchedules schedules;
   // Whether a day works by the cycle of the schedule in force on it, counted as the schedule counts it; without a
-  // schedule, or with one that has no day of work, Monday to Friday. The longest cycle met bounds the walk.
+  // schedule, or with one that has no day of work, Monday to Friday; a holiday of the establishment in which the
+  // contract then works is none. The longest cycle met, and the holidays met, bound the walk.
   std::size_t longest_cycle = kDaysOfTheWeek;
+  std::size_t holidays = 0;
   const auto works = [&](TDateTime candidate) {
+    if (schedules.HolidayAt(candidate, company, standalone::time::EstablishmentOn({company, contract}, candidate)) !=
+        nullptr) {
+      ++holidays;
+      return false;
+    }
     const ScheduleInForce in_force = ScheduleOn(company, contract, candidate);
     const std::vector<standalone::time::StoredSchedules::CycleDay>* cycle = schedules.Find(in_force.schedule);
     const bool has_work =
@@ -289,7 +296,7 @@ TDateTime PegarProximaDataPelaEscala(int company, int contract, TDateTime date, 
     return schedules.DayOn(in_force.schedule, in_force.since, candidate)->kind == kWorkTimetable;
   };
   const int step = direction < 0 ? -1 : 1;
-  for (std::size_t tried = 0; !works(day) && tried < longest_cycle; ++tried) day += step;
+  for (std::size_t tried = 0; !works(day) && tried < longest_cycle + holidays; ++tried) day += step;
   return day;
 }
 
@@ -310,8 +317,7 @@ std::string ValidarDataInicialFerias(int company, int contract, TDateTime start,
   for (const standalone::time::WorkDay& day : calendar.Days({company, contract}, first, last)) {
     std::string rest;
     if (day.day_type == standalone::time::kHoliday) {
-      const std::string name = VarToStrDef(PegarValorCampo("Feriado", "DescrFeriado", "Data = :0", {day.date}), "");
-      rest = "feriado" + (name.empty() ? "" : " " + name);
+      rest = "feriado" + (day.holiday.empty() ? "" : " " + day.holiday);
     } else if (day.day_type == standalone::time::kWeeklyRest ||
                (day.day_type == standalone::time::kNoSchedule && DayOfWeek(day.date) == kSunday)) {
       rest = "repouso semanal remunerado";

@@ -24,7 +24,8 @@ Ending AS (
 INSERT INTO FuncAvisoPrevio (CodigoEmpresa, CodigoFuncContr, DataAvPrevio, AvisoPrevio, InicioContagem, DiasAvisoTrab,
                              DiasAvInden, DataResc, CodigoCausa, DataHomologResc, LocalHomologResc)
 SELECT D.CodigoEmpresa, D.CodigoFuncContr, Given, D.NoticeKind, Counting, Worked, Paid, LastDay, iif(Resigns, 4, 2),
-       (SELECT DataPgtoResc FROM VDataPgtoRescisao WHERE DataResc = LastDay),
+       (SELECT DataPgtoResc FROM VDataPgtoRescisao
+        WHERE DataResc = LastDay AND CodigoEmpresa = D.CodigoEmpresa AND CodigoEstab = D.CodigoEstab),
        'Departamento Pessoal, ' || T.DescrTipoLograd || ' ' || S.EnderecoEstab || ', ' || S.NumEnderEstab
 FROM Ending D
 JOIN Estab S ON S.CodigoEmpresa = D.CodigoEmpresa AND S.CodigoEstab = D.CodigoEstab

@@ -1,12 +1,19 @@
 -- The time clock: the holidays, who is on the clock and when, the punches, and the payroll events that the time
 -- calculation gives.
 
--- Holidays, for every company.
+-- Holidays, by their scope: a national one has no state, a state's own has its state and no town, and a town's its
+-- state and its town (Municipio), as the establishments name theirs. A day is a holiday for an establishment when it
+-- is one for the country, its state or its town (VFeriadoEstab).
 CREATE TABLE Feriado (
   Data DATE NOT NULL,
+  SiglaEstado VARCHAR(2),
+  CodigoMunic INTEGER,
   DescrFeriado VARCHAR(50),
-  PRIMARY KEY (Data)
-) WITHOUT ROWID;
+  PRIMARY KEY (Data, SiglaEstado, CodigoMunic),
+  CHECK (CodigoMunic IS NULL OR SiglaEstado IS NOT NULL)
+);
+-- The key holds nulls, which it would let repeat: a national holiday, or a state's, is one row of its day.
+CREATE UNIQUE INDEX FeriadoChave ON Feriado (Data, coalesce(SiglaEstado, ''), coalesce(CodigoMunic, 0));
 
 -- The periods in which a contract's hours are taken from the clock.
 CREATE TABLE ControlePontoDet (

@@ -22,6 +22,15 @@ SELECT
    WHERE CodigoEmpresa = E.CodigoEmpresa AND CodigoEstab = E.CodigoEstab) AS NomePreposto
 FROM Estab E;
 
+-- The holidays of each establishment: the national ones, those of its state and those of its town, with their scope
+-- (Abrangencia 1 national, 2 state, 3 municipal). A day may hold more than one.
+CREATE VIEW VFeriadoEstab AS
+SELECT E.CodigoEmpresa, E.CodigoEstab, F.Data, F.DescrFeriado,
+       CASE WHEN F.SiglaEstado IS NULL THEN 1 WHEN F.CodigoMunic IS NULL THEN 2 ELSE 3 END AS Abrangencia
+FROM Estab E
+JOIN Feriado F ON F.SiglaEstado IS NULL
+  OR (F.SiglaEstado = E.SiglaEstado AND (F.CodigoMunic IS NULL OR F.CodigoMunic = E.CodigoMunic));
+
 -- An establishment as it stands today. No history of establishments is kept, so this is the stored row.
 CREATE VIEW VEstabHistoricoAtual AS
 SELECT * FROM Estab;
@@ -295,12 +304,17 @@ LEFT JOIN Funcao FU ON FU.CodigoFuncao = FC.CodigoFuncao
 LEFT JOIN Escala ES ON ES.CodigoEscala = FE.CodigoEscala
 LEFT JOIN Sindicato S ON S.CodigoSind = FP.CodigoSind;
 
--- The day on which a termination ending on `DataResc` is paid: within ten days of its end, counting the end itself, on
--- the last of them that is neither a Sunday nor a holiday of Feriado, never later. The termination's screen derives it
--- so, and the demo's terminations and notices are paid on it. Fix `DataResc` with `=`.
+-- The day on which a termination ending on `DataResc` is paid at an establishment: within ten days of its end,
+-- counting the end itself, on the last of them that is neither a Sunday nor one of the establishment's holidays, never
+-- later. The termination's screen derives it so, and the demo's terminations and notices are paid on it. Fix
+-- `DataResc` with `=`, and the establishment.
 CREATE VIEW VDataPgtoRescisao AS
 WITH DaysAfter(Days) AS (VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9))
-SELECT K.Data AS DataResc,
+SELECT E.CodigoEmpresa, E.CodigoEstab, K.Data AS DataResc,
        (SELECT max(Day) FROM (SELECT date(K.Data, '+' || Days || ' days') AS Day FROM DaysAfter)
-        WHERE strftime('%w', Day) <> '0' AND Day NOT IN (SELECT Data FROM Feriado)) AS DataPgtoResc
-FROM Calendario K;
+        WHERE strftime('%w', Day) <> '0'
+          AND NOT EXISTS (SELECT 1 FROM VFeriadoEstab H
+                          WHERE H.CodigoEmpresa = E.CodigoEmpresa AND H.CodigoEstab = E.CodigoEstab
+                            AND H.Data = Day)) AS DataPgtoResc
+FROM Calendario K
+CROSS JOIN Estab E;

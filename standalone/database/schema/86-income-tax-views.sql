@@ -110,7 +110,7 @@ WHERE S.IRRetido > 0;
 
 -- The DARF debts that the income-tax calculation makes of what was withheld: one for each company, tax and variation
 -- and month of payment, paid by the head office by the 20th of the next month, or by the working day before it when
--- that is a Saturday, a Sunday or a holiday of Feriado. The demo stores them in DebitoFederal; an income tax that was
+-- that is a Saturday, a Sunday or a holiday of the head office. The demo stores them in DebitoFederal; an income tax that was
 -- not withheld in a month gives no debt.
 CREATE VIEW VDebitoIRRF AS
 WITH Withheld AS NOT MATERIALIZED (
@@ -125,17 +125,20 @@ Month AS (
   GROUP BY CodigoEmpresa, CodigoImposto, VariacaoImposto, date(DataPgto, 'start of month')
   HAVING ValorDebito > 0),
 -- The 20th of the next month and the ten days before it, of which the due date is the last working one.
-DayBefore(Days) AS (VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9), (10))
-SELECT CodigoEmpresa,
-       (SELECT min(CodigoEstab) FROM Estab WHERE CodigoEmpresa = M.CodigoEmpresa) AS CodigoEstab,
-       CodigoImposto, VariacaoImposto, DataLctoCtr,
+DayBefore(Days) AS (VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9), (10)),
+Office AS (SELECT M.*, (SELECT min(CodigoEstab) FROM Estab WHERE CodigoEmpresa = M.CodigoEmpresa) AS CodigoEstab
+           FROM Month M)
+SELECT CodigoEmpresa, CodigoEstab, CodigoImposto, VariacaoImposto, DataLctoCtr,
        date(DataLctoCtr, '+1 month', '-1 day') AS DataFinal,
        (SELECT max(Day) FROM (SELECT date(M.DataLctoCtr, '+1 month', (19 - Days) || ' days') AS Day FROM DayBefore)
-        WHERE strftime('%w', Day) NOT IN ('0', '6') AND Day NOT IN (SELECT Data FROM Feriado)) AS DataVencimento,
+        WHERE strftime('%w', Day) NOT IN ('0', '6')
+          AND NOT EXISTS (SELECT 1 FROM VFeriadoEstab H
+                          WHERE H.CodigoEmpresa = M.CodigoEmpresa AND H.CodigoEstab = M.CodigoEstab AND H.Data = Day))
+         AS DataVencimento,
        'PYX-IRRF(' || CodigoEmpresa || ';' || CodigoImposto || '-' || printf('%02d', VariacaoImposto) || ';'
          || strftime('%m/%Y', DataLctoCtr) || ')' AS ChaveOrigem,
        ValorDebito
-FROM Month M;
+FROM Office M;
 
 -- The spans in which each dependant counts for income tax: those of DependPerIR, as the payroll's income tax counts
 -- them, each cut short on the eve of the day on which the dependant reaches its income-tax age limit, IdadeLimIR years

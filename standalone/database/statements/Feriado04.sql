@@ -1,6 +1,7 @@
--- The holidays from one date to another. They hold for every company and establishment, whose codes the callers
--- give first.
-select Data, DescrFeriado from Feriado
-where coalesce(:pCodigoEmpresa, :pCodigoEstab, 0) = coalesce(:pCodigoEmpresa, :pCodigoEstab, 0)
+-- The holidays of an establishment from one date to another, one row for each day: the national ones, its state's
+-- and its town's.
+select Data, min(DescrFeriado) as DescrFeriado from VFeriadoEstab
+where CodigoEmpresa = :pCodigoEmpresa and CodigoEstab = :pCodigoEstab
   and Data between :pDataInicial and :pDataFinal
+group by Data
 order by Data

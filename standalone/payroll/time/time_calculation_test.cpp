@@ -189,6 +189,30 @@ TEST_F(TimeCalculation, AHolidayIsARestDayAndWorkOnItIsPaidApart) {
   EXPECT_EQ(Rows(days, {"TipoDia", "Previstas", "ExtrasRepouso"}).substr(0, 7), "3 0 480");
 }
 
+// Company 1's second establishment stands in Florianópolis (SC, 1), the first in Curitiba (PR, 1). Friday 01/03 is a
+// holiday of Florianópolis, and Tuesday 05/03 one of Paraná. Contract 2 works in Florianópolis and moves to Curitiba
+// on Monday 04/03.
+TEST_F(TimeCalculation, AHolidayOfTheEstablishmentsStateOrTownIsItsAlone) {
+  database_.ExecuteScript(R"(
+    update Estab set SiglaEstado = 'SC', CodigoMunic = 1 where CodigoEmpresa = 1 and CodigoEstab = 2;
+    insert into Feriado (Data, SiglaEstado, CodigoMunic, DescrFeriado) values
+      ('2024-03-01', 'SC', 1, 'Municipal'), ('2024-03-05', 'PR', null, 'Estadual');
+    insert into Hire (CodigoFuncContr, CodigoEstab) values (2, 2);
+    insert into FuncLocal (CodigoEmpresa, CodigoFuncContr, DataTransf, CodigoEstab, ClassifOrgan) values
+      (1, 2, '2024-03-04', 1, '1.01.01');
+    insert into ControlePontoDet (CodigoEmpresa, CodigoFuncContr, DataInicial, DataFinal) values (1, 2, '2024-03-01', '2024-03-05');
+    insert into BatidaPonto (CodigoEmpresa, CodigoFuncContr, Data, HoraBatida)
+    select 1, 2, D, value from (
+      select '2024-03-01' as D, '[480, 720, 780, 1020]' as P union all
+      select '2024-03-04', '[480, 720, 780, 1020]' union all
+      select '2024-03-05', '[480, 720, 780, 1020]'
+    ), json_each(P);)");
+  EXPECT_EQ(Rows(*Run("2").FindComponent(TnPyxDPPontoApuracao::kDays), {"Data", "TipoDia", "ExtrasRepouso"}),
+            "01/03/2024 3 480; 02/03/2024 1 0; 03/03/2024 5 0; 04/03/2024 1 0; 05/03/2024 3 480");
+  TDataSet& days = *Run("1").FindComponent(TnPyxDPPontoApuracao::kDays);
+  EXPECT_EQ(Rows(days, {"TipoDia"}).substr(0, 1), "1");  // Curitiba works on 01/03
+}
+
 TEST_F(TimeCalculation, AContractOffTheClockHasNoDaysAndAKindWithoutEventRaises) {
   database_.ExecuteScript("insert into Hire (CodigoFuncContr) values (2)");
   EXPECT_FALSE(Run("2").FindComponent(TnPyxDPPontoApuracao::kPunches)->Active());

@@ -48,8 +48,16 @@ WorkCalendar::WorkCalendar(const StoredSchedules& cycles, int company, std::stri
 // The times of a stretch that ends after midnight, or of a later one that starts after it, are smaller than the ones
 // before them: they belong to the next day.
 StoredSchedules::StoredSchedules() {
-  TDataSet holidays = ExecutarSQL("select Data from Feriado");
-  for (auto& row : holidays.Rows()) holidays_.insert(DateOf(row["Data"].AsDateTime()));
+  TDataSet holidays = ExecutarSQL("select Data, SiglaEstado, CodigoMunic, DescrFeriado from Feriado");
+  for (auto& row : holidays.Rows()) {
+    holidays_[DateOf(row["Data"].AsDateTime())].push_back(
+        {{row["SiglaEstado"].AsString(), row["CodigoMunic"].AsInteger()}, row["DescrFeriado"].AsString()});
+  }
+  TDataSet places = ExecutarSQL("select CodigoEmpresa, CodigoEstab, SiglaEstado, CodigoMunic from Estab");
+  for (auto& row : places.Rows()) {
+    establishments_[{row["CodigoEmpresa"].AsInteger(), row["CodigoEstab"].AsInteger()}] = {
+        row["SiglaEstado"].AsString(), row["CodigoMunic"].AsInteger()};
+  }
   TDataSet rows = ExecutarSQL(
       "select E.CodigoEscala, E.Seq, H.TipoHorario, D.HoraEntrada, D.HoraSaida from EscalaDetalhe E "
       "left join Horario H on H.CodigoHorario = E.CodigoHorario "
@@ -90,6 +98,36 @@ const StoredSchedules::CycleDay* StoredSchedules::DayOn(int schedule, TDateTime 
   return &(*days)[static_cast<std::size_t>(((offset % length) + length) % length)];
 }
 
+const std::string* StoredSchedules::HolidayAt(TDateTime date, int company, int establishment) const {
+  const auto day = holidays_.find(DateOf(date));
+  if (day == holidays_.end()) return nullptr;
+  const auto found = establishments_.find({company, establishment});
+  const Place* place = found == establishments_.end() ? nullptr : &found->second;
+  // A day that is more than one holiday goes by the widest: national, then the state's, then the town's.
+  const auto scope = [](const Holiday& holiday) {
+    if (holiday.place.state.empty()) return 0;
+    return holiday.place.town == 0 ? 1 : 2;
+  };
+  const Holiday* widest = nullptr;
+  for (const Holiday& holiday : day->second) {
+    const bool holds = holiday.place.state.empty() || (place && holiday.place.state == place->state &&
+                                                       (holiday.place.town == 0 || holiday.place.town == place->town));
+    if (holds && (!widest || scope(holiday) < scope(*widest))) widest = &holiday;
+  }
+  return widest ? &widest->name : nullptr;
+}
+
+int EstablishmentOn(const ContractKey& contract, TDateTime date) {
+  TDataSet row = ExecutarSQL(
+      "select coalesce("
+      "(select L.CodigoEstab from FuncLocal L where L.CodigoEmpresa = :0 and L.CodigoFuncContr = :1 "
+      "   and L.DataTransf <= :2 order by L.DataTransf desc limit 1), "
+      "(select L.CodigoEstab from FuncLocal L where L.CodigoEmpresa = :0 and L.CodigoFuncContr = :1 "
+      " order by L.DataTransf limit 1)) as CodigoEstab",
+      {contract.company, contract.contract, DateOf(date)});
+  return row.IsEmpty() ? 0 : row["CodigoEstab"].AsInteger();  // null reads as 0
+}
+
 void WorkCalendar::ReadContracts(int company, std::string_view contracts, TDateTime first, TDateTime last) {
   const ContractSelection chosen(contracts);
   const std::string& selection = chosen.condition;
@@ -113,6 +151,17 @@ void WorkCalendar::ReadContracts(int company, std::string_view contracts, TDateT
   for (auto& row : spells.Rows()) {
     schedules_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}].push_back(
         {DateOf(row["DataInicial"].AsDateTime()), row["CodigoEscala"].AsInteger()});
+  }
+
+  TDataSet workplaces = ExecutarSQL(
+      "select L.CodigoEmpresa, L.CodigoFuncContr, L.DataTransf, L.CodigoEstab from FuncLocal L "
+      "join FuncContrato F on F.CodigoEmpresa = L.CodigoEmpresa and F.CodigoFuncContr = L.CodigoFuncContr "
+      "where L.CodigoEmpresa = :pEmpresa and L.DataTransf <= :pFim" +
+          selection + " order by L.CodigoEmpresa, L.CodigoFuncContr, L.DataTransf",
+      period);
+  for (auto& row : workplaces.Rows()) {
+    workplaces_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}].push_back(
+        {DateOf(row["DataTransf"].AsDateTime()), row["CodigoEstab"].AsInteger()});
   }
 
   // Leaves by their kind, and the days of rest of each vacation: the days sold are worked.
@@ -169,9 +218,10 @@ std::vector<WorkDay> WorkCalendar::Days(const ContractKey& contract, TDateTime f
 WorkDay WorkCalendar::DayOf(const ContractKey& contract, const Employment& employment, TDateTime date) const {
   WorkDay day{.date = date};
   ApplySchedule(contract, day);
-  if (cycles_.IsHoliday(date)) {
+  if (const std::string* holiday = cycles_.HolidayAt(date, contract.company, EstablishmentOf(contract, date))) {
     day.day_type = kHoliday;
     day.stretches.clear();
+    day.holiday = *holiday;
   }
   day.situation =
       !employment.dismissed.IsZero() && date > employment.dismissed ? kTerminated : SituationOf(contract, date);
@@ -211,6 +261,17 @@ void WorkCalendar::ApplySchedule(const ContractKey& contract, WorkDay& day) cons
   if (!today) return;
   day.day_type = today->kind == 0 ? kDayOff : today->kind;
   day.stretches = today->stretches;
+}
+
+// The establishment of the workplace row in force on the date; before the first row, that row's.
+int WorkCalendar::EstablishmentOf(const ContractKey& contract, TDateTime date) const {
+  const auto workplaces = workplaces_.find(contract);
+  if (workplaces == workplaces_.end() || workplaces->second.empty()) return 0;
+  const Workplace* in_force = &workplaces->second.front();
+  for (const Workplace& workplace : workplaces->second) {
+    if (workplace.since <= date) in_force = &workplace;
+  }
+  return in_force->establishment;
 }
 
 int WorkCalendar::SituationOf(const ContractKey& contract, TDateTime date) const {

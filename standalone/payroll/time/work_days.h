@@ -14,7 +14,7 @@
 
 namespace standalone::time {
 
-// The kinds of day (TDadosPreCalc::TipoDia): the timetable's kind, or a holiday of the table Feriado.
+// The kinds of day (TDadosPreCalc::TipoDia): the timetable's kind, or a holiday of the contract's establishment.
 enum DayType { kNoSchedule = 0, kNormal = 1, kDayOff = 2, kHoliday = 3, kCompensated = 4, kWeeklyRest = 5 };
 
 // The situations of a day (TDadosPreCalc::Situacao): the kind of the leave (Situacao.TipoSit), else these.
@@ -33,6 +33,7 @@ struct WorkDay {
   // The schedule's stretches of the day; none on a holiday or a day without work. On the day of a work accident that
   // stopped the worker they end at the accident, since the rest of that day is no absence.
   std::vector<Stretch> stretches;
+  std::string holiday;  // the name of the holiday, on a holiday
 
   int ScheduledMinutes() const;
 };
@@ -51,7 +52,8 @@ struct ContractKey {
   auto operator<=>(const ContractKey&) const = default;
 };
 
-// Every schedule's cycle, its days in order, and the holidays, read once for as many calendars as need them.
+// Every schedule's cycle, its days in order, the holidays and the places of the establishments, read once for as
+// many calendars as need them.
 class StoredSchedules {
  public:
   struct CycleDay {
@@ -66,12 +68,28 @@ class StoredSchedules {
   // is the Monday of that week, so that a week's days are its weekdays and a shorter cycle runs on from it. Null for
   // an unknown schedule or one without days.
   const CycleDay* DayOn(int schedule, TDateTime since, TDateTime date) const;
-  bool IsHoliday(TDateTime date) const { return holidays_.contains(DateOf(date)); }
+  // The name of the holiday on `date` at the company's establishment: a national one, its state's or its town's;
+  // null on a day that is none. An establishment unknown has the national holidays only.
+  const std::string* HolidayAt(TDateTime date, int company, int establishment) const;
 
  private:
+  struct Place {
+    std::string state;  // SiglaEstado; empty for a national holiday
+    int town = 0;       // CodigoMunic; 0 for a national or a state's holiday
+  };
+  struct Holiday {
+    Place place;
+    std::string name;
+  };
+
   std::map<int, std::vector<CycleDay>> cycles_;
-  std::set<TDateTime> holidays_;
+  std::map<TDateTime, std::vector<Holiday>> holidays_;
+  std::map<std::pair<int, int>, Place> establishments_;
 };
+
+// The establishment in which the contract works on `date`, by its workplace rows (FuncLocal), the first before them;
+// 0 without any.
+int EstablishmentOn(const ContractKey& contract, TDateTime date);
 
 // Reads once, for the contracts of one company that `contracts` selects ("" for all) and the days from `first` to
 // `last`, what their days need; then answers each contract's days.
@@ -98,6 +116,10 @@ class WorkCalendar {
     TDateTime hired;
     TDateTime dismissed;  // zero while employed
   };
+  struct Workplace {
+    TDateTime since;
+    int establishment = 0;
+  };
 
   void ReadContracts(int company, std::string_view contracts, TDateTime first, TDateTime last);
   void ReadAccidents(int company, std::string_view contracts, TDateTime first, TDateTime last);
@@ -105,10 +127,12 @@ class WorkCalendar {
   void EndAtAccident(const ContractKey& contract, WorkDay& day) const;
   void ApplySchedule(const ContractKey& contract, WorkDay& day) const;
   int SituationOf(const ContractKey& contract, TDateTime date) const;
+  int EstablishmentOf(const ContractKey& contract, TDateTime date) const;
 
   const StoredSchedules& cycles_;
   std::map<ContractKey, Employment> employments_;
   std::map<ContractKey, std::vector<ScheduleSpell>> schedules_;
+  std::map<ContractKey, std::vector<Workplace>> workplaces_;  // in time order
   std::map<ContractKey, std::vector<Absence>> absences_;
   // The time of day of each work accident that stopped the worker, by contract and day.
   std::map<std::pair<ContractKey, TDateTime>, int> accidents_;
