@@ -52,8 +52,9 @@ int NightMinutes(const std::vector<std::pair<int, int>>& pairs) {
   return minutes;
 }
 
-// The schedule of a day: its kind and its minutes, a holiday being a rest day, and the day of a work accident that
-// stopped the worker ending at the accident. The demo's schedules are weekly, and its accidents on day shifts.
+// The schedule of a day: its kind and its minutes, a holiday of the contract's establishment being a rest day, and the
+// day of a work accident that stopped the worker ending at the accident. The demo's schedules are weekly, and its
+// accidents on day shifts.
 struct Schedule {
   bool working = false;
   int minutes = 0;
@@ -61,7 +62,14 @@ struct Schedule {
 
 Schedule ScheduleOf(const Contract& contract, const std::string& day) {
   TDataSet rows = ExecutarSQL(R"(
-    select H.TipoHorario = 1 and not exists (select 1 from Feriado where Data = :pDia) as Working,
+    select H.TipoHorario = 1
+             and not exists (select 1 from VFeriadoEstab V
+                             where V.CodigoEmpresa = S.CodigoEmpresa and V.Data = :pDia
+                               and V.CodigoEstab = (select L.CodigoEstab from FuncLocal L
+                                                    where L.CodigoEmpresa = S.CodigoEmpresa
+                                                      and L.CodigoFuncContr = S.CodigoFuncContr
+                                                      and L.DataTransf <= :pDia
+                                                    order by L.DataTransf desc limit 1)) as Working,
       coalesce((select total(max(0, min(T.HoraSaida, A.HoraAfast) - T.HoraEntrada)) from AcidTrab A
                 join HorarioDetalhe T on T.CodigoHorario = H.CodigoHorario
                 where A.CodigoEmpresa = S.CodigoEmpresa and A.CodigoFuncContr = S.CodigoFuncContr

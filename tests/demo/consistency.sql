@@ -898,7 +898,7 @@ HAVING max(B.HoraBatida) - min(B.HoraBatida)
        > Last.HoraSaida + iif(Last.HoraSaida < First.HoraEntrada, 1440, 0) - First.HoraEntrada + 2 + 2 + 120;
 
 -- The income tax withheld is paid in one DARF per company, code and month of payment, due on the 20th of the next
--- month or on the last working day before it. Employees pay under 0561-07 what their calculations withheld, dated as
+-- month or on the last working day before it, the head office's holidays aside. Employees pay under 0561-07 what their calculations withheld, dated as
 -- paid: a termination on its own payment date, a vacation by its receipt (sequence 1, and 2 when its third is paid
 -- apart); directors and self-employed workers, whose work has no employment bond, under 0588-06; other companies under
 -- their payments' codes.
@@ -906,10 +906,16 @@ SELECT 'a DARF of withheld income tax is not due on the 20th of the next month, 
 FROM DebitoFederal
 WHERE ChaveOrigem LIKE 'PYX-IRRF(%'
   AND (DataVencimento > date(DataLctoCtr, '+1 month', '+19 days')
-       OR strftime('%w', DataVencimento) IN ('0', '6') OR DataVencimento IN (SELECT Data FROM Feriado)
+       OR strftime('%w', DataVencimento) IN ('0', '6')
+       OR DataVencimento IN (SELECT Data FROM VFeriadoEstab H
+                             WHERE H.CodigoEmpresa = DebitoFederal.CodigoEmpresa
+                               AND H.CodigoEstab = DebitoFederal.CodigoEstab)
        OR EXISTS (SELECT 1 FROM Calendario
                   WHERE Data > DataVencimento AND Data <= date(DataLctoCtr, '+1 month', '+19 days')
-                    AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado)));
+                    AND strftime('%w', Data) NOT IN ('0', '6')
+                    AND Data NOT IN (SELECT Data FROM VFeriadoEstab H
+                                     WHERE H.CodigoEmpresa = DebitoFederal.CodigoEmpresa
+                                       AND H.CodigoEstab = DebitoFederal.CodigoEstab)));
 
 -- A director, with FGTS or without, bears the employer's rate of a director on the month and on the 13th salary alike,
 -- and neither the employees' employer part, RAT nor other entities.
@@ -1170,12 +1176,14 @@ WHERE DataPgto IS NULL OR DataPgto > date(Compet, '+1 month', '+14 days')
               WHERE Data > DataPgto AND Data <= date(Compet, '+1 month', '+14 days')
                 AND strftime('%w', Data) NOT IN ('0', '6') AND Data NOT IN (SELECT Data FROM Feriado));
 
--- An invoice to a service taker is issued in its month, on a day that is not a Sunday or a holiday.
+-- An invoice to a service taker is issued in its month, on a day that is not a Sunday or a holiday of its
+-- establishment.
 SELECT 'an invoice is issued outside its month, on a Sunday or on a holiday', CodigoEmpresa, CodigoEstab, Compet, Seq,
        DataRcto
-FROM Recebimento
+FROM Recebimento R
 WHERE DataRcto IS NULL OR date(DataRcto, 'start of month') <> Compet OR strftime('%w', DataRcto) = '0'
-   OR DataRcto IN (SELECT Data FROM Feriado);
+   OR DataRcto IN (SELECT Data FROM VFeriadoEstab H
+                   WHERE H.CodigoEmpresa = R.CodigoEmpresa AND H.CodigoEstab = R.CodigoEstab);
 
 -- Each version of an INSS table holds the bands that its contributions are worked out by.
 SELECT 'an INSS table has a version without bands', P.CodigoTabINSS, P.DataInicial
@@ -1746,7 +1754,8 @@ FROM Rights
 WHERE Rest + Sold > DiasDireito OR Sold > DiasDireito / 3;
 
 -- A termination is paid within ten days of its end, counting it: on the last of them that is neither a Sunday nor a
--- holiday. So is a notice's termination. An agreement's supplement is paid when the ruling says.
+-- holiday of the establishment where the contract ends. So is a notice's termination. An agreement's supplement is
+-- paid when the ruling says.
 WITH RECURSIVE Offset(Days) AS (SELECT 0 UNION ALL SELECT Days + 1 FROM Offset WHERE Days < 9),
 Paid AS (
   SELECT 'Rescisao' AS Source, CodigoEmpresa, CodigoFuncContr, DataResc, DataPgtoResc AS PayDay
@@ -1757,7 +1766,12 @@ Working AS (
   SELECT P.*, date(P.DataResc, '+' || O.Days || ' days') AS Day
   FROM Paid P CROSS JOIN Offset O
   WHERE strftime('%w', date(P.DataResc, '+' || O.Days || ' days')) <> '0'
-    AND date(P.DataResc, '+' || O.Days || ' days') NOT IN (SELECT Data FROM Feriado))
+    AND NOT EXISTS (SELECT 1 FROM VFeriadoEstab H
+                    WHERE H.CodigoEmpresa = P.CodigoEmpresa AND H.Data = date(P.DataResc, '+' || O.Days || ' days')
+                      AND H.CodigoEstab = (SELECT L.CodigoEstab FROM FuncLocal L
+                                           WHERE L.CodigoEmpresa = P.CodigoEmpresa
+                                             AND L.CodigoFuncContr = P.CodigoFuncContr AND L.DataTransf <= P.DataResc
+                                           ORDER BY L.DataTransf DESC LIMIT 1)))
 SELECT 'a termination is not paid on the last working day of its ten', Source, CodigoEmpresa, CodigoFuncContr, DataResc,
        PayDay
 FROM Paid
@@ -1863,25 +1877,34 @@ WHERE TipoEvento = 1 AND IncideMedia IS NOT 1
               WHERE P.CodigoTipoCalc = 1);
 
 -- Variable pay earns its weekly rest: a monthly payroll's overtime and commissions each bear the line of their rest,
--- worth the pay over the month's working days (Monday to Saturday, holidays aside) times its Sundays and holidays.
+-- worth the pay over the month's working days (Monday to Saturday, the holidays of the establishment of the payroll's
+-- workplace aside) times its Sundays and holidays.
 WITH Rest(Pay, Rest) AS (VALUES (30, 32), (50, 52)),
 Month AS MATERIALIZED (
-  SELECT Compet, total(strftime('%w', Data) = '0' OR Data IN (SELECT Data FROM Feriado)) AS RestDays, count(*) AS Days
+  SELECT Compet, E.CodigoEmpresa, E.CodigoEstab,
+         total(strftime('%w', Data) = '0'
+               OR EXISTS (SELECT 1 FROM VFeriadoEstab H WHERE H.CodigoEmpresa = E.CodigoEmpresa
+                            AND H.CodigoEstab = E.CodigoEstab AND H.Data = Calendario.Data)) AS RestDays,
+         count(*) AS Days
   FROM (SELECT DISTINCT Compet FROM PeriodoCalculo WHERE CodigoTipoCalc = 1)
+  CROSS JOIN Estab E
   JOIN Calendario ON Data BETWEEN Compet AND date(Compet, '+1 month', '-1 day')
-  GROUP BY Compet),
+  GROUP BY 1, 2, 3),
 Line AS (
-  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.Compet, R.Pay,
+  SELECT C.CodigoEmpresa, C.CodigoPerCalculo, C.CodigoFuncContr, P.Compet, W.CodigoEstab, R.Pay,
          total(C.ValorEvento * (C.CodigoEvento = R.Pay)) AS Variable,
          total(C.ValorEvento * (C.CodigoEvento = R.Rest)) AS Paid
   FROM CalculoEvento C
   JOIN Rest R ON C.CodigoEvento IN (R.Pay, R.Rest)
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
+  JOIN FuncPerCalculo F USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  JOIN FuncLocal W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
+                  AND W.DataTransf = F.DataLocal
   WHERE P.CodigoTipoCalc = 1
-  GROUP BY 1, 2, 3, 4, 5)
+  GROUP BY 1, 2, 3, 4, 5, 6)
 SELECT 'variable pay does not bear its weekly rest', Line.*, round(Variable * RestDays / (Days - RestDays), 2)
 FROM Line
-JOIN Month USING (Compet)
+JOIN Month USING (Compet, CodigoEmpresa, CodigoEstab)
 WHERE abs(Paid - round(Variable * RestDays / (Days - RestDays), 2)) > 0.001;
 
 -- An unjustified absence that loses the weekly rest also takes, on the monthly payroll of its month, a day of the
@@ -2048,20 +2071,25 @@ GROUP BY V.CodigoEmpresa, V.CodigoFuncContr, V.Compet, V.CodigoLinhaVT
 HAVING V.QtdePasse <> L.QtdePasseDia * count(DISTINCT B.Data);
 
 -- A month's meal vouchers are one for each day at work, of which the employee pays 2,20, and its overtime is at most
--- two hours on each (art. 59): the days of the month on which the schedule works, but the holidays, while the contract
--- lasts, and neither absent, on leave nor in a vacation's rest.
+-- two hours on each (art. 59): the days of the month on which the schedule works, but the holidays of the payroll's
+-- establishment, while the contract lasts, and neither absent, on leave nor in a vacation's rest.
 WITH Line AS MATERIALIZED (
-  SELECT C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoEvento, C.ValorEvento, C.ReferEvento,
+  SELECT C.CodigoEmpresa, C.CodigoFuncContr, W.CodigoEstab, C.CodigoEvento, C.ValorEvento, C.ReferEvento,
          max(P.Compet, F.DataAdm) AS First, min(date(P.Compet, '+1 month', '-1 day'), coalesce(F.DataDem, '9999-12-31'))
            AS Last
   FROM CalculoEvento C
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
   JOIN FuncContrato F USING (CodigoEmpresa, CodigoFuncContr)
+  JOIN FuncPerCalculo K USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr)
+  JOIN FuncLocal W ON W.CodigoEmpresa = C.CodigoEmpresa AND W.CodigoFuncContr = C.CodigoFuncContr
+                  AND W.DataTransf = K.DataLocal
   WHERE P.CodigoTipoCalc = 1 AND C.CodigoEvento IN (30, 222)),
 AtWork AS (
   SELECT L.*,
          (SELECT count(*) FROM Calendario D
-          WHERE D.Data BETWEEN L.First AND L.Last AND D.Data NOT IN (SELECT Data FROM Feriado)
+          WHERE D.Data BETWEEN L.First AND L.Last
+            AND NOT EXISTS (SELECT 1 FROM VFeriadoEstab H WHERE H.CodigoEmpresa = L.CodigoEmpresa
+                              AND H.CodigoEstab = L.CodigoEstab AND H.Data = D.Data)
             AND EXISTS (SELECT 1 FROM EscalaDetalhe E JOIN Horario H USING (CodigoHorario)
                         WHERE H.TipoHorario = 1 AND E.Seq = (strftime('%w', D.Data) + 6) % 7 + 1
                           AND E.CodigoEscala = (SELECT S.CodigoEscala FROM FuncEscala S

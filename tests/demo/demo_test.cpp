@@ -99,7 +99,8 @@ TEST(Demo, ItsChecksHoldTheWeeklyRestToItsPay) {
 // day Monday 09/02, three weeks and a day off from Ana's: she works on the 1st, 3rd, ... 31st, 16 days. Each day
 // counts by the schedule in force on it: Caio works Monday to Saturday up to 15/03, 12 days but the holiday, 11, and
 // takes the 12 x 36 on Monday 16/03, working the 16th, 18th, ... 30th, 8 more: 19, where the month's last schedule
-// alone gave 14.
+// alone gave 14. The holiday is Curitiba's: Dani, who works Monday to Saturday at the establishment in Florianópolis,
+// works on it, 26 days.
 TEST(Demo, ItsDaysAtWorkFollowTheScheduleCycleThatTheContractTook) {
   standalone::Connection database = tests::FixtureDatabase();
   database.ExecuteScript(R"(
@@ -108,24 +109,29 @@ TEST(Demo, ItsDaysAtWorkFollowTheScheduleCycleThatTheContractTook) {
     insert into EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) values (4, 1, null, 7), (4, 2, null, 6);
     insert into Hire (CodigoFuncContr, NomeFunc, CodigoEscala, DataAdm) values
       (1, 'Ana', 4, '2026-02-04'), (2, 'Bia', 4, '2026-02-11'), (3, 'Caio', 1, '2026-02-02');
+    insert into Hire (CodigoFuncContr, NomeFunc, CodigoEscala, DataAdm, CodigoEstab) values (4, 'Dani', 1, '2026-02-02', 2);
+    update Estab set SiglaEstado = 'SC' where CodigoEmpresa = 1 and CodigoEstab = 2;
     insert into FuncEscala (CodigoEmpresa, CodigoFuncContr, DataInicial, CodigoEscala) values (1, 3, '2026-03-16', 4);
-    insert into Feriado (Data, DescrFeriado) values ('2026-03-04', 'Feriado municipal');
+    insert into Feriado (Data, SiglaEstado, CodigoMunic, DescrFeriado) values ('2026-03-04', 'PR', 1, 'Feriado municipal');
+    create temp table DemoHoliday as select distinct CodigoEmpresa, CodigoEstab, Data from VFeriadoEstab;
     create temp table DemoMonth (Compet date, LastDay date);
     insert into DemoMonth values ('2026-03-01', '2026-03-31');
     create temp table DemoEmployee (N integer primary key, DataAdm date, DataDem date);
-    insert into DemoEmployee values (1, '2026-02-04', null), (2, '2026-02-11', null), (3, '2026-02-02', null);
+    insert into DemoEmployee values (1, '2026-02-04', null), (2, '2026-02-11', null), (3, '2026-02-02', null),
+      (4, '2026-02-02', null);
     create temp table DemoPayslip (Payslip integer primary key, N integer, CodigoEmpresa integer,
-      CodigoFuncContr integer, Compet date, LastDay date, Days integer, Kind text, Traits text);
-    insert into DemoPayslip values (1, 1, 1, 1, '2026-03-01', '2026-03-31', 30, 'monthly', ''),
-      (2, 2, 1, 2, '2026-03-01', '2026-03-31', 30, 'monthly', ''),
-      (3, 3, 1, 3, '2026-03-01', '2026-03-31', 30, 'monthly', ''))");
+      CodigoFuncContr integer, CodigoEstab integer, Compet date, LastDay date, Days integer, Kind text, Traits text);
+    insert into DemoPayslip values (1, 1, 1, 1, 1, '2026-03-01', '2026-03-31', 30, 'monthly', ''),
+      (2, 2, 1, 2, 1, '2026-03-01', '2026-03-31', 30, 'monthly', ''),
+      (3, 3, 1, 3, 1, '2026-03-01', '2026-03-31', 30, 'monthly', ''),
+      (4, 4, 1, 4, 2, '2026-03-01', '2026-03-31', 30, 'monthly', ''))");
   database.ExecuteScript(standalone::ReadFile(standalone::DatabaseFolder() / "demo" / "45-days-at-work.sql"));
   std::string days;
   ASSERT_EQ(sqlite3_exec(database.Handle(), "select Payslip, Days from DemoWorkDays order by Payslip", AppendRow, &days,
                          nullptr),
             SQLITE_OK)
       << sqlite3_errmsg(database.Handle());
-  EXPECT_EQ(days, "1|14|\n2|16|\n3|19|\n");
+  EXPECT_EQ(days, "1|14|\n2|16|\n3|19|\n4|26|\n");
 }
 
 // The days on the time clock, whose punches the demo makes, and the hours worked before a work accident follow the
@@ -145,7 +151,8 @@ TEST(Demo, ItsClockDaysAndAccidentFollowTheScheduleCycleThatTheContractTook) {
     create temp table DemoEmployee (N integer primary key, CodigoEmpresa integer, CodigoFuncContr integer,
       CodigoEstab integer, Kind text, Traits text, DataAdm date, DataDem date);
     insert into DemoEmployee values (1, 1, 1, 1, 'monthly', '', '2026-10-07', null),
-      (2, 1, 5, 1, 'monthly', '', '2026-11-04', null))");
+      (2, 1, 5, 1, 'monthly', '', '2026-11-04', null);
+    create temp table DemoHoliday (CodigoEmpresa integer, CodigoEstab integer, Data date))");
   for (const char* script : {"34-time-clock.sql", "38-work-accidents.sql"}) {
     database.ExecuteScript(standalone::ReadFile(standalone::DatabaseFolder() / "demo" / script));
   }

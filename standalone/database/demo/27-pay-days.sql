@@ -1,6 +1,8 @@
 -- Pay is handed over on a day on which the banks credit it: a day that falls on a weekend or a holiday is brought
 -- forward to the last working day before it, Monday to Friday and not a holiday. DemoWorkday gives that day for each
--- day of the years in which the demo dates anything; the other scripts that bring a date forward read it.
+-- day of the years in which the demo dates anything; the other scripts that bring a date forward read it. So that one
+-- day serves every company, a holiday here is one of any town of the demo; so is it for the days on which a rest may
+-- begin.
 CREATE TEMP TABLE DemoWorkday (Data DATE PRIMARY KEY, Workday DATE) WITHOUT ROWID;
 INSERT INTO DemoWorkday
 SELECT C.Data, (SELECT max(W.Data) FROM Calendario W

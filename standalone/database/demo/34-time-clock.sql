@@ -33,11 +33,9 @@ WHERE Kind IN ('monthly', 'hourly', 'commission', 'daily', 'apprentice', 'green-
 -- Each day on the clock and at work, with the timetable of the schedule's day.
 CREATE TEMP TABLE DemoClockDay AS
 WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1 day') FROM Day WHERE Data < '2026-11-30'),
-     -- Each day's number, its count of days from Monday 03/01/2000 and whether it is a holiday, worked out once
-     -- rather than for each contract.
+     -- Each day's number and its count of days from Monday 03/01/2000, worked out once rather than for each contract.
      Dated AS MATERIALIZED (SELECT Data, CAST(strftime('%d', Data) AS INTEGER) AS Dia,
-                                   CAST(julianday(Data) - julianday('2000-01-03') AS INTEGER) AS Since2000,
-                                   Data IN (SELECT Data FROM Feriado) AS Feriado
+                                   CAST(julianday(Data) - julianday('2000-01-03') AS INTEGER) AS Since2000
                             FROM Day),
      -- Each contract's schedule, found once rather than for each day: its cycle of days begins on the Monday of the
      -- week in which the contract took it, as the time clock counts it, so that a week's days are its weekdays and a
@@ -54,7 +52,14 @@ WITH RECURSIVE Day(Data) AS (SELECT '2026-11-01' UNION ALL SELECT date(Data, '+1
                                 AND DataInicial <= '2026-11-30')),
      -- The days of rest, worked out once for each receipt rather than for each day.
      Rest AS MATERIALIZED (SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso)
-SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.Traits, Data, Dia, D.CodigoHorario, Feriado
+SELECT E.N, E.CodigoEmpresa, E.CodigoFuncContr, E.Traits, Data, Dia, D.CodigoHorario,
+       -- A holiday of the establishment in which the contract works on the day.
+       EXISTS (SELECT 1 FROM DemoHoliday H
+               WHERE H.CodigoEmpresa = E.CodigoEmpresa AND H.Data = Dated.Data
+                 AND H.CodigoEstab = (SELECT L.CodigoEstab FROM FuncLocal L
+                                      WHERE L.CodigoEmpresa = E.CodigoEmpresa AND L.CodigoFuncContr = E.CodigoFuncContr
+                                        AND L.DataTransf <= Dated.Data
+                                      ORDER BY L.DataTransf DESC LIMIT 1)) AS Feriado
 -- From the spans on the clock, in the contracts' order: the days of those who keep no hours are never read.
 FROM ControlePontoDet C
 CROSS JOIN DemoEmployee E USING (CodigoEmpresa, CodigoFuncContr)

@@ -1,6 +1,6 @@
--- The days at work of each payslip's month: those on which the contract's schedule works, but the holidays, from its
--- hire to its dismissal, and neither absent, on leave nor in a vacation's rest, as the time clock counts them. The meal
--- vouchers (60-deductions.sql) and the transport passes (63-transport-passes.sql) are given for them, and a month's
+-- The days at work of each payslip's month: those on which the contract's schedule works, but the holidays of the
+-- payslip's establishment, from its hire to its dismissal, and neither absent, on leave nor in a vacation's rest, as
+-- the time clock counts them. The meal vouchers (60-deductions.sql) and the transport passes (63-transport-passes.sql) are given for them, and a month's
 -- overtime is at most two hours on each of them (art. 59, 50-earnings.sql), which the time clock spreads so.
 
 -- A schedule's cycle of days begins on the Monday of the week in which the contract took it, its day 1 (Seq) being
@@ -10,23 +10,28 @@
 CREATE TEMP TABLE DemoCycle (CodigoEscala INTEGER PRIMARY KEY, Days INTEGER) WITHOUT ROWID;
 INSERT INTO DemoCycle SELECT CodigoEscala, max(Seq) FROM EscalaDetalhe GROUP BY CodigoEscala;
 
--- Each schedule's working days of the demo's months in each phase that a contract's spell uses: whether the day works
--- on it, and how many have so far.
-CREATE TEMP TABLE DemoScheduleDay (CodigoEscala INTEGER, Phase INTEGER, Data DATE, Works INTEGER, SoFar INTEGER,
-                                   PRIMARY KEY (CodigoEscala, Phase, Data)) WITHOUT ROWID;
+-- Each schedule's working days of the demo's months in each phase that a contract's spell uses, at each establishment,
+-- whose holidays are not worked: whether the day works on it, and how many have so far.
+CREATE TEMP TABLE DemoScheduleDay (CodigoEscala INTEGER, Phase INTEGER, CodigoEmpresa INTEGER, CodigoEstab INTEGER,
+                                   Data DATE, Works INTEGER, SoFar INTEGER,
+                                   PRIMARY KEY (CodigoEscala, Phase, CodigoEmpresa, CodigoEstab, Data)) WITHOUT ROWID;
 INSERT INTO DemoScheduleDay
-SELECT CodigoEscala, Phase, Data, Works, sum(Works) OVER (PARTITION BY CodigoEscala, Phase ORDER BY Data)
-FROM (SELECT E.CodigoEscala, E.Phase, C.Data,
+SELECT CodigoEscala, Phase, CodigoEmpresa, CodigoEstab, Data, Works,
+       sum(Works) OVER (PARTITION BY CodigoEscala, Phase, CodigoEmpresa, CodigoEstab ORDER BY Data)
+FROM (SELECT E.CodigoEscala, E.Phase, W.CodigoEmpresa, W.CodigoEstab, C.Data,
              EXISTS (SELECT 1 FROM EscalaDetalhe D JOIN Horario H ON H.CodigoHorario = D.CodigoHorario
                      WHERE D.CodigoEscala = E.CodigoEscala
                        AND D.Seq = ((CAST(julianday(C.Data) - julianday('2000-01-03') AS INTEGER) - E.Phase) % E.Days
                                     + E.Days) % E.Days + 1
                        AND H.TipoHorario = 1)
-               AND C.Data NOT IN (SELECT Data FROM Feriado) AS Works
+               AND NOT EXISTS (SELECT 1 FROM DemoHoliday H
+                               WHERE H.CodigoEmpresa = W.CodigoEmpresa AND H.CodigoEstab = W.CodigoEstab
+                                 AND H.Data = C.Data) AS Works
       FROM (SELECT DISTINCT S.CodigoEscala, Y.Days,
                    (CAST(julianday(S.DataInicial) - julianday('2000-01-03')
                          - (strftime('%w', S.DataInicial) + 6) % 7 AS INTEGER) % Y.Days + Y.Days) % Y.Days AS Phase
             FROM FuncEscala S JOIN DemoCycle Y ON Y.CodigoEscala = S.CodigoEscala) E
+      CROSS JOIN Estab W
       CROSS JOIN Calendario C
       WHERE C.Data BETWEEN (SELECT min(Compet) FROM DemoMonth) AND (SELECT max(LastDay) FROM DemoMonth));
 
@@ -51,14 +56,14 @@ WINDOW Spells AS (PARTITION BY S.CodigoEmpresa, S.CodigoFuncContr ORDER BY S.Dat
 -- takes only its days after that one's.
 CREATE TEMP TABLE DemoWorkDays (Payslip INTEGER PRIMARY KEY, Days INTEGER);
 WITH Month AS MATERIALIZED (
-  SELECT P.Payslip, P.CodigoEmpresa, P.CodigoFuncContr, max(P.Compet, E.DataAdm) AS First,
+  SELECT P.Payslip, P.CodigoEmpresa, P.CodigoFuncContr, P.CodigoEstab, max(P.Compet, E.DataAdm) AS First,
          min(P.LastDay, coalesce(E.DataDem, P.LastDay)) AS Last
   FROM DemoPayslip P
   CROSS JOIN DemoEmployee E ON E.N = P.N
   WHERE P.Days > 0 AND (P.Kind NOT IN ('intermittent', 'intern', 'director', 'director-fgts')
                         OR instr(P.Traits, 'transport') OR instr(P.Traits, 'overtime'))),
 Counted AS MATERIALIZED (
-  SELECT M.Payslip, M.CodigoEmpresa, M.CodigoFuncContr, max(M.First, S.Start) AS First,
+  SELECT M.Payslip, M.CodigoEmpresa, M.CodigoFuncContr, M.CodigoEstab, max(M.First, S.Start) AS First,
          min(M.Last, S.Finish) AS Last, S.CodigoEscala, S.Phase
   FROM Month M
   CROSS JOIN DemoScheduleSpell S ON S.CodigoEmpresa = M.CodigoEmpresa AND S.CodigoFuncContr = M.CodigoFuncContr
@@ -70,7 +75,8 @@ Span AS MATERIALIZED (
   SELECT CodigoEmpresa, CodigoFuncContr, DataInicio, DataFim FROM VFeriasDescanso),
 -- Each span's days within a part of a month of the contract.
 Clipped AS MATERIALIZED (
-  SELECT C.Payslip, C.First AS Part, C.CodigoEscala, C.Phase, max(S.Start, C.First) AS Start,
+  SELECT C.Payslip, C.First AS Part, C.CodigoEscala, C.Phase, C.CodigoEmpresa, C.CodigoEstab,
+         max(S.Start, C.First) AS Start,
          min(S.Finish, C.Last) AS Finish
   FROM Span S
   CROSS JOIN DemoPayslip P ON P.CodigoEmpresa = S.CodigoEmpresa AND P.CodigoFuncContr = S.CodigoFuncContr
@@ -78,7 +84,7 @@ Clipped AS MATERIALIZED (
   CROSS JOIN Counted C ON C.Payslip = P.Payslip
   WHERE max(S.Start, C.First) <= min(S.Finish, C.Last)),
 Unioned AS (
-  SELECT Payslip, CodigoEscala, Phase, Finish,
+  SELECT Payslip, CodigoEscala, Phase, CodigoEmpresa, CodigoEstab, Finish,
          max(Start, coalesce(date(max(Finish) OVER (PARTITION BY Payslip, Part ORDER BY Start, Finish
                                                     ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), '+1 day'),
                              Start)) AS Start
@@ -86,15 +92,19 @@ Unioned AS (
 Away AS MATERIALIZED (
   SELECT U.Payslip, sum(L.SoFar - F.SoFar + F.Works) AS Days
   FROM Unioned U
-  JOIN DemoScheduleDay F ON F.CodigoEscala = U.CodigoEscala AND F.Phase = U.Phase AND F.Data = U.Start
-  JOIN DemoScheduleDay L ON L.CodigoEscala = U.CodigoEscala AND L.Phase = U.Phase AND L.Data = U.Finish
+  JOIN DemoScheduleDay F ON F.CodigoEscala = U.CodigoEscala AND F.Phase = U.Phase
+    AND F.CodigoEmpresa = U.CodigoEmpresa AND F.CodigoEstab = U.CodigoEstab AND F.Data = U.Start
+  JOIN DemoScheduleDay L ON L.CodigoEscala = U.CodigoEscala AND L.Phase = U.Phase
+    AND L.CodigoEmpresa = U.CodigoEmpresa AND L.CodigoEstab = U.CodigoEstab AND L.Data = U.Finish
   WHERE U.Start <= U.Finish
   GROUP BY U.Payslip),
 Present AS (
   SELECT C.Payslip, sum(L.SoFar - F.SoFar + F.Works) AS Days
   FROM Counted C
-  JOIN DemoScheduleDay F ON F.CodigoEscala = C.CodigoEscala AND F.Phase = C.Phase AND F.Data = C.First
-  JOIN DemoScheduleDay L ON L.CodigoEscala = C.CodigoEscala AND L.Phase = C.Phase AND L.Data = C.Last
+  JOIN DemoScheduleDay F ON F.CodigoEscala = C.CodigoEscala AND F.Phase = C.Phase
+    AND F.CodigoEmpresa = C.CodigoEmpresa AND F.CodigoEstab = C.CodigoEstab AND F.Data = C.First
+  JOIN DemoScheduleDay L ON L.CodigoEscala = C.CodigoEscala AND L.Phase = C.Phase
+    AND L.CodigoEmpresa = C.CodigoEmpresa AND L.CodigoEstab = C.CodigoEstab AND L.Data = C.Last
   GROUP BY C.Payslip)
 INSERT INTO DemoWorkDays
 SELECT C.Payslip, C.Days - coalesce(A.Days, 0)

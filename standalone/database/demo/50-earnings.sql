@@ -63,18 +63,25 @@ JOIN DemoPayslip USING (Payslip)
 WHERE CodigoSit = 6;
 
 -- Variable pay earns its weekly rest (Law 605/1949 art. 7): overtime and commissions, each divided by the month's
--- working days, Monday to Saturday but the holidays of Feriado, and multiplied by its Sundays and holidays.
-CREATE TEMP TABLE DemoRestDays (Month INTEGER PRIMARY KEY, Working, Rest);
+-- working days, Monday to Saturday but the holidays of the payslip's establishment, and multiplied by its Sundays and
+-- holidays.
+CREATE TEMP TABLE DemoRestDays (Month INTEGER, CodigoEmpresa INTEGER, CodigoEstab INTEGER, Working, Rest,
+                                PRIMARY KEY (Month, CodigoEmpresa, CodigoEstab));
 INSERT INTO DemoRestDays
-SELECT Month, count(*) - total(Rest), total(Rest)
-FROM (SELECT Month, strftime('%w', C.Data) = '0' OR EXISTS (SELECT 1 FROM Feriado F WHERE F.Data = C.Data) AS Rest
+SELECT Month, CodigoEmpresa, CodigoEstab, count(*) - total(Rest), total(Rest)
+FROM (SELECT Month, E.CodigoEmpresa, E.CodigoEstab,
+             strftime('%w', C.Data) = '0'
+               OR EXISTS (SELECT 1 FROM DemoHoliday H
+                          WHERE H.CodigoEmpresa = E.CodigoEmpresa AND H.CodigoEstab = E.CodigoEstab
+                            AND H.Data = C.Data) AS Rest
       FROM DemoMonth
+      CROSS JOIN Estab E
       JOIN Calendario C ON C.Data BETWEEN Compet AND LastDay)
-GROUP BY Month;
+GROUP BY Month, CodigoEmpresa, CodigoEstab;
 
 INSERT INTO DemoLine (Payslip, CodigoEvento, Valor, Base)
 SELECT L.Payslip, iif(L.CodigoEvento = 30, 32, 52), round(L.Valor * R.Rest / R.Working, 2), L.Valor
 FROM DemoLine L
 JOIN DemoPayslip P USING (Payslip)
-JOIN DemoRestDays R USING (Month)
+JOIN DemoRestDays R USING (Month, CodigoEmpresa, CodigoEstab)
 WHERE L.CodigoEvento IN (30, 50);

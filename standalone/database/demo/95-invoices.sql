@@ -8,12 +8,14 @@ FROM DebitoGPS
 WHERE CodigoOutEmp IS NOT NULL AND TipoGPS = 1;
 
 -- The cleaning of the tower is the unit Limpeza's contract, that of the hospital Portaria's. A month's invoice is
--- issued on its last day that is not a Sunday or a holiday.
+-- issued on its last day that is not a Sunday or a holiday of the establishment.
 INSERT INTO Recebimento (CodigoEmpresa, CodigoEstab, Compet, Seq, ClassifOrgan, CodigoOutEmp, DataRcto, NotaFiscal)
 SELECT CodigoEmpresa, CodigoEstab, Compet, Seq, iif(CodigoOutEmp = 101, '2.01.01', '2.01.02'), CodigoOutEmp,
        (SELECT max(C.Data) FROM Calendario C
         WHERE C.Data BETWEEN date(DataFinal, '-6 days') AND DataFinal AND strftime('%w', C.Data) <> '0'
-          AND C.Data NOT IN (SELECT Data FROM Feriado)),
+          AND C.Data NOT IN (SELECT H.Data FROM DemoHoliday H
+                             WHERE H.CodigoEmpresa = DemoInvoice.CodigoEmpresa
+                               AND H.CodigoEstab = DemoInvoice.CodigoEstab)),
        Number
 FROM DemoInvoice;
 
