@@ -213,6 +213,58 @@ TEST(GovernmentForms, SefipDeclaresTheDirectorsThirteenthAdvanceAsTheGuideCharge
   EXPECT_EQ(found, 1);
 }
 
+// The return of the court ruling's differences (tax code 650), of the demo's grouping period: its process, the
+// competences that it gathers, and for each establishment the FGTS of the differences that the calculation stored for
+// those months, each worker with the INSS withheld on them.
+TEST(GovernmentForms, SefipOfTheAgreementsDifferencesDeclaresTheMonthsOfItsGroupingPeriod) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  const std::string group =
+      ExecutarSQL("select CodigoPerCalculo from PeriodoCalculo where CodigoTipoCalc = 9 and CodigoEmpresa = 1")
+          .Fields(0)
+          .AsString();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sefip-agreement-650-" + IntToStr(getpid()));
+  std::filesystem::create_directories(folder);
+  const tests::RecordedPrint print = tests::RecordPrint(demo, "rptSefipFile",
+                                                        {.values = {{"pCodigoEmpresa", "1"},
+                                                                    {"pTipoArqCombo", "5"},
+                                                                    {"pCodigoImposto", "650"},
+                                                                    {"pCodigoPerCalculoAgrupador", group}},
+                                                         .files_folder = folder});
+  ASSERT_EQ(print.error, "");
+  ASSERT_EQ(print.result.messages.size(), 2u);
+  EXPECT_EQ(print.result.messages[1].text,
+            "A SEFIP 650 declara as competências 04/2026 a 05/2026 que o período "
+            "agrupador " +
+                group + " reúne.");
+  const tests::SefipFile file = tests::ReadSefip(folder / "SEFIP.RE");
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(file.faults, std::vector<std::string>{});
+
+  ASSERT_EQ(file.OfType("12").size(), file.OfType("10").size());
+  for (const tests::SefipLine* process : file.OfType("12")) {
+    EXPECT_EQ(process->Value("process") + " " + process->Value("process_year") + " " + process->Value("court") + " " +
+                  process->Value("process_start") + " " + process->Value("process_end"),
+              "00001234567 2026 00003 202604 202605");
+  }
+  ASSERT_FALSE(file.OfType("30").empty());
+  std::int64_t withheld = 0;
+  for (const tests::SefipLine* worker : file.OfType("30")) withheld += worker->Cents("insured_inss");
+  std::int64_t deposits = 0;
+  for (const auto& [registration, totals] : tests::SefipTotalsByEstablishment(file)) deposits += totals.fgts;
+
+  // What the calculation stored of the months' differences, event by event: the FGTS (920) and the INSS (900).
+  TDataSet stored = ExecutarSQL(
+      "select total(D.ValorEvento) filter (where D.CodigoEvento = 920) as FGTS, "
+      "total(D.ValorEvento) filter (where D.CodigoEvento = 900) as INSS from SindDissidioCalculoParcDet D "
+      "join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) where P.CodigoPerCalculoAgrupador = :0 "
+      "and P.CodigoTipoCalc = 5 and D.CodigoEmpresa = 1",
+      {group.empty() ? 0 : std::stoi(group)});
+  EXPECT_GT(deposits, 0);
+  EXPECT_EQ(deposits, Round(stored["FGTS"].AsFloat() * 100));
+  EXPECT_EQ(withheld, Round(stored["INSS"].AsFloat() * 100));
+}
+
 // The guides due in the three months after the latest payroll's competence, by company: each due day with the amount
 // of one guide, in cents.
 using Guides = std::multiset<std::pair<std::string, std::int64_t>>;

@@ -455,6 +455,40 @@ int AgreementPeriod(int company, int agreement, int kind, TDateTime competence, 
   return code;
 }
 
+// The taxes of a month's differences under its period, as the return of an agreement's differences (SEFIP 650 and
+// 660) declares them: the INSS base that they add, without ceiling, and the INSS withheld on it; the FGTS base and its
+// deposit; under the contract's establishment in that month. The complementary payroll that pays them holds the same
+// figures among its own, which the month of payment's guides collect.
+void StoreMonthTaxes(int company, int contract, int period, const Calculated::AgreementMonth& month) {
+  double inss_base = 0;
+  double fgts_base = 0;
+  double inss = 0;
+  double fgts = 0;
+  for (const Line& line : month.lines) {
+    if (line.rule == Rule::kTyped) {
+      inss_base += line.value * line.own.inss;
+      fgts_base += line.value * line.own.fgts;
+    }
+    if (line.rule == Rule::kInss) inss += line.value;
+    if (line.rule == Rule::kFgts) fgts += line.value;
+  }
+  ExecutarSQLDireto(
+      "insert into ImpostoCalculo (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEstab, ClassifOrgan, "
+      "CodigoCentroCusto, BaseINSSEmp, ValorINSS, BaseFGTSNorm, ValorFGTSNorm) "
+      "select :pEmpresa, :pPeriodo, :pContrato, L.CodigoEstab, L.ClassifOrgan, L.CodigoCentroCusto, :pBaseINSS, "
+      ":pINSS, :pBaseFGTS, :pFGTS from FuncLocal L where L.CodigoEmpresa = :pEmpresa and L.CodigoFuncContr = "
+      ":pContrato "
+      "and L.DataTransf <= :pFim order by L.DataTransf desc limit 1",
+      TParams{{"pEmpresa", company},
+              {"pPeriodo", period},
+              {"pContrato", contract},
+              {"pBaseINSS", RoundValor(inss_base)},
+              {"pINSS", RoundValor(inss)},
+              {"pBaseFGTS", RoundValor(fgts_base)},
+              {"pFGTS", RoundValor(fgts)},
+              {"pFim", DateOf(EndOfTheMonth(month.competence))}});
+}
+
 }  // namespace
 
 void StoreAgreementMonths(const Termination& termination, const Calculated& result, const RuleEvents& events) {
@@ -467,6 +501,11 @@ void StoreAgreementMonths(const Termination& termination, const Calculated& resu
       "and CodigoSindDissidioEmp = :2 and CodigoPerCalculo in (select CodigoPerCalculo from PeriodoCalculo "
       "where CodigoEmpresa = :0 and CodigoPerCalculoAgrupador = :3 and CodigoTipoCalc = :4)",
       {company, contract, result.agreement, group, kAgreementMonth});
+  ExecutarSQLDireto(
+      "delete from ImpostoCalculo where CodigoEmpresa = :0 and CodigoFuncContr = :1 and CodigoPerCalculo in "
+      "(select CodigoPerCalculo from PeriodoCalculo where CodigoEmpresa = :0 and CodigoPerCalculoAgrupador = :2 "
+      "and CodigoTipoCalc = :3)",
+      {company, contract, group, kAgreementMonth});
   // Each month's differences, by event. The complementary payroll pays them: they name no termination supplement.
   Batch differences(
       "insert into SindDissidioCalculoParcDet (CodigoEmpresa, CodigoSindDissidioEmp, CodigoFuncContr, "
@@ -479,6 +518,7 @@ void StoreAgreementMonths(const Termination& termination, const Calculated& resu
       if (row.event >= kNet) continue;
       differences.Add({company, result.agreement, contract, period, row.event, row.value, row.refer, row.base});
     }
+    StoreMonthTaxes(company, contract, period, month);
   }
   differences.Flush();
 

@@ -1025,6 +1025,17 @@ TEST_F(AgreementOf3000, PaysTheRaiseOnEachMonthAndItemLessItsTaxes) {
   EXPECT_EQ(Stored("RescisaoEvento", "Complementar = 2 and CodigoEvento = 5020"),
             (std::map<int, std::string>{{5020, "1.472,41"}}));
   EXPECT_EQ(PegarQtdRegistro("SindDissidioCalculoParcDet", ""), 3);
+  // May's taxes under its period of differences, once, as the return of the agreement's differences declares them.
+  TDataSet taxes = ExecutarSQL(
+      "select I.CodigoEstab, I.BaseINSSEmp, I.ValorINSS, I.BaseFGTSNorm, I.ValorFGTSNorm, P.Compet from ImpostoCalculo "
+      "I "
+      "join PeriodoCalculo P using (CodigoEmpresa, CodigoPerCalculo) where P.CodigoTipoCalc = 5");
+  ASSERT_EQ(taxes.RecordCount(), 1);
+  EXPECT_EQ(FormatDateTime("mm/yyyy", taxes["Compet"].AsDateTime()), "05/2025");
+  EXPECT_EQ(taxes["CodigoEstab"].AsInteger(), 1);
+  EXPECT_EQ(FormatAmount(taxes["BaseINSSEmp"].AsFloat()) + " " + FormatAmount(taxes["ValorINSS"].AsFloat()) + " " +
+                FormatAmount(taxes["BaseFGTSNorm"].AsFloat()) + " " + FormatAmount(taxes["ValorFGTSNorm"].AsFloat()),
+            "300,00 36,00 300,00 24,00");
   EXPECT_TRUE(calculation_.Avisos().IsEmpty());
 }
 
