@@ -137,10 +137,14 @@ WITH Detail(Kind, CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento
   UNION ALL
   SELECT 'FGTS', CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, 920, sum(ValorFGTSNorm)
   FROM ImpostoCalculo GROUP BY 2, 3, 4)
+-- The lines of a court ruling's differences of a month (type 5) are stored apart from the payrolls'.
 SELECT 'detail rows do not add up to their line', Detail.*
 FROM Detail
 LEFT JOIN CalculoEvento USING (CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoEvento)
-WHERE abs(Amount - coalesce(ValorEvento, 0)) > 0.001;
+WHERE abs(Amount - coalesce(ValorEvento, (
+        SELECT total(D.ValorEvento) FROM SindDissidioCalculoParcDet D
+        WHERE D.CodigoEmpresa = Detail.CodigoEmpresa AND D.CodigoPerCalculo = Detail.CodigoPerCalculo
+          AND D.CodigoFuncContr = Detail.CodigoFuncContr AND D.CodigoEvento = Detail.CodigoEvento))) > 0.001;
 
 -- A self-employed worker's income tax is worked out on what a company paid him in a month, less his own INSS or the
 -- simplified discount when larger; a supplier's on its bill. A freight is taxable income in a tenth of its value (Lei
@@ -373,7 +377,9 @@ Month AS (
   FROM ImpostoCalculo I
   JOIN PeriodoCalculo P USING (CodigoEmpresa, CodigoPerCalculo)
   JOIN GPS G ON G.CodigoEmpresa = I.CodigoEmpresa
-  LEFT JOIN ReceitaEmpresa R ON R.CodigoEmpresa = I.CodigoEmpresa AND R.Compet = P.Compet)
+  LEFT JOIN ReceitaEmpresa R ON R.CodigoEmpresa = I.CodigoEmpresa AND R.Compet = P.Compet
+  -- A court ruling's differences bear the employer's parts on the complementary payroll that pays them.
+  WHERE P.CodigoTipoCalc <> 5)
 SELECT 'an employer''s INSS is not its rate of the payroll''s share that revenue leaves', CodigoEmpresa,
        CodigoPerCalculo, CodigoFuncContr
 FROM Month

@@ -96,7 +96,9 @@ SELECT E.CodigoEmpresa, E.CodigoEstab, M.Compet,
 FROM Estab E
 CROSS JOIN (SELECT DISTINCT Compet FROM PeriodoCalculo) M;
 
--- One guide per establishment and month, and one more for each of its service takers.
+-- One guide per establishment and month, and one more for each of its service takers. The differences of a court
+-- ruling, stored under the months that they raise (type 5) for the return that declares them, are collected by the
+-- guide of the complementary payroll that pays them (99-agreement-supplement-guide).
 WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, Entities, Recovered, EmployeePay,
            DirectorPay, SelfEmployedPay) AS (
   SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ValorINSS + ValorINSS13,
@@ -106,6 +108,7 @@ WITH Debit(CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, Insured, Employer, 
                           WHERE D.CodigoEmpresa = I.CodigoEmpresa AND D.CodigoFuncContr = I.CodigoFuncContr) AS Director
         FROM ImpostoCalculo I)
   JOIN PeriodoCalculo USING (CodigoEmpresa, CodigoPerCalculo)
+  WHERE CodigoTipoCalc <> 5
   UNION ALL
   SELECT CodigoEmpresa, Compet, CodigoEstab, CodigoOutEmp, ContribTerc,
          round(BaseGPS * PercDirAuton / 100 * Share, 2), ValorSestSenat, 0, 0, 0, BaseGPS
