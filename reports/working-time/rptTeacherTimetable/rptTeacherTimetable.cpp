@@ -16,8 +16,8 @@ constexpr int kCompanyEnd = 14;
 
 enum class TnOrdernar { tnoCodigo = 0, tnoNome = 1 };  // pOrdernar; any other number is by name too
 
-// Teachers paid by lesson with an active assignment, at their latest workplace and union, with the weekday timetables
-// of the lesson types assigned to them.
+// Teachers paid by lesson with an active assignment, at their latest workplace and union (a teacher without one on file
+// still has a timetable), with the weekday timetables of the lesson types assigned to them.
 constexpr char kTimetables[] = R"(
 from FuncContrato FC
 join FuncContratoProf FCP on FCP.CodigoEmpresa = FC.CodigoEmpresa and FCP.CodigoFuncContr = FC.CodigoFuncContr
@@ -30,7 +30,7 @@ join FuncEscalaProfDet FEPF on FEPF.CodigoEmpresa = FC.CodigoEmpresa and FEPF.Co
   and FEPF.CodigoProfTipoAula = FCP.CodigoProfTipoAula
 join Horario H on H.CodigoHorario = FEPF.CodigoHorario
 join HorarioDetalhe HD on HD.CodigoHorario = FEPF.CodigoHorario
-join FuncSindicato FS on FS.CodigoEmpresa = FC.CodigoEmpresa and FS.CodigoFuncContr = FC.CodigoFuncContr
+left join FuncSindicato FS on FS.CodigoEmpresa = FC.CodigoEmpresa and FS.CodigoFuncContr = FC.CodigoFuncContr
   and FS.DataInicial = (select max(DataInicial) from FuncSindicato
     where CodigoEmpresa = FC.CodigoEmpresa and CodigoFuncContr = FC.CodigoFuncContr)
 join CfgEmpresaPyx CEF on CEF.CodigoEmpresa = FC.CodigoEmpresa)";
