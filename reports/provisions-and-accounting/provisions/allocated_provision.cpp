@@ -70,8 +70,7 @@ void AllocatedProvision::ImprimirInterno() {
         RepPrintSection(kDetail);
       }
     }
-    const Keys old = remembered_;
-    Accumulate(old);
+    Accumulate();
     if (design_.thirteenth && RepShowProgress(++walked, count)) return;
     remembered_ = KeysOfRow();
     WriteCaptions();
@@ -137,14 +136,16 @@ void AllocatedProvision::WriteRowTotals() {
   }
 }
 
-void AllocatedProvision::Accumulate(const Keys& previous) {
+// A group counts each of its employees once, with the salary, however many parts or accrual years they have in it,
+// and an allocation key counts its lines.
+void AllocatedProvision::Accumulate() {
   const Keys row = KeysOfRow();
-  const bool other_employee = row.company != previous.company || row.contract != previous.contract;
   for (int level = 0; level < kLevels; ++level) {
     Totals& totals = totals_[level];
     for (std::size_t i = 0; i < design_.amounts.size(); ++i) totals.amounts[i] += Column(design_.amounts[i]).AsFloat();
-    totals.salaries += Column("ValorSal").AsFloat();
-    totals.count += level == kAllocationKey || other_employee ? 1 : 0;
+    const bool new_employee = totals.employees.emplace(row.company, row.contract).second;
+    if (new_employee) totals.salaries += Column("ValorSal").AsFloat();
+    totals.count += level == kAllocationKey || new_employee ? 1 : 0;
   }
 }
 
@@ -251,6 +252,7 @@ void AllocatedProvision::Totalize(Level level) {
   std::fill(totals.amounts.begin(), totals.amounts.end(), 0);
   totals.salaries = 0;
   totals.count = 0;
+  totals.employees.clear();
 }
 
 void AllocatedProvision::PrintHeader(Level level) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
@@ -49,13 +51,14 @@ class AllocatedProvision : public TkolBaseDll {
     std::vector<double> amounts;
     double salaries = 0;
     int count = 0;
+    std::set<std::pair<int, int>> employees;  // company and contract of those counted
   };
 
   std::string OrderFields() const;
   Keys KeysOfRow() const;
   bool Advance();
   void WriteRowTotals();
-  void Accumulate(const Keys& previous);
+  void Accumulate();
   void WriteCaptions();
   void CloseGroups(const Keys& old, const Keys& now);
   void PageControl(const Keys& old, const Keys& now);
