@@ -324,7 +324,8 @@ TEST_F(CommandLine, AnOfficesOwnDatabasePrintsItsEmployeesDocuments) {
         "IRRF sobre Férias │ 27,50 │ │ 122,45", "Valor Líquido 4.662,70"}},
       {"rptTerminationSimulation --set pCodigoFuncContr=2 --set pData=31/12/2026 --set pDataAvisoPrevio=31/12/2026 "
        "--set pSaldoFGTS=5000",
-       {"Aviso Prévio Indenizado 39,00 5.200,00", "Valor Líquido 22.089,46"}},
+       {"11 - Aviso Prévio", "Aviso Prévio Indenizado 39,00 5.200,00", "14 - Férias", "Subtotal 9.333,33",
+        "Valor Líquido 22.089,46", "Remuneração de 30 dias 4.000,00"}},
       {"rptTerminationSimulation --set pCodigoFuncContr=2 --set pData=31/12/2026 --set pDataAvisoPrevio=31/12/2026 "
        "--set pSaldoFGTS=5000 --set pImprimirLayoutTRCT=1",
        {"69 Aviso Prévio Indenizado - 39 dias 5.200,00", "TOTAL BRUTO 22.866,66",

@@ -1,6 +1,7 @@
 -- What a payroll office puts into a database that create-db made, following docs/database.md: one company, three
--- employees and the events of their vacations and terminations, each with its TRCT field. The law's rows (causes,
--- tax tables, the TRCT's codes) come with create-db.
+-- employees and the events of their vacations and terminations, each with its TRCT field and its group on the
+-- termination statement, where the FGTS is not shown. The law's rows (causes, tax tables, the TRCT's codes) come with
+-- create-db.
 INSERT INTO Municipio (SiglaEstado, CodigoMunic, NomeMunic, CepMunic) VALUES ('PR', 4106902, 'Curitiba', '80000-000');
 INSERT INTO TipoLogradouro (CodigoTipoLograd, DescrTipoLograd) VALUES (1, 'Rua');
 INSERT INTO Motivo (CodigoMotivo, DescrMotivo) VALUES (1, 'Admissão');
@@ -20,35 +21,35 @@ INSERT INTO EscalaDetalhe (CodigoEscala, Seq, DiaSemana, CodigoHorario) VALUES
   (1, 1, 2, 1), (1, 2, 3, 1), (1, 3, 4, 1), (1, 4, 5, 1), (1, 5, 6, 1), (1, 6, 7, 2), (1, 7, 1, 3);
 
 INSERT INTO Evento (CodigoEvento, DescrEvento, TipoEvento, CodigoEstrut, CodigoProced, ReferEvento, IncideINSS,
-  IncideIRRF, IncideFGTS, CodigoEventoHomolognet) VALUES
-  (1, 'Horas Normais', 1, '01.01.01.01', 1, 1, 1, 1, 1, NULL),
-  (70, 'Férias', 1, '03.02.01.01', 0, 2, 1, 1, 1, NULL),
-  (71, 'Média de Horas nas Férias', 1, '03.02.11.01', 0, 3, 1, 1, 1, NULL),
-  (72, 'Média de Valores nas Férias', 1, '03.02.07.01', 0, 3, 1, 1, 1, NULL),
-  (73, '1/3 de Férias', 1, '03.02.50.01', 0, 3, 1, 1, 1, NULL),
-  (80, 'Saldo de Salário', 1, '05.01.01.01', 1, 2, 1, 1, 1, 30050),
-  (81, 'Aviso Prévio Indenizado', 1, '05.02.01.01', 0, 2, 0, 0, 1, 30069),
-  (82, '13º Salário Proporcional', 1, '05.12.01.01', 0, 6, 1, 1, 1, 30063),
-  (83, '13º sobre Aviso', 1, '05.12.02.01', 0, 6, 1, 1, 1, 30070),
-  (84, 'Férias Proporcionais', 1, '05.13.01.01', 0, 6, 0, 0, 0, 30065),
-  (85, '1/3 de Férias Proporcionais', 1, '05.13.50.01', 0, 3, 0, 0, 0, 30068),
-  (86, 'Férias Vencidas', 1, '05.10.01.01', 0, 2, 0, 0, 0, 30066),
-  (87, '1/3 de Férias Vencidas', 1, '05.10.50.01', 0, 3, 0, 0, 0, 30068),
-  (900, 'INSS', 3, '98.02.01', 0, 5, 0, 0, 0, 30112),
-  (901, 'INSS sobre Férias', 3, '98.02.03', 0, 5, 0, 0, 0, NULL),
-  (902, 'INSS sobre 13º', 3, '98.02.04', 0, 5, 0, 0, 0, 30112),
-  (910, 'IRRF', 3, '98.03.01', 0, 5, 0, 0, 0, 30114),
-  (911, 'IRRF sobre Férias', 3, '98.03.02', 0, 5, 0, 0, 0, NULL),
-  (912, 'IRRF sobre 13º', 3, '98.03.03', 0, 5, 0, 0, 0, 30114),
-  (920, 'FGTS', 4, '98.01.01', 82, 5, 0, 0, 0, NULL),
-  (921, 'FGTS sobre 13º', 4, '98.01.04', 82, 5, 0, 0, 0, NULL),
-  (922, 'Multa do FGTS', 4, '98.01.10', 0, 5, 0, 0, 0, NULL),
-  (5002, 'Salário Nominal', 7, NULL, 0, 1, 0, 0, 0, NULL),
-  (5015, 'Salário Mínimo', 7, NULL, 0, 3, 0, 0, 0, NULL),
-  (5020, 'Líquido', 7, NULL, 0, 3, 0, 0, 0, NULL),
-  (5021, 'Total de Proventos', 7, NULL, 0, 3, 0, 0, 0, NULL),
-  (5022, 'Total de Vantagens', 7, NULL, 0, 3, 0, 0, 0, NULL),
-  (5023, 'Total de Descontos', 7, NULL, 0, 3, 0, 0, 0, NULL);
+  IncideIRRF, IncideFGTS, CodigoEventoHomolognet, ClassifRescisao, RemunRescisao) VALUES
+  (1, 'Horas Normais', 1, '01.01.01.01', 1, 1, 1, 1, 1, NULL, NULL, 0),
+  (70, 'Férias', 1, '03.02.01.01', 0, 2, 1, 1, 1, NULL, NULL, 0),
+  (71, 'Média de Horas nas Férias', 1, '03.02.11.01', 0, 3, 1, 1, 1, NULL, NULL, 0),
+  (72, 'Média de Valores nas Férias', 1, '03.02.07.01', 0, 3, 1, 1, 1, NULL, NULL, 0),
+  (73, '1/3 de Férias', 1, '03.02.50.01', 0, 3, 1, 1, 1, NULL, NULL, 0),
+  (80, 'Saldo de Salário', 1, '05.01.01.01', 1, 2, 1, 1, 1, 30050, 10, 1),
+  (81, 'Aviso Prévio Indenizado', 1, '05.02.01.01', 0, 2, 0, 0, 1, 30069, 11, 0),
+  (82, '13º Salário Proporcional', 1, '05.12.01.01', 0, 6, 1, 1, 1, 30063, 13, 0),
+  (83, '13º sobre Aviso', 1, '05.12.02.01', 0, 6, 1, 1, 1, 30070, 13, 0),
+  (84, 'Férias Proporcionais', 1, '05.13.01.01', 0, 6, 0, 0, 0, 30065, 14, 0),
+  (85, '1/3 de Férias Proporcionais', 1, '05.13.50.01', 0, 3, 0, 0, 0, 30068, 14, 0),
+  (86, 'Férias Vencidas', 1, '05.10.01.01', 0, 2, 0, 0, 0, 30066, 14, 0),
+  (87, '1/3 de Férias Vencidas', 1, '05.10.50.01', 0, 3, 0, 0, 0, 30068, 14, 0),
+  (900, 'INSS', 3, '98.02.01', 0, 5, 0, 0, 0, 30112, 16, 0),
+  (901, 'INSS sobre Férias', 3, '98.02.03', 0, 5, 0, 0, 0, NULL, NULL, 0),
+  (902, 'INSS sobre 13º', 3, '98.02.04', 0, 5, 0, 0, 0, 30112, 16, 0),
+  (910, 'IRRF', 3, '98.03.01', 0, 5, 0, 0, 0, 30114, 16, 0),
+  (911, 'IRRF sobre Férias', 3, '98.03.02', 0, 5, 0, 0, 0, NULL, NULL, 0),
+  (912, 'IRRF sobre 13º', 3, '98.03.03', 0, 5, 0, 0, 0, 30114, 16, 0),
+  (920, 'FGTS', 4, '98.01.01', 82, 5, 0, 0, 0, NULL, 17, 0),
+  (921, 'FGTS sobre 13º', 4, '98.01.04', 82, 5, 0, 0, 0, NULL, 17, 0),
+  (922, 'Multa do FGTS', 4, '98.01.10', 0, 5, 0, 0, 0, NULL, 17, 0),
+  (5002, 'Salário Nominal', 7, NULL, 0, 1, 0, 0, 0, NULL, NULL, 0),
+  (5015, 'Salário Mínimo', 7, NULL, 0, 3, 0, 0, 0, NULL, NULL, 0),
+  (5020, 'Líquido', 7, NULL, 0, 3, 0, 0, 0, NULL, NULL, 0),
+  (5021, 'Total de Proventos', 7, NULL, 0, 3, 0, 0, 0, NULL, NULL, 0),
+  (5022, 'Total de Vantagens', 7, NULL, 0, 3, 0, 0, 0, NULL, NULL, 0),
+  (5023, 'Total de Descontos', 7, NULL, 0, 3, 0, 0, 0, NULL, NULL, 0);
 
 INSERT INTO Empresa (CodigoEmpresa, NomeEmpresa) VALUES (1, 'Comércio Araucária Ltda');
 INSERT INTO CfgEmpresaPyx (CodigoEmpresa) VALUES (1);
