@@ -130,12 +130,13 @@ void TrptPunchClockHours::ImprimirInterno() {
       LeaveParams());
   if (companies_rows.IsEmpty()) return;
 
-  // The employee signs the sheet, so it names them by their social name when they have one.
+  // The employee signs the sheet, so it names them by their social name when they have one. A period on the clock
+  // that has no end yet ends within the dates.
   TDataSet employees = ExecutarSQL(
       "select distinct F.CodigoEmpresa, F.CodigoFuncContr, Fp.NomeImpresso as NomeFunc from FuncContrato F "
       "join FuncPessoa Fp on Fp.CodigoFuncPessoa = F.CodigoFuncPessoa "
       "join ControlePontoDet Pd on Pd.CodigoEmpresa = F.CodigoEmpresa and Pd.CodigoFuncContr = F.CodigoFuncContr "
-      "where Pd.DataInicial >= :DataInicial and Pd.DataFinal <= :DataFinal" +
+      "where Pd.DataInicial >= :DataInicial and coalesce(Pd.DataFinal, :DataFinal) <= :DataFinal" +
           contract_filter + company_filter + order,
       FParams);
   // Each employee's sheet names the employee's own company.
