@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "host/baselib/environment.h"
+#include "reports/common/receipts_without_lines.h"
 #include "reports/common/selection.h"
 #include "reports/vacation-receipts/graphic-receipt/sections.h"
 
@@ -64,6 +65,8 @@ void VacationReceipt::ImprimirInterno() {
   }
   CarregarPosicoesCampos();
   simulacao_ = RepParam("pSimulacao") == "1";
+  // A simulated receipt without lines prints, beside the calculation's message; a stored one would print nothing due.
+  if (design_.kind == ReceiptKind::kVacation && !simulacao_) NameReceiptsWithoutLines(DataSet(1));
   etq_simulacao_ = &LabelByName("etqSimulacao");
   memorando_ = &LabelByName("Memorando1");
   etiqueta38_ = &LabelByName("Etiqueta38");

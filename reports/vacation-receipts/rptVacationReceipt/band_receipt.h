@@ -57,7 +57,6 @@ class TrptVacationReceipt final : public TkolBaseDll {
  private:
   // --- Set-up (rptVacationReceipt.cpp)
   Options LerParametros() const;
-  void NomearRecibosSemLinhas();
   void AbrirConsultasRecibo();
   std::string SelectionCondition(const std::string& alias) const;
 

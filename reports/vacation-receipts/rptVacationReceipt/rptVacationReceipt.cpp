@@ -1,3 +1,4 @@
+#include "reports/common/receipts_without_lines.h"
 #include "reports/common/selection.h"
 #include "reports/vacation-receipts/rptVacationReceipt/band_receipt.h"
 
@@ -123,20 +124,8 @@ void TrptVacationReceipt::AbrirConsultasRecibo() {
   FEventoEmp.CarregaCursorEventoEmp(FilterInterval("CodigoEmpresa", options_.companies));
 }
 
-// A receipt without calculated lines would print as nothing due: it is named instead, with what it lacks.
-void TrptVacationReceipt::NomearRecibosSemLinhas() {
-  TnAviso avisos;
-  for (auto& receipt : DataSet(1).Rows()) {
-    avisos.AddAviso("O recibo de férias de " + receipt["NomeFunc"].AsString() + " iniciadas em " +
-                        receipt["InicioFerias"].AsString() +
-                        " não tem linhas calculadas (FeriasEvento): calcule as férias ou lance os eventos do recibo.",
-                    receipt["CodigoEmpresa"].AsInteger(), receipt["CodigoFuncContr"].AsInteger());
-  }
-  avisos.Listar();
-}
-
 void TrptVacationReceipt::ImprimirInterno() {
-  NomearRecibosSemLinhas();
+  NameReceiptsWithoutLines(DataSet(1));  // which would print as nothing due
   TDataSet& rows = DataSet();
   options_ = LerParametros();
   AbrirConsultasRecibo();
