@@ -673,6 +673,42 @@ TEST_F(TerminationAfterAVacation, ItsInssIsThatOfTheWholeCompetenceLessWhatTheRe
               1046.30, 1e-9);
 }
 
+// The receipt paid in three instalments, each with its share of the receipt's lines, or with its third paid apart on a
+// receipt of its own: June's vacation INSS is still the 217,23 withheld on 2.666,67, and the termination owes 116,18.
+TEST_F(TerminationAfterAVacation, ItsInssCountsAVacationsInstalmentsOnceAndItsThirdApart) {
+  database_.ExecuteScript(R"(
+    insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                              DataFinalFerias, DiasFerias, DataPgto)
+    select CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, Seq.value, DataFinalFerias, DiasFerias,
+           DataPgto from ReciboFerias, json_each('[2, 3, 4]') as Seq;
+    insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias,
+                              CodigoEvento, ValorEvento, ReferEvento, BaseEvento)
+    select F.CodigoEmpresa, F.CodigoFuncContr, F.DataInicial, F.DataInicialFerias, R.SeqReciboFerias, F.CodigoEvento,
+           round(F.ValorEvento / 3, 2), F.ReferEvento, F.BaseEvento
+    from FeriasEvento F join ReciboFerias R using (CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias)
+    where F.SeqReciboFerias = 1 and R.SeqReciboFerias > 1)");
+  Terminate(1, 2, "2025-06-30");
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 900"), (std::map<int, std::string>{{900, "116,18/12"}}));
+
+  // The third apart: the first receipt withholds 7,5 % x 1.518,00 + 9 % x 482,00 = 157,23 on the days' 2.000,00, the
+  // third's receipt the 60,00 that its 666,67 adds.
+  database_.ExecuteScript(R"(
+    delete from Rescisao;
+    delete from FeriasEvento where SeqReciboFerias > 1;
+    delete from ReciboFerias where SeqReciboFerias > 2;
+    update ReciboFerias set PagaUmTerco = iif(SeqReciboFerias = 1, 0, 1))");
+  Run(kCalculoFerias, EncodeDate(2025, 6, 2));
+  calculation_.SetSeqReciboFerias(2);
+  Run(kCalculoFerias, EncodeDate(2025, 6, 2));
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 902 and SeqReciboFerias = 1"),
+            (std::map<int, std::string>{{902, "157,23/9"}}));
+  EXPECT_EQ(Stored("FeriasEvento", "CodigoEvento = 902 and SeqReciboFerias = 2"),
+            (std::map<int, std::string>{{902, "60,00/9"}}));
+  calculation_.SetSeqReciboFerias(1);
+  Terminate(1, 2, "2025-06-30");
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 900"), (std::map<int, std::string>{{900, "116,18/12"}}));
+}
+
 // June's payroll paid the vacation with 500,00 of overtime: its base of 3.166,67 holds the vacation, its INSS of
 // 273,41 less the receipt's 217,23 is 56,18. With the balance the month is 4.166,67, INSS 113,85 + 114,83 + 12 % x
 // 1.372,79 = 393,41, so the termination owes 393,41 - 56,18 - 217,23 = 120,00 on its 1.000,00; counting the

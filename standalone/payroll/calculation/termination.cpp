@@ -155,9 +155,10 @@ double RestDaysPaid(const Contract& contract, TDateTime first, TDateTime last) {
   return days;
 }
 
-// What the vacation receipts withheld INSS on in a competence, and how much: each receipt's INSS line (of any
-// sequence, such as a third paid apart) where its rest lies in the month; the month's share of its days where it
-// runs across months, with the INSS that the receipt withheld on that share as the month's own base.
+// What the vacation receipts withheld INSS on in a competence, and how much: the INSS line of each vacation's first
+// receipt and of the receipt of a third paid apart (not of instalments, which share out the first's) where its rest
+// lies in the month; the month's share of its days where it runs across months, with the INSS that the receipt
+// withheld on that share as the month's own base.
 InssBorne VacationInssOf(const Contract& contract, TDateTime month, const RuleEvents& events) {
   InssBorne borne;
   const EventOfRule* inss = events.Find(Rule::kVacationInss);
@@ -167,7 +168,11 @@ InssBorne VacationInssOf(const Contract& contract, TDateTime month, const RuleEv
       "select R.DataInicialFerias, R.DataFinalFerias, R.DiasFerias, R.DataAbono, R.DiasAbono, E.ValorEvento, "
       "E.BaseEvento from ReciboFerias R join FeriasEvento E using (CodigoEmpresa, CodigoFuncContr, DataInicial, "
       "DataInicialFerias, SeqReciboFerias) where R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato "
-      "and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio and E.CodigoEvento = :pEvento",
+      "and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio and E.CodigoEvento = :pEvento "
+      "and (R.SeqReciboFerias = 1 or R.SeqReciboFerias = 2 and exists (select 1 from ReciboFerias F "
+      "where F.CodigoEmpresa = R.CodigoEmpresa and F.CodigoFuncContr = R.CodigoFuncContr "
+      "and F.DataInicial = R.DataInicial and F.DataInicialFerias = R.DataInicialFerias and F.SeqReciboFerias = 1 "
+      "and F.PagaUmTerco = 0))",
       {{"pEmpresa", contract.company},
        {"pContrato", contract.contract},
        {"pInicio", month},
