@@ -31,8 +31,8 @@ add_dependencies(test-lifecycle rptAccountingPreview rptPayrollCalculationListin
   rptTerminationNetPay rptCalculatedTerminations
   rptEmployerNoticeWithoutTermination rptResignationWithoutTermination rptResignationFromTermination
   rptDomesticWorkerIncomeStatement rptRevenueBasedInss)
-add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptSalaryAdjustmentSimulation
-  rptSalaryChanges rptSefipFile rptVacationSimulation)
+add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptRegistrationForm
+  rptSalaryAdjustmentSimulation rptSalaryChanges rptSefipFile rptTerminationSimulation rptVacationSimulation)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 # How the program meets Ctrl-C, tested without the program.
 target_sources(test-cli PRIVATE standalone/cli/terminal.cpp)
