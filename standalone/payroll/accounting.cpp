@@ -16,7 +16,8 @@ namespace {
 
 // The period's calculated events with a value, each with the employee's workplace as the calculation took it and
 // the accounts that post it: the employee's own for the event, else those of the event in the accounting table of
-// the employee's accounting place, else of the company's table (a place's table stored as 0 names none). Totals (type 7) never post.
+// the employee's accounting place, else of the company's table (a place's table stored as 0 names none). Totals (type
+// 7) never post.
 constexpr char kEmployeeEvents[] = R"(
 with Linha as (
   select C.CodigoFuncContr, C.CodigoEvento, E.DescrEvento, E.TipoEvento, C.ValorEvento, L.CodigoEstab,
