@@ -1147,14 +1147,22 @@ void CreateDatabaseFile(const std::filesystem::path& file, int employees, const 
   }
 }
 
-std::filesystem::path DefaultDemoFile() {
-  const std::filesystem::path file = BuildFolder() / "demo" / (ScriptsFingerprint() + ".db");
+namespace {
+
+std::filesystem::path KeptDemoFile(const std::filesystem::path& folder, int employees) {
+  const std::filesystem::path file = folder / (ScriptsFingerprint() + ".db");
   if (!std::filesystem::exists(file)) {
     std::filesystem::create_directories(file.parent_path());
     RemoveOutdatedDemos(file);
-    WriteDatabase(file, kDefaultDemoEmployees);
+    WriteDatabase(file, employees);
   }
   return file;
 }
+
+}  // namespace
+
+std::filesystem::path DefaultDemoFile() { return KeptDemoFile(BuildFolder() / "demo", kDefaultDemoEmployees); }
+
+std::filesystem::path LargeDemoFile() { return KeptDemoFile(BuildFolder() / "demo" / "large", kLargeDemoEmployees); }
 
 }  // namespace standalone

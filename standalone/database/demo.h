@@ -14,6 +14,8 @@
 namespace standalone {
 
 inline constexpr int kDefaultDemoEmployees = 60;
+// The size whose totals every column of a total must hold.
+inline constexpr int kLargeDemoEmployees = 10000;
 
 // How the demo meets the triggers of the schema, which guard the rows that anyone writes (type_guards.h and the
 // schema's reference triggers): set aside while it writes its rows and made again at the end, which takes a quarter
@@ -106,5 +108,7 @@ void CreateDatabaseFile(const std::filesystem::path& file, int employees, const 
 
 // The demo database of the default size. It is kept in the build folder, and made again when its scripts change.
 std::filesystem::path DefaultDemoFile();
+// The same, of the large size, in a folder of its own.
+std::filesystem::path LargeDemoFile();
 
 }  // namespace standalone

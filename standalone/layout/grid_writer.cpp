@@ -139,6 +139,7 @@ GridWriter::GridWriter(RenderedSection& out, int columns, bool keep_breaks, Grid
   out_.bold.clear();
   out_.small.clear();
   out_.images.clear();
+  out_.pushed_lines.clear();
   out_.is_half_line = false;
 }
 
@@ -256,20 +257,31 @@ void GridWriter::WriteValue(std::string_view text, int width, Alignment alignmen
   // Blanks that a plug-in padded the value with must not push the line.
   for (; length > width && text.ends_with(' '); --length) text.remove_suffix(1);
   for (; length > width && alignment == Alignment::kRight && text.starts_with(' '); --length) text.remove_prefix(1);
+  const bool touches_previous = column_ > 0 && std::isalnum(static_cast<unsigned char>(out_.text.back()));
   if (length <= width) {
     const int spare = width - length;
     const int before = alignment == Alignment::kRight ? spare : alignment == Alignment::kCenter ? spare / 2 : 0;
+    // A figure that fills its width would read as one with what it follows.
+    if (before == 0 && touches_previous && alignment == Alignment::kRight && LooksLikeFigure(text)) {
+      return PushFigure(text, length, width, true);
+    }
     Pad(before);
     Literal(text, length);
     Pad(spare - before);
   } else if (may_cut && !LooksLikeFigure(text)) {
     Cut(text, width);
   } else {
-    const bool touches_previous = column_ > 0 && std::isalnum(static_cast<unsigned char>(out_.text.back()));
-    Blanks(touches_previous);
-    Literal(text, length);
-    overflow_ += length + touches_previous - width;
+    PushFigure(text, length, width, touches_previous);
   }
+}
+
+// A figure is never cut: it takes the room that it needs, after a blank where it would touch what it follows, and
+// pushes the rest of the line.
+void GridWriter::PushFigure(std::string_view text, int length, int width, bool after_blank) {
+  Blanks(after_blank);
+  Literal(text, length);
+  overflow_ += length + after_blank - width;
+  out_.pushed_lines.push_back(out_.LineCount());
 }
 
 // The text's first `width` characters. The marks of the small face take no room, and those of the part cut off are

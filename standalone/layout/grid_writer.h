@@ -169,6 +169,7 @@ class GridWriter {
   }
   std::string_view Cleaned(std::string_view text, int& length);
   void Cut(std::string_view text, int width);
+  void PushFigure(std::string_view text, int length, int width, bool after_blank);
   void AddSmallMark(char mark);
   void TakeSmallMarks(std::size_t first_line);
   void WriteValue(std::string_view text, int width, Alignment alignment, bool may_cut);

@@ -144,6 +144,9 @@ TEST(SectionLayout, PadsAndCutsTextButNeverAFigure) {
       // A blank value gives back room as any other.
       {"{a:>4}{b:<3}|{b:<3}|{b:^2}|", {{"a", "1.200,00"}, {"b", ""}}, "1.200,00 | |  |"},
       {"{b:>4}{a:>4}", {{"a", "1.200,00"}, {"b", "5,00"}}, "5,00 1.200,00"},
+      // Nor does one that fills its width, after a figure that took the blank before it.
+      {"{a:>10}{b:>10}|", {{"a", "2.015.681,31"}, {"b", "798.459,24"}}, "2.015.681,31 798.459,24|"},
+      {"{a:>3}{b:>3}|", {{"a", "123"}, {"b", "456"}}, "123 456|"},
       {"{a:<4}|{b|longdate:<4}", {{"a", "1.200,00"}, {"b", "1/5/2024"}}, "1.200,00|1 de maio de 2024"},
       {"{a:>5}|", {{"a", "      5,00  "}}, " 5,00|"},
       {"{a:<9}|", {{"a", "a\r\nb\tc\f\xE9"}}, "a b c \uFFFD  |"},

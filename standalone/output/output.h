@@ -44,7 +44,8 @@ struct RenderedSection {
   std::vector<Range> bold;   // the bold bytes of `text`, in ascending order
   std::vector<Range> small;  // the bytes of `text` in the small face, a printer's condensed print, in ascending order
   std::vector<PlacedImage> images;
-  bool is_half_line = false;  // It shares its line with the next such section; the pager joins the two.
+  std::vector<int> pushed_lines;  // each line, once for each figure wider than its column that pushed the rest of it
+  bool is_half_line = false;      // It shares its line with the next such section; the pager joins the two.
 
   int LineCount() const { return static_cast<int>(lines.size()); }
   std::string_view Line(int index) const {

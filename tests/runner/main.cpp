@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "standalone/database/demo.h"
 #include "tests/runner/test.h"
 #include "tests/support/databases.h"
 
@@ -23,7 +24,7 @@ std::vector<Test> TestsOf(const std::string& name, const Databases& databases) {
 }
 
 int Run(int jobs, const std::vector<std::string>& reports, bool verbose) {
-  const Databases databases{EmptyDatabase(), FixtureDatabase(), DemoDatabase()};
+  const Databases databases{EmptyDatabase(), FixtureDatabase(), DemoDatabase(), standalone::LargeDemoFile()};
   std::vector<Test> tests;
   for (const std::string& name : reports) std::ranges::move(TestsOf(name, databases), std::back_inserter(tests));
   const int failed = RunTests(tests, jobs, verbose);

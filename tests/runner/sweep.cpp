@@ -78,6 +78,30 @@ void CheckDemoPrint(const ReportEntry& report, const Connection& demo, Faults& f
   CheckSideEffects(print, faults);
 }
 
+// Reports whose columns do not yet hold what the large demo prints, each a fault to mend: the check holds all others.
+constexpr std::string_view kNotYetWideEnough[] = {
+    "rptAdvanceInstalmentsByPeriod",
+    "rptEmployeeEarningsRecord",
+    "rptEmployeeHistory",
+    "rptGrcsList",
+    "rptInssStatement",
+    "rptInssStatementSummary",
+    "rptPayrollIndicators",
+    "rptRegistrationForm",
+    "rptSefipFile",
+    "rptTaxesByCompany",
+    "rptUnionContributionList",
+};
+
+// A large company's totals, with the defaults: each within its column and the page.
+void CheckLargeDemoWidths(const ReportEntry& report, const std::filesystem::path& large_demo, Faults& faults) {
+  const Connection demo = Connection::Open(large_demo);
+  const RecordedPrint print = RecordPrint(demo, report.name, DemoJob());
+  if (print.result.error) return faults.push_back("error: " + print.error);
+  if (!print.overwide_lines.empty()) faults.push_back("wider than the page:\n" + print.overwide_lines.front());
+  if (!print.pushed_lines.empty()) faults.push_back("a figure wider than its column:\n" + print.pushed_lines.front());
+}
+
 void CheckEmptyDatabase(const ReportEntry& report, const Connection& empty, Faults& faults) {
   CheckPrintOrClearError(RecordPrint(empty, report.name, DemoJob()), faults);
 }
@@ -183,6 +207,11 @@ std::vector<Test> SweepTests(const ReportEntry& report, const Databases& databas
   add("the demo payroll", databases.demo, CheckDemoPrint);
   add("an empty database", databases.empty, CheckEmptyDatabase);
   add("cancelling at once", databases.demo, CheckCancelling);
+  if (std::ranges::find(kNotYetWideEnough, report.name) == std::end(kNotYetWideEnough)) {
+    tests.push_back({report.name + " (sweep): the totals of 10,000 employees", [&report, &databases](Faults& faults) {
+                       CheckLargeDemoWidths(report, databases.large_demo, faults);
+                     }});
+  }
   if (const std::optional<std::string> by_company = CompanyBreak(report)) {
     add("the first company's heading", databases.demo,
         [value = *by_company](const ReportEntry& entry, const Connection& demo, Faults& faults) {

@@ -1,6 +1,7 @@
 // One test of a report, and the pool that runs each in a process of its own.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct Databases {
   standalone::Connection empty;
   standalone::Connection fixture;
   standalone::Connection demo;
+  // The demo of 10,000 employees, which a test opens itself: a copy of it would take too long.
+  std::filesystem::path large_demo;
 };
 
 // Runs the tests, `jobs` at a time, and prints each one that finds a fault, crashes or hangs, and with `verbose` each

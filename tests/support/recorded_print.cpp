@@ -25,6 +25,9 @@ class Recorder final : public standalone::Output {
     for (int line = first; line < first + count; ++line) {
       if (Length(section.Line(line)) > columns_) print_.overwide_lines.emplace_back(section.Line(line));
     }
+    for (const int line : section.pushed_lines) {
+      if (line >= first && line < first + count) print_.pushed_lines.emplace_back(section.Line(line));
+    }
     text_output_->AddLines(section, first, count, striped);
   }
   void EndPage() override { text_output_->EndPage(); }

@@ -18,6 +18,7 @@ struct RecordedPrint {
   std::vector<standalone::SectionRecord> sections;
   std::string text;
   std::vector<std::string> overwide_lines;  // longer than their page's grid
+  std::vector<std::string> pushed_lines;    // on which a figure wider than its column pushed the rest
   bool changed_database = false;
 };
 
