@@ -213,8 +213,8 @@ constexpr char kLinksStatement[] =
     "HORASTRABAGO, HORASTRABSET, HORASTRABOUT, HORASTRABNOV, HORASTRABDEZ, SINDICALIZADO, FERIASINDEN, "
     "CATEGESOCIAL, MATRICULAESOCIAL from RaisReg2 where AnoBase = :pAnoBase and CodigoEmpresa = "
     ":pCodigoEmpresa and InscrEstab = :pInscrEstab and PrefixoEstab = :pPrefixo %s order by %s ";
-constexpr char kLinksByName[] = "CodigoEmpresa, NomeEmpreg, PisPasep, DataAdmTransf";
-constexpr char kLinksByPis[] = "CodigoEmpresa, PisPasep, NomeEmpreg, DataAdmTransf";
+constexpr char kLinksByName[] = "CodigoEmpresa, by_name(NomeEmpreg), PisPasep, DataAdmTransf";
+constexpr char kLinksByPis[] = "CodigoEmpresa, PisPasep, by_name(NomeEmpreg), DataAdmTransf";
 
 constexpr char kEstablishmentStatement[] =
     "select r.CodigoEmpresa,r.InscrEstab,r.PrefixoEstab,r.NomeEstab,r.EnderEstab,r.NumeroEnder,r.ComplEnder,"
