@@ -89,7 +89,6 @@ constexpr std::string_view kNotYetWideEnough[] = {
     "rptPayrollIndicators",
     "rptRegistrationForm",
     "rptSefipFile",
-    "rptTaxesByCompany",
     "rptUnionContributionList",
 };
 
