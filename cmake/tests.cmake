@@ -32,7 +32,8 @@ add_dependencies(test-lifecycle rptAccountingPreview rptPayrollCalculationListin
   rptEmployerNoticeWithoutTermination rptResignationWithoutTermination rptResignationFromTermination
   rptDomesticWorkerIncomeStatement rptRevenueBasedInss)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptRegistrationForm
-  rptSalaryAdjustmentSimulation rptSalaryChanges rptSefipFile rptTerminationSimulation rptVacationSimulation)
+  rptSalaryAdjustmentSimulation rptSalaryChanges rptSefipFile rptTerminationSimulation rptTerminationStatement
+  rptVacationReceiptGraphic rptVacationSimulation)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 # How the program meets Ctrl-C, tested without the program.
 target_sources(test-cli PRIVATE standalone/cli/terminal.cpp)
