@@ -342,7 +342,10 @@ class TrptRaisListing final : public TkolBaseDll {
     const std::string companies = Trim(RepParam("pCodigoEmpresa"));
     std::string condition = FilterInterval("r.CodigoEmpresa", EmpresasGrupoCalculo(group, companies));
     if (group != 0 && !companies.empty()) condition += FilterInterval("r.CodigoEmpresa", companies);
-    if (FFiltroInscrFederal) condition += FilterInterval("r.InscrEstab", FInscrFederal, ValueKind::Text);
+    // The chosen registrations have lost their leading zeros; the return keeps them.
+    if (FFiltroInscrFederal) {
+      condition += FilterInterval("ltrim(r.InscrEstab, '0')", FInscrFederal, ValueKind::Text);
+    }
     const std::string contracts = Trim(RepParam("pCodigoFuncContr"));
     estado.FiltroFuncContr = contracts.empty() ? "" : FilterInterval("CodigoFuncContr", contracts);
 
