@@ -404,12 +404,18 @@ class TrptRaisListing final : public TkolBaseDll {
     SetValues("pv6", trimmed("ComplEnder"));
     SetValues("pv7", trimmed("Bairro"));
     SetValues("pv8", text("Cep"));
-    SetValues("pv9", nFormatStr("TI(6);AR;ER;MP(99-99999)", r["CodigoMunicRais"].AsInteger()));
+    // A code or number that the return does not have prints nothing, rather than zeros in its picture.
+    auto given = [&r](const char* column) { return r[column].AsInteger() > 0; };
+    SetValues("pv9",
+              given("CodigoMunicRais") ? nFormatStr("TI(6);AR;ER;MP(99-99999)", r["CodigoMunicRais"].AsInteger()) : "");
     SetValues("pv10", trimmed("NomeMunic"));
     SetValues("pv11", trimmed("SiglaEstado"));
-    SetValues("pv12", "(" + trimmed("DDDFone") + ") " + FormatFloat("#0000-0000", r["NumeroFone"].AsInteger()));
-    SetValues("pv13", nFormatStr("AL;EL;MP(99.99-9/99)", r["AtivFederal"].AsInteger()));
-    SetValues("pv14", nFormatStr("TC;AL;EL;FFE;MP(999-9)", r["NaturJuridica"].AsInteger()));
+    SetValues("pv12", given("NumeroFone")
+                          ? "(" + trimmed("DDDFone") + ") " + FormatFloat("#0000-0000", r["NumeroFone"].AsInteger())
+                          : "");
+    SetValues("pv13", given("AtivFederal") ? nFormatStr("AL;EL;MP(99.99-9/99)", r["AtivFederal"].AsInteger()) : "");
+    SetValues("pv14",
+              given("NaturJuridica") ? nFormatStr("TC;AL;EL;FFE;MP(999-9)", r["NaturJuridica"].AsInteger()) : "");
     SetValues("pv15", trimmed("MesDataBase"));
     SetValues("pv16", DescrPorteEmpresa(r["PorteEmp"].AsInteger()));
     const int simples = r["OptanteSimples"].AsInteger();
