@@ -32,8 +32,10 @@ add_dependencies(test-lifecycle rptAccountingPreview rptPayrollCalculationListin
   rptEmployerNoticeWithoutTermination rptResignationWithoutTermination rptResignationFromTermination
   rptDomesticWorkerIncomeStatement rptRevenueBasedInss)
 add_dependencies(test-command-line payroll-reports rptEmployeeList rptPayslip rptRegistrationForm
-  rptSalaryAdjustmentSimulation rptSalaryChanges rptSefipFile rptTerminationSimulation rptTerminationStatement
-  rptVacationReceiptGraphic rptVacationSimulation)
+  rptSalaryAdjustmentSimulation rptSalaryChanges rptSefipFile rptVacationSimulation rptVacationReceiptGraphic)
+# The termination simulation prints through its statement and, with its TRCT, through the term's own parts.
+add_dependencies(test-command-line rptTerminationSimulation rptTerminationStatement rptTRCTSimulation
+  rptTRCTContractTerm rptTerminationRatificationTerm rptSimulatedTerminationSummary rptTerminationAnalyticSummary)
 target_sources(test-entry PRIVATE entry/kolBaseDllReg.cpp)
 # How the program meets Ctrl-C, tested without the program.
 target_sources(test-cli PRIVATE standalone/cli/terminal.cpp)
