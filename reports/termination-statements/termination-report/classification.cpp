@@ -11,6 +11,9 @@ constexpr char kAmount[] = "#,##0.00";
 
 void TerminationReport::ProcessarEventoClassificacao() {
   valor_sal_ = valor_hora_func_ * carga_hor_mensal_ / 60;
+  // The stored totals are the termination's whole ones, also in a group that is not shown; a teacher's lesson type
+  // may hold a share of a total, and the termination's totals take the whole stored one.
+  SomarTotalRescisao();
   if (!ClassificacaoImprimivel()) return;
 
   codigo_evento_ = Col("CodigoEvento").AsInteger();
@@ -21,8 +24,6 @@ void TerminationReport::ProcessarEventoClassificacao() {
     valor_evento_ = Conv(Col("ValorEvento").AsFloat());
     refer_evento_ = Col("ReferEvento").AsFloat();
   }
-  // A teacher's lesson type may hold a share of a total; the termination's totals take the whole stored one.
-  SomarTotalRescisao();
 
   const bool listed =
       codigo_evento_ < kFirstTotalEvent && valor_evento_ > 0 && BitLigado(tipos_, Col("TipoEvento").AsInteger());

@@ -304,7 +304,7 @@ void TerminationReport::ImprimirRescisaoClassificacao() {
       cur_calculo_prof_.SetRange({codigo_empresa_, codigo_func_contr_, complementar_, Col("CodigoEvento")});
       if (!cur_calculo_prof_.IsEmpty()) {
         ProcessarEventoClassificacao();
-      } else if (ClassificacaoImprimivel()) {
+      } else {
         SomarTotalRescisao();
       }
     } else {
@@ -378,7 +378,7 @@ void TerminationReport::ImprimirRescisaoTipoAula(bool homolognet) {
         } else {
           ProcessarEventoClassificacao();
         }
-      } else if (homolognet || ClassificacaoImprimivel()) {
+      } else {
         SomarTotalRescisao();
       }
       primeira_linha = false;
