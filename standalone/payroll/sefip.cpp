@@ -113,7 +113,10 @@ select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, F.NomeFunc, F.PISFunc,
   total(I.SalFamilia) as SalFamilia, total(I.Deducao) as Deducao,
   (select A.AgenteNocivo from FuncAdicional A where A.CodigoEmpresa = I.CodigoEmpresa
      and A.CodigoFuncContr = I.CodigoFuncContr and A.DataInicial <= :pFim
-   order by A.DataInicial desc limit 1) as AgenteNocivo
+   order by A.DataInicial desc limit 1) as AgenteNocivo,
+  exists (select 1 from MultiploVinculo M where M.Compet = :pInicio and M.CodigoFuncPessoa = F.CodigoFuncPessoa
+            and (M.CodigoOutEmp is not null or M.CodigoEmpresa <> I.CodigoEmpresa
+                 or M.CodigoFuncContr <> I.CodigoFuncContr)) as OutroVinculo
 from Figura I
 join VFuncionarioNaData F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
   and F.DataRef = :pFim
@@ -216,13 +219,17 @@ std::string Category(const TDataSet& worker, bool household) {
 bool IsDirector(std::string_view category) { return category == "05" || category == "11"; }
 bool HasFgts(std::string_view category) { return category != "11" && category != "13"; }
 
-// The occurrence of exposure to harmful agents: blank for none; 02, 03 and 04 for retirement after 15, 20, 25 years.
-std::string Occurrence(const TDataSet& worker) {
+// The occurrence: exposure to harmful agents that gives retirement after 15, 20 or 25 years (02, 03, 04), and for a
+// worker with another job in the month 05, or 06 to 08 with the exposure. Directors and domestic employees declare
+// only the other job.
+std::string Occurrence(const TDataSet& worker, std::string_view category) {
+  const bool other_job = worker["OutroVinculo"].AsInteger() != 0;
+  if (category == "05" || category == "06") return other_job ? "05" : "";
   const std::string years = Trim(worker["AgenteNocivo"].AsString());
-  if (years == "15") return "02";
-  if (years == "20") return "03";
-  if (years == "25") return "04";
-  return "";
+  const int exposure = years == "15" ? 1 : years == "20" ? 2 : years == "25" ? 3 : 0;
+  static constexpr const char* kOneJob[] = {"", "02", "03", "04"};
+  static constexpr const char* kOtherJob[] = {"05", "06", "07", "08"};
+  return other_job ? kOtherJob[exposure] : kOneJob[exposure];
 }
 
 // CBO 2002: "0" and the four digits of the occupation's family; a domestic employee's is 05121.
@@ -439,8 +446,9 @@ class SefipWriter {
         .Text("cbo", Cbo(row["CBO"].AsString(), category))
         .Cents("pay", pay)
         .Cents("pay_thirteenth", pay_thirteenth)
-        .Digits("occurrence", category == "05" || category == "06" ? "" : Occurrence(row))
-        .Cents("insured_inss", IsGrouped(p_) || on_maternity ? row["INSS"].AsFloat() : 0)
+        .Digits("occurrence", Occurrence(row, category))
+        .Cents("insured_inss",
+               IsGrouped(p_) || on_maternity || row["OutroVinculo"].AsInteger() != 0 ? row["INSS"].AsFloat() : 0)
         .Cents("inss_base", own_base ? row["BaseINSS"].AsFloat() : 0)
         .Cents("inss_base_thirteenth", applies("inss_base_thirteenth") ? row["BaseINSS13"].AsFloat() : 0);
     if (applies("birth")) RequireOf(!row["DataNasc"].IsNull(), whom, "a data de nascimento");

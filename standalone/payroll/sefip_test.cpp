@@ -210,6 +210,37 @@ TEST_F(Sefip, AnAgreementsReturnDeclaresTheDifferencesThatItsGroupingPeriodGathe
   EXPECT_THROW(TpyxOSefip().GenSefip(agreement), Exception);
 }
 
+// Ana's occurrence and the INSS withheld from her, 180,50: declared when she has another job in March, which shares
+// the INSS ceiling with hers, and then with her exposure to retirement after 25 years in the occurrence.
+TEST_F(Sefip, AWorkerWithAnotherJobDeclaresItInTheOccurrenceWithTheInssWithheld) {
+  constexpr char kOtherJob[] =
+      "insert into MultiploVinculo (Compet, CodigoFuncPessoa, OrdemCalculo, CodigoOutEmp, ValorSal) "
+      "select '2024-03-01', CodigoFuncPessoa, 2, 303, 1800 from FuncContrato where CodigoFuncContr = 1;";
+  constexpr char kExposed[] =
+      "insert into FuncAdicional (CodigoEmpresa, CodigoFuncContr, DataInicial, AgenteNocivo) "
+      "values (1, 1, '2024-01-01', '25');";
+  const struct {
+    std::string sql;
+    const char* occurrence;
+    std::int64_t withheld;
+  } kCases[] = {
+      {"", "", 0},
+      {kExposed, "04", 0},
+      {kOtherJob, "05", 18050},
+      {std::string(kOtherJob) + kExposed, "08", 18050},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.sql);
+    database_ = tests::FixtureDatabase();
+    database_.ExecuteScript(kPayroll);
+    if (!test.sql.empty()) database_.ExecuteScript(test.sql);
+    TpyxOSefip().GenSefip(March());
+    const tests::SefipLine& ana = *Written().OfType("30")[0];
+    EXPECT_EQ(ana.Trimmed("occurrence"), test.occurrence);
+    EXPECT_EQ(ana.Cents("insured_inss"), test.withheld);
+  }
+}
+
 TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
   struct Refusal {
     const char* why;
