@@ -43,10 +43,10 @@ class TrptSalaryChangeLabel final : public TkolBaseDll {
       const VariantArray employee{Column("CODIGOEMPRESA").Value(), Column("CODIGOFUNCCONTR").Value()};
       const bool teacher = rates.FindKey(employee);
       if (lesson_types_chosen && !teacher) continue;
-      WriteFirstDayTimes(
-          *this,
-          FirstDayTimes(Escalas(Column("CODIGOESCALA").AsInteger(), TnModoEscala::kStretches, TnNomeDia::kLong, true),
-                        [](const Variant& minutes) { return FormatTime(minutes.AsInteger(), "0", "00"); }));
+      WriteScheduleTimes(
+          *this, FirstWorkingDayTimes(
+                     Escalas(Column("CODIGOESCALA").AsInteger(), TnModoEscala::kStretches, TnNomeDia::kLong, true),
+                     [](const Variant& minutes) { return FormatTime(minutes.AsInteger(), "0", "00"); }));
       if (teacher) {
         VariantArray change = employee;
         change.push_back(Column("DATAINICIAL").Value());

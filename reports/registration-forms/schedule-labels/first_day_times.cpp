@@ -12,22 +12,28 @@ constexpr const char* kTimeFields[] = {"pHorario1", "pHorario2", "pHorario3", "p
 
 }  // namespace
 
-std::array<std::string, 4> FirstDayTimes(const VariantArray& days,
-                                         const std::function<std::string(const Variant&)>& time_text) {
+std::array<std::string, 4> FirstWorkingDayTimes(const VariantArray& days,
+                                                const std::function<std::string(const Variant&)>& time_text) {
   std::array<std::string, 4> times;
   const int stride = days.front().AsInteger();
-  const bool has_day = std::cmp_greater_equal(days.size() - 1, stride);
-  if (!has_day || (stride != kOneStretch && stride != kTwoStretches)) return times;
+  if (stride != kOneStretch && stride != kTwoStretches) return times;
   const int shown = stride == kOneStretch ? 2 : 4;
-  for (int i = 0; i < shown; ++i) {
-    const Variant& time = days[2 + i];
-    if (time.AsInteger() != kNoTime) times[i] = time_text(time);
+  const std::size_t high = days.size() - 1;
+  for (std::size_t p = 0; p + stride <= high; p += stride) {
+    bool works = false;
+    for (int i = 0; i < shown; ++i) {
+      const Variant& time = days[p + 2 + i];
+      if (time.AsInteger() == kNoTime) continue;
+      times[i] = time_text(time);
+      works = true;
+    }
+    if (stride == kOneStretch) times[2] = times[3] = " ";
+    if (works) break;
   }
-  if (stride == kOneStretch) times[2] = times[3] = " ";
   return times;
 }
 
-void WriteFirstDayTimes(TkolBaseDll& report, const std::array<std::string, 4>& times) {
+void WriteScheduleTimes(TkolBaseDll& report, const std::array<std::string, 4>& times) {
   for (std::size_t i = 0; i < times.size(); ++i) report.RepParam(kTimeFields[i], times[i]);
 }
 
@@ -38,7 +44,7 @@ void PrintScheduleTimeLabels(TkolBaseDll& report, const std::function<std::strin
   for (rows.First(); !rows.Eof(); rows.Next()) {
     const VariantArray days =
         Escalas(rows["CodigoEscala"].AsInteger(), TnModoEscala::kStretches, TnNomeDia::kLong, true);
-    WriteFirstDayTimes(report, FirstDayTimes(days, time_text));
+    WriteScheduleTimes(report, FirstWorkingDayTimes(days, time_text));
     report.RepPrintLabel();
     report.RepShowProgress(++done, total);
   }
