@@ -362,6 +362,7 @@ void TrctForm::PercorrerRescisoes() {
   const int total = rows.RecordCount();
   int done = 0;
   int copies_left = copias_;
+  linha_lida_ = 0;  // a print of its own reads and checks each termination again
   while (!rows.Eof()) {
     --copies_left;
     ImprimirRescisao(copies_left == 0);
@@ -379,7 +380,7 @@ void TrctForm::PercorrerRescisoes() {
 
 void TrctForm::ImprimirRescisao(bool last_copy) {
   PrepararRescisao();
-  if (!VerificarAntesImprimir()) return;
+  if (!registro_completo_) return;
   ImprimirCabecalho();
   eventos_no_formulario_.clear();
   rubrica_deducoes_ = false;
@@ -398,13 +399,12 @@ void TrctForm::ImprimirRescisao(bool last_copy) {
   ImprimirDeducoes();
   ImprimirLiquido();
   ImprimirAssinatura();
-  if (last_copy) VerificarEventosForaDoFormulario();
-  if (last_copy) {
-    if (Recorded()) {
-      ImprimirTermos();
-    } else if (Simulation()) {
-      ImprimirDemonstrativo();
-    }
+  if (!last_copy) return;
+  VerificarEventosForaDoFormulario();
+  if (Recorded()) {
+    ImprimirTermos();
+  } else if (Simulation()) {
+    ImprimirDemonstrativo();
   }
   if (kind_ != Kind::kProcessSimulation) VerificarLiquido();
 }
@@ -416,6 +416,8 @@ void TrctForm::PrepararRescisao() {
   if (DataSet().RecNo() != linha_lida_) {
     LerRescisao();
     linha_lida_ = DataSet().RecNo();
+    // What the registration lacks is told once, whatever the number of copies.
+    registro_completo_ = VerificarAntesImprimir();
   }
 
   if (Col("CodigoEntid").AsString() != kEmptyEntity && !Col("CodigoEntid").IsNull()) {

@@ -162,6 +162,7 @@ class TrctForm : public TkolBaseDll {
   std::string percentual_insalubridade_, percentual_periculosidade_;
   double pensao_percentual_ = 0, pensao_fgts_ = 0;
   int linha_lida_ = 0;                    // the main row that LerRescisao read
+  bool registro_completo_ = false;        // that row has all that the form requires
   const TDataSet* fld_source_ = nullptr;  // where the Fld* column references point
   bool tem_dissidio_ = false;             // the cut of the differences has rows
 
