@@ -62,7 +62,8 @@ class TrptFamilyAllowanceForm final : public TkolBaseDll {
   // A dependant past the age of the allowance, when those are left out, or a parent, when parents are.
   bool Skipped() {
     const bool parent = Column("Parentesco").AsString() == kParent;
-    if (!parent && Params().GetValues("pListarDep") == "0") {
+    // A birth date that nobody stored cannot show the dependant past the age.
+    if (!parent && Params().GetValues("pListarDep") == "0" && !Column("DataNasc").IsNull()) {
       const TDateTime limit =
           TimeStampAdd(kIntervalYear, Column("IdadeLimSalFam").AsInteger(), Column("DataNasc").AsDateTime());
       if (StrToDate(Params().GetValues("pDataEmissao")) > limit) return true;
