@@ -81,7 +81,6 @@ void CheckDemoPrint(const ReportEntry& report, const Connection& demo, Faults& f
 // Reports whose columns do not yet hold what the large demo prints, each a fault to mend: the check holds all others.
 constexpr std::string_view kNotYetWideEnough[] = {
     "rptEmployeeHistory",
-    "rptInssStatementSummary",
 };
 
 // A large company's totals, with the defaults: each within its column and the page.
