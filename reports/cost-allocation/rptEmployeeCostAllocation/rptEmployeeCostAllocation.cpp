@@ -2,9 +2,7 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
-#include <tuple>
 
 #include "host/host.h"
 #include "host/payrollbaselib/company_name.h"
@@ -93,7 +91,6 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
     events.SetIndexFieldNames(
         "CodigoEmpresa;CodigoFuncContr;CodigoPerCalculo;CodigoOutEmp;CodigoCentroCusto;CodigoProfTipoAula");
     events_ = &events;
-    taxes_read_.clear();
 
     WalkPlan plan{.levels = GroupLevels(rows)};
     plan.page_level = std::clamp(StrToIntDef(RepParam("pQuebraPagina"), kDefaultPageBreak), 0, kKeyLevel);
@@ -222,16 +219,10 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
   }
 
   // The tax rows of the contract that fall to the row's service taker and cost centre, as far as the row names them;
-  // the last row found holds. None leaves the slots at 0. The tax rows are not kept by lesson type: of a contract's
-  // keys that differ in their lesson type alone, the first gets them and the others none, so that each counts once.
+  // the last row found holds. None leaves the slots at 0. Keys that differ in their lesson type alone share them.
   void AddTaxParts(Slots& slots) {
     const TField taker = Column("CodigoOutEmp");
     const TField centre = Column("CodigoCentroCusto");
-    const bool first_read = taxes_read_
-                                .emplace(Column("CodigoEmpresa").AsInteger(), Column("CodigoPerCalculo").AsInteger(),
-                                         Column("CodigoFuncContr").AsInteger(), taker.AsInteger(), centre.AsInteger())
-                                .second;
-    if (!first_read) return;
     const char* statement = taker.IsNull() ? (centre.IsNull() ? "ImpostoCalculo32" : "ImpostoCalculo35")
                                            : (centre.IsNull() ? "ImpostoCalculo34" : "ImpostoCalculo36");
     const TParams params{{"pCodigoPerCalculo", Column("CodigoPerCalculo").AsInteger()},
@@ -242,9 +233,10 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
                          {"pDataIni", Column("DataInicialFolha").AsDateTime()},
                          {"pDataFim", Column("DataFinalFolha").AsDateTime()}};
     TDataSet& taxes = Cursor(statement, params);
+    lesson_shares_.Select(DataSet());
     for (auto& tax : taxes.Rows()) {
       for (int part = 0; part < std::ssize(kTaxColumns); ++part) {
-        slots[kFixedBase + part] = tax[kTaxColumns[part]].AsFloat();
+        slots[kFixedBase + part] = lesson_shares_.Of(tax[kTaxColumns[part]].AsFloat());
       }
     }
     taxes.First();
@@ -300,7 +292,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
   bool synthetic_ = false;
   TDataSet* events_ = nullptr;
   std::map<std::string, TDataSet> cursors_;
-  std::set<std::tuple<int, int, int, int, int>> taxes_read_;  // company, period, contract, taker, cost centre
+  employee_cost::LessonShares lesson_shares_;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <tuple>
 
 #include "host/host.h"
 #include "host/payrollbaselib/company_name.h"
@@ -99,7 +98,6 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
 
   void ImprimirInterno() override {
     LerParametros();
-    taxes_read_.clear();
     RepParam("pTipoQuebra", ByContract() ? "Contrato do Empregado" : "Rateio");
     CriarTabela();
     CarregarDados();
@@ -219,27 +217,21 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
   }
 
   // The tax row of the line's contract, service taker and cost centre; the first of the service taker's when the
-  // line has no cost centre. The tax rows are not kept by lesson type: of a contract's rows that differ in their lesson
-  // type alone, the first gets them and the others none, so that each counts once.
+  // line has no cost centre. Rows that differ in their lesson type alone share it.
   void AddTaxParts(Amounts& amounts) {
-    const bool first_read = taxes_read_
-                                .emplace(lines_["CodigoPerCalculo"].AsInteger(), lines_["CodigoEmpresa"].AsInteger(),
-                                         lines_["CodigoFuncContr"].AsInteger(), lines_["CodigoOutEmp"].AsInteger(),
-                                         lines_["CodigoCentroCusto"].AsInteger())
-                                .second;
-    if (!first_read) return;
     VariantArray key = {lines_["CodigoPerCalculo"].AsInteger(), lines_["CodigoEmpresa"].AsInteger(),
                         lines_["CodigoOutEmp"].Value(), lines_["CodigoFuncContr"].AsInteger()};
     if (!lines_["CodigoCentroCusto"].IsNull()) key.push_back(lines_["CodigoCentroCusto"].AsInteger());
     taxes_.SetRange(key);
     if (taxes_.IsEmpty()) return;
-    amounts[kFixedPay] = taxes_["SalFixo"].AsFloat();
-    amounts[kAdditionals] = taxes_["SalAdic"].AsFloat();
-    amounts[kOvertime] = taxes_["SalExtra"].AsFloat();
-    amounts[kCommissions] = taxes_["SalComis"].AsFloat();
-    amounts[kThirteenth] = taxes_["SalTercFerias"].AsFloat();
-    amounts[kAllowance] = taxes_["SalDeducao"].AsFloat();
-    amounts[kEmployerInss] = taxes_["INSSEmp"].AsFloat();
+    lesson_shares_.Select(lines_);
+    amounts[kFixedPay] = lesson_shares_.Of(taxes_["SalFixo"].AsFloat());
+    amounts[kAdditionals] = lesson_shares_.Of(taxes_["SalAdic"].AsFloat());
+    amounts[kOvertime] = lesson_shares_.Of(taxes_["SalExtra"].AsFloat());
+    amounts[kCommissions] = lesson_shares_.Of(taxes_["SalComis"].AsFloat());
+    amounts[kThirteenth] = lesson_shares_.Of(taxes_["SalTercFerias"].AsFloat());
+    amounts[kAllowance] = lesson_shares_.Of(taxes_["SalDeducao"].AsFloat());
+    amounts[kEmployerInss] = lesson_shares_.Of(taxes_["INSSEmp"].AsFloat());
   }
 
   Amounts RowAmounts() {
@@ -396,7 +388,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
   int order_ = 0;
   TDataSet lines_;
   TDataSet taxes_;
-  std::set<std::tuple<int, int, int, int, int>> taxes_read_;  // period, company, contract, taker, cost centre
+  employee_cost::LessonShares lesson_shares_;
   TDataSet terminations_;
   TDataSet* events_ = nullptr;
   TnQuebra* breaks_ = nullptr;
