@@ -1,6 +1,10 @@
 // For each vacation of the demo, every report that prints its receipt's net pay prints the receipt's stored event 5020,
-// and the inquiry that calculates it again prints the same, without the third that a receipt of its own pays.
+// and the inquiry that calculates it again prints the same, without the third that a receipt of its own pays; none
+// prints a termination's receipt of a year due as a vacation.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 #include "host/baselib/sql.h"
 #include "host/rtl/numbers.h"
@@ -54,6 +58,50 @@ TEST(VacationReceipts, PrintTheStoredNetPayInEveryReport) {
       EXPECT_EQ(print.error, "");
       EXPECT_EQ(LastShown(print, source).value_or("not printed"), stored);
     }
+  }
+}
+
+// The receipts that a termination keeps of the accrual years due that it paid (type 3) are no rest taken: no vacation
+// report prints them as a vacation, and the termination's form names each of their years.
+TEST(VacationReceipts, LeaveOutTheReceiptsOfTheYearsThatATerminationPaid) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet receipts = ExecutarSQL(R"(
+    select R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicialFerias, A.DataInicial, A.DataFinal
+    from ReciboFerias R join PeriodoAquis A using (CodigoEmpresa, CodigoFuncContr, DataInicial)
+    where R.TipoRecibo = 3)");
+  ASSERT_GT(receipts.RecordCount(), 5);
+
+  for (auto& receipt : receipts.Rows()) {
+    const std::string company = receipt["CodigoEmpresa"].AsString();
+    const std::string contract = receipt["CodigoFuncContr"].AsString();
+    const std::string vacation_start = DateToStr(receipt["DataInicialFerias"].AsDateTime());
+    for (const Source& source : kSources) {
+      SCOPED_TRACE(std::string(source.report) + ", company " + company + ", contract " + contract + ", from " +
+                   vacation_start);
+      const tests::RecordedPrint print = tests::RecordPrint(demo, source.report,
+                                                            {.values = {{"pCodigoEmpresa", company},
+                                                                        {"pCodigoFuncContr", contract},
+                                                                        {"pDataInicialFerias", vacation_start},
+                                                                        {"pDataFinalFerias", vacation_start}}});
+      EXPECT_EQ(print.error, "");
+      EXPECT_EQ(LastShown(print, source), std::nullopt);
+    }
+    SCOPED_TRACE("rptTRCTContractTerm, company " + company + ", contract " + contract);
+    const tests::RecordedPrint form = tests::RecordPrint(
+        demo, "rptTRCTContractTerm",
+        {.values = {{"pCodigoEmpresa", company}, {"pCodigoFuncContr", contract}, {"pComplementarCheck", "1"}}});
+    EXPECT_EQ(form.error, "");
+    // Field 66's caption ends with "Per. Aquis."; its year follows on the field's second line.
+    const std::string year =
+        DateToStr(receipt["DataInicial"].AsDateTime()) + " à " + DateToStr(receipt["DataFinal"].AsDateTime()) + " ";
+    bool named = false;
+    for (const standalone::SectionRecord& section : form.sections) {
+      constexpr int kAmounts = 10;
+      if (section.section != kAmounts) continue;
+      for (const char* line : {"M1", "M2", "M3"})
+        named = named || tests::Shown(section, line).value_or("").starts_with(year);
+    }
+    EXPECT_TRUE(named) << year;
   }
 }
 

@@ -1053,12 +1053,13 @@ FULL JOIN Owed O USING (CodigoEmpresa, Code, Month)
 WHERE abs(coalesce(W.Amount, 0) - coalesce(O.Amount, 0)) > 0.005;
 
 -- An accrual year's days taken are its rest (DiasJaPagos) and the days sold (DiasAbono): together no more than a
--- year's 30, and each at least what the year's receipts paid of it.
+-- year's 30, and each at least what the year's receipts paid of it. The receipt that a termination keeps of a year
+-- due (TipoRecibo 3) is paid, not taken.
 SELECT 'an accrual year has taken more than a year, or less than its receipts', A.CodigoEmpresa, A.CodigoFuncContr,
        A.DataInicial, A.DiasJaPagos, A.DiasAbono, R.Rest, R.Sold
 FROM PeriodoAquis A
 LEFT JOIN (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, total(DiasFerias) AS Rest, total(DiasAbono) AS Sold
-           FROM ReciboFerias WHERE SeqReciboFerias = 1 GROUP BY 1, 2, 3) R
+           FROM ReciboFerias WHERE SeqReciboFerias = 1 AND TipoRecibo <> 3 GROUP BY 1, 2, 3) R
   USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
 WHERE A.DiasJaPagos + A.DiasAbono > 30 OR A.DiasJaPagos < coalesce(R.Rest, 0) OR A.DiasAbono < coalesce(R.Sold, 0);
 
@@ -1097,9 +1098,10 @@ WHERE P.InicProgFerias <> C.DataInicialFerias OR P.FimProgFerias <> C.DataFinalF
 
 -- A rest does not begin on a Sunday or a holiday, nor in the two days before one. Days sold that open a vacation are
 -- worked, and its rest begins after them; their first day, which the receipt prints as the vacation's, may not either.
+-- A termination's receipt of a year due (TipoRecibo 3) is no rest: it begins the day after the termination.
 WITH Start AS (
   SELECT CodigoEmpresa, CodigoFuncContr, 'received ' || SeqReciboFerias AS Kind, DataInicialFerias AS Day
-  FROM ReciboFerias
+  FROM ReciboFerias WHERE TipoRecibo <> 3
   UNION ALL
   SELECT CodigoEmpresa, CodigoFuncContr, 'received ' || SeqReciboFerias,
          date(DataInicialFerias, '+' || CAST(DiasAbono AS INTEGER) || ' days')
@@ -1121,10 +1123,12 @@ JOIN Afastamento L USING (CodigoEmpresa, CodigoFuncContr)
 JOIN Situacao S ON S.CodigoSit = L.CodigoSit AND S.PerdeFerias = 1
 WHERE P.InicProgFerias BETWEEN L.DataAfast AND coalesce(L.DataTermino, '2099-12-31');
 
--- A vacation is paid, its notice given and the sale of its days asked for on a working day.
+-- A vacation is paid, its notice given and the sale of its days asked for on a working day. A termination's receipt
+-- of a year due (TipoRecibo 3) is paid with the termination, on its day.
 SELECT 'a vacation is paid, noticed or asked to be sold on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr,
        DataInicialFerias, Day
 FROM (SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataPgto AS Day FROM ReciboFerias
+      WHERE TipoRecibo <> 3
       UNION ALL
       SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataAviso FROM ReciboFerias
       UNION ALL
@@ -1158,7 +1162,7 @@ FROM PeriodoAquis A
 WHERE A.DiasJaPagos > 0 AND date(A.DataFinal, '+30 days') >= (SELECT min(Compet) FROM PeriodoCalculo)
   AND NOT EXISTS (SELECT 1 FROM ReciboFerias R
                   WHERE R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr
-                    AND R.DataInicial = A.DataInicial);
+                    AND R.DataInicial = A.DataInicial AND R.TipoRecibo <> 3);
 
 -- A month's salary advance is paid by the 20th, on a working day.
 SELECT 'a salary advance is paid after the 20th, or on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr, DataVale

@@ -72,13 +72,14 @@ left join CFGEMPRESAKOV CEG on CEG.CODIGOEMPRESA = F.CODIGOEMPRESA
 left join SOCIO S on S.CODIGOEMPRESA = CEG.CODIGOEMPRESA and S.CODIGOSOCIO = CEG.SOCIORESPCNPJ
 where F.CODIGOEMPRESA = :pCodigoEmpresa and F.CODIGOESTAB = :pCodigoEstab)";
 
-// The first payment in the year of the employee's vacation receipts.
+// The first payment in the year of the employee's vacation receipts, not those that a termination keeps of the years
+// due that it paid (type 3).
 constexpr char kVacationPayment[] = R"(
 select Min(RF.DataPgto) as DataPgto
 from PeriodoAquis PA
 join ReciboFerias RF on RF.CodigoEmpresa = PA.CodigoEmpresa and RF.CodigoFuncContr = PA.CodigoFuncContr
   and RF.DataInicial = PA.DataInicial
-where PA.CodigoEmpresa = :pCodigoEmpresa and PA.CodigoFuncContr = :pCodigoFuncContr
+where PA.CodigoEmpresa = :pCodigoEmpresa and PA.CodigoFuncContr = :pCodigoFuncContr and RF.TipoRecibo <> 3
   and extract(year from RF.DataPgto) = %s)";
 
 // What an employee's lines add up to.

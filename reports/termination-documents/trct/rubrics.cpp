@@ -96,10 +96,11 @@ bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
 
   if (em_branco_) {
     rubrica.Armazenar(TextoLinha(field), 0, 0, TTipoRubrica::kNormal);
-  } else if (field == kOverdueVacation && (Dissolution() || Col("TipoRescisao").AsInteger() == 1) &&
+  } else if (field == kOverdueVacation && (Dissolution() || Col("TipoRescisao").AsInteger() == 1) && !Supplement() &&
              !cur_ferias_evento_venc_.IsEmpty()) {
     // The overdue vacations of the receipts, each with its accrual period. Without a receipt the termination's own
-    // calculation paid them, and its events fill the field.
+    // calculation paid them, and its events fill the field. The receipts hold what the termination itself paid: a
+    // supplement's field holds its own difference, shared out over the receipts' periods below.
     fld_source_ = &cur_ferias_evento_venc_;
     for (auto& event : cur_rescisao_evento_.Rows()) {
       if (event["CODIGOEVENTOHOMOLOGNET"].AsInteger() == code)

@@ -119,6 +119,8 @@ class TrctForm : public TkolBaseDll {
   int Empresa() const { return Col("CODIGOEMPRESA").AsInteger(); }
   int Contrato() const { return Col("CodigoFuncContr").AsInteger(); }
   int Complementar() const { return Col("COMPLEMENTAR").AsInteger(); }
+  // A recorded termination's later number, such as a collective agreement's supplement.
+  bool Supplement() const { return Recorded() && Complementar() > 1; }
   TDateTime DataResc() const { return Col("DataResc").AsDateTime(); }
   // A stored simulation's rows also carry its dates of termination and payment, by which several simulations of one
   // contract stand apart.

@@ -8,9 +8,11 @@ constexpr char kAdvanceOnVacationStructure[] = "05.11.01.01";  // the advance as
 constexpr int kNetPay = 5020;
 
 // The receipts that make up a vacation's value: its own, and the receipt of a third paid apart. The instalments'
-// receipts are shares of the vacation's own and add nothing to it.
+// receipts are shares of the vacation's own and add nothing to it; a termination's receipt of a year due (type 3) is
+// the termination's pay, not a vacation.
 constexpr char kReceiptsOfTheValue[] =
-    " and (R.SeqReciboFerias = 1 or (R.SeqReciboFerias = 2 and exists (select 1 from ReciboFerias V where "
+    " and R.TipoRecibo <> 3 and (R.SeqReciboFerias = 1 or (R.SeqReciboFerias = 2 and exists (select 1 from "
+    "ReciboFerias V where "
     "V.CodigoEmpresa = R.CodigoEmpresa and V.CodigoFuncContr = R.CodigoFuncContr and V.DataInicial = R.DataInicial "
     "and V.DataInicialFerias = R.DataInicialFerias and V.SeqReciboFerias = 1 and V.PagaUmTerco = 0)))";
 

@@ -425,6 +425,15 @@ struct Calculated {
   // before it.
   int notice_days = 0;
   double fgts_balance = 0;
+  // A termination's vacations due, by accrual year: its days and what its lines paid of it (the vacation, its
+  // averages, its double), which the termination keeps as its vacation receipt of the year.
+  struct DueYear {
+    TDateTime start;
+    TDateTime end;
+    double days = 0;
+    std::vector<Line> lines;
+  };
+  std::vector<DueYear> due_years;
   // What the alimony and health-plan lines are made of, by beneficiary.
   struct Share {
     int code = 0;       // PensaoJud.CodigoBenef, or FuncPlanoSaude.CodigoOutEmp

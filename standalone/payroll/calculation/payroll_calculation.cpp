@@ -214,6 +214,65 @@ void StoreVacation(const VacationReceipt& receipt, const Calculated& result, con
   }
 }
 
+// ReciboFerias.TipoRecibo of a vacation paid on termination.
+constexpr int kTerminationReceipt = 3;
+
+// The termination's vacation receipt (TipoRecibo 3) of each accrual year due that it paid: the year, its days, and
+// what its lines paid of it, dated the day after the termination (or after the year's end, where the notice completes
+// it), so that the termination's form and statement name the years. The receipts of an earlier calculation go.
+void StoreDueYears(const Termination& termination, const Calculated& result, const RuleEvents& events) {
+  const VariantArray contract{termination.company, termination.contract};
+  ExecutarSQLDireto(
+      "delete from FeriasEvento where CodigoEmpresa = :0 and CodigoFuncContr = :1 and (DataInicial, "
+      "DataInicialFerias, SeqReciboFerias) in (select DataInicial, DataInicialFerias, SeqReciboFerias from "
+      "ReciboFerias where CodigoEmpresa = :0 and CodigoFuncContr = :1 and TipoRecibo = :2)",
+      {termination.company, termination.contract, kTerminationReceipt});
+  ExecutarSQLDireto("delete from ReciboFerias where CodigoEmpresa = :0 and CodigoFuncContr = :1 and TipoRecibo = :2",
+                    {termination.company, termination.contract, kTerminationReceipt});
+  for (const Calculated::DueYear& year : result.due_years) {
+    const TParams receipt{{"pEmpresa", termination.company},
+                          {"pContrato", termination.contract},
+                          {"pComplementar", termination.complementary},
+                          {"pInicio", year.start},
+                          {"pFim", year.end}};
+    constexpr char kFirstDay[] = "date(max(DataResc, :pFim), '+1 day')";
+    ExecutarSQLDireto(std::string("insert into ReciboFerias (CodigoEmpresa, CodigoFuncContr, DataInicial, "
+                                  "DataInicialFerias, SeqReciboFerias, TipoRecibo, DiasFerias, DataPgto) "
+                                  "select CodigoEmpresa, CodigoFuncContr, :pInicio, ") +
+                          kFirstDay + ", 1, " + std::to_string(kTerminationReceipt) +
+                          ", :pDias, coalesce(DataPgtoResc, date(DataResc, '+10 days')) from Rescisao "
+                          "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato "
+                          "and Complementar = :pComplementar",
+                      [&] {
+                        TParams params = receipt;
+                        params.Set("pDias", year.days);
+                        return params;
+                      }());
+    // By event, as a catalogue may give two of the lines one event.
+    std::map<int, Line> by_event;
+    for (const Line& line : year.lines) {
+      const EventOfRule* event = events.Find(line.rule);
+      if (event == nullptr || line.value == 0) continue;
+      const auto [at, added] = by_event.emplace(event->code, line);
+      if (!added) at->second.value = RoundValor(at->second.value + line.value);
+    }
+    for (const auto& [code, line] : by_event) {
+      TParams params = receipt;
+      params.Set("pEvento", code);
+      params.Set("pValor", line.value);
+      params.Set("pRefer", line.refer);
+      params.Set("pBase", line.base);
+      ExecutarSQLDireto(std::string("insert into FeriasEvento (CodigoEmpresa, CodigoFuncContr, DataInicial, "
+                                    "DataInicialFerias, SeqReciboFerias, CodigoEvento, ValorEvento, ReferEvento, "
+                                    "BaseEvento) select CodigoEmpresa, CodigoFuncContr, :pInicio, ") +
+                            kFirstDay +
+                            ", 1, :pEvento, :pValor, :pRefer, :pBase from Rescisao where CodigoEmpresa = :pEmpresa "
+                            "and CodigoFuncContr = :pContrato and Complementar = :pComplementar",
+                        params);
+    }
+  }
+}
+
 void StoreTermination(const Termination& termination, const Calculated& result, const RuleEvents& events) {
   const VariantArray key{termination.company, termination.contract, termination.complementary};
   ExecutarSQLDireto(
@@ -613,7 +672,7 @@ void TCalculoFolha::Calculate() {
     // Of the later sequences, only the receipt of a third paid apart is calculated: instalments share out the first.
     TDataSet receipts = ExecutarSQL(
         "select CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias from ReciboFerias R "
-        "where (:pInicio is null or DataInicialFerias = :pInicio) and SeqReciboFerias = :pSeq "
+        "where (:pInicio is null or DataInicialFerias = :pInicio) and SeqReciboFerias = :pSeq and TipoRecibo <> 3 "
         "and (:pSeq = 1 or :pSeq = 2 and exists (select 1 from ReciboFerias F where F.CodigoEmpresa = R.CodigoEmpresa "
         "and F.CodigoFuncContr = R.CodigoFuncContr and F.DataInicial = R.DataInicial "
         "and F.DataInicialFerias = R.DataInicialFerias and F.SeqReciboFerias = 1 and F.PagaUmTerco = 0))" +
@@ -646,6 +705,7 @@ void TCalculoFolha::Calculate() {
       const Calculated result = agreement ? CalculateAgreementTermination(termination, events, messages_)
                                           : CalculateTermination(termination, events, messages_);
       StoreTermination(termination, result, events);
+      if (!agreement && termination.complementary == 1) StoreDueYears(termination, result, events);
       if (agreement) StoreAgreementMonths(termination, result, events);
       done(result);
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "host/baselib/handles.h"
 #include "host/baselib/sql.h"
@@ -164,6 +165,38 @@ TEST_F(TerminationOf3000, ItsThirteenthStoresTheMonthsOfItsTwelfths) {
   EXPECT_EQ(twelfths["ValorEvento"].AsFloat(), 0);
   EXPECT_EQ(twelfths["ReferEvento"].AsFloat(), 7);
   EXPECT_EQ(twelfths["BaseEvento"].AsFloat(), 2211111);
+}
+
+// Each accrual year due that the termination pays is kept as its vacation receipt (type 3), the day after the
+// termination, with what its lines paid of it: the year 01/03/2024 to 28/02/2025 its 30 days, 3.000,00; the year
+// before, left untaken past its concession on 28/02/2025, its 3.000,00 and the double of art. 137, another 3.000,00.
+// The lines' own sums stay those of the termination, 6.000,00 and 3.000,00; calculated again, the receipts are
+// those of the new calculation alone.
+TEST_F(TerminationOf3000, KeepsEachAccrualYearDueAsItsVacationReceipt) {
+  ExecutarSQLDireto("update PeriodoAquis set DiasJaPagos = 0, SitPeriodo = 1 where DataInicial = '2023-03-01'");
+  Terminate(1, 2);
+  EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento in (90, 93)"),
+            (std::map<int, std::string>{{90, "6.000,00/60"}, {93, "3.000,00/30"}}));
+  const auto receipts = [] {
+    std::vector<std::string> rows;
+    TDataSet stored = ExecutarSQL(
+        "select R.DataInicial, R.DataInicialFerias, R.DiasFerias, R.TipoRecibo, E.CodigoEvento, E.ValorEvento "
+        "from ReciboFerias R join FeriasEvento E using (CodigoEmpresa, CodigoFuncContr, DataInicial, "
+        "DataInicialFerias, SeqReciboFerias) order by 1, 5");
+    for (auto& row : stored.Rows()) {
+      rows.push_back(DateToStr(row["DataInicial"].AsDateTime()) + " " +
+                     DateToStr(row["DataInicialFerias"].AsDateTime()) + " " + row["DiasFerias"].AsString() + " " +
+                     row["TipoRecibo"].AsString() + " " + row["CodigoEvento"].AsString() + " " +
+                     FormatAmount(row["ValorEvento"].AsFloat()));
+    }
+    return rows;
+  };
+  const std::vector<std::string> expected = {"01/03/2023 11/06/2025 30 3 90 3.000,00",
+                                             "01/03/2023 11/06/2025 30 3 93 3.000,00",
+                                             "01/03/2024 11/06/2025 30 3 90 3.000,00"};
+  EXPECT_EQ(receipts(), expected);
+  Run(kCalculoRescisao);
+  EXPECT_EQ(receipts(), expected);
 }
 
 // The worked dismissal after an advance of the 13th of 1.000,00 paid in February, whose FGTS was deposited then: the
@@ -762,8 +795,10 @@ TEST_F(TerminationOf3000, TheBalanceIsOfTheDaysPaidAsSalary) {
   };
   for (const auto& tried : cases) {
     SCOPED_TRACE(tried.name);
-    database_.ExecuteScript(std::string("delete from Afastamento; delete from ReciboFerias; delete from Rescisao; ") +
-                            tried.sql);
+    database_.ExecuteScript(
+        std::string(
+            "delete from Afastamento; delete from FeriasEvento; delete from ReciboFerias; delete from Rescisao; ") +
+        tried.sql);
     Terminate(1, 2, "2025-06-30");
     EXPECT_EQ(Stored("RescisaoEvento", "CodigoEvento = 86"), tried.stored);
   }

@@ -147,7 +147,7 @@ TControleFerias RestOf(const Contract& contract, const TDataSet& receipt) {
 double RestDaysPaid(const Contract& contract, TDateTime first, TDateTime last) {
   TDataSet receipts = ExecutarSQL(
       "select DataInicialFerias, DataFinalFerias, DiasFerias, DataAbono, DiasAbono from ReciboFerias "
-      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SeqReciboFerias = 1 "
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SeqReciboFerias = 1 and TipoRecibo <> 3 "
       "and DataInicialFerias <= :pFim and DataFinalFerias >= :pInicio",
       {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
   double days = 0;
@@ -168,8 +168,9 @@ InssBorne VacationInssOf(const Contract& contract, TDateTime month, const RuleEv
       "select R.DataInicialFerias, R.DataFinalFerias, R.DiasFerias, R.DataAbono, R.DiasAbono, E.ValorEvento, "
       "E.BaseEvento from ReciboFerias R join FeriasEvento E using (CodigoEmpresa, CodigoFuncContr, DataInicial, "
       "DataInicialFerias, SeqReciboFerias) where R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato "
-      "and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio and E.CodigoEvento = :pEvento "
-      "and (R.SeqReciboFerias = 1 or R.SeqReciboFerias = 2 and exists (select 1 from ReciboFerias F "
+      "and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio and R.TipoRecibo <> 3 "
+      "and E.CodigoEvento = :pEvento and (R.SeqReciboFerias = 1 or R.SeqReciboFerias = 2 and exists (select 1 from "
+      "ReciboFerias F "
       "where F.CodigoEmpresa = R.CodigoEmpresa and F.CodigoFuncContr = R.CodigoFuncContr "
       "and F.DataInicial = R.DataInicial and F.DataInicialFerias = R.DataInicialFerias and F.SeqReciboFerias = 1 "
       "and F.PagaUmTerco = 0))",
@@ -281,8 +282,10 @@ void AddHealthPlan(Calculated& result, TDateTime date) {
   result.Add(Rule::kHealthPlan, RoundValor(total), kDaysOfMonth);
 }
 
-void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay, Rule average,
-                      Rule third) {
+// Adds the pay, the averages and the third of vacation days, and answers the pay and the averages as their own
+// lines: what they paid of the one accrual year.
+std::vector<Line> AddVacationLines(Calculated& result, const PayPieces& pieces, double days, double refer, Rule pay,
+                                   Rule average, Rule third) {
   const double salary = RoundValor(pieces.Monthly() - pieces.averages.Total());
   const double value = RoundValor(salary / kDaysOfMonth * days);
   const double averages = RoundValor(pieces.averages.Total() / kDaysOfMonth * days);
@@ -294,6 +297,9 @@ void AddVacationLines(Calculated& result, const PayPieces& pieces, double days, 
   for (Line& line : result.lines) {
     if (line.rule == third) line.value = RoundValor(line.base / 3);
   }
+  if (average == pay) return {{.rule = pay, .value = RoundValor(value + averages), .refer = refer, .base = salary}};
+  return {{.rule = pay, .value = value, .refer = refer, .base = salary},
+          {.rule = average, .value = averages, .refer = refer, .base = pieces.averages.Total()}};
 }
 
 }  // namespace
@@ -530,12 +536,16 @@ Calculated CalculateTermination(const Termination& termination, const RuleEvents
     if (due) {
       const double days = entitlement - period.days_taken;
       if (days <= 0) continue;
-      AddVacationLines(result, pieces, days, days, Rule::kDueVacation, Rule::kDueVacationAverage,
-                       Rule::kDueVacationThird);
+      Calculated::DueYear& paid =
+          result.due_years.emplace_back(Calculated::DueYear{.start = period.start, .end = period.end, .days = days});
+      paid.lines = AddVacationLines(result, pieces, days, days, Rule::kDueVacation, Rule::kDueVacationAverage,
+                                    Rule::kDueVacationThird);
       const TDateTime concession_end = IncMonth(period.end + 1, kMonthsOfConcession) - 1;
       if (concession_end < row.date) {
-        AddVacationLines(result, pieces, days, days, Rule::kDueVacationDouble, Rule::kDueVacationDouble,
-                         Rule::kDueVacationDoubleThird);
+        for (const Line& line : AddVacationLines(result, pieces, days, days, Rule::kDueVacationDouble,
+                                                 Rule::kDueVacationDouble, Rule::kDueVacationDoubleThird)) {
+          paid.lines.push_back(line);
+        }
       }
     } else {
       const int twelfths = VacationTwelfths(period.start, projected_end);
