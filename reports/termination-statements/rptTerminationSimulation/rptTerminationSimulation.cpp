@@ -145,7 +145,14 @@ class TrptTerminationSimulation final : public TkolBaseDll {
 
 void TrptTerminationSimulation::ImprimirInterno() {
   TDataSet& employees = DataSet();
-  if (employees.IsEmpty()) return;
+  if (employees.IsEmpty()) {
+    // A contract hired after the notice's day, or already dismissed, is simulated on no day of its own.
+    TnAviso avisos;
+    avisos.AddAviso("Nenhum contrato selecionado está em atividade em " + RepParam("pDataAvisoPrevio") +
+                    ", a data do aviso prévio: a simulação pede um contrato admitido até esse dia e sem demissão.");
+    avisos.Listar();
+    return;
+  }
   FRegistro = 0;
   FTotalRegistro = employees.RecordCount();
   LerParametros();
