@@ -5,6 +5,7 @@
 #include "host/baselib/messages.h"
 #include "host/baselib/sql.h"
 #include "host/corelib/selection.h"
+#include "host/payrollbaselib/event_codes.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
 #include "host/rtl/text.h"
@@ -105,6 +106,47 @@ double AllocatedLines::Reference(bool allocated) const {
   return lines_[allocated ? "ReferEventoRateio" : "ReferEvento"].AsFloat();
 }
 
+namespace {
+
+// Each key of one contract, service taker and cost centre, with its earnings, in the order of its lesson type.
+constexpr char kLessonKeys[] =
+    "select coalesce(CodigoProfTipoAula, 0) as Lesson, sum(iif(CodigoEvento = :0, ValorEvento, 0)) as Earnings"
+    " from CalculoRateio where CodigoEmpresa = :1 and CodigoPerCalculo = :2 and CodigoFuncContr = :3"
+    " and coalesce(CodigoOutEmp, 0) = :4 and coalesce(CodigoCentroCusto, 0) = :5"
+    " group by coalesce(CodigoProfTipoAula, 0) order by 1";
+
+}  // namespace
+
+void LessonShares::Select(const TDataSet& row, const Key& key) {
+  CarregarSQL(keys_, kLessonKeys,
+              {kTotalEarningsEvent, row["CodigoEmpresa"].AsInteger(), row["CodigoPerCalculo"].AsInteger(),
+               row["CodigoFuncContr"].AsInteger(), key.taker.AsInteger(), key.centre.AsInteger()});
+  whole_ = keys_.RecordCount() <= 1;
+  before_ = own_ = total_ = 0;
+  first_ = true;
+  if (whole_) return;
+  const int lesson = key.lesson.AsInteger();
+  bool found = false;
+  for (auto& key : keys_.Rows()) {
+    const double earnings = key["Earnings"].AsFloat();
+    total_ += earnings;
+    if (found) continue;
+    if (key["Lesson"].AsInteger() == lesson) {
+      own_ = earnings;
+      found = true;
+    } else {
+      before_ += earnings;
+      first_ = false;
+    }
+  }
+}
+
+double LessonShares::Of(double amount) const {
+  if (whole_) return amount;
+  if (total_ == 0) return first_ ? amount : 0;
+  return RoundValor(amount * (before_ + own_) / total_) - RoundValor(amount * before_ / total_);
+}
+
 Situation Leaves::At(int company, int contract, TDateTime date) {
   Rerun(rows_, "Afastamento19", {{"pCodigoEmpresa", company}, {"pCodigoFuncContr", contract}, {"pData", date}});
   if (rows_->IsEmpty()) return {};
@@ -117,12 +159,6 @@ const char* TaxStatement(const Key& key) {
 }
 
 TaxSums Taxes::Of(const TDataSet& row, const Key& key) {
-  const bool first_read =
-      read_
-          .emplace(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
-                   row["CodigoPerCalculo"].AsInteger(), key.taker.AsInteger(), key.centre.AsInteger())
-          .second;
-  if (!first_read) return {};
   const char* statement = TaxStatement(key);
   const TParams params{{"pCodigoPerCalculo", row["CodigoPerCalculo"].AsInteger()},
                        {"pCodigoEmpresa", row["CodigoEmpresa"].AsInteger()},
@@ -151,15 +187,17 @@ TaxSums Taxes::Of(const TDataSet& row, const Key& key) {
     (DirectorContract(tax["tcTipoContr"].AsString()) ? sums.directors_base : sums.employees_base) +=
         tax["sumBaseINSS_INSS13"].AsFloat();
   }
+  shares_.Select(row, key);
+  for (double* sum :
+       {&sums.insured, &sums.employer, &sums.financial, &sums.accident, &sums.director, &sums.retirement,
+        &sums.entities, &sums.recovered, &sums.exemption, &sums.fap, &sums.employees_base, &sums.directors_base}) {
+    *sum = shares_.Of(*sum);
+  }
   return sums;
 }
 
 Provisions ProvisionReader::Of(const TDataSet& row, const Key& key) {
-  const bool first_read = read_
-                              .emplace(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(),
-                                       row["Compet"].AsDateTime().Days(), key.taker.AsInteger(), key.centre.AsInteger())
-                              .second;
-  if (!first_read) return {};
+  shares_.Select(row, key);
   const TParams params{{"pCodigoempresa", row["CodigoEmpresa"].AsInteger()},
                        {"pCodigofuncContr", row["CodigoFuncContr"].AsInteger()},
                        {"pCompet", row["Compet"].AsDateTime()},
@@ -168,13 +206,15 @@ Provisions ProvisionReader::Of(const TDataSet& row, const Key& key) {
   Provisions provisions;
   TDataSet& thirteenth = Rerun(thirteenth_, "Provisao13Rat02", params);
   if (!thirteenth.IsEmpty()) {
-    provisions.thirteenth = Provision{thirteenth["Sum_Provisao_Mes_13"].AsFloat(), thirteenth["Sum_INSS_13"].AsFloat(),
-                                      thirteenth["Sum_FGTS_13"].AsFloat(), thirteenth["Sum_PIS_13"].AsFloat()};
+    provisions.thirteenth = Provision{
+        shares_.Of(thirteenth["Sum_Provisao_Mes_13"].AsFloat()), shares_.Of(thirteenth["Sum_INSS_13"].AsFloat()),
+        shares_.Of(thirteenth["Sum_FGTS_13"].AsFloat()), shares_.Of(thirteenth["Sum_PIS_13"].AsFloat())};
   }
   TDataSet& vacation = Rerun(vacation_, "ProvisaoFerRat01", params);
   if (!vacation.IsEmpty()) {
-    provisions.vacation = Provision{vacation["Sum_Provisao_Mes"].AsFloat(), vacation["Sum_INSS"].AsFloat(),
-                                    vacation["Sum_FGTS"].AsFloat(), vacation["Sum_PIS"].AsFloat()};
+    provisions.vacation =
+        Provision{shares_.Of(vacation["Sum_Provisao_Mes"].AsFloat()), shares_.Of(vacation["Sum_INSS"].AsFloat()),
+                  shares_.Of(vacation["Sum_FGTS"].AsFloat()), shares_.Of(vacation["Sum_PIS"].AsFloat())};
   }
   return provisions;
 }

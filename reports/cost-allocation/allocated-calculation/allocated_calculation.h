@@ -80,6 +80,26 @@ class Leaves {
   std::optional<TDataSet> rows_;
 };
 
+// The tax rows and provisions of a contract are kept by service taker and cost centre, not by lesson type. A teacher's
+// keys that differ in their lesson type alone divide their amounts in proportion to each key's earnings (event 5021),
+// lesson types in the order of their codes, each share rounded to the cent on its running total, so that the shares
+// add up to the amount to the cent. Where those keys earn nothing, the first takes the whole and the others none.
+class LessonShares {
+ public:
+  // Takes the key of the contract and period of `row` (its CodigoEmpresa, CodigoPerCalculo and CodigoFuncContr).
+  void Select(const TDataSet& row, const Key& key);
+  // The part of `amount` that falls to that key: all of it where its contract, taker and cost centre have one key.
+  double Of(double amount) const;
+
+ private:
+  TDataSet keys_;
+  double before_ = 0;  // the earnings of the lesson types before the key's
+  double own_ = 0;
+  double total_ = 0;
+  bool whole_ = true;
+  bool first_ = true;
+};
+
 // The INSS that a calculation bears, and its employer's charges, summed over the stored tax rows of a key.
 struct TaxSums {
   double insured = 0;         // sumValorSegurado
@@ -97,22 +117,20 @@ struct TaxSums {
 };
 // The statement by the parts of the key that are there: a service taker, a cost centre, both or neither.
 const char* TaxStatement(const Key& key);
-// The tax rows are kept by service taker and cost centre, not by lesson type: of the keys of one contract and period
-// that differ in their lesson type alone, the first read gets the sums and the others none, so that each is counted
-// once. One reader serves one print.
+// The keys of one contract and period that differ in their lesson type alone share the sums (LessonShares). One
+// reader serves one print.
 class Taxes {
  public:
   TaxSums Of(const TDataSet& row, const Key& key);
 
  private:
-  std::map<std::string, TDataSet> results_;             // by statement, run again for each row
-  std::set<std::tuple<int, int, int, int, int>> read_;  // company, contract, period, taker, cost centre
+  std::map<std::string, TDataSet> results_;  // by statement, run again for each row
+  LessonShares shares_;
 };
 
 // The month's 13th-salary and vacation provisions of a key, with their INSS, FGTS and PIS; none when none was made.
-// Provisions are kept by service taker and cost centre, not by lesson type: of the keys of one contract and month
-// that differ in their lesson type alone, the first read gets the provisions and the others none, so that each is
-// counted once. One reader serves one print.
+// The keys of one contract and period that differ in their lesson type alone share them (LessonShares). One reader
+// serves one print.
 struct Provision {
   double month = 0;
   double inss = 0;
@@ -130,7 +148,7 @@ class ProvisionReader {
  private:
   std::optional<TDataSet> thirteenth_;
   std::optional<TDataSet> vacation_;
-  std::set<std::tuple<int, int, double, int, int>> read_;  // company, contract, month, taker, cost centre
+  LessonShares shares_;
 };
 
 // The rate of pMoeda on the day that pDiaConver names, of the row; 1 without a currency.

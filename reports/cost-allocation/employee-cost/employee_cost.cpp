@@ -120,49 +120,6 @@ std::string KeyText(const TDataSet& row, int lesson_digits) {
   return text.empty() ? "Sem Rateio" : TrimRight(text);
 }
 
-namespace {
-
-// Each key of one contract, service taker and cost centre, with its earnings, in the order of its lesson type.
-constexpr char kLessonKeys[] =
-    "select coalesce(CodigoProfTipoAula, 0) as Lesson, sum(iif(CodigoEvento = :0, ValorEvento, 0)) as Earnings"
-    " from CalculoRateio where CodigoEmpresa = :1 and CodigoPerCalculo = :2 and CodigoFuncContr = :3"
-    " and coalesce(CodigoOutEmp, 0) = :4 and coalesce(CodigoCentroCusto, 0) = :5"
-    " group by coalesce(CodigoProfTipoAula, 0) order by 1";
-
-int PartCode(const TField& part) { return part.IsNull() ? 0 : std::max(part.AsInteger(), 0); }
-
-}  // namespace
-
-void LessonShares::Select(const TDataSet& row) {
-  CarregarSQL(keys_, kLessonKeys,
-              {kTotalEarningsEvent, row["CodigoEmpresa"].AsInteger(), row["CodigoPerCalculo"].AsInteger(),
-               row["CodigoFuncContr"].AsInteger(), PartCode(row["CodigoOutEmp"]), PartCode(row["CodigoCentroCusto"])});
-  whole_ = keys_.RecordCount() <= 1;
-  before_ = own_ = total_ = 0;
-  first_ = true;
-  if (whole_) return;
-  const int lesson = PartCode(row["CodigoProfTipoAula"]);
-  bool found = false;
-  for (auto& key : keys_.Rows()) {
-    const double earnings = key["Earnings"].AsFloat();
-    total_ += earnings;
-    if (found) continue;
-    if (key["Lesson"].AsInteger() == lesson) {
-      own_ = earnings;
-      found = true;
-    } else {
-      before_ += earnings;
-      first_ = false;
-    }
-  }
-}
-
-double LessonShares::Of(double amount) const {
-  if (whole_) return amount;
-  if (total_ == 0) return first_ ? amount : 0;
-  return RoundValor(amount * (before_ + own_) / total_) - RoundValor(amount * before_ / total_);
-}
-
 std::string CauseText(const TField& cause) { return FormatFloat("00", StrToIntDef(cause.AsString(), 0)); }
 
 int PeriodOfCompany(const TkevPrismParam& params, int company) {

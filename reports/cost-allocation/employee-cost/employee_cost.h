@@ -50,27 +50,6 @@ struct LineSums {
 // not null, without the blanks at its end; "Sem Rateio" without any. The lesson type has `lesson_digits` digits.
 std::string KeyText(const TDataSet& row, int lesson_digits);
 
-// The tax rows of a contract are kept by service taker and cost centre, not by lesson type. A teacher's keys that
-// differ in their lesson type alone divide those rows' amounts in proportion to each key's earnings (event 5021),
-// lesson types in the order of their codes, each share rounded to the cent on its running total, so that the shares
-// add up to the amount to the cent. Where those keys earn nothing, the first takes the whole and the others none.
-class LessonShares {
- public:
-  // Takes the key of `row` (its CodigoEmpresa, CodigoPerCalculo, CodigoFuncContr, CodigoOutEmp, CodigoCentroCusto and
-  // CodigoProfTipoAula; a part null or 0 is none).
-  void Select(const TDataSet& row);
-  // The part of `amount` that falls to that key: all of it where its contract, taker and cost centre have one key.
-  double Of(double amount) const;
-
- private:
-  TDataSet keys_;
-  double before_ = 0;  // the earnings of the lesson types before the key's
-  double own_ = 0;
-  double total_ = 0;
-  bool whole_ = true;
-  bool first_ = true;
-};
-
 // A termination cause as printed: "02".
 std::string CauseText(const TField& cause);
 

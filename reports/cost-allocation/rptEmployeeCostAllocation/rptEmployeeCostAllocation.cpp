@@ -233,7 +233,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
                          {"pDataIni", Column("DataInicialFolha").AsDateTime()},
                          {"pDataFim", Column("DataFinalFolha").AsDateTime()}};
     TDataSet& taxes = Cursor(statement, params);
-    lesson_shares_.Select(DataSet());
+    lesson_shares_.Select(DataSet(), allocation::Key::Of(DataSet()));
     for (auto& tax : taxes.Rows()) {
       for (int part = 0; part < std::ssize(kTaxColumns); ++part) {
         slots[kFixedBase + part] = lesson_shares_.Of(tax[kTaxColumns[part]].AsFloat());
@@ -292,7 +292,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll, LevelWalk<Slots> {
   bool synthetic_ = false;
   TDataSet* events_ = nullptr;
   std::map<std::string, TDataSet> cursors_;
-  employee_cost::LessonShares lesson_shares_;
+  allocation::LessonShares lesson_shares_;
 };
 
 }  // namespace

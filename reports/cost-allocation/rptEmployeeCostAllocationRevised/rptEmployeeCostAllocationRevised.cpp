@@ -7,6 +7,7 @@
 #include "host/payrollbaselib/company_name.h"
 #include "host/payrollbaselib/event_codes.h"
 #include "reports/common/lesson_types.h"
+#include "reports/cost-allocation/allocated-calculation/allocated_calculation.h"
 #include "reports/cost-allocation/employee-cost/employee_cost.h"
 
 namespace {
@@ -224,7 +225,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
     if (!lines_["CodigoCentroCusto"].IsNull()) key.push_back(lines_["CodigoCentroCusto"].AsInteger());
     taxes_.SetRange(key);
     if (taxes_.IsEmpty()) return;
-    lesson_shares_.Select(lines_);
+    lesson_shares_.Select(lines_, allocation::Key::Of(lines_));
     amounts[kFixedPay] = lesson_shares_.Of(taxes_["SalFixo"].AsFloat());
     amounts[kAdditionals] = lesson_shares_.Of(taxes_["SalAdic"].AsFloat());
     amounts[kOvertime] = lesson_shares_.Of(taxes_["SalExtra"].AsFloat());
@@ -388,7 +389,7 @@ class TrptEmployeeCostAllocation final : public TkolBaseDll {
   int order_ = 0;
   TDataSet lines_;
   TDataSet taxes_;
-  employee_cost::LessonShares lesson_shares_;
+  allocation::LessonShares lesson_shares_;
   TDataSet terminations_;
   TDataSet* events_ = nullptr;
   TnQuebra* breaks_ = nullptr;
