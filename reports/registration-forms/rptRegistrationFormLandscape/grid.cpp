@@ -353,7 +353,7 @@ void RegistrationGrid::FillJobsAndSalaries(TnModeloRelat model, std::span<const 
       PreencherCelula(TipoSalario(change.salary->type));
     } else {
       PreencherCelula(Amount(change.salary->value));
-      PreencherCelula("");
+      PreencherCelula(TipoSalario(change.salary->type));
       switch (change.reason) {
         case Change::kJob: PreencherCelula(change.job->reason); break;
         case Change::kSalary: PreencherCelula(change.salary->reason); break;
