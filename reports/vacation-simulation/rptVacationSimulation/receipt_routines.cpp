@@ -95,10 +95,14 @@ void TdmVacationReceipt::ValidarDiasAcimaDireito(double left, double asked) {
   if (QuestionarUsuario(0)) AbortarRotina(Campo("DIASPREMIO"));
 }
 
+// The day that may not fall on a weekly rest or a holiday, nor in the two days before one, is the first of the rest:
+// with the days sold taken first, the one after them.
 void TdmVacationReceipt::ValidarInicioFerias() {
-  const std::string refusal =
-      ValidarDataInicialFerias(Campo("CODIGOEMPRESA").AsInteger(), Campo("CODIGOFUNCCONTR").AsInteger(),
-                               Campo("DATAINICIALFERIAS").AsDateTime(), Name(), EhCloud());
+  const TDateTime start = Campo("DATAINICIALFERIAS").AsDateTime();
+  const double sold = Campo("DIASABONO").AsFloat();
+  const TDateTime rest_start = sold > 0 && Campo("DATAABONO").AsDateTime() == start ? start + sold : start;
+  const std::string refusal = ValidarDataInicialFerias(
+      Campo("CODIGOEMPRESA").AsInteger(), Campo("CODIGOFUNCCONTR").AsInteger(), rest_start, Name(), EhCloud());
   if (!refusal.empty()) throw EnField(Campo("DATAINICIALFERIAS"), refusal);
 }
 
