@@ -48,6 +48,21 @@ inline std::string_view FieldText(const TField& field, std::string& copy) {
   return copy = field.AsString();
 }
 
+// An address on one line, of the parts that are there: each part that is not blank follows the one before it after its
+// own separator, so that a missing number or district leaves no comma or dash behind.
+class AddressLine {
+ public:
+  explicit AddressLine(std::string& text) : text_(text) { text_.clear(); }
+  void Add(std::string_view separator, std::string_view part) {
+    if (part.empty()) return;
+    if (!text_.empty()) text_.append(separator);
+    text_.append(part);
+  }
+
+ private:
+  std::string& text_;
+};
+
 // Sorts stably by `key` the few rows of one employee, which come nearly in order: a row out of place moves up one row
 // at a time, where a sort of many rows would take a buffer first.
 template <typename Row, typename Key>

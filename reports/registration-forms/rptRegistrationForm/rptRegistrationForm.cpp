@@ -77,18 +77,21 @@ class TrptRegistrationForm final : public RegistrationForm {
   }
 
   void WriteAddress() {
-    const auto piece = [this](const char* column, const std::string& suffix = "") {
-      const std::string text = MainColumn(column).AsString();
-      return text.empty() ? std::string() : text + suffix;
-    };
-    const std::string complement = MainColumn("ComplEnderEstab").AsString();
-    const std::string state = MainColumn("SiglaEstadoEstab").AsString();
     const std::string postal_code = MainColumn("CEP").AsString();
-    SetValues("pEnderecoCompleto", piece("DescrTipoLograd_1", ": ") + piece("EnderEstab", ", ") +
-                                       MainColumn("Numero").AsString() + (complement.empty() ? "" : ", ") + complement);
     const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
-    SetValues("pMunicipioCompleto", piece("NomeMunicEstab", state.empty() ? "" : " - ") + state +
-                                        (no_postal_code ? "" : " - " + postal_code));
+    std::string street;
+    AddressLine line(street);
+    line.Add("", MainColumn("DescrTipoLograd_1").AsString());
+    line.Add(": ", MainColumn("EnderEstab").AsString());
+    line.Add(", ", MainColumn("Numero").AsString());
+    line.Add(", ", MainColumn("ComplEnderEstab").AsString());
+    SetValues("pEnderecoCompleto", street);
+    std::string town;
+    AddressLine town_line(town);
+    town_line.Add("", MainColumn("NomeMunicEstab").AsString());
+    town_line.Add(" - ", MainColumn("SiglaEstadoEstab").AsString());
+    if (!no_postal_code) town_line.Add(" - ", postal_code);
+    SetValues("pMunicipioCompleto", town);
   }
 
   // Many employees share a council: each is read once.

@@ -134,25 +134,19 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
   // It is written into one text, which keeps its room from employee to employee.
   void WriteAddress() {
     std::string copy;
-    address_.clear();
-    const auto piece = [&](const char* column, std::string_view prefix, std::string_view suffix) {
-      const std::string_view text = FieldText(MainColumn(column), copy);
-      if (!text.empty()) address_.append(prefix).append(text).append(suffix);
-    };
-    std::string complement_copy;
+    const auto text = [&](const char* column) { return FieldText(MainColumn(column), copy); };
     std::string postal_code_copy;
-    const std::string_view complement = FieldText(MainColumn("ComplEnderEstab"), complement_copy);
     const std::string_view postal_code = FieldText(MainColumn("CEP"), postal_code_copy);
     const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
-    piece("DescrTipoLograd_1", "", ": ");
-    piece("EnderEstab", "", ", ");
-    piece("Numero", "", ", ");
-    address_.append(complement);
-    if (!complement.empty() && !FieldText(MainColumn("Bairro"), copy).empty()) address_.append(", ");
-    piece("Bairro", "", ", ");
-    piece("NomeMunicEstab", "", "");
-    piece("SiglaEstadoEstab", " - ", "");
-    if (!no_postal_code) address_.append(" - ").append(postal_code);
+    AddressLine line(address_);
+    line.Add("", text("DescrTipoLograd_1"));
+    line.Add(": ", text("EnderEstab"));
+    line.Add(", ", text("Numero"));
+    line.Add(", ", text("ComplEnderEstab"));
+    line.Add(", ", text("Bairro"));
+    line.Add(", ", text("NomeMunicEstab"));
+    line.Add(" - ", text("SiglaEstadoEstab"));
+    if (!no_postal_code) line.Add(" - ", postal_code);
     SetText("pEnderecoCompleto", address_);
   }
 
