@@ -48,6 +48,11 @@ inline std::string_view FieldText(const TField& field, std::string& copy) {
   return copy = field.AsString();
 }
 
+// A postal code without a digit is none: blank, or only the mask's characters that an editor leaves, as "     -   ".
+inline bool IsBlankPostalCode(std::string_view code) {
+  return std::none_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // An address on one line, of the parts that are there: each part that is not blank follows the one before it after its
 // own separator, so that a missing number or district leaves no comma or dash behind.
 class AddressLine {

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kInssRegisteredKinds[] = {4, 6, 8};  // TipoContr: directors and the self-employed
-constexpr char kEmptyPostalCode[] = ".-";
 constexpr char kDependants[] = "Dependente05";
 
 // The employee's registration form, in portrait: the personal and contract data, the documents and the council, the
@@ -78,7 +77,7 @@ class TrptRegistrationForm final : public RegistrationForm {
 
   void WriteAddress() {
     const std::string postal_code = MainColumn("CEP").AsString();
-    const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
+    const bool no_postal_code = IsBlankPostalCode(postal_code);
     std::string street;
     AddressLine line(street);
     line.Add("", MainColumn("DescrTipoLograd_1").AsString());

@@ -14,7 +14,6 @@ constexpr int kWeeklySchedule = 7;    // the days of the cycle of "Escala02" for
 constexpr std::size_t kSaturday = 5;  // a week's days, from Monday
 constexpr char kPercentFormat[] = "##0.00 %";
 constexpr char kSpouse[] = "02";
-constexpr char kEmptyPostalCode[] = ".-";
 constexpr int kDependantsWalked = 64;  // rows of other contracts passed over before a search
 constexpr char kScheduleDays[] = "Escala02";
 // The names of the reads ahead that are no contract statement.
@@ -137,7 +136,7 @@ class TrptRegistrationFormLandscape final : public RegistrationForm {
     const auto text = [&](const char* column) { return FieldText(MainColumn(column), copy); };
     std::string postal_code_copy;
     const std::string_view postal_code = FieldText(MainColumn("CEP"), postal_code_copy);
-    const bool no_postal_code = postal_code.empty() || Replace(postal_code, " ", "") == kEmptyPostalCode;
+    const bool no_postal_code = IsBlankPostalCode(postal_code);
     AddressLine line(address_);
     line.Add("", text("DescrTipoLograd_1"));
     line.Add(": ", text("EnderEstab"));
