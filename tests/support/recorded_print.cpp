@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "host/rtl/errors.h"
@@ -60,24 +60,26 @@ std::string ErrorText(const std::exception_ptr& error) {
   }
 }
 
-// The folder of this process in which the files that a test's print writes beside its pages go, unless the test
-// gives its own: made at the first print, private to the user, and removed when the process ends. A forked child makes
-// its own.
-const std::filesystem::path& FilesFolder() {
-  static pid_t owner = 0;
-  static std::filesystem::path folder;
-  if (owner != getpid()) {
+// A folder of one print for the files that it writes beside its pages, unless the test gives its own: private to the
+// user, and removed with what it holds when the print is over.
+class PrintFolder {
+ public:
+  PrintFolder() {
     std::string name = (std::filesystem::temp_directory_path() / "payroll-print-files-XXXXXX").string();
     if (mkdtemp(name.data()) == nullptr) throw Exception("mkdtemp: " + name);
-    owner = getpid();
-    folder = name;
-    std::atexit([] {
-      std::error_code ignored;
-      if (owner == getpid()) std::filesystem::remove_all(folder, ignored);
-    });
+    path_ = name;
   }
-  return folder;
-}
+  PrintFolder(const PrintFolder&) = delete;
+  PrintFolder& operator=(const PrintFolder&) = delete;
+  ~PrintFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 }  // namespace
 
@@ -87,7 +89,10 @@ RecordedPrint RecordPrint(const standalone::Connection& connection, std::string_
   Recorder recorder(print);
   const unsigned version = DataVersion(connection);
   standalone::PrintJob with_folder = job;
-  if (with_folder.files_folder.empty() && with_folder.files_refused.empty()) with_folder.files_folder = FilesFolder();
+  std::optional<PrintFolder> folder;
+  if (with_folder.files_folder.empty() && with_folder.files_refused.empty()) {
+    with_folder.files_folder = folder.emplace().Path();
+  }
   print.result = standalone::Print(standalone::FindReport(report), with_folder, recorder);
   if (print.result.error) print.error = ErrorText(print.result.error);
   print.changed_database = DataVersion(connection) != version || !sqlite3_get_autocommit(connection.Handle());
