@@ -1548,17 +1548,17 @@ TEST_F(Vacation, DaysAfterTheConcessionAreDoubledAndEachMonthHasItsOwnInss) {
   database_.ExecuteScript("insert into Hire (CodigoFuncContr, ValorSal, DataAdm) values (7, 3000, '2022-03-01')");
   Receipt("2023-03-01", "2025-02-19", "2025-03-10", 20, 0, "", "2025-02-17");
   Run(kCalculoFerias);
-  // IRRF: 2.000,00 + 666,66 + 1.000,00 + 333,33 = 3.999,99 - 564,80 (more than 200,00) = 3.435,19 at 15 % - 381,44.
+  // IRRF: 2.000,00 + 666,67 + 1.000,00 + 333,33 = 4.000,00 - 564,80 (more than 200,00) = 3.435,20 at 15 % - 381,44.
   EXPECT_EQ(Stored("FeriasEvento"), (std::map<int, std::string>{
                                         {70, "2.000,00/20"},  // 1.000,00 in each month
-                                        {72, "666,66"},       // 333,33 in each month
+                                        {72, "666,67"},       // 2.000,00 / 3: 333,33 in February, 333,34 in March
                                         {74, "1.000,00/10"},  // the ten days after the concession, again
                                         {75, "333,33"},
-                                        {902, "200,00/7,5"},  // 7,5 % of 1.333,33 in February, and in March
+                                        {902, "200,00/7,5"},  // 7,5 % of 1.333,33 in February, and of 1.333,34 in March
                                         {912, "133,84/15"},
                                         {5002, "3.000,00/13200"},
-                                        {5020, "3.666,15"},
-                                        {5021, "3.999,99"},
+                                        {5020, "3.666,16"},
+                                        {5021, "4.000,00"},
                                         {5022, "0,00"},
                                         {5023, "333,84"},
                                     }));

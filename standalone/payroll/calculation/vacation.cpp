@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/baselib/sql.h"
 #include "host/payrollbaselib/vacation_days.h"
@@ -317,9 +318,13 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
   double typed_with_third = third_alone ? TypedBase(result, &Line::Own::inss) : 0;
 
   // Each month of rest is paid for its own days; INSS is withheld on each month's part in its competence, with the
-  // third or without it.
-  InssOfRest rest_alone;
-  InssOfRest with_third;
+  // third or without it. The third is that of the rest's lines: each month bears its own share of it and the last
+  // what rounding leaves, so that the months' bases add up to the lines.
+  struct MonthOfRest {
+    TDateTime month;
+    DayPay pay;
+  };
+  std::vector<MonthOfRest> months;
   DayPay total;
   for (TDateTime month = StartOfTheMonth(result.rest_start); month <= rest_end; month = IncMonth(month)) {
     const double days = rest.DiasNoPeriodo(month, DateOf(EndOfTheMonth(month)));
@@ -328,11 +333,20 @@ Calculated CalculateVacation(const VacationReceipt& receipt, const RuleEvents& e
     total.salary += part.salary;
     total.hours += part.hours;
     total.values += part.values;
-    total.third += part.third;
     AddLessons(result, Rule::kVacationPay, part, days);
+    months.push_back({month, part});
+  }
+  total.third = RoundValor(RoundValor(total.Sum()) / 3);
+  double third_left = total.third;
+  InssOfRest rest_alone;
+  InssOfRest with_third;
+  for (std::size_t i = 0; i < months.size(); ++i) {
+    const DayPay& part = months[i].pay;
+    const double third = i + 1 == months.size() ? RoundValor(third_left) : part.third;
+    third_left -= third;
     const double pay = RoundValor(part.Sum() + std::exchange(typed_with_rest, 0.0));
-    rest_alone.Add(contract, month, pay);
-    with_third.Add(contract, month, RoundValor(pay + part.third + std::exchange(typed_with_third, 0.0)));
+    rest_alone.Add(contract, months[i].month, pay);
+    with_third.Add(contract, months[i].month, RoundValor(pay + third + std::exchange(typed_with_third, 0.0)));
   }
   if (!third_alone) {
     result.Add(Rule::kVacationPay, RoundValor(total.salary), row.rest_days, pieces.Monthly() - pieces.averages.Total());
