@@ -78,11 +78,6 @@ void CheckDemoPrint(const ReportEntry& report, const Connection& demo, Faults& f
   CheckSideEffects(print, faults);
 }
 
-// Reports whose columns do not yet hold what the large demo prints, each a fault to mend: the check holds all others.
-constexpr std::string_view kNotYetWideEnough[] = {
-    "rptEmployeeHistory",
-};
-
 // A large company's totals, with the defaults: each within its column and the page.
 void CheckLargeDemoWidths(const ReportEntry& report, const std::filesystem::path& large_demo, Faults& faults) {
   const Connection demo = Connection::Open(large_demo);
@@ -197,11 +192,9 @@ std::vector<Test> SweepTests(const ReportEntry& report, const Databases& databas
   add("the demo payroll", databases.demo, CheckDemoPrint);
   add("an empty database", databases.empty, CheckEmptyDatabase);
   add("cancelling at once", databases.demo, CheckCancelling);
-  if (std::ranges::find(kNotYetWideEnough, report.name) == std::end(kNotYetWideEnough)) {
-    tests.push_back({report.name + " (sweep): the totals of 10,000 employees", [&report, &databases](Faults& faults) {
-                       CheckLargeDemoWidths(report, databases.large_demo, faults);
-                     }});
-  }
+  tests.push_back({report.name + " (sweep): the totals of 10,000 employees", [&report, &databases](Faults& faults) {
+                     CheckLargeDemoWidths(report, databases.large_demo, faults);
+                   }});
   if (const std::optional<std::string> by_company = CompanyBreak(report)) {
     add("the first company's heading", databases.demo,
         [value = *by_company](const ReportEntry& entry, const Connection& demo, Faults& faults) {
