@@ -1059,7 +1059,7 @@ SELECT 'an accrual year has taken more than a year, or less than its receipts', 
        A.DataInicial, A.DiasJaPagos, A.DiasAbono, R.Rest, R.Sold
 FROM PeriodoAquis A
 LEFT JOIN (SELECT CodigoEmpresa, CodigoFuncContr, DataInicial, total(DiasFerias) AS Rest, total(DiasAbono) AS Sold
-           FROM ReciboFerias WHERE SeqReciboFerias = 1 AND TipoRecibo <> 3 GROUP BY 1, 2, 3) R
+           FROM ReciboFerias WHERE SeqReciboFerias = 1 AND TipoRecibo is not 3 GROUP BY 1, 2, 3) R
   USING (CodigoEmpresa, CodigoFuncContr, DataInicial)
 WHERE A.DiasJaPagos + A.DiasAbono > 30 OR A.DiasJaPagos < coalesce(R.Rest, 0) OR A.DiasAbono < coalesce(R.Sold, 0);
 
@@ -1101,7 +1101,7 @@ WHERE P.InicProgFerias <> C.DataInicialFerias OR P.FimProgFerias <> C.DataFinalF
 -- A termination's receipt of a year due (TipoRecibo 3) is no rest: it begins the day after the termination.
 WITH Start AS (
   SELECT CodigoEmpresa, CodigoFuncContr, 'received ' || SeqReciboFerias AS Kind, DataInicialFerias AS Day
-  FROM ReciboFerias WHERE TipoRecibo <> 3
+  FROM ReciboFerias WHERE TipoRecibo is not 3
   UNION ALL
   SELECT CodigoEmpresa, CodigoFuncContr, 'received ' || SeqReciboFerias,
          date(DataInicialFerias, '+' || CAST(DiasAbono AS INTEGER) || ' days')
@@ -1128,7 +1128,7 @@ WHERE P.InicProgFerias BETWEEN L.DataAfast AND coalesce(L.DataTermino, '2099-12-
 SELECT 'a vacation is paid, noticed or asked to be sold on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr,
        DataInicialFerias, Day
 FROM (SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataPgto AS Day FROM ReciboFerias
-      WHERE TipoRecibo <> 3
+      WHERE TipoRecibo is not 3
       UNION ALL
       SELECT CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataAviso FROM ReciboFerias
       UNION ALL
@@ -1162,7 +1162,7 @@ FROM PeriodoAquis A
 WHERE A.DiasJaPagos > 0 AND date(A.DataFinal, '+30 days') >= (SELECT min(Compet) FROM PeriodoCalculo)
   AND NOT EXISTS (SELECT 1 FROM ReciboFerias R
                   WHERE R.CodigoEmpresa = A.CodigoEmpresa AND R.CodigoFuncContr = A.CodigoFuncContr
-                    AND R.DataInicial = A.DataInicial AND R.TipoRecibo <> 3);
+                    AND R.DataInicial = A.DataInicial AND R.TipoRecibo is not 3);
 
 -- A month's salary advance is paid by the 20th, on a working day.
 SELECT 'a salary advance is paid after the 20th, or on a weekend or a holiday', CodigoEmpresa, CodigoFuncContr, DataVale

@@ -126,7 +126,7 @@ inline constexpr char kVacations[] = R"(
     and fe.SeqReciboFerias = f.SeqReciboFerias
   join Evento e on e.CodigoEvento = fe.CodigoEvento
   join FuncLocal fl on $last_workplace
-  where f.TipoRecibo <> 3 and e.CodigoEstrut not in ('97.07.01', '97.07.02')
+  where f.TipoRecibo is not 3 and e.CodigoEstrut not in ('97.07.01', '97.07.02')
     and f.DataInicialFerias between :pInicio and :pFim $selection
   group by $keys, fe.DataInicialFerias)";
 

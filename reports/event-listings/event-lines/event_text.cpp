@@ -18,7 +18,7 @@ from (
   where CodigoEmpresa = :pCodigoEmpresa and DataAfast <= :pData and (DataTermino >= :pData or DataTermino is null)
   union all
   select CodigoFuncContr, DataInicialFerias, 0, 2 from ReciboFerias
-  where CodigoEmpresa = :pCodigoEmpresa and :pData between DataInicialFerias and DataFinalFerias and TipoRecibo <> 3
+  where CodigoEmpresa = :pCodigoEmpresa and :pData between DataInicialFerias and DataFinalFerias and TipoRecibo is not 3
   union all
   select CodigoFuncContr, DataDem, 0, 7 from FuncContrato where CodigoEmpresa = :pCodigoEmpresa and DataDem <= :pData
 ) L

@@ -79,7 +79,7 @@ select Min(RF.DataPgto) as DataPgto
 from PeriodoAquis PA
 join ReciboFerias RF on RF.CodigoEmpresa = PA.CodigoEmpresa and RF.CodigoFuncContr = PA.CodigoFuncContr
   and RF.DataInicial = PA.DataInicial
-where PA.CodigoEmpresa = :pCodigoEmpresa and PA.CodigoFuncContr = :pCodigoFuncContr and RF.TipoRecibo <> 3
+where PA.CodigoEmpresa = :pCodigoEmpresa and PA.CodigoFuncContr = :pCodigoFuncContr and RF.TipoRecibo is not 3
   and extract(year from RF.DataPgto) = %s)";
 
 // What an employee's lines add up to.

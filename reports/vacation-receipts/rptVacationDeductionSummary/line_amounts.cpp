@@ -11,7 +11,7 @@ constexpr int kNetPay = 5020;
 // receipts are shares of the vacation's own and add nothing to it; a termination's receipt of a year due (type 3) is
 // the termination's pay, not a vacation.
 constexpr char kReceiptsOfTheValue[] =
-    " and R.TipoRecibo <> 3 and (R.SeqReciboFerias = 1 or (R.SeqReciboFerias = 2 and exists (select 1 from "
+    " and R.TipoRecibo is not 3 and (R.SeqReciboFerias = 1 or (R.SeqReciboFerias = 2 and exists (select 1 from "
     "ReciboFerias V where "
     "V.CodigoEmpresa = R.CodigoEmpresa and V.CodigoFuncContr = R.CodigoFuncContr and V.DataInicial = R.DataInicial "
     "and V.DataInicialFerias = R.DataInicialFerias and V.SeqReciboFerias = 1 and V.PagaUmTerco = 0)))";

@@ -6,4 +6,4 @@ CREATE TEMP VIEW DemoVacationPayslip AS
 SELECT R.*, P.Payslip, P.Month, P.Salary
 FROM ReciboFerias R
 JOIN DemoPayslip P USING (CodigoEmpresa, CodigoFuncContr)
-WHERE R.SeqReciboFerias = 1 AND R.TipoRecibo <> 3 AND P.Compet = date(R.DataInicialFerias, 'start of month');
+WHERE R.SeqReciboFerias = 1 AND R.TipoRecibo is not 3 AND P.Compet = date(R.DataInicialFerias, 'start of month');

@@ -59,7 +59,7 @@ SELECT R.CodigoEmpresa, R.CodigoFuncContr, R.DataInicialFerias,
   date(R.DataInicialFerias, iif(R.DataAbono = R.DataInicialFerias, R.DiasAbono, 0) || ' days') AS DataInicio,
   date(R.DataFinalFerias, -iif(R.DataAbono > R.DataInicialFerias, R.DiasAbono, 0) || ' days') AS DataFim
 FROM ReciboFerias R
-WHERE R.SeqReciboFerias = 1 AND R.TipoRecibo <> 3;
+WHERE R.SeqReciboFerias = 1 AND R.TipoRecibo is not 3;
 
 -- What does not change with the date: a contract with its person, type, bank, company and company settings.
 CREATE VIEW VContrato AS

@@ -10,7 +10,7 @@ from (
   select CodigoEmpresa, CodigoFuncContr, DataInicialFerias, DataFinalFerias, 2, 0
   from ReciboFerias
   where CodigoEmpresa = :pCodigoEmpresa and CodigoFuncContr = :pCodigoFuncContr
-    and :pData between DataInicialFerias and DataFinalFerias and TipoRecibo <> 3
+    and :pData between DataInicialFerias and DataFinalFerias and TipoRecibo is not 3
   union all
   select CodigoEmpresa, CodigoFuncContr, DataDem, null, 7, 0
   from FuncContrato

@@ -7,7 +7,7 @@ select F.CodigoFuncContr, F.NomeImpresso as Nome, F.CPFFunc, F.DataAdm, F.DataDe
     case when F.DataDem <= :pDataFinal then 7 end,
     (select 2 from ReciboFerias
      where CodigoEmpresa = F.CodigoEmpresa and CodigoFuncContr = F.CodigoFuncContr
-       and TipoRecibo <> 3 and :pDataFinal between DataInicialFerias and DataFinalFerias),
+       and TipoRecibo is not 3 and :pDataFinal between DataInicialFerias and DataFinalFerias),
     (select CodigoSit from Afastamento
      where CodigoEmpresa = F.CodigoEmpresa and CodigoFuncContr = F.CodigoFuncContr
        and :pDataFinal between DataAfast and coalesce(DataTermino, :pDataFinal)

@@ -7,5 +7,5 @@ from ReciboFerias R
 left join PeriodoAquis P on P.CodigoEmpresa = R.CodigoEmpresa and P.CodigoFuncContr = R.CodigoFuncContr
   and P.DataInicial = R.DataInicial
 where R.CodigoEmpresa = :pCodigoEmpresa and R.CodigoFuncContr = :pCodigoFuncContr and R.SeqReciboFerias = 1
-  and R.TipoRecibo <> 3
+  and R.TipoRecibo is not 3
 order by R.DataInicialFerias

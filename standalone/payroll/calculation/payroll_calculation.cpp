@@ -672,7 +672,7 @@ void TCalculoFolha::Calculate() {
     // Of the later sequences, only the receipt of a third paid apart is calculated: instalments share out the first.
     TDataSet receipts = ExecutarSQL(
         "select CodigoEmpresa, CodigoFuncContr, DataInicial, DataInicialFerias, SeqReciboFerias from ReciboFerias R "
-        "where (:pInicio is null or DataInicialFerias = :pInicio) and SeqReciboFerias = :pSeq and TipoRecibo <> 3 "
+        "where (:pInicio is null or DataInicialFerias = :pInicio) and SeqReciboFerias = :pSeq and TipoRecibo is not 3 "
         "and (:pSeq = 1 or :pSeq = 2 and exists (select 1 from ReciboFerias F where F.CodigoEmpresa = R.CodigoEmpresa "
         "and F.CodigoFuncContr = R.CodigoFuncContr and F.DataInicial = R.DataInicial "
         "and F.DataInicialFerias = R.DataInicialFerias and F.SeqReciboFerias = 1 and F.PagaUmTerco = 0))" +

@@ -358,7 +358,7 @@ void ReadPayments(Month& month, const RuleEvents& events) {
           "from ReciboFerias R cross join FeriasEvento F on F.CodigoEmpresa = R.CodigoEmpresa "
           "and F.CodigoFuncContr = R.CodigoFuncContr and F.DataInicial = R.DataInicial "
           "and F.DataInicialFerias = R.DataInicialFerias "
-          "where R.CodigoEmpresa = :pEmpresa and R.SeqReciboFerias = 1 and R.TipoRecibo <> 3 "
+          "where R.CodigoEmpresa = :pEmpresa and R.SeqReciboFerias = 1 and R.TipoRecibo is not 3 "
           "and R.DataPgto between :pInicio and :pFim "
           "group by 1, 2",
       company_month);
@@ -369,7 +369,7 @@ void ReadPayments(Month& month, const RuleEvents& events) {
   const auto days_of = [&](const std::string& paid, std::map<PeriodKey, double>& days) {
     TDataSet rows = ExecutarSQL(
         "select CodigoFuncContr, DataInicial, total(DiasFerias + DiasAbono) as Days from ReciboFerias "
-        "where CodigoEmpresa = :pEmpresa and SeqReciboFerias = 1 and TipoRecibo <> 3 and " +
+        "where CodigoEmpresa = :pEmpresa and SeqReciboFerias = 1 and TipoRecibo is not 3 and " +
             paid + " group by 1, 2",
         TParams{{"pEmpresa", month.company}, {"pInicio", month.first}, {"pFim", month.last}});
     for (auto& row : rows.Rows()) {

@@ -147,8 +147,8 @@ TControleFerias RestOf(const Contract& contract, const TDataSet& receipt) {
 double RestDaysPaid(const Contract& contract, TDateTime first, TDateTime last) {
   TDataSet receipts = ExecutarSQL(
       "select DataInicialFerias, DataFinalFerias, DiasFerias, DataAbono, DiasAbono from ReciboFerias "
-      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SeqReciboFerias = 1 and TipoRecibo <> 3 "
-      "and DataInicialFerias <= :pFim and DataFinalFerias >= :pInicio",
+      "where CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pContrato and SeqReciboFerias = 1 "
+      "and TipoRecibo is not 3 and DataInicialFerias <= :pFim and DataFinalFerias >= :pInicio",
       {{"pEmpresa", contract.company}, {"pContrato", contract.contract}, {"pInicio", first}, {"pFim", last}});
   double days = 0;
   for (auto& receipt : receipts.Rows()) days += RestOf(contract, receipt).DiasNoPeriodo(first, last);
@@ -168,7 +168,7 @@ InssBorne VacationInssOf(const Contract& contract, TDateTime month, const RuleEv
       "select R.DataInicialFerias, R.DataFinalFerias, R.DiasFerias, R.DataAbono, R.DiasAbono, E.ValorEvento, "
       "E.BaseEvento from ReciboFerias R join FeriasEvento E using (CodigoEmpresa, CodigoFuncContr, DataInicial, "
       "DataInicialFerias, SeqReciboFerias) where R.CodigoEmpresa = :pEmpresa and R.CodigoFuncContr = :pContrato "
-      "and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio and R.TipoRecibo <> 3 "
+      "and R.DataInicialFerias <= :pFim and R.DataFinalFerias >= :pInicio and R.TipoRecibo is not 3 "
       "and E.CodigoEvento = :pEvento and (R.SeqReciboFerias = 1 or R.SeqReciboFerias = 2 and exists (select 1 from "
       "ReciboFerias F "
       "where F.CodigoEmpresa = R.CodigoEmpresa and F.CodigoFuncContr = R.CodigoFuncContr "
