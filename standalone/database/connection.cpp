@@ -23,9 +23,10 @@ constexpr int kCreate = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 constexpr int kHeapStep = 16 << 20;
 
 // By its absolute path, so that no name is taken for ":memory:" or a URI.
-std::unique_ptr<Database> OpenFile(const fs::path& file, int flags) {
+std::unique_ptr<Database> OpenFile(const fs::path& file, int flags,
+                                   int busy_milliseconds = Database::kBusyMilliseconds) {
   try {
-    auto database = std::make_unique<Database>(fs::absolute(file).string(), flags);
+    auto database = std::make_unique<Database>(fs::absolute(file).string(), flags, false, busy_milliseconds);
     database->ExecuteScript("select 1 from sqlite_schema limit 1");
     return database;
   } catch (const std::runtime_error& error) {
@@ -40,7 +41,7 @@ Connection::Connection(Connection&&) noexcept = default;
 Connection& Connection::operator=(Connection&&) noexcept = default;
 Connection::~Connection() = default;
 
-Connection Connection::Open(const fs::path& file, bool second_reader, int spare_readers) {
+Connection Connection::Open(const fs::path& file, bool second_reader, int spare_readers, int busy_milliseconds) {
   std::error_code unreadable;
   if (!fs::is_regular_file(file, unreadable)) throw EDatabaseError("Banco de dados não encontrado: " + file.string());
   // Each connection builds some megabytes of schema as it opens. Grown a little at a time, the heaps of the threads
@@ -54,7 +55,8 @@ Connection Connection::Open(const fs::path& file, bool second_reader, int spare_
   for (int opened = 0; opened < spare_readers; ++opened) {
     spare.push_back(Database::OpenReaderAhead(fs::absolute(file).string()));
   }
-  auto database = OpenFile(file, SQLITE_OPEN_READWRITE);
+  auto database =
+      OpenFile(file, SQLITE_OPEN_READWRITE, busy_milliseconds < 0 ? Database::kBusyMilliseconds : busy_milliseconds);
   database->AdoptSecondReader(std::move(reader));
   database->AdoptSpareReaders(std::move(spare));
   if (database->Prepared("select 1 from sqlite_schema where type = 'table'").Query({}, 1)->RowLimit() == 0) {

@@ -18,8 +18,10 @@ class Connection {
   // Never creates the file, and refuses one that is not a database, has no tables or holds a schema other than the
   // one that create-db makes (schema_check.h). With `second_reader`, it also opens meanwhile the second connection on
   // which a print reads its first query step while this one reads the others (concurrent_query.h), and as many more
-  // readers as `spare_readers` for the reads of other threads (Database::TakeReader).
-  static Connection Open(const std::filesystem::path& file, bool second_reader = false, int spare_readers = 0);
+  // readers as `spare_readers` for the reads of other threads (Database::TakeReader). While another program holds the
+  // file, its statements wait up to `busy_milliseconds` (by default Database::kBusyMilliseconds).
+  static Connection Open(const std::filesystem::path& file, bool second_reader = false, int spare_readers = 0,
+                         int busy_milliseconds = -1);
   // Refuses a file that already has contents.
   static Connection CreateFile(const std::filesystem::path& file);
   static Connection InMemory();

@@ -235,7 +235,8 @@ TEST_F(Sefip, AWorkerWithAnotherJobDeclaresItInTheOccurrenceWithTheInssWithheld)
     database_.ExecuteScript(kPayroll);
     if (!test.sql.empty()) database_.ExecuteScript(test.sql);
     TpyxOSefip().GenSefip(March());
-    const tests::SefipLine& ana = *Written().OfType("30")[0];
+    const tests::SefipFile file = Written();
+    const tests::SefipLine& ana = *file.OfType("30")[0];
     EXPECT_EQ(ana.Trimmed("occurrence"), test.occurrence);
     EXPECT_EQ(ana.Cents("insured_inss"), test.withheld);
   }

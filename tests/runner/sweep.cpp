@@ -78,9 +78,13 @@ void CheckDemoPrint(const ReportEntry& report, const Connection& demo, Faults& f
   CheckSideEffects(print, faults);
 }
 
+// Every report prints the one large demo file, and a simulation holds it while it writes and undoes its rows: a slow
+// build (the sanitizers') may take longer than a user's print would wait, so these prints wait up to ten minutes.
+constexpr int kLargeDemoWaitMilliseconds = 10 * 60 * 1000;
+
 // A large company's totals, with the defaults: each within its column and the page.
 void CheckLargeDemoWidths(const ReportEntry& report, const std::filesystem::path& large_demo, Faults& faults) {
-  const Connection demo = Connection::Open(large_demo);
+  const Connection demo = Connection::Open(large_demo, false, 0, kLargeDemoWaitMilliseconds);
   const RecordedPrint print = RecordPrint(demo, report.name, DemoJob());
   if (print.result.error) return faults.push_back("error: " + print.error);
   if (!print.overwide_lines.empty()) faults.push_back("wider than the page:\n" + print.overwide_lines.front());
