@@ -61,7 +61,7 @@ struct TSefipResumo {
   std::string arquivo;  // where
   int estabelecimentos = 0;
   int trabalhadores = 0;
-  double fgts = 0;  // the FGTS deposits of the month's pay
+  double fgts = 0;  // the FGTS deposits that the return collects: on the pay and on the 13th salary
 };
 
 class TpyxOSefip {

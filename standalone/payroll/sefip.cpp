@@ -24,6 +24,9 @@ constexpr int kGroupedFileKind = 5;
 constexpr int kOrdinaryFileKind = 1;
 constexpr int kThirteenthGps = 1;  // the "13º salário" kind of GPS
 constexpr int kLongLeave = 15;     // days: a longer leave has the situation's long codes
+// The FGTS deposit on the pay and on the 13th salary, and on an apprentice's.
+constexpr double kFgtsRate = 0.08;
+constexpr double kApprenticeFgtsRate = 0.02;
 
 // Estab.TipoInscr, and the SEFIP's kinds of registration.
 constexpr int kStoredCpf = 1;
@@ -466,8 +469,8 @@ class SefipWriter {
                                      .Text());
     }
     if (HasFgts(category)) {
-      const double rate = category == "07" ? 0.02 : 0.08;
-      worker.fgts = RoundValor(pay * rate);
+      const double rate = category == "07" ? kApprenticeFgtsRate : kFgtsRate;
+      worker.fgts = RoundValor(pay * rate) + RoundValor(pay_thirteenth * rate);
     }
     family_allowance_[{row["CodigoEmpresa"].AsInteger(), row["CodigoEstab"].AsInteger()}] +=
         row["SalFamilia"].AsFloat();
