@@ -29,10 +29,11 @@ constexpr int kSupplierRetentionGuideType = 11;
 // its terminations collect: a termination guide collects the leaver's deposits of its month, which the calculations
 // hold, those of the month before when the termination comes before they are due, which the calculations of that
 // month hold and its guide leaves out, and the fine. A supplement's guide is of the month of the payroll that pays it.
-// Slots: the calculation types of the 13th salary's guide; the companies of E; the guide types of the 13th salary, its
-// kind and the month's, the supplier's retention and the companies of E in the guides; the kinds of GPS whose INSS
-// counts; whether the termination guides' FGTS counts; the companies of E in the terminations, the union debits and the
-// establishments; whether one without figures is listed.
+// Slots: the calculation types of the 13th salary's guide; the companies of P; the guide types of the 13th salary, its
+// kind and the month's, the supplier's retention and the companies of G in the guides; the kinds of GPS whose INSS
+// counts; whether the termination guides' FGTS counts; the companies of R in the terminations, of D in the union
+// debits and of E in the establishments; whether one without figures is listed. Each table is filtered by its own
+// company code, so that a company whose establishments are not numbered from 1 keeps its charges.
 constexpr char kChargesSql[] = R"(
 with Periodo as (
   select P.CodigoEmpresa, P.CodigoPerCalculo, iif(coalesce(C.CodigoTipoCalc, P.CodigoTipoCalc) in (%d, %d), 2, 1)
@@ -40,7 +41,6 @@ with Periodo as (
   from PeriodoCalculo P
   left join PeriodoCalculo C on P.CodigoTipoCalc = 7
     and C.CodigoEmpresa = coalesce(P.CodigoEmpresaCompl, P.CodigoEmpresa) and C.CodigoPerCalculo = P.CodigoPerCalcCompl
-  join Estab E on E.CodigoEmpresa = P.CodigoEmpresa and E.CodigoEstab = 1
   where P.Compet between date(:pDataInicial, 'start of month') and :pDataFinal %s),
 Imposto as (
   select I.CodigoEmpresa, I.CodigoEstab, total(I.ValorFGTSNorm + I.ValorFGTS13) as FGTS, total(I.ValorPIS) as PIS
@@ -59,7 +59,6 @@ InssCalculo as (
 InssGuia as (
   select G.CodigoEmpresa, G.CodigoEstab, iif(G.TipoGPS in (%d, %d), %d, %d) as TipoGPS, total(G.ValorDebito) as Valor
   from DebitoGPS G
-  join Estab E on E.CodigoEmpresa = G.CodigoEmpresa and E.CodigoEstab = 1
   where G.DataLctoCtr between date(:pDataInicial, 'start of month') and :pDataFinal and G.TipoGPS <> %d %s
   group by 1, 2, 3),
 Gps as (
@@ -93,7 +92,6 @@ Rescisoes as (
        where FL.CodigoEmpresa = R.CodigoEmpresa and FL.CodigoFuncContr = R.CodigoFuncContr and FL.DataTransf <= R.DataResc
        order by FL.DataTransf desc limit 1) as CodigoEstab
     from Rescisao R
-    join Estab E on E.CodigoEmpresa = R.CodigoEmpresa and E.CodigoEstab = 1
     left join PeriodoCalculo P on P.CodigoEmpresa = R.CodigoEmpresa and P.CodigoPerCalculo = R.CodigoPerCalculo
     where %s and R.DataResc <= date(:pDataInicial, 'start of month', '+2 months', '-1 day') %s)
   where Guia = date(:pDataInicial, 'start of month')
@@ -102,7 +100,6 @@ Rescisoes as (
 Sindical as (
   select D.CodigoEmpresa, D.CodigoEstab, total(D.ValorDebito) as SIND
   from DebitoSindical D
-  join Estab E on E.CodigoEmpresa = D.CodigoEmpresa and E.CodigoEstab = 1
   where D.DataLctoCtr between date(:pDataInicial, 'start of month') and :pDataFinal %s
   group by 1, 2)
 select E.CodigoEmpresa, C.NomeEmpresa, E.CodigoEstab, E.NomeEstab, round(coalesce(G.GPS, 0), 2) as GPS,
@@ -139,15 +136,19 @@ class TaxesByCompany final : public TnPyxDPImpostosPorEmpresa {
   void Executar() override {
     TkevPrismParam& params = Params();
     const int group = StrToIntDef(Trim(params.GetValues("pCodigoGrupoProc")), 0);
-    const std::string companies = FilterInterval("E.CodigoEmpresa", EmpresasGrupoCalculo(group, "")) +
-                                  FilterInterval("E.CodigoEmpresa", Trim(params.GetValues("pEmpresas")));
+    const std::string group_companies = EmpresasGrupoCalculo(group, "");
+    const std::string chosen = Trim(params.GetValues("pEmpresas"));
+    const auto companies = [&](std::string_view column) {
+      return FilterInterval(column, group_companies) + FilterInterval(column, chosen);
+    };
     const bool termination_guides = Trim(params.GetValues("pConsiderarFGTS_GRRF")) == kWithTerminationGuides;
     const bool all = Trim(params.GetValues("pListarTodasEmpresas")) == kAllEstablishments;
-    const std::string sql =
-        Format(kChargesSql, kThirteenthSalary, kThirteenthSalaryAdjustment, companies, kThirteenthGuideType,
-               kDomesticThirteenthGuideType, kThirteenthGuide, kMonthGuide, kSupplierRetentionGuideType, companies,
-               TiposGPS(params.GetValues("pConsiderarTiposGPS")), termination_guides ? "1 = 1" : "0 = 1", companies,
-               companies, companies, all ? "1 = 1" : "0 = 1");
+    const std::string sql = Format(kChargesSql, kThirteenthSalary, kThirteenthSalaryAdjustment,
+                                   companies("P.CodigoEmpresa"), kThirteenthGuideType, kDomesticThirteenthGuideType,
+                                   kThirteenthGuide, kMonthGuide, kSupplierRetentionGuideType,
+                                   companies("G.CodigoEmpresa"), TiposGPS(params.GetValues("pConsiderarTiposGPS")),
+                                   termination_guides ? "1 = 1" : "0 = 1", companies("R.CodigoEmpresa"),
+                                   companies("D.CodigoEmpresa"), companies("E.CodigoEmpresa"), all ? "1 = 1" : "0 = 1");
     rows_ = ExecutarSQL(sql, TParams{{"pDataInicial", DateOf(StrToDate(Trim(params.GetValues("pDataInicial"))))},
                                      {"pDataFinal", DateOf(StrToDate(Trim(params.GetValues("pDataFinal"))))}});
     for (const char* amount : {"GPS", "FGTS", "IRRF", "PIS", "SIND"}) rows_[amount].SetDisplayFormat("#,##0.00");
