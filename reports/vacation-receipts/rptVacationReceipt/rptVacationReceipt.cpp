@@ -7,7 +7,8 @@ namespace {
 
 constexpr int kDefaultLinesPerPage = 23;
 
-// The beneficiaries of the pensions that vacations deducted.
+// The beneficiaries of the pensions that vacations deducted. A vacation's rows belong to no payroll period: their
+// period is null, or 0 where another program stored none so.
 constexpr const char* kPensionSql =
     "Select CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEstrut, CP.DataInicialFerias, RF.DataFinalFerias, "
     "RF.DataAbono, CP.CodigoBenef, PJ.NomeBenef, MAX(PJ.PercValor) as PercValor, MAX(PJ.TipoPgto) as TipoPagto, "
@@ -20,12 +21,12 @@ constexpr const char* kPensionSql =
     "RF.DataInicialFerias = CP.DataInicialFerias and RF.seqreciboferias = CP.seqreciboferias "
     "left join Rescisao R on R.CodigoEmpresa = CP.CodigoEmpresa and R.CodigoFuncContr = CP.CodigoFuncContr and "
     "R.complementar = CP.Complementar "
-    "Where CP.CodigoPerCalculo is null  and CP.seqreciboferias = 1 %0:s "
+    "Where coalesce(CP.CodigoPerCalculo, 0) = 0 and CP.seqreciboferias = 1 %0:s "
     "group by CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEstrut, CP.DataInicialFerias, RF.DataFinalFerias, "
     "RF.DataAbono, CP.CodigoBenef, PJ.NomeBenef order by 1, 2, 3, 4";
 
 // The health-plan charges of vacations, for the holder (TipoBeneficiario 1) and each dependant (2). Seq numbers the
-// beneficiary as the other receipts do: 0 the holder, else the dependant's code.
+// beneficiary as the other receipts do: 0 the holder, else the dependant's code. Of no payroll period, as above.
 constexpr const char* kHealthPlanSql = R"(
 select C.CodigoEmpresa, C.CodigoFuncContr, C.TipoDespesa, C.DataInicialFerias, RF.DataFinalFerias, RF.DataAbono,
   C.CodigoOutEmp, OE.NomeOutEmp, C.CodigoDepend, coalesce(C.CodigoDepend, 0) as Seq, C.Valor, C.ValorBenfEmp,
@@ -41,7 +42,7 @@ left join Dependente D
 left join ReciboFerias RF
   on RF.CodigoEmpresa = C.CodigoEmpresa and RF.CodigoFuncContr = C.CodigoFuncContr
     and RF.DataInicialFerias = C.DataInicialFerias and RF.SeqReciboFerias = C.SeqReciboFerias
-where C.CodigoPerCalculo is null and C.SeqReciboFerias = 1 %s)";
+where coalesce(C.CodigoPerCalculo, 0) = 0 and C.SeqReciboFerias = 1 %s)";
 
 // The salary base of each vacation: its event 5002.
 constexpr const char* kSalaryBaseSql =
