@@ -6,9 +6,8 @@ namespace {
 constexpr int kRequest = 8;
 constexpr int kMale = 1;
 constexpr int kFemale = 2;
-constexpr int kElderly = 1;         // pIdoso
-constexpr int kDisabled = 1;        // DefFisica
-constexpr char kNoBenefit[] = " ";  // pRecebeBenef of exactly one blank
+constexpr int kElderly = 1;   // pIdoso
+constexpr int kDisabled = 1;  // DefFisica
 
 // The box of a marital status (EstadoCivil); 0 for a code of none.
 int MaritalBox(int status) {
@@ -41,12 +40,15 @@ class TrptWelfareBenefitRequest final : public TkolBaseDll {
       MarkOne(*this, {3}, Column("DefFisica").AsInteger() == kDisabled ? 3 : 0);
       MarkOne(*this, {4}, Elderly() ? 4 : 0);
       MarkOne(*this, {5, 6, 7, 8, 9}, MaritalBox(Column("EstadoCivil").AsInteger()));
-      MarkOne(*this, {10, 11}, RepParam("pRecebeBenef") == kNoBenefit ? 11 : 10);
+      MarkOne(*this, {10, 11}, ReceivesBenefit() ? 10 : 11);
       RepPrintSection(kRequest);
     }
   }
 
  private:
+  // The benefit already received is named; left empty, or a blank as the screen's label offers, there is none.
+  bool ReceivesBenefit() const { return !Trim(RepParam("pRecebeBenef")).empty(); }
+
   // An unticked box reads blank; any other text must be a number.
   bool Elderly() const {
     const std::string elderly = Trim(RepParam("pIdoso"));
