@@ -189,6 +189,20 @@ void RequireOf(bool present, const std::string& whom, std::string_view what) {
   if (!present) throw Exception(whom + ": falta " + std::string(what) + ", que a SEFIP exige.");
 }
 
+// A number that the official program checks by its check digits: missing when it has no digit other than zero, and
+// refused, as the program would refuse the file, when they do not match.
+void RequireValid(const std::string& digits, bool valid, const std::string& whom, std::string_view what,
+                  std::string_view rule) {
+  RequireOf(digits.find_first_not_of('0') != std::string::npos, whom, what);
+  if (!valid) {
+    throw Exception(whom + ": " + std::string(what) + " " + digits + " não é válido (" + std::string(rule) +
+                    "), e a SEFIP o recusaria.");
+  }
+}
+void RequirePis(const std::string& digits, const std::string& whom, std::string_view what) {
+  RequireValid(digits, standalone::sefip::IsValidPis(digits), whom, what, "11 algarismos com o dígito verificador");
+}
+
 // One worker's record and movements.
 struct Worker {
   std::string pis;
@@ -406,7 +420,7 @@ class SefipWriter {
                              row["CodigoFuncContr"].AsString() + " (" + row["NomeFunc"].AsString() + ")";
     Worker worker{.pis = Digits(row["PISFunc"].AsString()), .category = Category(row, household)};
     const std::string& category = worker.category;
-    RequireOf(!worker.pis.empty(), whom, "o número do PIS");
+    RequirePis(worker.pis, whom, "o número do PIS");
     RequireOf(!row["DataAdm"].IsNull(), whom, "a data de admissão");
     RequireOf(!Trim(row["CBO"].AsString()).empty(), whom, "o CBO do cargo");
     worker.admission = row["DataAdm"].AsDateTime();
@@ -482,7 +496,7 @@ class SefipWriter {
     const std::string whom = "Empresa " + row["CodigoEmpresa"].AsString() + ", autônomo " +
                              row["CodigoTerc"].AsString() + " (" + row["NomeTerc"].AsString() + ")";
     Worker worker{.pis = Digits(row["PIS"].AsString()), .category = "13"};
-    RequireOf(!worker.pis.empty(), whom, "o NIT ou o PIS");
+    RequirePis(worker.pis, whom, "o NIT ou o PIS");
     RequireOf(!Trim(row["CBO"].AsString()).empty(), whom, "o CBO do cargo");
     worker.record = Line("30")
                         .Digits("pis", worker.pis)
@@ -504,12 +518,18 @@ class SefipWriter {
   std::pair<std::string, std::string> Registration(const TDataSet& place, const std::string& whom) const {
     const int stored = place["TipoInscr"].AsInteger();
     if (stored == kStoredCpf) {
-      RequireOf(!Digits(place["CEI"].AsString()).empty(), whom,
+      RequireOf(Digits(place["CEI"].AsString()).find_first_not_of('0') != std::string::npos, whom,
                 "o CEI (Estab.CEI) do empregador inscrito pelo CPF, sob o qual a SEFIP o declara");
       return {kCei, Digits(place["CEI"].AsString())};
     }
-    RequireOf(!Digits(place["InscrFederal"].AsString()).empty(), whom, "a inscrição federal do estabelecimento");
-    return {stored == kStoredCnpj ? kCnpj : kCei, Digits(place["InscrFederal"].AsString())};
+    const std::string registration = Digits(place["InscrFederal"].AsString());
+    if (stored != kStoredCnpj) {
+      RequireOf(registration.find_first_not_of('0') != std::string::npos, whom, "o CEI do estabelecimento");
+      return {kCei, registration};
+    }
+    RequireValid(registration, standalone::sefip::IsValidCnpj(registration), whom, "o CNPJ do estabelecimento",
+                 "14 algarismos com os dígitos verificadores");
+    return {kCnpj, registration};
   }
 
   // The address fields, which records 00 and 10 share.

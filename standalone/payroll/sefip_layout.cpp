@@ -1,5 +1,7 @@
 #include "standalone/payroll/sefip_layout.h"
 
+#include <algorithm>
+
 #include "host/rtl/errors.h"
 #include "host/rtl/format.h"
 #include "host/rtl/numbers.h"
@@ -202,7 +204,30 @@ std::vector<Record> MakeLayout() {
 bool IsLetter(char character) { return character >= 'A' && character <= 'Z'; }
 bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
+bool AreDigits(std::string_view text, std::size_t size) {
+  return text.size() == size && std::ranges::all_of(text, IsDigit) &&
+         text.find_first_not_of('0') != std::string_view::npos;
+}
+
+// The check digit modulo 11 of the first digits, with their weights.
+int CheckDigit(std::string_view digits, std::initializer_list<int> weights) {
+  int sum = 0;
+  std::size_t at = 0;
+  for (int weight : weights) sum += (digits[at++] - '0') * weight;
+  const int rest = sum % 11;
+  return rest < 2 ? 0 : 11 - rest;
+}
+
 }  // namespace
+
+bool IsValidPis(std::string_view digits) {
+  return AreDigits(digits, 11) && CheckDigit(digits, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) == digits[10] - '0';
+}
+
+bool IsValidCnpj(std::string_view digits) {
+  return AreDigits(digits, 14) && CheckDigit(digits, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) == digits[12] - '0' &&
+         CheckDigit(digits, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}) == digits[13] - '0';
+}
 
 const std::vector<Record>& Layout() {
   static const std::vector<Record> layout = MakeLayout();

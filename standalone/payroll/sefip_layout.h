@@ -55,6 +55,11 @@ const std::vector<Record>& Layout();
 const Record& RecordOf(std::string_view type);
 const Field& FieldOf(const Record& record, std::string_view name);
 
+// Whether the digits are a PIS (or NIT) of 11 digits, or a CNPJ of 14, that ends in its check digits; a number of
+// zeros only, which some registers keep for one not known, is none.
+bool IsValidPis(std::string_view digits);
+bool IsValidCnpj(std::string_view digits);
+
 // The text of a name or an address as the layout wants it: capitals without accents, only letters, digits and single
 // blanks (letters and blanks for a field of letters), and no character three times in a row in a name.
 std::string CleanText(std::string_view text, Kind kind);

@@ -49,27 +49,6 @@ bool Contains(const std::vector<std::string>& values, std::string_view value) {
   return std::ranges::find(values, value) != values.end();
 }
 
-// Whether the 11 digits of a PIS, or the 14 of a CNPJ, end in their check digits.
-bool PisChecks(std::string_view pis) {
-  static constexpr int kWeights[] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  int sum = 0;
-  for (int i = 0; i < 10; ++i) sum += (pis[i] - '0') * kWeights[i];
-  const int rest = 11 - sum % 11;
-  return (rest >= 10 ? 0 : rest) == pis[10] - '0';
-}
-bool CnpjChecks(std::string_view cnpj) {
-  const auto digit = [&cnpj](int count) {
-    int sum = 0, weight = count - 7;
-    for (int i = 0; i < count; ++i) {
-      sum += (cnpj[i] - '0') * weight;
-      weight = weight == 2 ? 9 : weight - 1;
-    }
-    const int rest = sum % 11;
-    return rest < 2 ? 0 : 11 - rest;
-  };
-  return digit(12) == cnpj[12] - '0' && digit(13) == cnpj[13] - '0';
-}
-
 class Checker {
  public:
   explicit Checker(SefipFile& file) : file_(file) {}
@@ -169,11 +148,11 @@ class Checker {
       }
     }
     if ((type == "10" || type == "12" || type == "30") && line.Value("company_kind") == "1" &&
-        !CnpjChecks(line.Value("company"))) {
+        !standalone::sefip::IsValidCnpj(line.Value("company"))) {
       Fault(number, "CNPJ inválido: " + line.Value("company"));
     }
     if (type == "30" || type == "32") {
-      if (!PisChecks(line.Value("pis"))) Fault(number, "PIS inválido: " + line.Value("pis"));
+      if (!standalone::sefip::IsValidPis(line.Value("pis"))) Fault(number, "PIS inválido: " + line.Value("pis"));
       const std::string category = line.Value("category");
       const std::string occurrence = type == "30" ? line.Trimmed("occurrence") : "";
       if ((category == "05" || category == "06") && occurrence != "" && occurrence != "05") {
