@@ -99,6 +99,10 @@ class TrptLabourMinistryNotice final : public TkolBaseDll {
     // The first total sums the events of the second group, and the other the reverse, as the sheet prints them.
     const std::string total_a = event_total + FilterInterval("CodigoEvento", RepParam("pEvento2"));
     const std::string total_b = event_total + FilterInterval("CodigoEvento", RepParam("pEvento1"));
+    // A group of no events has no total: every event of a calculation, earnings, deductions and bases together, adds
+    // up to no figure of the notice.
+    const bool group_a = !Trim(RepParam("pEvento2")).empty();
+    const bool group_b = !Trim(RepParam("pEvento1")).empty();
     const std::string complementary =
         "select pc1.CodigoEmpresa, pc1.CodigoPerCalculo from PeriodoCalculo pc1 join PeriodoCalculo pc2 "
         "on pc1.CodigoEmpresaCompl = pc2.CodigoEmpresa and pc1.CodigoPerCalcCompl = pc2.CodigoPerCalculo "
@@ -128,8 +132,8 @@ class TrptLabourMinistryNotice final : public TkolBaseDll {
       params.Set("pCodigoFuncContr", contract.Value());
       params.Set("pCompet", competence.Value());
       params.Set("pDataFinalFolha", period_end.Value());
-      double total_1 = Sum(sum_a, total_a, params);
-      double total_2 = Sum(sum_b, total_b, params);
+      double total_1 = group_a ? Sum(sum_a, total_a, params) : 0;
+      double total_2 = group_b ? Sum(sum_b, total_b, params) : 0;
       // The complementary calculations depend on the company and the month.
       if (!complements.Active() || company.Value() != previous_company || competence.Value() != previous_competence) {
         CarregarSQL(complements, complementary, params);
@@ -137,14 +141,14 @@ class TrptLabourMinistryNotice final : public TkolBaseDll {
       for (complements.First(); !complements.Eof(); complements.Next()) {
         params.Set("pCodigoEmpresa", complements["CodigoEmpresa"].Value());
         params.Set("pCodigoPerCalculo", complements["CodigoPerCalculo"].Value());
-        total_1 += Sum(sum_a, total_a, params);
-        total_2 += Sum(sum_b, total_b, params);
+        if (group_a) total_1 += Sum(sum_a, total_a, params);
+        if (group_b) total_2 += Sum(sum_b, total_b, params);
       }
       CarregarSQL(allowance, allowances, params);
       const double unhealthy = allowance.IsEmpty() ? 0 : allowance["PercInsalub"].AsFloat();
       const double hazard = allowance.IsEmpty() ? 0 : allowance["PercPericul"].AsFloat();
-      SetValues("pTotEvento1", FormatFloat(kPercentFormat, total_1));
-      SetValues("pTotEvento2", FormatFloat(kPercentFormat, total_2));
+      SetValues("pTotEvento1", group_a ? FormatFloat(kPercentFormat, total_1) : "");
+      SetValues("pTotEvento2", group_b ? FormatFloat(kPercentFormat, total_2) : "");
       SetValues("pInsalub", FormatFloat(kPercentFormat, unhealthy));
       SetValues("pPeric", FormatFloat(kPercentFormat, hazard));
       // The schedule is written first, so that the employee's notice is measured whole and stays on one page.
