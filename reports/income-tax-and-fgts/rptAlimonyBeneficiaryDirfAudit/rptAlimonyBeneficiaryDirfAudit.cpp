@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "host/host.h"
 #include "host/payrollbaselib/dictionary.h"
+#include "host/payrollbaselib/masks.h"
 
 namespace {
 
@@ -19,7 +22,6 @@ constexpr int kCheckKinship = 3;
 constexpr int kFullAudit = 4;
 
 constexpr const char* kBlank = "Em Branco";
-constexpr const char* kNoCpf = "000.000.000-00";
 constexpr const char* kUndefinedKinship = "99";
 constexpr int kAgeOfCpf = 18;
 
@@ -144,8 +146,10 @@ class TrptAlimonyBeneficiaryDirfAudit final : public TkolBaseDll {
                              {"CPFBenef", FieldType::Text, 14}});
   }
 
+  // A CPF is missing when it is null or all zeros, whether stored as digits or with its punctuation.
   static bool CpfMissing(const TDataSet& row) {
-    return row["CPFBenef"].IsNull() || row["CPFBenef"].AsString() == kNoCpf;
+    const std::string cpf = row["CPFBenef"].AsString();
+    return std::none_of(cpf.begin(), cpf.end(), [](char c) { return c >= '1' && c <= '9'; });
   }
   static bool KinshipMissing(const TDataSet& row) {
     return row["Parentesco"].IsNull() || row["Parentesco"].AsString() == kUndefinedKinship;
@@ -190,7 +194,7 @@ class TrptAlimonyBeneficiaryDirfAudit final : public TkolBaseDll {
           {company, contract, same["CodigoBenef"].Value(), same["NomeBenef"].AsString(),
            finding == Finding::kBirthDate || same["DataNasc"].IsNull() ? kBlank : same["DataNasc"].AsString(),
            finding == Finding::kKinship ? kBlank : KinshipText(same),
-           finding == Finding::kCpf || CpfMissing(same) ? kBlank : same["CPFBenef"].AsString()});
+           finding == Finding::kCpf || CpfMissing(same) ? kBlank : nFormatStr(kCpfMask, same["CPFBenef"].Value())});
     }
     beneficiary_rows_.CancelRange();
   }
