@@ -225,8 +225,10 @@ void VacationReceipt::ImprimirPeriodos() {
   LabelByName("Etiqueta50").SetEnabled(true);
   const int whole_days = static_cast<int>(std::ceil(sold_days - 1e-9));
   const TDateTime first_sold = Col("DataAbono").AsDateTime();
+  // An allowance whose first day is not recorded has no period to print.
+  const bool dated = !Col("DataAbono").IsNull();
   SetValues("pDataAbono",
-            whole_days > 0 ? DateToStr(first_sold) + " à " + DateToStr(first_sold + (whole_days - 1)) : "");
+            whole_days > 0 && dated ? DateToStr(first_sold) + " à " + DateToStr(first_sold + (whole_days - 1)) : "");
   if (Variant(rest_days).AsInteger() <= 0) return;
   // The days sold are cut out of the span: from its start when they open it, else from its end.
   const TDateTime rest_start = Col("DataInicialFerias").AsDateTime();

@@ -101,7 +101,8 @@ class TrptVacationNoticeFromReceipt final : public TkolBaseDll {
                  : DateText(start) + " a " +
                        DateText(IncDay(start.AsDateTime(), Column("DiasFerias").AsInteger() + not_counted - 1));
     }
-    if (allowance_days > 0) {
+    // An allowance whose first day is not recorded has no period to name.
+    if (allowance_days > 0 && !allowance_start.IsNull()) {
       text += " com o período de abono de " + allowance_start.AsString() + " a " +
               DateText(IncDay(allowance_start.AsDateTime(), allowance - 1));
     }

@@ -14,6 +14,7 @@ constexpr const char* kHidden = "********";
 constexpr std::array kVacationDayLabels = {"Etiqueta1",  "Etiqueta16", "Etiqueta18",
                                            "Etiqueta20", "Etiqueta23", "Etiqueta28"};
 constexpr std::array kAllowanceLabels = {"Etiqueta47", "Etiqueta48", "Etiqueta49", "Etiqueta50"};
+constexpr std::array kAllowanceDateLabels = {"Etiqueta47", "Etiqueta48"};  // "de" and "a"
 constexpr std::array kReturnDateLabels = {"Etiqueta22", "Step_1.DataRetornoFerias"};
 constexpr std::array kDeclarationLabels = {"Memorando1",       "Etiqueta24",    "Etiqueta43", "Etiqueta44",
                                            "Step_1.NomeFunc1", "EtqNomeCidade", "EtqDataPgto"};
@@ -69,11 +70,15 @@ void TrptVacationReceipt::ImprimirCabecalhoRecibo(bool continued) {
   const int whole_allowance_days = DiasAbonoInteiros(allowance_days);
   if (allowance_days > 0) {
     for (const char* label : kAllowanceLabels) LabelByName(label).SetEnabled(true);
-    const TDateTime allowance_start = Column("DataAbono").AsDateTime();
+    const TField allowance_start = Column("DataAbono");
     SetValues("pAbono1", std::string("Dias Abono:"));
     SetValues("pDiasAbono", FloatToStr(allowance_days));
-    SetValues("pDataInicialAbono", DateText(Column("DataAbono")));
-    SetValues("pDataFimAbono", DateToStr(IncDay(allowance_start, whole_allowance_days - 1)));
+    SetValues("pDataInicialAbono", DateText(allowance_start));
+    // An allowance whose first day is not recorded has no dates to print, nor their "de" and "a".
+    SetValues("pDataFimAbono", allowance_start.IsNull()
+                                   ? std::string()
+                                   : DateToStr(IncDay(allowance_start.AsDateTime(), whole_allowance_days - 1)));
+    for (const char* label : kAllowanceDateLabels) LabelByName(label).SetEnabled(!allowance_start.IsNull());
     // Without days of rest there are no vacation dates to print.
     if (vacation_days > 0) ImprimirDatasFerias(/*with_allowance=*/true, whole_allowance_days);
   } else {
