@@ -37,20 +37,23 @@ void PayeeIrrfListing::ImprimirInterno() {
   const TField payee = rows[payees_.code_column];
   const TField company = rows["CodigoEmpresa"];
   const int total = rows.RecordCount();
+  // The payee of the line before, in the same company; none at a company's first line, so that a payee 0 is named too.
+  bool after_payee = false;
   int previous_payee = 0;
   std::optional<int> previous_company;
   int done = 0;
   while (!rows.Eof()) {
     if (previous_company && company.AsInteger() != *previous_company) PrintCompanyHeading();
-    const bool same_payee = payee.AsInteger() == previous_payee;
+    const bool same_payee = after_payee && payee.AsInteger() == previous_payee;
     LabelByName(payees_.code_label).SetEnabled(!same_payee);
     LabelByName(payees_.name_label).SetEnabled(!same_payee);
     RepPrintSection(kLine);
     previous_payee = payee.AsInteger();
+    after_payee = true;
     previous_company = company.AsInteger();
     rows.Next();
     // The first line of each company names its payee again.
-    if (company.AsInteger() != *previous_company) previous_payee = 0;
+    if (company.AsInteger() != *previous_company) after_payee = false;
     RepShowProgress(++done, total);
   }
 }
