@@ -150,11 +150,12 @@ bool TrptWorkBookletNotes::EhProfessor() { return teachers_.FindKey({company_, c
 void TrptWorkBookletNotes::CarregarCursoresProfessor() {
   std::string filters = FilterInterval("FC.CodigoEmpresa", selection_.companies) +
                         FilterInterval("FC.CodigoFuncContr", selection_.contracts);
-  // The teachers' lists cover those admitted within the dates, on either sheet.
-  if (!Trim(RepParam("pDataInicial")).empty()) {
+  // The notes' dates choose those admitted within them, and the teachers' lists follow. The update sheet's are the
+  // period of its entries: a teacher admitted before it is a teacher still.
+  if (!Update() && !Trim(RepParam("pDataInicial")).empty()) {
     filters += " And  FC.DataAdm >= " + ValorParaSQL(Param("pDataInicial").GetAsDate());
   }
-  if (!Trim(RepParam("pDataFinal")).empty()) {
+  if (!Update() && !Trim(RepParam("pDataFinal")).empty()) {
     filters += " And  FC.DataAdm <= " + ValorParaSQL(Param("pDataFinal").GetAsDate());
   }
   const char* daily = Update() ? "FCP.QtdeHoraDiurna + FCP.QtdeHoraNoturna"
