@@ -44,7 +44,8 @@ void PayeeIrrfListing::ImprimirInterno() {
   int done = 0;
   while (!rows.Eof()) {
     if (previous_company && company.AsInteger() != *previous_company) PrintCompanyHeading();
-    const bool same_payee = after_payee && payee.AsInteger() == previous_payee;
+    // A line that opens a page names its payee again.
+    const bool same_payee = after_payee && payee.AsInteger() == previous_payee && EngineCanPrintSection(kLine);
     LabelByName(payees_.code_label).SetEnabled(!same_payee);
     LabelByName(payees_.name_label).SetEnabled(!same_payee);
     RepPrintSection(kLine);

@@ -191,7 +191,8 @@ class TrptEmployeeIrrfListing final : public TkolBaseDll {
     SetValues("pDataVcto", DueDate());
     SetValues("pDataPgto", paid_.AsString());
     const std::string key = company_.AsString() + contract_.AsString();
-    const bool new_employee = key != previous_line_ || breaks_->Quebrou();
+    // The employee is named on their first line, after a closed group, and at the top of a page.
+    const bool new_employee = key != previous_line_ || breaks_->Quebrou() || !EngineCanPrintSection(kLine);
     SetValues("pCodigoF", new_employee ? contract_.AsString() : "");
     SetValues("pNomeF", new_employee ? name_.AsString() : "");
     previous_line_ = key;
