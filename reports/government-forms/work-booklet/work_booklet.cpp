@@ -372,7 +372,7 @@ void TrptWorkBookletNotes::PrintSchedules() {
   SetValues("C1", "Inicial");
   SetValues("C2", "Escala");
   SetValues("C3", "Descrição");
-  SetValues("C4", "Carga Hor. Semanal");
+  SetValues("C4", "Carga Hor. Mensal");
   SetValues("C5", "Carga Hor. Diária");
   if (Update() && rows.IsEmpty()) {
     ImprimirBlocoVazio("Escalas");
