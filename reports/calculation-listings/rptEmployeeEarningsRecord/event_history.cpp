@@ -77,15 +77,16 @@ std::vector<EventHistory> EventHistories::Of(const TDataSet& employee) {
 }
 
 int MonthsForAverages(const TDataSet& employee, MonthSpan months) {
-  const TDateTime hire = employee["DataAdm"].AsDateTime();
-  const TDateTime from = hire > months.First() && hire < months.Last() ? hire : months.First();
+  // Hire and termination count by their months, so that one in the span's last month still shortens it.
+  const TDateTime hire_month = StartOfTheMonth(employee["DataAdm"].AsDateTime());
+  const TDateTime from = hire_month > months.First() && hire_month <= months.Last() ? hire_month : months.First();
   TDateTime to = months.Last();
   if (!employee["DataDem"].IsNull()) {
-    const TDateTime termination = employee["DataDem"].AsDateTime();
-    if (termination <= months.First() || StartOfTheMonth(termination) > months.Last()) return months.Count();
-    to = LastMonthPaid(employee, StartOfTheMonth(termination));
+    const TDateTime termination_month = StartOfTheMonth(employee["DataDem"].AsDateTime());
+    if (termination_month < months.First() || termination_month > months.Last()) return months.Count();
+    to = LastMonthPaid(employee, termination_month);
   }
-  // A single month is spread over the whole span.
+  // A single month worked is its own average.
   const int worked = MonthSpan(from, to).Count();
-  return worked > 1 ? worked : months.Count();
+  return worked >= 1 ? worked : months.Count();
 }
