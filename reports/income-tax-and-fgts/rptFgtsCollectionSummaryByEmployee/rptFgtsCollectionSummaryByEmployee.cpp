@@ -12,6 +12,8 @@ constexpr int kEmployeeHeader = 12;
 constexpr int kEmployeeTotal = 13;
 constexpr int kGap = 14;
 constexpr int kRule = 15;
+constexpr int kBranchContinued = 16;
+constexpr int kEmployeeContinued = 17;
 
 // The employee's totals and the company's print in the same fields.
 constexpr CollectionFields kEmployeeFields{"pTotalGDep",   "pTotalGRec",   "pTotalGSaldo",
@@ -52,6 +54,12 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
       if (mode_ == kCollected || mode_ == kNotCollected) PrintTotals(/*ended=*/true, Keys{});
       return;
     }
+    // A page that begins within an establishment names it again, and the employee whose lines go on there.
+    const THook continued = Report().OnAfterSection.Hook([this](int section) {
+      if (section != kPageHeaderSection) return;
+      if (branch_open_) RepPrintSection(kBranchContinued);
+      if (employee_open_) RepPrintSection(kEmployeeContinued);
+    });
     for (std::size_t i = 0; i < listed.size(); ++i) {
       rows.SetRecNo(listed[i]);
       ProcessRow(rows, i + 1 < listed.size() ? listed[i + 1] : 0);
@@ -80,9 +88,19 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
   void ProcessRow(TDataSet& rows, int next) {
     const Keys keys = Keys::Of(rows);
     const bool new_branch = keys.branch != saved_.branch || keys.company != saved_.company;
-    if (new_branch) RepPrintSection(kBranchHeader);
+    if (new_branch) {
+      RepPrintSection(kBranchHeader);
+      SetValues("pEmpresa", rows["CodigoEmpresa"].AsString() + " - " + rows["NomeEmpresa"].AsString());
+      SetValues("pFilial", rows["CodigoEstab"].AsString() + " - " + rows["NomeEstab"].AsString());
+      branch_open_ = true;
+    }
     // The employee's totals closed with the establishment, so a contract moved to another one is named again.
-    if (new_branch || keys.contract != saved_.contract) RepPrintSection(kEmployeeHeader);
+    if (new_branch || keys.contract != saved_.contract) {
+      RepPrintSection(kEmployeeHeader);
+      SetValues("pCodigoFunc", rows["CodigoFuncContr"].AsString());
+      SetValues("pNomeFunc", rows["NomeFunc"].AsString());
+      employee_open_ = true;
+    }
     Accumulate(rows);
     saved_ = keys;
     RepParam("pDataLctoCtr", DateToStr(keys.month).substr(3, 10));
@@ -134,6 +152,7 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
       employee_ = CollectionTotals{};
       balance_ = balance_13_ = percent_13_ = 0;
       RepPrintSection(kEmployeeTotal);
+      employee_open_ = false;
     }
     if (branch_ends) {
       WriteCollectionTotals(*this, {"pTotalDep", "pTotalRec", "pTotalSal", "pTotalDep13", "pTotalRec13", "pTotalSal13"},
@@ -141,6 +160,7 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
       RepParam("pPercent", nFormatStr(kFgtsPercentMask, PercentCollected(company_)));
       branch_ = CollectionTotals{};
       RepPrintSection(kBranchTotal);
+      branch_open_ = false;
       if (mode_ == kAll) RepPrintSection(kGap);
       RepPrintSection(kRule);
     }
@@ -161,9 +181,11 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
   CollectionTotals employee_;
   CollectionTotals branch_;
   CollectionTotals company_;
-  double balance_ = 0;     // Of the month's pay of the last line; a line without it repeats it.
-  double balance_13_ = 0;  // Likewise of the 13th salary.
-  double percent_13_ = 0;  // Of the employee's 13th salary collected so far.
+  double balance_ = 0;          // Of the month's pay of the last line; a line without it repeats it.
+  double balance_13_ = 0;       // Likewise of the 13th salary.
+  double percent_13_ = 0;       // Of the employee's 13th salary collected so far.
+  bool branch_open_ = false;    // Between an establishment's heading and its total.
+  bool employee_open_ = false;  // Between an employee's heading and their total.
 };
 
 }  // namespace
