@@ -164,7 +164,9 @@ void TrptVacationDeductionSummary::MontarQuebras() {
   }
   if (FQuebra >= TnQuebras::tnqOrganograma) {
     index += ";ClassiForgan";
+    // A workplace without a unit has no header, only the total of its group.
     Quebra.AddQuebra("   Total do Organograma: ", rows["ClassiForgan"], [&rows] {
+      if (IsBlank(rows["ClassiForgan"].AsString())) return std::string();
       return "   Organograma: " + rows["ClassiForgan"].AsString() + " - " + rows["DescrOrgan"].AsString();
     });
   }
@@ -226,6 +228,7 @@ void TrptVacationDeductionSummary::ImprimirDetalhe() const {
 }
 
 void TrptVacationDeductionSummary::ImprimirCabecalhoQuebra(const std::string& text) const {
+  if (text.empty()) return;
   DestacarObjeto(kLevelLabel, true);
   RepParam("R0", text);
   for (const char* field : {"R1", "R2", "R3", "R4"}) RepParam(field, "");

@@ -112,7 +112,9 @@ class TrptVacationNetPay final : public TkolBaseDll {
     }
     if (FpQuebra >= Level::kUnit) {
       index += ";ClassiForgan";
+      // A workplace without a unit has no header, only the total of its group.
       Quebra.AddQuebra("   Total do Organograma: ", rows["ClassiForgan"], [&rows] {
+        if (IsBlank(rows["ClassiForgan"].AsString())) return std::string();
         return "   Organograma: " + rows["ClassiForgan"].AsString() + " - " + rows["DescrOrgan"].AsString();
       });
     }
@@ -186,6 +188,7 @@ class TrptVacationNetPay final : public TkolBaseDll {
   // --- Levels
 
   void ImprimirCabecalhoQuebra(const std::string& text) {
+    if (text.empty()) return;
     SetValues("pCabecalho", text);
     SetValues("pTValor", std::string());
     KeepTwo(kHeaderLine);
