@@ -44,6 +44,8 @@ class TSubItem {
   double Referencia() const { return referencia_; }
   double Valor() const { return valor_; }
   TTipoRubrica Tipo() const { return tipo_; }
+  // A line that the form keeps for an amount of its text, still waiting for it.
+  bool Reservada() const { return reservada_; }
 
   void AddEventoUtilizado(TEventoUtilizado event) { eventos_.push_back(std::move(event)); }
   const std::vector<TEventoUtilizado>& EventosUtilizados() const { return eventos_; }
@@ -53,7 +55,10 @@ class TSubItem {
   double referencia_;
   double valor_;
   TTipoRubrica tipo_;
+  bool reservada_ = false;
   std::vector<TEventoUtilizado> eventos_;
+
+  friend class TRubricaItem;
 };
 
 class TRubricaItem {
@@ -71,10 +76,22 @@ class TRubricaItem {
   // Whether the field asks for a line for each overtime event; lines are never merged, so each event has its own.
   bool SepararHorasExtras() const { return separar_horas_extras_; }
   void SetSepararHorasExtras(bool separate) { separar_horas_extras_ = separate; }
-  // Stores a line, never merged with another, and answers its index from 0.
+  // Stores a line and answers its index from 0. Lines are never merged: the line fills the first reserved line of the
+  // same text that is still waiting, and is otherwise appended.
   int Armazenar(std::string descricao, double referencia, double valor, TTipoRubrica tipo) {
+    for (std::size_t index = 0; index < itens_.size(); ++index) {
+      TSubItem& item = itens_[index];
+      if (!item.reservada_ || item.descricao_ != descricao) continue;
+      item = TSubItem(std::move(descricao), referencia, valor, tipo);
+      return static_cast<int>(index);
+    }
     itens_.emplace_back(std::move(descricao), referencia, valor, tipo);
     return static_cast<int>(itens_.size()) - 1;
+  }
+  // Keeps an empty line of this text, which prints as it is unless a line of the same text comes to fill it.
+  void Reservar(std::string descricao) {
+    itens_.emplace_back(std::move(descricao), 0, 0, TTipoRubrica::kNormal);
+    itens_.back().reservada_ = true;
   }
   int Count() const { return static_cast<int>(itens_.size()); }
   TSubItem& Item(int index) { return itens_.at(index); }

@@ -329,7 +329,7 @@ TEST_F(CommandLine, AnOfficesOwnDatabasePrintsItsEmployeesDocuments) {
       {"rptTerminationSimulation --set pCodigoFuncContr=2 --set pData=31/12/2026 --set pDataAvisoPrevio=31/12/2026 "
        "--set pSaldoFGTS=5000 --set pImprimirLayoutTRCT=1",
        {"69 Aviso Prévio Indenizado - 39 dias 5.200,00", "TOTAL BRUTO 22.866,66",
-        "112.4 Previdência Social - S/13º 408,60", "VALOR LÍQUIDO 22.089,46"}},
+        "112.2 Previdência Social - S/13º 408,60", "VALOR LÍQUIDO 22.089,46"}},
   };
   for (const auto& [arguments, shown] : kPrints) {
     SCOPED_TRACE(arguments);

@@ -1,5 +1,6 @@
 #include "host/host.h"
 #include "host/payrollbaselib/alimony.h"
+#include "host/payrollbaselib/masks.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ class TrptTerminationRatificationTerm final : public TkolBaseDll {
         LabelByName(label).SetEnabled(false);
       }
       if (name_filled) {
-        SetValues("RNomeFunc", Column("NomeFunc").AsString() + " - " + Column("CPFFunc").AsString());
+        const std::string cpf = nFormatStr(kCpfMask, Column("CPFFunc"));
+        SetValues("RNomeFunc", Column("NomeFunc").AsString() + (cpf.empty() ? "" : " - " + cpf));
         for (const char* label : {"EtiqNomeFunc", "EtiqAssTrabalhador", "EtiqAssTrabalhadorResponsavel"}) {
           LabelByName(label).SetEnabled(true);
         }

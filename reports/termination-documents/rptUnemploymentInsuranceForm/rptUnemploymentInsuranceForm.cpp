@@ -21,6 +21,8 @@ constexpr const char* kCondensedObjects[] = {"InscrFedCompac",        "NomeEmpCo
 
 // The shapes of a value on the form's rows of boxes.
 std::string Boxes(std::string_view text) { return InsereEspaco(text); }
+// The letters of a name that the form has boxes for.
+constexpr int kNameLetters = 40;
 std::string Boxes2(std::string_view text) { return InsereEspaco(InsereEspaco(text)); }
 std::string Digits(std::string_view text) { return ExcluiSimb(text, SymbolMode::Number); }
 std::string Plain(std::string_view text) { return ExcluiSimb(text, SymbolMode::Text); }
@@ -181,7 +183,7 @@ class TrptUnemploymentInsuranceForm final : public TkolBaseDll {
 
   void FillForm(MonthsWorked& months_worked) const {
     FillMother();
-    SetValues("pNomeFunc", LeftStr(Boxes(Plain(Text("NomeFunc"))), 80));
+    SetValues("pNomeFunc", LeftStr(Boxes(Plain(Text("NomeFunc"))), 2 * kNameLetters));
     SetValues("pEndereco",
               LeftStr(Boxes(Plain(Text("LogradFunc") + " " + Text("EnderFunc") + " " + Text("NumeroEnder") + " " +
                                   Text("BairroFunc") + " " + Text("NomeMunic"))),
@@ -237,7 +239,9 @@ class TrptUnemploymentInsuranceForm final : public TkolBaseDll {
     TDataSet parents =
         ExecutarSQL("Dependente03", {Column("CodigoEmpresa").AsInteger(), Column("CodigoFuncContr").AsInteger()});
     for (const TDataSet& parent : parents.Rows()) {
-      if (parent["Sexo"].AsInteger() == 2) SetValues("pNomeMae", Boxes(Plain(parent["NomeDepend"].AsString())));
+      if (parent["Sexo"].AsInteger() == 2) {
+        SetValues("pNomeMae", Boxes(LeftStr(Plain(parent["NomeDepend"].AsString()), kNameLetters)));
+      }
     }
   }
 

@@ -1,4 +1,6 @@
 // The rubric grid of the form: three cells to a line, each a field's caption and amount, the totals and the net.
+#include <algorithm>
+
 #include "host/payrollbaselib/masks.h"
 #include "host/payrollbaselib/vacation_days.h"
 #include "reports/termination-documents/trct/trct_form.h"
@@ -11,26 +13,51 @@ constexpr int kCells = 10;
 constexpr int kTotals = 11;
 constexpr int kAfterPageEnd = 13;
 
-// The room that the form keeps for lines of cells: 10 of earnings and 4 of deductions.
+// The room that the form keeps for printed lines of cells: 10 of earnings and 4 of deductions. A caption of several
+// lines takes its lines of that room, so that the form with its signatures stays on one page.
 constexpr int kEarningsRoom = 10;
 constexpr int kDeductionsRoom = 4;
 
 constexpr int kBottom = 14;
+constexpr int kSignatures = 12;
+constexpr int kLinesAfterDeductions = 4;
 constexpr char kNetCaption[] = "VALOR LÍQUIDO";
 
 constexpr char kAmount[] = "#,##0.00";
-// The characters of a caption on the first line of its cell; the rest goes on under it.
+// The columns inside each cell of a line, between its sides, and the blanks that a cell keeps around its caption and
+// between the caption and its amount.
+constexpr int kCellInside[] = {49, 49, 48};
+constexpr int kCellBlanks = 3;
+// A caption's first line has at most these characters, and less where its amount needs the room; the rest goes on
+// under it, in lines of kCaptionRestWidth.
 constexpr int kCaptionWidth = 37;
+constexpr int kCaptionRestWidth = 44;
+constexpr int kNarrowestCaption = 10;
+// A caption's third line and those after it, under the line of cells.
+constexpr int kCaptionMore = 15;
 
 std::string Cell(int number) { return "C" + IntToStr(number); }
 
-// A caption cut at the last blank that leaves its first part within the cell.
-std::pair<std::string, std::string> SplitCaption(const std::string& caption) {
-  if (Length(caption) <= kCaptionWidth) return {caption, ""};
-  int cut = kCaptionWidth + 1;
-  while (cut > 1 && Copy(caption, cut, 1) != " ") --cut;
-  if (cut <= 1) cut = kCaptionWidth + 1;
-  return {TrimRight(Copy(caption, 1, cut - 1)), Trim(Copy(caption, cut))};
+// A caption in lines: the first within `first_width`, the others within kCaptionRestWidth, each cut at the last blank
+// that leaves it within its width, or at the width when a word is longer.
+std::vector<std::string> SplitCaption(std::string caption, int first_width) {
+  std::vector<std::string> lines;
+  int width = first_width;
+  while (Length(caption) > width) {
+    int cut = width + 1;
+    while (cut > 1 && Copy(caption, cut, 1) != " ") --cut;
+    if (cut <= 1) cut = width + 1;
+    lines.push_back(TrimRight(Copy(caption, 1, cut - 1)));
+    caption = Trim(Copy(caption, cut));
+    width = kCaptionRestWidth;
+  }
+  lines.push_back(caption);
+  return lines;
+}
+
+// The room for a caption's first line beside an amount in a cell of `inside` columns.
+int FirstLineWidth(int inside, const std::string& amount) {
+  return std::clamp(inside - kCellBlanks - Length(amount), kNarrowestCaption, kCaptionWidth);
 }
 
 }  // namespace
@@ -100,39 +127,59 @@ void TrctForm::GravaRubrica(const TRubricaItem& rubrica, int index) {
   if (++coluna_ > 3) ImprimirLinhaRubricas();
 }
 
-// The captions of the line's cells as the layout shows them, in one line or two.
-void TrctForm::DividirLegendas() {
-  bool longer = false;
+// The captions of the line's cells as the layout shows them: their first two lines in the cells' section, and the
+// number of further lines, which kCaptionMore prints.
+int TrctForm::DividirLegendas() {
+  std::size_t lines = 1;
   for (int cell = 1; cell <= 3; ++cell) {
-    const auto [first, rest] = SplitCaption(RepParam(Cell(cell)));
-    SetValues("L" + IntToStr(cell), first);
-    SetValues("M" + IntToStr(cell), rest);
-    longer = longer || !rest.empty();
+    legendas_[cell - 1] =
+        SplitCaption(RepParam(Cell(cell)), FirstLineWidth(kCellInside[cell - 1], RepParam(Cell(cell + 3))));
+    lines = std::max(lines, legendas_[cell - 1].size());
   }
-  SetValues("CLongo", longer ? "1" : "");
+  for (int cell = 1; cell <= 3; ++cell) {
+    SetValues("L" + IntToStr(cell), LinhaLegenda(cell, 0));
+    SetValues("M" + IntToStr(cell), LinhaLegenda(cell, 1));
+  }
+  SetValues("CLongo", lines > 1 ? "1" : "");
+  return static_cast<int>(std::max<std::size_t>(lines, 2) - 2);
+}
+
+std::string TrctForm::LinhaLegenda(int cell, int line) const {
+  const std::vector<std::string>& lines = legendas_[cell - 1];
+  return line < static_cast<int>(lines.size()) ? lines[line] : "";
+}
+
+// The captions' lines after their second one, each under its cell.
+void TrctForm::ImprimirRestoLegendas(int more) {
+  for (int line = 2; line < more + 2; ++line) {
+    for (int cell = 1; cell <= 3; ++cell) SetValues("M" + IntToStr(cell), LinhaLegenda(cell, line));
+    RepPrintSection(kCaptionMore);
+  }
 }
 
 void TrctForm::ImprimirLinhaRubricas() {
-  DividirLegendas();
-  if (!EngineCanPrintSection({{kCells, 1}})) {
+  const int more = DividirLegendas();
+  if (!EngineCanPrintSection({{kCells, 1}, {kCaptionMore, more}})) {
     RepEndOfPage();
     RepPrintSection(kAfterPageEnd);
     RepPrintSection(kBlockHeader);
   }
   RepPrintSection(kCells);
+  ImprimirRestoLegendas(more);
   LimparCelulas();
 }
 
 void TrctForm::ImprimirLinhaTotal(const std::string& caption) {
-  if (!EngineCanPrintSection({{kTotals, 1}})) {
-    RepEndOfPage();
-    RepPrintSection(kAfterPageEnd);
-  }
   SetValues("C3", caption);
   SetValues("C6", Valor(total_));
   SetValues("CLiquido", caption == kNetCaption ? "1" : "");
-  DividirLegendas();
+  const int more = DividirLegendas();
+  if (!EngineCanPrintSection({{kTotals, 1}, {kCaptionMore, more}})) {
+    RepEndOfPage();
+    RepPrintSection(kAfterPageEnd);
+  }
   RepPrintSection(kTotals);
+  ImprimirRestoLegendas(more);
 }
 
 void TrctForm::CalcularLinhasEmBranco() {
@@ -150,6 +197,25 @@ void TrctForm::CalcularLinhasEmBranco() {
     qtde_linhas_deducoes_ = 0;
     qtde_linhas_verbas_ = kEarningsRoom + kDeductionsRoom - (v + d);
   }
+}
+
+// The lines that a list prints: each line of three cells as high as its longest caption.
+int TrctForm::AlturaLista(const RubricList& list) const {
+  int height = 0;
+  std::size_t tallest = 0;
+  int cell = 0;
+  for (const TRubricaItem& rubrica : list) {
+    for (int index = 0; index < rubrica.Count(); ++index) {
+      const std::string amount = Valor(rubrica.Item(index).Valor());
+      tallest =
+          std::max(tallest, SplitCaption(TextoCampo(rubrica, index), FirstLineWidth(kCellInside[cell], amount)).size());
+      if (++cell < 3) continue;
+      height += static_cast<int>(tallest);
+      tallest = 0;
+      cell = 0;
+    }
+  }
+  return height + static_cast<int>(tallest);
 }
 
 void TrctForm::ImprimirLista(const RubricList& list) {
@@ -211,6 +277,12 @@ void TrctForm::ImprimirDeducoes() {
   coluna_ = 1;
   if ((exibir_ == 3 || exibir_ == 4) && !Dissolution()) {
     for (int line = 0; line < qtde_linhas_deducoes_; ++line) ImprimirLinhaRubricas();
+  }
+  // The totals, the net and the signatures go on together: the rule, the two totals and the frame's bottom are four
+  // lines, as high as four bottoms.
+  if (!EngineCanPrintSection({{kBottom, kLinesAfterDeductions}, {kSignatures, ComAssinaturas() ? 1 : 0}})) {
+    RepEndOfPage();
+    RepPrintSection(kAfterPageEnd);
   }
   ImprimirLinhaTotal("TOTAL DEDUÇÕES");
 }

@@ -21,6 +21,7 @@ constexpr char kNightWorkByPercentage[] = "01.01.11.04";
 // The vacations due paid in double, past their concession period (art. 137 of the CLT), and what their line says.
 constexpr char kDoubledVacation[] = "05.10.02.";
 constexpr char kDoubledVacationText[] = "Em dobro";
+constexpr char kOnThirteenth[] = "S/13º Salário";
 
 // Fields that a termination without amounts in them leaves off the form.
 bool Discarded(int field) { return field == 61 || field == 104 || field == 105; }
@@ -86,9 +87,10 @@ void TrctForm::Armazenar(TRubricaItem& rubrica, const std::string& text, double 
 bool TrctForm::MontarRubrica(int code, TRubricaItem& rubrica) {
   const int field = code - kHomolognetBase;
   rubrica.SetDescricao(cur_evento_homolog_["DESCREVENTOHOMOLOGNET"].AsString());
+  // The form always shows the contribution and the tax on pay and on the 13th, which their amounts then fill.
   if (field == 112 || field == 114) {
-    rubrica.Armazenar("", 0, 0, TTipoRubrica::kNormal);
-    rubrica.Armazenar("S/13º Salário", 0, 0, TTipoRubrica::kNormal);
+    rubrica.Reservar("");
+    rubrica.Reservar(kOnThirteenth);
   }
   ultima_rubrica_ = 0;
   double memory = 0;
@@ -238,12 +240,12 @@ std::string TrctForm::TextoLinha(int field) {
     case 112:
       if (em_branco_) return "";
       return InStrArray(event_row["CODIGOESTRUT"].AsString(), {"98.02.04", "98.02.05", "98.02.06", "98.02.08"})
-                 ? "S/13º Salário"
+                 ? kOnThirteenth
                  : "";
     case 114: {
       if (em_branco_) return "";
       const std::string structure = event_row["CODIGOESTRUT"].AsString();
-      if (structure == "98.03.03") return "S/13º Salário";
+      if (structure == "98.03.03") return kOnThirteenth;
       if (structure == "98.03.06") return "S/Participação nos Lucros";
       return "";
     }

@@ -387,13 +387,8 @@ void TrctForm::ImprimirRescisao(bool last_copy) {
   rubricas_verbas_ = MontarListaRubricas(kFirstEarningsCode, kLastEarningsCode);
   rubrica_deducoes_ = true;
   rubricas_deducoes_ = MontarListaRubricas(kFirstDeductionsCode, kLastDeductionsCode);
-  const auto lines = [](const RubricList& list) {
-    int count = 0;
-    for (const TRubricaItem& rubrica : list) count += rubrica.Count();
-    return (count + 2) / 3;
-  };
-  linhas_verbas_ = lines(rubricas_verbas_);
-  linhas_deducoes_ = lines(rubricas_deducoes_);
+  linhas_verbas_ = AlturaLista(rubricas_verbas_);
+  linhas_deducoes_ = AlturaLista(rubricas_deducoes_);
   CalcularLinhasEmBranco();
   ImprimirVerbas();
   ImprimirDeducoes();
@@ -520,8 +515,10 @@ void TrctForm::ImprimirCabecalho() {
   LogCabecalho();
 }
 
+bool TrctForm::ComAssinaturas() const { return exibir_ < 4 || Dissolution(); }
+
 void TrctForm::ImprimirAssinatura() {
-  if (exibir_ >= 4 && !Dissolution()) return;
+  if (!ComAssinaturas()) return;
   LabelByName("EtqAssinaturaFunc").SetEnabled(preencher_nome_func_);
   RepPrintSection(kSignatures);
 }

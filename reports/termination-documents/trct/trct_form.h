@@ -17,6 +17,7 @@
 // (rubrics.cpp), prints them three to a line with totals and net (layout.cpp), and checks and logs it (checks.cpp).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -72,6 +73,7 @@ class TrctForm : public TkolBaseDll {
   void LerRescisao();
   void ImprimirCabecalho();
   void ImprimirAssinatura();
+  bool ComAssinaturas() const;
   void ImprimirTermos();
   void ImprimirDemonstrativo();
   bool ExigeHomologacao();
@@ -94,10 +96,13 @@ class TrctForm : public TkolBaseDll {
   // --- The layout (layout.cpp)
   std::string TextoCampo(const TRubricaItem& rubrica, int index) const;
   void ImprimirLinhaRubricas();
-  void DividirLegendas();
+  int DividirLegendas();
+  std::string LinhaLegenda(int cell, int line) const;
+  void ImprimirRestoLegendas(int more);
   void ImprimirLinhaTotal(const std::string& caption);
   void CalcularLinhasEmBranco();
   void ImprimirLista(const RubricList& list);
+  int AlturaLista(const RubricList& list) const;
   void ImprimirVerbas();
   void ImprimirDeducoes();
   void ImprimirLiquido();
@@ -153,10 +158,11 @@ class TrctForm : public TkolBaseDll {
 
   // The termination being printed
   RubricList rubricas_verbas_, rubricas_deducoes_;
-  bool rubrica_deducoes_ = false;  // FRubricaDeducoes
-  int linhas_verbas_ = 0, linhas_deducoes_ = 0;
+  bool rubrica_deducoes_ = false;                // FRubricaDeducoes
+  int linhas_verbas_ = 0, linhas_deducoes_ = 0;  // the printed lines of each list, captions' further lines included
   int qtde_linhas_verbas_ = 0, qtde_linhas_deducoes_ = 0;
-  int coluna_ = 1;  // FColuna
+  int coluna_ = 1;                                    // FColuna
+  std::array<std::vector<std::string>, 3> legendas_;  // the lines of the captions of the line of cells
   double total_ = 0, total_verbas_ = 0;
   std::set<int> eventos_no_formulario_;  // the events of the termination that its rubrics have placed so far
   int ultima_rubrica_ = 0;               // FUltimaRubrica: lines of the rubric logged so far
