@@ -76,6 +76,10 @@ class TrptEmployeeIrrfListing final : public TkolBaseDll {
     breaks_ = std::make_unique<TnQuebra>();
     SetUpBreaks();
     debts_ = ExecutarSQL(kDebtsSql, {first_day_, IncMonth(last_day_, 1)});
+    // A page that begins among a group's lines heads them with the group's headers again.
+    const THook headers = Report().OnAfterSection.Hook([this](int section) {
+      if (section == kPageHeaderSection && in_line_) breaks_->PrintCabecalho();
+    });
     Walk();
   }
 
@@ -203,7 +207,9 @@ class TrptEmployeeIrrfListing final : public TkolBaseDll {
     SetValues("pTipoIRRF", ShowsKind(variant_) ? KindText(kind_.AsInteger()) : "");
     const int origin = origin_.AsInteger();
     SetValues("pOrigemIRRF", origin >= 1 && origin <= static_cast<int>(origins_.size()) ? origins_[origin - 1] : "");
+    in_line_ = true;
     RepPrintSection(kLine);
+    in_line_ = false;
     SetValues("pDataVcto", "");
   }
 
@@ -265,6 +271,7 @@ class TrptEmployeeIrrfListing final : public TkolBaseDll {
   TDataSet debts_;
   std::optional<int> printed_company_;
   bool page_just_ended_ = false;
+  bool in_line_ = false;  // While a detail line prints.
 
   TField company_, contract_, name_, dependants_, base_, tax_, kind_, paid_, origin_, tax_code_, tax_variation_;
 };

@@ -32,6 +32,10 @@ class TrptFgtsBalance final : public TkolBaseDll, LevelWalk<Totals> {
     options.depth = std::max(options.depth, kBreakByCompany);  // The company is always totalled.
     WalkPlan plan{.levels = OrganisationLevels(DataSet(), options), .page_level = options.page_level};
     plan.order = OrderOf(plan.levels) + CodeOrNameOrder(Params());
+    // A page that begins among a group's employees names the groups again; the page header names the company.
+    const THook headers = Report().OnAfterSection.Hook([this](int section) {
+      if (section == kPageHeaderSection && in_row_) RepeatHeaders();
+    });
     Walk(Report(), DataSet(), plan);
   }
 
@@ -49,8 +53,21 @@ class TrptFgtsBalance final : public TkolBaseDll, LevelWalk<Totals> {
       ++totals.employees;
       totals.balance += balance;
     }
-    SetValues("R1", FormatFloat(kAmountPattern, balance));
+    row_text_ = FormatFloat(kAmountPattern, balance);
+    SetValues("R1", row_text_);
+    in_row_ = true;
     RepPrintSectionWithRetry(kEmployee);
+    in_row_ = false;
+  }
+
+  // The headers of the groups below the company, marked as continued; the row that follows gets its balance back.
+  void RepeatHeaders() {
+    for (const Group& group : OpenGroups()) {
+      if (group.number == 1) continue;
+      SetValues("R1", group.HeaderLine() + " (continuação)");
+      RepPrintSectionWithRetry(kGroupHeader);
+    }
+    SetValues("R1", row_text_);
   }
 
   void PrintTotal(const Group& group, const Totals& totals) override {
@@ -75,6 +92,8 @@ class TrptFgtsBalance final : public TkolBaseDll, LevelWalk<Totals> {
   TpyxOFGTSFunc account_;
   TDateTime issued_;
   int collected_ = kFGTSTodos;
+  bool in_row_ = false;   // While an employee's line prints.
+  std::string row_text_;  // Its balance, as written.
 };
 
 }  // namespace
