@@ -2,7 +2,7 @@
 
 void WriteBonusWords(const TkolBaseDll& report, double amount, int days) {
   report.SetValues("pValorExtenso", ValorPorExtenso(amount, "real", "reais"));
-  report.SetValues("pPremio", ValorPorExtenso(days, "dia", "dias"));
+  report.SetValues("pPremio", days > 0 ? ValorPorExtenso(days, "dia", "dias") : std::string());
 }
 
 void PrintBonusReceipts(const TkolBaseDll& report, int copies, int section) {
@@ -14,9 +14,11 @@ void PrintBonusReceipts(const TkolBaseDll& report, int copies, int section) {
   int done = 0;
   for (rows.First(); !rows.Eof(); rows.Next()) {
     for (int copy = 0; copy < copies; ++copy) {
-      WriteBonusWords(report, amount.AsFloat(), days.AsInteger());
-      const TDateTime last_day = IncDay(first_day.AsDateTime(), days.AsInteger() - 1);
-      report.SetValues("pDataPremio", LeftStr(DateTimeToStr(last_day), 10));
+      const int bonus_days = days.AsInteger();
+      WriteBonusWords(report, amount.AsFloat(), bonus_days);
+      report.SetValues("pDataPremio", bonus_days > 0
+                                          ? LeftStr(DateTimeToStr(IncDay(first_day.AsDateTime(), bonus_days - 1)), 10)
+                                          : std::string());
       report.RepPrintSection(section);
     }
     report.RepShowProgress(++done, total);

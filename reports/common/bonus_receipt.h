@@ -4,7 +4,8 @@
 
 #include "host/host.h"
 
-// Writes pValorExtenso, the amount in words, and pPremio, the bonus's days in words.
+// Writes pValorExtenso, the amount in words, and pPremio, the bonus's days in words. A bonus whose days are not
+// recorded (none, or 0) has no days, nor a last day: both are left blank, to be written by hand.
 void WriteBonusWords(const TkolBaseDll& report, double amount, int days);
 
 // Prints `section` `copies` times for each row of the main query (ValorLiquido, NumeroParcela, DataVale), with the
