@@ -11,6 +11,7 @@ namespace {
 constexpr int kGroupHeader = 8;
 constexpr int kEmployee = 9;
 constexpr int kGroupFooter = 10;
+constexpr int kContinued = 11;
 
 // poStep
 constexpr int kByCode = 0;
@@ -55,6 +56,10 @@ class TrptFgtsStatementRequest final : public TkolBaseDll {
     std::vector<Entry> entries = Entries(rows, order);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.Key() < b.Key(); });
 
+    // A letter that runs onto another page names its bank and its columns again there.
+    const THook continued = Report().OnAfterSection.Hook([this](int section) {
+      if (section == kPageHeaderSection && in_letter_) RepPrintSection(kContinued);
+    });
     bool new_group = true;
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const Entry& entry = entries[i];
@@ -66,6 +71,7 @@ class TrptFgtsStatementRequest final : public TkolBaseDll {
       new_group = more && std::tie(entries[i + 1].company, entries[i + 1].bank, entries[i + 1].agency) !=
                               std::tie(entry.company, entry.bank, entry.agency);
       if (!more || new_group) {
+        in_letter_ = false;
         RepPrintSection(kGroupFooter);
         SetPageNo(0);
         SetCSLIsPageEnd(true);
@@ -100,10 +106,12 @@ class TrptFgtsStatementRequest final : public TkolBaseDll {
     SetValues("pBanco", std::to_string(entry.bank) + " " + names_["NomeBanco"].AsString());
     SetValues("pAgencia", std::to_string(entry.agency) + " " + names_["NomeAgencia"].AsString());
     RepPrintSection(kGroupHeader);
+    in_letter_ = true;
   }
 
   TDataSet bank_;
   TDataSet names_;
+  bool in_letter_ = false;  // Between a letter's heading and its closing.
 };
 
 }  // namespace
