@@ -6,6 +6,7 @@ constexpr int kBranchHeader = 8;
 constexpr int kLine = 9;
 constexpr int kBranchTotal = 10;
 constexpr int kCompanyTotal = 11;
+constexpr int kBranchContinued = 12;
 
 // "N" when nothing of a line's kind is left to collect, to the cent; "-" otherwise.
 std::string PartialMark(double balance) { return RoundValor(balance, 2) == 0 ? "N" : "-"; }
@@ -29,10 +30,17 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
     CollectionTotals company_totals;
     double balance = 0;
     double balance_13 = 0;
+    // A page that begins within an establishment names it again.
+    const THook continued = Report().OnAfterSection.Hook([this](int section) {
+      if (section == kPageHeaderSection && branch_open_) RepPrintSection(kBranchContinued);
+    });
     rows.First();
     while (!rows.Eof()) {
       if (rows["CodigoEstab"].AsInteger() != branch || rows["CodigoEmpresa"].AsInteger() != company) {
         RepPrintSection(kBranchHeader);
+        SetValues("pEmpresa", rows["CodigoEmpresa"].AsString() + " - " + rows["NomeEmpresa"].AsString());
+        SetValues("pFilial", rows["CodigoEstab"].AsString() + " - " + rows["NomeEstab"].AsString());
+        branch_open_ = true;
       }
       const double amount = DueOf(rows);
       const bool credited = IsCredited(rows);
@@ -67,6 +75,7 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
         branch_totals = CollectionTotals{};
         balance = balance_13 = 0;
         RepPrintSection(kBranchTotal);
+        branch_open_ = false;
       }
       if (ended || rows["CodigoEmpresa"].AsInteger() != company) {
         WriteCollectionTotals(
@@ -94,6 +103,8 @@ class TrptFgtsCollectionSummary final : public TkolBaseDll {
     RepParam("pParcial", PartialMark(balance));
     RepParam("pParcial13", PartialMark(balance_13));
   }
+
+  bool branch_open_ = false;  // Between an establishment's heading and its total.
 };
 
 }  // namespace
