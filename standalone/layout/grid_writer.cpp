@@ -82,9 +82,16 @@ bool IsNumber(std::string_view word) {
          std::isdigit(static_cast<unsigned char>(word.front()));
 }
 
+// A month or a day as figures, "11/2026" or "19/11/2026".
+bool IsMonthOrDay(std::string_view word) {
+  return word.find('/') != std::string_view::npos && word.find_first_not_of("0123456789/") == std::string_view::npos &&
+         std::isdigit(static_cast<unsigned char>(word.front())) &&
+         std::isdigit(static_cast<unsigned char>(word.back()));
+}
+
 // Whether a line must not end at the blank at `blank`: after a currency sign or a dash that stands alone, between a
-// label and the figure that it names ("Conta: 41002-2"), or between a number and its unit or the words that spell it
-// out.
+// label and the figure that it names ("Conta: 41002-2"), between a month or day and the amount that it dates
+// ("11/2026 1.620,00"), or between a number and its unit or the words that spell it out.
 bool JoinsWords(std::string_view text, std::size_t blank) {
   const std::size_t previous_blank = text.rfind(' ', blank - 1);
   const std::size_t before_start = previous_blank == std::string_view::npos ? 0 : previous_blank + 1;
@@ -94,6 +101,7 @@ bool JoinsWords(std::string_view text, std::size_t blank) {
   if (std::ranges::find(kCurrencySigns, before) != std::end(kCurrencySigns) || before == "-") return true;
   std::string_view after = text.substr(after_start, text.find(' ', after_start) - after_start);
   if (before.size() > 1 && before.back() == ':' && std::isdigit(static_cast<unsigned char>(after.front()))) return true;
+  if (IsMonthOrDay(before)) return IsNumber(after.substr(0, after.find_last_not_of(".,;:)") + 1));
   if (!IsNumber(before)) return false;
   if (after.starts_with('(')) return true;
   after = after.substr(0, after.find_last_not_of(".,;:)") + 1);

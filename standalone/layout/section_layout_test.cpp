@@ -252,6 +252,10 @@ TEST(SectionLayout, Paragraphs) {
       // So do a label and the figure that it names, but not a label and a word.
       {"{.wrap}Agência: 1201 Conta: 41002-2", {}, "Agência: 1201/Conta: 41002-2"},
       {"{.wrap}Agência: 1201 Nome: Centro", {}, "Agência: 1201 Nome:/Centro"},
+      // A month or a day keeps the amount that follows it, not a word.
+      {"{.wrap}meses 11/2026 1.620,00", {}, "meses/11/2026 1.620,00"},
+      {"{.wrap}pago em 19/11/2026 150,00", {}, "pago em/19/11/2026 150,00"},
+      {"{.wrap}meses 11/2026 e 12/2026", {}, "meses 11/2026 e/12/2026"},
   });
 }
 
