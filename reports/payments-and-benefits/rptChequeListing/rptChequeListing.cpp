@@ -39,8 +39,15 @@ ChequeOptions ReadChequeOptions(const TkevPrismParam& params) {
   options.depth = std::min(options.depth, kDeepest);
   options.unit_depth = std::max(StrToIntDef(params.GetValues("pNivelOrg"), 0), 0);
   const int page = StrToIntDef(params.GetValues("pQuebraPagina"), 1);
-  options.page_class =
-      options.depth < kWithEstablishment ? std::min(page, options.depth) : std::min(page, options.depth - 6);
+  // With the establishment but not the units, a page breaks only at a new company: the other classes name levels of
+  // the deeper groupings.
+  if (options.depth < kWithEstablishment) {
+    options.page_class = std::min(page, options.depth);
+  } else if (options.depth < kWithUnits) {
+    options.page_class = std::min(page, 1);
+  } else {
+    options.page_class = std::min(page, options.depth - 6);
+  }
   options.order = StrToIntDef(params.GetValues("pOrdenar"), 0);
   return options;
 }
