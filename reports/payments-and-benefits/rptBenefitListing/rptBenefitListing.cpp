@@ -67,9 +67,9 @@ std::string BenefitTypeName(int type) {
   }
 }
 
-// A record count, units and value.
+// The distinct employees of a group, its units and value.
 struct Counter {
-  int records = 0;
+  std::set<int> employees;
   std::int64_t quantity = 0;
   double value = 0;
 };
@@ -115,9 +115,6 @@ class TrptBenefitListing final : public TkolBaseDll {
         StartCompany();
         breaks_.IniciarBloco();
         PrintDetail();
-        last_contract_ = rows_["CodigoFuncContr"].AsInteger();
-        last_operator_ = rows_["CodigoOutEmp_1"].AsInteger();
-        last_type_ = rows_["TipoBeneficio"].AsInteger();
         breaks_.FinalizarBloco();
         rows_.Next();
         WriteCompany("pEmpresa");
@@ -258,8 +255,6 @@ class TrptBenefitListing final : public TkolBaseDll {
     }
   }
 
-  bool CountsEmployees() const { return page_break_ >= 1 && page_break_ <= 4; }
-
   void StartCompany() {
     const int company = rows_["CodigoEmpresa"].AsInteger();
     if (company == company_) return;
@@ -270,17 +265,14 @@ class TrptBenefitListing final : public TkolBaseDll {
   void PrintDetail() {
     const int contract = rows_["CodigoFuncContr"].AsInteger();
     SetValues("R0", Indentation() + IntToStr(contract) + " - " + rows_["NomeFunc"].AsString());
-    if (CountsEmployees()) employees_.insert(contract);
     const double unit_value = rows_["ValorBeneficio"].AsFloat();
     const int quantity = rows_["QtdeBeneficio"].AsInteger();
     const double value = quantity * unit_value;
     SetValues("R1", FormatFloat(kAmount, unit_value));
     SetValues("R2", FormatFloat(kAmount, quantity));
     SetValues("R3", FormatFloat(kAmount, value));
-    if (contract != last_contract_) ++employee_.records;
-    if (rows_["CodigoOutEmp_1"].AsInteger() != last_operator_) ++operator_.records;
-    if (rows_["TipoBeneficio"].AsInteger() != last_type_) ++type_.records;
     for (Counter* counter : {&outermost_, &employee_, &type_, &operator_, &company_counter_}) {
+      counter->employees.insert(contract);
       counter->quantity += quantity;
       counter->value += value;
     }
@@ -308,7 +300,7 @@ class TrptBenefitListing final : public TkolBaseDll {
                              : caption == kBenefitType ? type_
                              : caption == kOperator    ? operator_
                                                        : outermost_;
-    const int records = &counter == &outermost_ ? static_cast<int>(employees_.size()) : counter.records;
+    const int records = static_cast<int>(counter.employees.size());
     SetValues("R0", Indentation() + "Total " + caption + "  Total Reg.:" + IntToStr(records));
     SetValues("R1", "-");
     SetValues("R2", FormatFloat(kAmount, counter.quantity));
@@ -321,23 +313,15 @@ class TrptBenefitListing final : public TkolBaseDll {
     if (!ends_page) return;
     if (company_ends && !company_totalled_ && !rows_["CodigoEmpresa"].NextValue().IsNull()) PrintCompanyTotal();
     RepEndOfPage(true);
-    employees_.clear();
+    outermost_.employees.clear();
   }
 
   void Reset(std::string_view caption) {
-    last_type_ = 0;
     const bool all = caption == kEveryCounter;
-    if (all || caption == kEmployee) {
-      employee_ = {};
-      last_contract_ = 0;
-    }
+    if (all || caption == kEmployee) employee_ = {};
     if (all || caption == kBenefitType) type_ = {};
-    if (all || caption == kOperator) {
-      operator_ = {};
-      last_operator_ = 0;
-    }
+    if (all || caption == kOperator) operator_ = {};
     if (all || caption == "Empresa" || caption == "Filial" || caption == "Organograma" || caption == "Tomador/Obra") {
-      employees_.clear();
       outermost_ = {};
     }
   }
@@ -365,11 +349,7 @@ class TrptBenefitListing final : public TkolBaseDll {
   int page_break_ = 1;
   int company_ = 0;
   bool company_totalled_ = false;
-  int last_contract_ = 0;
-  int last_operator_ = 0;
-  int last_type_ = 0;
   Counter employee_, type_, operator_, outermost_, company_counter_;
-  std::set<int> employees_;
 };
 
 }  // namespace
