@@ -7,9 +7,11 @@ constexpr int kRule = 9;
 constexpr int kColumnHeadings = 10;
 constexpr int kAccountLine = 11;
 
-// pOrdenar, and the order that each value gives; any other value keeps the database's.
-constexpr std::array<std::string_view, 4> kOrders{" Order By OEAB.CodigoOutEmp", " Order By by_name(OE.NomeOutemp)",
-                                                  " Order By OEAB.CodigoBanco", " Order By by_name(B.NomeBanco)"};
+// The accounts of each company together, under its heading; within them, the order of pOrdenar, and any other value
+// keeps the database's.
+constexpr std::string_view kCompanyOrder = " Order By OEAB.CodigoEmpresa";
+constexpr std::array<std::string_view, 4> kOrders{", OEAB.CodigoOutEmp", ", by_name(OE.NomeOutemp)",
+                                                  ", OEAB.CodigoBanco", ", by_name(B.NomeBanco)"};
 
 // A bank or branch that is not registered still lists its account.
 constexpr std::string_view kAccountsSql = R"(
@@ -51,14 +53,13 @@ class TrptOtherCompanyBankAccounts final : public TkolBaseDll {
     TDataSet accounts = ExecutarSQL(std::string(kAccountsSql) + TemDados(" Where ", Filter()) + OrderClause());
     if (accounts.IsEmpty()) return;
     const int count = accounts.RecordCount();
-    SetValues("pNomeEmpresa", accounts["NomeEmpresa"].AsString());
-    if (!EngineCanPrintSection({{kCompanyHeading, 1}, {kRule, 1}})) RepEndOfPage(true);
-    RepPrintSection(kCompanyHeading);
-    RepPrintSection(kRule);
-    RepPrintSection(kColumnHeadings);
-    RepPrintSection(kRule);
     int printed = 0;
+    std::string company;
     for (auto& account : accounts.Rows()) {
+      if (printed == 0 || account["CodigoEmpresa"].AsString() != company) {
+        company = account["CodigoEmpresa"].AsString();
+        PrintCompanyHeading(account["NomeEmpresa"].AsString());
+      }
       WriteAccount(account);
       if (!EngineCanPrintSection(kAccountLine)) RepEndOfPage(true);
       RepPrintSection(kAccountLine);
@@ -67,6 +68,15 @@ class TrptOtherCompanyBankAccounts final : public TkolBaseDll {
   }
 
  private:
+  void PrintCompanyHeading(const std::string& name) {
+    SetValues("pNomeEmpresa", name);
+    if (!EngineCanPrintSection({{kCompanyHeading, 1}, {kRule, 1}})) RepEndOfPage(true);
+    RepPrintSection(kCompanyHeading);
+    RepPrintSection(kRule);
+    RepPrintSection(kColumnHeadings);
+    RepPrintSection(kRule);
+  }
+
   void ReadParameters() {
     group_ = StrToIntDef(RepParam("pGrupoProcessamento"), 0);
     company_ = StrToIntDef(RepParam("pCodigoEmpresa"), 0);
@@ -90,7 +100,8 @@ class TrptOtherCompanyBankAccounts final : public TkolBaseDll {
   }
 
   std::string OrderClause() const {
-    return order_ >= 0 && order_ < static_cast<int>(kOrders.size()) ? std::string(kOrders[order_]) : std::string();
+    const bool ordered = order_ >= 0 && order_ < static_cast<int>(kOrders.size());
+    return std::string(kCompanyOrder) + (ordered ? std::string(kOrders[order_]) : std::string());
   }
 
   void WriteAccount(const TDataSet& account) const {
