@@ -487,8 +487,8 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
     if (item.forecast != TDateTime()) SetValues("pVcto" + suffix, DateToStr(item.forecast));
   }
 
-  void PrintDateLine(bool always) {
-    if (always || print_date_ == kWithDateAndTime) {
+  void PrintDateLine() {
+    if (print_date_ == kWithDateAndTime) {
       SetValues("pDataImpressao", DateTimeToStr(Now()));
     } else if (print_date_ == kWithDate) {
       SetValues("pDataImpressao", DateToStr(Date()));
@@ -535,7 +535,7 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
   // Ends the block: fillers, footer and date, then the page after its second block, or the next block's header.
   void CloseBlock(int used, int& column, const std::string& waiting, const Item* next) {
     EndBlock(used, column, waiting);
-    PrintDateLine(false);
+    PrintDateLine();
     if (blocks_on_page_ == kBlocksPerPage || lines_per_block_ > kMostLinesForTwoBlocks) {
       if (next) CarregarCabecalhoEmpresa(next->company, false);
       RepEndOfPage(true);
@@ -646,7 +646,7 @@ class TrptTaxGuideReceipt final : public TkolBaseDll {
       int used = TwoColumns() ? lines : rows;
       EndBlock(used, column, left);
       rows = lines = 0;
-      PrintDateLine(true);
+      PrintDateLine();
       if (blocks_on_page_ == kBlocksPerPage || lines_per_block_ > kMostLinesForTwoBlocks) {
         RepEndOfPage(true);
         blocks_on_page_ = 0;
