@@ -62,6 +62,16 @@ join INFORMERENDIMENTOOUTREND inf on inf.codigoempresa = es.codigoempresa and in
 join SOCIO sc on sc.codigoempresa = inf.codigoempresa and sc.codigosocio = inf.codigosocio
 where 1 = 1 %s)";
 
+// The head office of a company, its establishment of the lowest code: the payer of an entry that names no
+// establishment.
+constexpr char kHeadOffice[] = R"(
+select E.SIGLAESTADO, M.NOMEMUNIC, E.CODIGOESTAB, E.NOMEESTAB, E.TIPOINSCR, E.INSCRFEDERAL
+from ESTAB E
+left join MUNICIPIO M on M.SIGLAESTADO = E.SIGLAESTADO and M.CODIGOMUNIC = E.CODIGOMUNIC
+where E.CODIGOEMPRESA = :pCodigoEmpresa
+order by E.CODIGOESTAB
+limit 1)";
+
 // The statement rows: the main query's columns, and the payer and the workplace that the lookups find.
 const std::vector<TFieldDef> kStatementColumns = {
     {"CodigoEmpresa", FieldType::Integer},
@@ -217,8 +227,14 @@ class TrptOtherIncomeStatement final : public TkolBaseDll {
   }
 
   // A partner's or a worker's payer is the establishment of the entry: the worker's match wins over the partner's, and
-  // without a match the payer stays empty.
-  static void FillPayer(TDataSet& statements, const TDataSet& row, ThirdPartyEstablishments& establishments) {
+  // without a match the payer stays empty. An entry that names no establishment is paid by the head office.
+  void FillPayer(TDataSet& statements, const TDataSet& row, ThirdPartyEstablishments& establishments) {
+    if (row["CodigoEstab"].IsNull()) {
+      CarregarSQL(head_office_, kHeadOffice, TParams{{"pCodigoEmpresa", row["CodigoEmpresa"].Value()}});
+      if (head_office_.IsEmpty()) return;
+      for (const char* column : kPayerColumns) statements[column].SetValue(head_office_[column].AsString());
+      return;
+    }
     const TDataSet* found = nullptr;
     if (row["CodigoSocio"].AsInteger() != 0) {
       found = establishments.Find(row["CodigoEmpresa"], row["CodigoSocio"], "S", row["CodigoEstab"]);
@@ -363,6 +379,8 @@ class TrptOtherIncomeStatement final : public TkolBaseDll {
                         : std::string(kZeroBox));
     RepPrintSection(kSummaryBoxes);
   }
+
+  TDataSet head_office_;
 };
 
 }  // namespace
