@@ -37,7 +37,7 @@ class TrptEmployerUnionBandsByUnion final : public TkolBaseDll {
       changed = changed || establishment != tCodigoEstab_.AsInteger();
       if (changed) ImprimirEstab();
       changed = changed || union_code != tCodigoSind_.AsInteger();
-      if (changed) PrintUnionHeading(*this, curQuery_, kUnionHeader);
+      if (changed) ImprimirSindicato();
       ImprimirFaixa();
       ++done;
       // The listing is short and prints whole: a cancel does not stop it.
@@ -66,6 +66,7 @@ class TrptEmployerUnionBandsByUnion final : public TkolBaseDll {
     tNomeEmpresa_ = curQuery_["NomeEmpresa"];
     tApelidoEstab_ = curQuery_["ApelidoEstab"];
     tCapitalSocialSind_ = curQuery_["CapitalSocialSind"];
+    tCapitalEstab_ = curQuery_["CapitalEstab"];
     tCodigoTabPat_ = curQuery_["CodigoTabelaPatronal"];
     tDataInicial_ = curQuery_["DataInicial"];
     tNomeTabPat_ = curQuery_["DescrTabelaPatronal"];
@@ -86,8 +87,15 @@ class TrptEmployerUnionBandsByUnion final : public TkolBaseDll {
     Param("CodigoEstab").SetAsString(tCodigoEstab_.AsString());
     Param("NomeEstab").SetAsString(tNomeEstab_.AsString());
     Param("ApelidoEstab").SetAsString(tApelidoEstab_.AsString());
-    Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalSocialSind_.AsFloat()));
+    Param("CapitalSocial").SetAsString(FormatUnionValue(tCapitalEstab_.AsFloat()));
     RepPrintSection(kEstablishmentHeader);
+  }
+
+  // The capital of an establishment's link to a union is the union's, beside its heading: an establishment in two
+  // unions may share its capital between them.
+  void ImprimirSindicato() {
+    Param("CapitalSind").SetAsString(FormatUnionValue(tCapitalSocialSind_.AsFloat()));
+    PrintUnionHeading(*this, curQuery_, kUnionHeader);
   }
 
   void ImprimirFaixa() {
@@ -104,7 +112,7 @@ class TrptEmployerUnionBandsByUnion final : public TkolBaseDll {
 
   TDataSet curQuery_;
   TField tCodigoEmpresa_, tCodigoEstab_, tNomeEstab_, tCodigoSind_, tNomeEmpresa_, tApelidoEstab_, tCapitalSocialSind_,
-      tCodigoTabPat_, tDataInicial_, tNomeTabPat_, tLimiteInf_, tLimiteSup_, tAliquota_, tParcelaAdic_;
+      tCapitalEstab_, tCodigoTabPat_, tDataInicial_, tNomeTabPat_, tLimiteInf_, tLimiteSup_, tAliquota_, tParcelaAdic_;
 };
 
 }  // namespace
