@@ -16,6 +16,8 @@ namespace {
 constexpr int kReemployment = 20;
 
 // The month's movements of the selected contracts, with what the return declares of each, as on the movement's day.
+// Aulas is a teacher's month of lessons on that day: each lesson type's weekly hours for the weeks and rest of a month,
+// at its rate in force.
 // Domestic workers (eSocial category 104), whose employment the return does not cover, are left out here and in the
 // staff at the start of the month; a contract of no category stays in. The slot takes the selections. Desligamento is 1
 // for a dismissal or a transfer out; a dismissal without a termination has a null kind.
@@ -60,6 +62,18 @@ Movimento(CodigoEmpresa, CodigoFuncContr, CodigoEstab, TipoMovim, Data, Desligam
 select M.CodigoEmpresa, M.CodigoEstab, M.CodigoFuncContr, M.TipoMovim, M.Data, M.Desligamento, F.NomeFunc,
   F.PISFunc, F.Sexo, F.DataNasc, F.GrauInstr, F.TipoSalario, F.ValorSal, F.CargaHorMensal, F.CargaHorSemanal, F.DataAdm, F.NumeroCTPS, F.SerieCTPS,
   F.SiglaEstadoCTPS, F.CBO,
+  (select total(round(round((L.QtdeHoraDiurna + L.QtdeHoraNoturna) * (L.IndiceSemanal + L.IndiceDSR))
+                      * V.ValorAula / 60, 2))
+   from FuncContratoProf L
+   join FuncSalarioProf V on V.CodigoEmpresa = L.CodigoEmpresa and V.CodigoFuncContr = L.CodigoFuncContr
+     and V.CodigoProfTipoAula = L.CodigoProfTipoAula
+     and V.DataInicial = (select max(DataInicial) from FuncSalarioProf where CodigoEmpresa = L.CodigoEmpresa
+       and CodigoFuncContr = L.CodigoFuncContr and CodigoProfTipoAula = L.CodigoProfTipoAula and DataInicial <= M.Data)
+     and V.SeqFuncSalario = (select max(SeqFuncSalario) from FuncSalarioProf where CodigoEmpresa = V.CodigoEmpresa
+       and CodigoFuncContr = V.CodigoFuncContr and CodigoProfTipoAula = V.CodigoProfTipoAula
+       and DataInicial = V.DataInicial)
+   where L.CodigoEmpresa = M.CodigoEmpresa and L.CodigoFuncContr = M.CodigoFuncContr and L.DataInicial <= M.Data
+     and (L.DataFinal is null or L.DataFinal >= M.Data)) as Aulas,
   M.Desligamento = 0 and M.TipoMovim <> 70 and exists (
     select 1 from SeguroDesemprego S where S.CodigoFuncPessoa = F.CodigoFuncPessoa and S.DataInicial < M.Data
       and coalesce(S.DataFinal, M.Data) >= date(M.Data, '-1 day')) as RecebeSeguro
@@ -108,13 +122,16 @@ void Require(bool present, const TDataSet& row, std::string_view what) {
   }
 }
 
-// The return declares a monthly salary: an hourly or daily worker's rate for the month of the schedule.
+// The return declares a monthly salary: an hourly or daily worker's rate for the month of the schedule, and a
+// teacher's month of lessons, beside the salary of one paid by both.
 int SalaryInHundredths(const TDataSet& row) {
   const auto type = static_cast<SalaryType>(row["TipoSalario"].AsInteger());
   if (type == SalaryType::kHourly) {
     Require(row["CargaHorMensal"].AsFloat() > 0, row, "a escala, de que sai a carga horária mensal do horista");
   }
-  return static_cast<int>(Round(MonthlySalary(type, row["ValorSal"].AsFloat(), row["CargaHorMensal"].AsFloat()) * 100));
+  const double salary =
+      type == SalaryType::kLesson ? 0 : MonthlySalary(type, row["ValorSal"].AsFloat(), row["CargaHorMensal"].AsFloat());
+  return static_cast<int>(Round((salary + row["Aulas"].AsFloat()) * 100));
 }
 
 TRegC MovementOf(const TDataSet& row) {
