@@ -78,16 +78,16 @@ class TrptTerminationNetPay final : public TkolBaseDll {
     FSimulado = termination_batches::Simulated(Params());
     ReadOptions();
     SortRows();
-    Position(0);
     // Before anything prints, so that a missing rate leaves no page behind.
-    rate_ = ExchangeRate();
+    ReadRates();
+    Position(0);
     for (int level = kCompanyLevel; level <= last_level_; ++level) {
       TakeGroup(level);
       if (level > kCompanyLevel) PrintHeader(level, /*first=*/true);
     }
     const int count = static_cast<int>(sorted_.size());
     for (int index = 0; index < count; ++index) {
-      PrintLine();
+      PrintLine(rates_[index]);
       const bool more = index + 1 < count;
       if (more) Position(index + 1);
       if (RepShowProgress(index + 1, count)) return;
@@ -179,7 +179,16 @@ class TrptTerminationNetPay final : public TkolBaseDll {
 
   static std::string Indent(int level) { return std::string(3 * (level - kCompanyLevel), ' '); }
 
-  // What one unit of the chosen currency cost on the first listed termination's day; 1 in reais.
+  // What one unit of the chosen currency cost on each listed termination's day, in the order of the lines.
+  void ReadRates() {
+    rates_.clear();
+    for (int index = 0; index < static_cast<int>(sorted_.size()); ++index) {
+      Position(index);
+      rates_.push_back(ExchangeRate());
+    }
+  }
+
+  // What one unit of the chosen currency cost on the current termination's day; 1 in reais.
   double ExchangeRate() const {
     const int currency = StrToIntDef(RepParam("pCodigoMoeda"), 0);
     if (currency == 0) return 1;
@@ -199,8 +208,8 @@ class TrptTerminationNetPay final : public TkolBaseDll {
   }
 
   // The line's amount as it prints, which the totals add up.
-  void PrintLine() {
-    const double amount = RoundValor(StoredNet() / rate_, 2);
+  void PrintLine(double rate) {
+    const double amount = RoundValor(StoredNet() / rate, 2);
     SetValues("pValor", nFormatStr(kAmountMask, amount));
     for (int level = kCompanyLevel; level <= last_level_; ++level) levels_[level].total += amount;
     RepPrintSectionWithRetry(kDetailLine);
@@ -242,7 +251,7 @@ class TrptTerminationNetPay final : public TkolBaseDll {
   Order order_ = Order::kContract;
   std::vector<Level> levels_;
   std::vector<SortedRow> sorted_;
-  double rate_ = 1;
+  std::vector<double> rates_;
   TDataSet net_;
   TDataSet unit_;
   std::map<std::tuple<int, int, std::string>, std::string> unit_names_;
