@@ -17,16 +17,28 @@ constexpr char kEventOutside[] =
 constexpr char kLogFile[] = "TermoRescisaoTRCT_Log.txt";
 constexpr char kDissolutionLogFile[] = "TermoResilicaoTRCT_Log.txt";
 
+// Where a column of the main query comes from a registration that the termination names, such as its cause: with
+// none named the clerk is to name one, not to fill the registration's columns.
+struct Source {
+  const char* key;        // the main query's column of the registration's code
+  const char* stored_in;  // where that code is typed
+};
+constexpr Source kOwnRow{nullptr, nullptr};
+constexpr Source kCause{"CodigoCausa", "Rescisao.CodigoCausa"};
+constexpr Source kUnion{"CodigoSind", "FuncSindicato.CodigoSind"};
+constexpr Source kContractType{"CodigoTipoContr", "FuncContrato.CodigoTipoContr"};
+
 struct Required {
   const char* column;
   const char* registration;
   const char* stored_in;             // the table and column to fill, as the database's documentation names them
   bool not_for_dissolution = false;  // Of a termination only: the dissolution term does not ask for it.
+  Source source = kOwnRow;
 };
 
 // The registration that the form needs, in the order in which it is checked.
 constexpr Required kRequired[] = {
-    {"TIPOAFASTSEFIP", "Rescisão", "CausaRescisao.CodigoAfastSEFIP", /*not_for_dissolution=*/true},
+    {"TIPOAFASTSEFIP", "Rescisão", "CausaRescisao.CodigoAfastSEFIP", /*not_for_dissolution=*/true, kCause},
     {"NOMEESTAB", "Filial", "Estab.NomeEstab"},
     {"INSCRFEDERAL", "Filial", "Estab.InscrFederal"},
     {"DESCRTIPOLOGRAD_1", "Filial", "Estab.CodigoTipoLograd"},
@@ -48,18 +60,21 @@ constexpr Required kRequired[] = {
     {"SIGLAESTADOCTPS", "Contratos", "FuncCTPS.SiglaEstadoCTPS"},
     {"CATEGORIA", "Contratos", "FuncContrato.CategESocial"},
     {"CPFFUNC", "Contratos", "FuncPessoa.CPFFunc"},
-    {"Tipocontrhomolognet_Codigo", "Contratos", "TipoContrato.CodigoTipoContrHomolognet", /*not_for_dissolution=*/true},
-    {"TIPOCONTRHOMOLOGNET", "Contratos", "TipoContrato.DescrTipoContrHomolognet", /*not_for_dissolution=*/true},
+    {"Tipocontrhomolognet_Codigo", "Contratos", "TipoContrato.CodigoTipoContrHomolognet", /*not_for_dissolution=*/true,
+     kContractType},
+    {"TIPOCONTRHOMOLOGNET", "Contratos", "TipoContrato.DescrTipoContrHomolognet", /*not_for_dissolution=*/true,
+     kContractType},
     {"NOMEMUNIC", "Municípios", "Estab.CodigoMunic"},
     {"PORTEEMP", "Configuração Porte Empresa e Regime Apuração Super Simples", "CfgEmpresaPyxOpcao.PorteEmp",
      /*not_for_dissolution=*/true},
     {"NomeMae", "Dependentes", "FuncPessoa.NomeMae"},
     {"Causaafasthomolognet_Codigo", "Causa de Demissão", "CausaRescisao.CodigoCausaHomolognet",
-     /*not_for_dissolution=*/true},
-    {"CAUSAAFASTHOMOLOGNET", "Causa de Demissão", "CausaRescisao.DescrCausaHomolognet", /*not_for_dissolution=*/true},
-    {"CODIGOENTID", "Sindicato", "Sindicato.CodigoEntid"},
-    {"NOMESIND", "Sindicato", "Sindicato.NomeSind"},
-    {"InscrfederalSindicato", "Sindicato", "Sindicato.InscrFederalSind"},
+     /*not_for_dissolution=*/true, kCause},
+    {"CAUSAAFASTHOMOLOGNET", "Causa de Demissão", "CausaRescisao.DescrCausaHomolognet", /*not_for_dissolution=*/true,
+     kCause},
+    {"CODIGOENTID", "Sindicato", "Sindicato.CodigoEntid", false, kUnion},
+    {"NOMESIND", "Sindicato", "Sindicato.NomeSind", false, kUnion},
+    {"InscrfederalSindicato", "Sindicato", "Sindicato.InscrFederalSind", false, kUnion},
 };
 
 }  // namespace
@@ -71,10 +86,13 @@ bool TrctForm::VerificarAntesImprimir() {
     if (required.not_for_dissolution && Dissolution()) continue;
     const TField value = Col(required.column);
     if (!value.IsNull()) continue;
+    // Without the registration's code, the code is what is missing.
+    const Source& source = required.source;
+    const bool unnamed = source.key != nullptr && Col(source.key).IsNull();
     avisos_->AddTituloMensagem(kOtherProblems, TMsgKind::kWarning);
-    avisos_->AddAviso(
-        Format(kMissingValue, value.DisplayLabel(), required.registration) + Format(kFillIn, required.stored_in),
-        Empresa(), Contrato());
+    avisos_->AddAviso(Format(kMissingValue, value.DisplayLabel(), required.registration) +
+                          Format(kFillIn, unnamed ? source.stored_in : required.stored_in),
+                      Empresa(), Contrato());
     passed = false;
   }
   return passed;
