@@ -115,6 +115,58 @@ TEST(Terminations, PrintTheStoredNetInEveryReport) {
   }
 }
 
+// The cells of a TRCT's fields and totals, as printed: caption lines and amounts. The 13th salary's caption is left
+// out: a simulation keeps no twelfths of its own, and names those of each line.
+std::vector<std::string> FormCells(const tests::RecordedPrint& print) {
+  constexpr const char* kCells[][3] = {{"L1", "M1", "C4"}, {"L2", "M2", "C5"}, {"L3", "M3", "C6"}};
+  std::vector<std::string> cells;
+  for (const standalone::SectionRecord& section : print.sections) {
+    if (section.section != 10 && section.section != 11) continue;
+    if (!tests::Shown(section, "L1")) continue;
+    std::string line;
+    for (const auto& [caption, more, amount] : kCells) {
+      const std::string first = tests::Shown(section, caption).value_or("");
+      if (first.starts_with("63")) {
+        line += "63";
+      } else {
+        line += first + " " + tests::Shown(section, more).value_or("");
+      }
+      line += " " + tests::Shown(section, amount).value_or("") + " | ";
+    }
+    cells.push_back(line);
+  }
+  return cells;
+}
+
+// The first company's simulations are its terminations as the clerk simulated them before recording them: each
+// simulated form, overdue vacation and its accrual periods included, is the recorded one.
+TEST(Terminations, ASimulatedFormIsTheRecordedOneOfTheSameTermination) {
+  const standalone::Connection demo = tests::DemoDatabase();
+  TDataSet simulated = ExecutarSQL(R"(
+    select CodigoFuncContr,
+      (select count(*) from Rescisao T where T.CodigoEmpresa = 1 and T.CodigoFuncContr = R.CodigoFuncContr)
+        as Terminations,
+      (select count(*) from FeriasEventoSimul F where F.CodigoEmpresa = 1
+        and F.CodigoFuncContr = R.CodigoFuncContr) as VacationEvents
+    from RescisaoSimul R where CodigoEmpresa = 1)");
+  bool overdue_vacation = false;
+  for (auto& row : simulated.Rows()) {
+    if (row["Terminations"].AsInteger() > 1) continue;  // a supplement's form differs by its agreement's fields
+    const std::string contract = row["CodigoFuncContr"].AsString();
+    SCOPED_TRACE("contract " + contract);
+    overdue_vacation = overdue_vacation || row["VacationEvents"].AsInteger() > 0;
+    standalone::PrintJob job{.values = {{"pCodigoEmpresa", "1"}, {"pCodigoFuncContr", contract}, {"pCopias", "1"}}};
+    const tests::RecordedPrint simulation = tests::RecordPrint(demo, "rptTRCTProcessSimulation", job);
+    job.values.push_back({"pTermoHomologacao", "0"});
+    const tests::RecordedPrint recorded = tests::RecordPrint(demo, "rptTRCTContractTerm", job);
+    ASSERT_EQ(simulation.error, "");
+    ASSERT_EQ(recorded.error, "");
+    EXPECT_FALSE(FormCells(recorded).empty());
+    EXPECT_EQ(FormCells(simulation), FormCells(recorded));
+  }
+  EXPECT_TRUE(overdue_vacation) << "a simulation of the demo pays overdue vacation";
+}
+
 // A supplement that pays a collective agreement's back pay: the statement details what the agreement added to each
 // month, event by event, as the calculation stored it.
 TEST(Terminations, TheStatementDetailsEachMonthOfAnAgreementsSupplement) {
