@@ -1,3 +1,5 @@
+#include <set>
+
 #include "host/host.h"
 #include "host/payrollbaselib/company_options.h"
 #include "reports/payments-and-benefits/payment-breaks/payment_breaks.h"
@@ -22,7 +24,12 @@ enum Sum {
   kEmployerPart,
   kSumCount
 };
-using Totals = std::array<double, kSumCount>;
+using Sums = std::array<double, kSumCount>;
+
+struct Totals {
+  Sums sums{};
+  std::set<std::string> workers;  // the self-employed workers paid in the group
+};
 
 // Payments whose INSS is the producer's or rent's, where the employer owes no part.
 constexpr int kOrdinaryPayment = 1;
@@ -37,14 +44,14 @@ where CodigoEmpresa = :pCodigoEmpresa and CodigoTerc = :pCodigoTerc and Seq = :p
   and CodigoServico in (9050, 9054, 9055, 9056, 9064, 9065)
 group by CodigoEmpresa, CodigoTerc, Seq, Compet)";
 
-// The rates of the latest GPS table that starts before the competence.
+// The rates of the latest GPS table in force in the competence: one that starts on its first day is.
 constexpr std::string_view kGpsRatesSql = R"(
 select G.PercIsencaoFilant, G.PercDirAuton
 from GPS G
 where G.CodigoEmpresa = :pCodigoEmpresa and G.CodigoTabGPS = :pCodigoTabGPS
   and G.DataInicial = (select max(G1.DataInicial) from GPS G1
                        where G1.CodigoEmpresa = G.CodigoEmpresa and G1.CodigoTabGPS = G.CodigoTabGPS
-                         and G1.DataInicial < :pDataInicial)
+                         and G1.DataInicial <= :pDataInicial)
 order by G.DataInicial)";
 
 // Company sizes that pay no employer's part on self-employed workers.
@@ -88,22 +95,23 @@ class TrptThirdPartyPayments final : public TkolBaseDll, PaymentBreakListing<Tot
     SetValues("Y2", FormatAmount(service_inss));
     RepPrintSection(kPaymentLine);
 
-    const Totals values{net,
-                        row["ValorBruto"].AsFloat(),
-                        row["ValorISS"].AsFloat(),
-                        row["OutrosDesc"].AsFloat(),
-                        row["PercGPS"].AsFloat(),
-                        row["BaseGPS"].AsFloat(),
-                        service_inss,
-                        row["BaseIRRF"].AsFloat(),
-                        row["PensaoJud"].AsFloat(),
-                        row["DeducaoINSS"].AsFloat(),
-                        static_cast<double>(row["AcresSAT"].AsInteger()),
-                        row["IRRetido"].AsFloat(),
-                        row["ContribTerc"].AsFloat(),
-                        employer_part};
+    const Sums values{net,
+                      row["ValorBruto"].AsFloat(),
+                      row["ValorISS"].AsFloat(),
+                      row["OutrosDesc"].AsFloat(),
+                      row["PercGPS"].AsFloat(),
+                      row["BaseGPS"].AsFloat(),
+                      service_inss,
+                      row["BaseIRRF"].AsFloat(),
+                      row["PensaoJud"].AsFloat(),
+                      row["DeducaoINSS"].AsFloat(),
+                      static_cast<double>(row["AcresSAT"].AsInteger()),
+                      row["IRRetido"].AsFloat(),
+                      row["ContribTerc"].AsFloat(),
+                      employer_part};
     for (Totals& totals : OpenTotals()) {
-      for (int sum = 0; sum < kSumCount; ++sum) totals[sum] += values[sum];
+      for (int sum = 0; sum < kSumCount; ++sum) totals.sums[sum] += values[sum];
+      totals.workers.insert(row["CodigoTerc"].AsString());
     }
   }
 
@@ -158,10 +166,12 @@ class TrptThirdPartyPayments final : public TkolBaseDll, PaymentBreakListing<Tot
 
   void PrintTotal(const Group& group, const Totals& totals) override {
     for (int sum = 0; sum < kSumCount; ++sum) {
-      SetValues("Y" + IntToStr(sum + 1), sum == kGpsRate ? std::string() : FormatAmount(totals[sum]));
+      SetValues("Y" + IntToStr(sum + 1), sum == kGpsRate ? std::string() : FormatAmount(totals.sums[sum]));
     }
     SetValues("R0", group.TotalLine());
-    if (ParamUnCheck("pTotalTerc") != nullptr) SetValues("pTotalTerc", "Total Terceiros: " + IntToStr(row_count_));
+    if (ParamUnCheck("pTotalTerc") != nullptr) {
+      SetValues("pTotalTerc", "Total Terceiros: " + IntToStr(static_cast<int>(totals.workers.size())));
+    }
     RepPrintSection(kPaymentTotal);
   }
 
