@@ -25,13 +25,14 @@ constexpr const char* kPensionSql =
     "group by CP.CodigoEmpresa, CP.CodigoFuncContr, CP.CodigoEstrut, CP.DataInicialFerias, RF.DataFinalFerias, "
     "RF.DataAbono, CP.CodigoBenef, PJ.NomeBenef order by 1, 2, 3, 4";
 
-// The health-plan charges of vacations, for the holder (TipoBeneficiario 1) and each dependant (2). Seq numbers the
-// beneficiary as the other receipts do: 0 the holder, else the dependant's code. Of no payroll period, as above.
+// The health-plan charges of vacations, for the holder (TipoBeneficiario 1: no dependant, or 0) and each dependant (2).
+// Seq numbers the beneficiary as the other receipts do: 0 the holder, else the dependant's code. Of no payroll period,
+// as above.
 constexpr const char* kHealthPlanSql = R"(
 select C.CodigoEmpresa, C.CodigoFuncContr, C.TipoDespesa, C.DataInicialFerias, RF.DataFinalFerias, RF.DataAbono,
   C.CodigoOutEmp, OE.NomeOutEmp, C.CodigoDepend, coalesce(C.CodigoDepend, 0) as Seq, C.Valor, C.ValorBenfEmp,
   coalesce(D.NomeDepend, FP.NomeFunc) as NomeBenef, RF.DiasFerias as DiasFerias, RF.DiasAbono as DiasAbono,
-  case when C.CodigoDepend is null then 1 else 2 end as TipoBeneficiario
+  case when coalesce(C.CodigoDepend, 0) = 0 then 1 else 2 end as TipoBeneficiario
 from CalculoFuncPlanoSaude C
 join FuncContrato F on F.CodigoEmpresa = C.CodigoEmpresa and F.CodigoFuncContr = C.CodigoFuncContr
 join FuncPessoa FP on FP.CodigoFuncPessoa = F.CodigoFuncPessoa

@@ -4,7 +4,7 @@ CREATE VIEW VCobrancaPlanoSaude AS
 SELECT
   C.*,
   O.NomeOutEmp,
-  iif(C.CodigoDepend IS NULL, 1, 2) AS TipoBeneficiario,  -- 1 holder, 2 dependant
+  iif(coalesce(C.CodigoDepend, 0) = 0, 1, 2) AS TipoBeneficiario,  -- 1 holder (no dependant, or 0), 2 dependant
   coalesce(D.NomeDepend, P.NomeFunc) AS NomeBenef,
   RF.DataFinalFerias,
   RF.DataAbono,
