@@ -2,6 +2,7 @@
 
 #include "host/payrollbaselib/contract_codes.h"
 #include "host/payrollbaselib/event_codes.h"
+#include "reports/common/monthly_salary.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ Situation StaffSection::ImprimirCabecalhoFuncionario(const Employee& employee, S
                       {"pCodigoPerCalculo", listing_.period.code},
                       {"pCodigoFuncContr", employee.contract}});
   const auto [situation, situation_text] = SituacaoFuncionario(employee.contract);
-  const double salary = employee_["ValorSal"].AsFloat();
+  const double salary = MonthlySalaryOf(employee_);
   for (LevelTotals& level : listing_.totals.levels) {
     StaffTotals& totals = level.staff[kind];
     ++totals.headcount[situation];

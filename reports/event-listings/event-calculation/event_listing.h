@@ -30,6 +30,7 @@
 #include "reports/common/currency.h"
 #include "reports/common/employer_cost.h"
 #include "reports/common/level_walk.h"
+#include "reports/common/monthly_salary.h"
 #include "reports/event-listings/event-calculation/employee_events.h"
 #include "reports/event-listings/event-calculation/listing_levels.h"
 #include "reports/event-listings/event-calculation/options.h"
@@ -185,7 +186,7 @@ class EventListing : public TkolBaseDll, protected LevelWalk<Totals> {
   void AddEmployee(std::array<double, N>& slots, const CostAdjustments& adjustments) {
     const TDataSet& row = DataSet();
     slots[kEmployeesSlot] = 1;
-    slots[kSalarySlot] = row["ValorSal"].AsFloat();
+    slots[kSalarySlot] = MonthlySalaryOf(row);
     side_.AddInss(row, slots);
     double employer = 0;
     for (int slot = kEmployerPartSlot; slot <= kOtherEntitiesSlot; ++slot) employer += slots[slot];

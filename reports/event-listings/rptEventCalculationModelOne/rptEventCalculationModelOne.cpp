@@ -2,6 +2,7 @@
 // deductions side by side, with the employee's bases, net pay, provisions, termination cause and income-tax
 // dependants; and for each company, establishment and unit (and on request the employees' situation) the employees by
 // situation and the totals of all their figures with the net of the social-security guide.
+#include "reports/common/monthly_salary.h"
 #include "reports/event-listings/event-calculation/event_listing.h"
 #include "reports/event-listings/two-column/two_column_events.h"
 
@@ -184,7 +185,7 @@ void TrptEventCalculationModelOne::PrintRow() {
   if (options_.employees_without_events || dependants.found) RepPrintSection(kEmployeeSummary);
 
   slots[kEmployees] = 1;
-  slots[kSalary] = row["ValorSal"].AsFloat();
+  slots[kSalary] = MonthlySalaryOf(row);
   side_.AddInss(row, slots);
   slots[kGross] = slots[kEarnings];
   SetValues("R14", nFormatStr(kAmountMask, slots[kGross]));
