@@ -15,12 +15,16 @@ constexpr int kSeparateMonths = 0;
 constexpr int kPagePerMonth = 1;
 constexpr int kPagePerUnion = 2;
 
-// The active employees of each company in each of their unions, ordered by union, company and contract.
+// The active employees of each company in their union, ordered by union, company and contract. The union's history
+// keeps a row for each change: the employee's union is that of the latest, as everywhere else, so that an employee
+// who changed union, or whose membership changed, is listed once, under the union of today.
 constexpr std::string_view kCompaniesEmployeesSql =
     "SELECT E.CODIGOEMPRESA, E.NOMEEMPRESA, F.CODIGOFUNCCONTR, F.NOMEFUNC, FS.CODIGOSIND FROM EMPRESA E JOIN "
     "FUNCIONARIO "
     "F ON E.CODIGOEMPRESA = F.CODIGOEMPRESA Inner JOIN FUNCSINDICATO FS ON FS.CODIGOEMPRESA = F.CODIGOEMPRESA AND "
-    "FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR WHERE F.DATADEM IS NULL ";
+    "FS.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR WHERE F.DATADEM IS NULL "
+    "AND FS.DATAINICIAL = (SELECT MAX(U.DATAINICIAL) FROM FUNCSINDICATO U WHERE U.CODIGOEMPRESA = F.CODIGOEMPRESA "
+    "AND U.CODIGOFUNCCONTR = F.CODIGOFUNCCONTR) ";
 
 std::string NomeMes(int month) {
   static constexpr std::array<std::string_view, 12> kNames = {"Janeiro",  "Fevereiro", "Março",    "Abril",
