@@ -35,6 +35,7 @@ struct Level {
   std::string key;
   std::string description;
   std::array<double, 4> sums{};
+  std::set<int> employees;  // the employees of the group, whom a total other than an employee's counts
 };
 
 // One printed total, for the closing summary.
@@ -200,6 +201,7 @@ class TrptTransportVoucherListing final : public TkolBaseDll {
     SetValues("R4", nFormatStr(kAmountMask, voucher));
     if (Analytic()) RepPrintSection(ByEmployee() ? kLineByLine : kLineByEmployee);
     for (Level& level : levels_) {
+      level.employees.insert(row["CodigoFuncContr"].AsInteger());
       level.sums[0] += 1;
       level.sums[1] += passes;
       level.sums[2] += value;
@@ -231,7 +233,8 @@ class TrptTransportVoucherListing final : public TkolBaseDll {
       Level& level = levels_[k - 1];
       if (k == count && Analytic()) RepPrintSection(kRule);
       const bool employee = level.kind == LevelKind::kEmployee;
-      const std::string count_text = IntToStr(static_cast<std::int64_t>(level.sums[0]));
+      const std::string count_text = employee ? IntToStr(static_cast<std::int64_t>(level.sums[0]))
+                                              : IntToStr(static_cast<int>(level.employees.size()));
       const std::array<std::string, 5> texts{
           Indent(k) + level.caption + level.key + " - " + level.description,
           (employee ? "Qtd. Linha(s): " : "Qtd. Func: ") + count_text,
@@ -244,6 +247,7 @@ class TrptTransportVoucherListing final : public TkolBaseDll {
       RepPrintSection(kTotal);
       if (kind_ == kWithSummary) summary_.push_back({texts});
       level.sums = {};
+      level.employees.clear();
       if (rows_left) Keep(level);
       outermost_closed = k;
     }
