@@ -8,6 +8,7 @@ namespace {
 constexpr int kWillNotServe = 1;
 constexpr int kServes = 2;
 constexpr int kWillNotServeAsksNoDeduction = 3;
+constexpr char kNoDaysToServe[] = "Informe os dias do aviso que o empregado cumprirá.";
 
 // The employee's resignation letter from what is typed on the screen, before any termination is recorded.
 class TrptResignationWithoutTermination final : public TkolBaseDll {
@@ -21,6 +22,8 @@ class TrptResignationWithoutTermination final : public TkolBaseDll {
 
   void ImprimirInterno() override {
     const int kind = StrToIntDef(Trim(RepParam("pTipoAviso")), 0);
+    // A notice served runs for its days: without them it would end before it starts.
+    if (kind == kServes && StrToIntDef(Trim(RepParam("pDias")), 0) <= 0) throw Exception(kNoDaysToServe);
     notice::PrintResignationLetters(*this, [this, kind] { PrepareBody(kind); });
   }
 
