@@ -1,4 +1,5 @@
 #include "host/host.h"
+#include "host/payrollbaselib/contract_codes.h"
 #include "host/payrollbaselib/masks.h"
 #include "host/payrollbaselib/working_days.h"
 
@@ -22,6 +23,17 @@ constexpr int kSunday = 1;
 constexpr int kSaturday = 7;
 
 std::string Valor(double value) { return FormatFloat("#,##0.00", value); }
+
+// A salary as a month's pay, so that a change from an hourly or daily rate to a monthly salary, or of the schedule of
+// an hourly one, is measured as the change of what the month pays; a rate per lesson or task, and an hourly one
+// without a schedule, are compared as they stand.
+double MonthsPay(const TDataSet& salary) {
+  const auto type = static_cast<SalaryType>(salary["TipoSalario"].AsInteger());
+  const double rate = salary["ValorSal"].AsFloat();
+  const double monthly_minutes = salary["CargaHorMensal"].AsFloat();
+  if (type == SalaryType::kHourly && monthly_minutes <= 0) return rate;
+  return MonthlySalary(type, rate, monthly_minutes);
+}
 
 // For each contract, the contribution salary and INSS of each competence with the day by which it is due, and the
 // contract's salaries with the change of each.
@@ -130,7 +142,7 @@ class TrptContributionSalaryListing final : public TkolBaseDll {
     double previous = 1.0;
     bool first = true;
     for (auto& row : salaries_.Rows()) {
-      const double value = row["ValorSal"].AsFloat();
+      const double value = MonthsPay(row);
       if (first) previous = value > 0 ? value : 1.0;
       RepParam("pData", nFormatStr(kMonthMask, row["DataInicial"].AsString()));
       RepParam("pMotivo", row["DescrMotivo"].AsString());
