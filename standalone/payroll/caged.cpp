@@ -38,14 +38,8 @@ with Saida(CodigoEmpresa, CodigoFuncContr, CodigoEstab, TipoMovim, Data) as (
   left join CausaRescisao K on K.CodigoCausa = R.CodigoCausa
   where C.DataDem between :pInicio and :pFim),
 Mudanca(CodigoEmpresa, CodigoFuncContr, Antes, Depois, Data) as (
-  select L.CodigoEmpresa, L.CodigoFuncContr, A.CodigoEstab, L.CodigoEstab, L.DataTransf
-  from FuncLocal L
-  join FuncContrato C on C.CodigoEmpresa = L.CodigoEmpresa and C.CodigoFuncContr = L.CodigoFuncContr
-  join FuncLocal A on A.CodigoEmpresa = L.CodigoEmpresa and A.CodigoFuncContr = L.CodigoFuncContr
-    and A.DataTransf = (select max(B.DataTransf) from FuncLocal B where B.CodigoEmpresa = L.CodigoEmpresa
-                          and B.CodigoFuncContr = L.CodigoFuncContr and B.DataTransf < L.DataTransf)
-  where L.DataTransf between :pInicio and :pFim and L.TipoTransf = 1 and L.DataTransf > C.DataAdm
-    and A.CodigoEstab <> L.CodigoEstab),
+  select CodigoEmpresa, CodigoFuncContr, CodigoEstabOrigem, CodigoEstab, DataTransf from VTransferenciaEstab
+  where DataTransf between :pInicio and :pFim),
 Movimento(CodigoEmpresa, CodigoFuncContr, CodigoEstab, TipoMovim, Data, Desligamento) as (
   select C.CodigoEmpresa, C.CodigoFuncContr, L.CodigoEstab, L.TipoAdmCaged, C.DataAdm, 0
   from FuncContrato C

@@ -1,6 +1,7 @@
 #include "host/payrollpacklib/sefip.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -58,6 +59,9 @@ constexpr int kPhilanthropicFpas = 639;
 const std::vector<int> kSimplifiedRegime = {2, 3, 6};
 // Termination movements that say whether the termination's guide collected the month's FGTS.
 const std::vector<std::string> kTerminationsWithFgts = {"I1", "I2", "I3", "I4", "L"};
+// The movements of a change of establishment in the company: out of the one left, into the one entered.
+constexpr char kTransferOut[] = "N1";
+constexpr char kTransferIn[] = "N3";
 // The movements after which the worker's INSS base stands in a field of its own.
 const std::vector<std::string> kOwnInssBase = {"O1", "O2", "R", "Z2", "Z3", "Z4"};
 
@@ -68,10 +72,12 @@ int ReturnCode(const TSefipParametros& p) {
 bool IsGrouped(const TSefipParametros& p) { return ReturnCode(p) == 650 || ReturnCode(p) == 660; }
 
 // The figures of an ordinary return: the monthly payroll's and its complementary payrolls' come from their stored
-// taxes; the 13th salary's payrolls of the competence (the advance in its month, the payment in December) add their
-// FGTS deposit lines (event structure 98.01.04, each under the contract's establishment at the payroll's end), as the
-// FGTS guide collects them, and the 13th's INSS base that their taxes hold, which only a director's pay declares
-// here: an employee's 13th salary is declared to the INSS in competence 13.
+// taxes; a contract that changed establishment in the month has a record in the one that it left and in the one that
+// it entered, which declare the transfer, whatever the figures of each; the 13th salary's payrolls of the competence
+// (the advance in its month, the payment in December) add their FGTS deposit lines (event structure 98.01.04, each
+// under the contract's establishment at the payroll's end), as the FGTS guide collects them, and the 13th's INSS base
+// that their taxes hold, which only a director's pay declares here: an employee's 13th salary is declared to the INSS
+// in competence 13.
 constexpr char kMonthlyFigures[] = R"(
   select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, I.CodigoOutEmp, I.BaseFGTSNorm, I.BaseFGTS13, I.BaseINSSEmp,
     I.BaseINSS13Emp, 0, I.ValorINSS + I.ValorINSS13, I.SalFamilia, I.Deducao
@@ -92,7 +98,13 @@ constexpr char kMonthlyFigures[] = R"(
   from PeriodoCalculo P
   join CalculoEvento C on C.CodigoEmpresa = P.CodigoEmpresa and C.CodigoPerCalculo = P.CodigoPerCalculo
   join Evento E on E.CodigoEvento = C.CodigoEvento
-  where P.CodigoTipoCalc in (20, 21) and P.Compet = :pInicio and E.CodigoEstrut = '98.01.04' and C.ValorEvento > 0)";
+  where P.CodigoTipoCalc in (20, 21) and P.Compet = :pInicio and E.CodigoEstrut = '98.01.04' and C.ValorEvento > 0
+  union all
+  select T.CodigoEmpresa, E.CodigoEstab, T.CodigoFuncContr, null, 0, 0, 0, 0, 0, 0, 0, 0
+  from VTransferenciaEstab T cross join (select 0 as Lado union all select 1) S
+  join Estab E on E.CodigoEmpresa = T.CodigoEmpresa
+    and E.CodigoEstab = iif(S.Lado = 0, T.CodigoEstabOrigem, T.CodigoEstab)
+  where T.DataTransf between :pInicio and :pFim)";
 
 // The figures of a return of a collective agreement's differences (tax codes 650 and 660): the stored taxes of the
 // difference payrolls that the grouping period gathers, of its competences.
@@ -140,16 +152,30 @@ group by P.CodigoEmpresa, P.CodigoEstab, P.CodigoTerc)";
 // The month's movements of the contracts: terminations by their cause's code, leaves and returns by their situation's.
 constexpr char kTerminations[] = R"(
 select R.CodigoEmpresa, R.CodigoFuncContr, R.DataResc, K.CodigoAfastSEFIP, K.DescrCausa, R.ValorMes + R.ValorInden
-  as FGTSRescisao
+  as FGTSRescisao, %0:s as CodigoEstab
 from Rescisao R join CausaRescisao K on K.CodigoCausa = R.CodigoCausa
-where R.Complementar = 1 and R.DataResc between :pInicio and :pFim %s)";
+where R.Complementar = 1 and R.DataResc between :pInicio and :pFim %1:s)";
 
 constexpr char kLeaves[] = R"(
 select A.CodigoEmpresa, A.CodigoFuncContr, A.DataAfast, A.DataTermino, S.DescrSit, S.CodigoAfastSEFIP,
-  S.CodigoRetornoSEFIP, S.CodigoAfastCurtoSEFIP, S.CodigoRetornoCurtoSEFIP
+  S.CodigoRetornoSEFIP, S.CodigoAfastCurtoSEFIP, S.CodigoRetornoCurtoSEFIP, %0:s as CodigoEstab,
+  %1:s as CodigoEstabRetorno
 from Afastamento A join Situacao S on S.CodigoSit = A.CodigoSit
 where (A.DataAfast between :pInicio and :pFim or A.DataTermino between date(:pInicio, '-1 day') and date(:pFim, '-1 day'))
-  %s)";
+  %2:s)";
+
+// The changes of establishment in the month: the transfer out of the one left (N1) and into the one entered (N3).
+constexpr char kTransfers[] = R"(
+select T.CodigoEmpresa, T.CodigoFuncContr, T.CodigoEstabOrigem, T.CodigoEstab, T.DataTransf from VTransferenciaEstab T
+where T.DataTransf between :pInicio and :pFim %s)";
+
+// The establishment of a contract on a day, in a movement's query.
+std::string EstablishmentOn(std::string_view alias, std::string_view day) {
+  const std::string of = std::string(alias);
+  return "(select L.CodigoEstab from FuncLocal L where L.CodigoEmpresa = " + of + ".CodigoEmpresa and " +
+         "L.CodigoFuncContr = " + of + ".CodigoFuncContr and L.DataTransf <= " + std::string(day) +
+         " order by L.DataTransf desc limit 1)";
+}
 
 constexpr char kEstablishment[] = R"(
 select E.CodigoEmpresa, E.CodigoEstab, E.NomeEstab, E.TipoInscr, E.InscrFederal, E.CEI, E.DescrTipoLograd,
@@ -219,7 +245,8 @@ struct Worker {
 struct Movement {
   TDateTime day;
   std::string code;
-  std::string fgts;  // the indicator of record 32
+  std::string fgts;       // the indicator of record 32
+  int establishment = 0;  // the one in which the contract stood on the day, whose record declares it; 0: not known
 };
 using ContractKey = std::pair<int, int>;
 
@@ -333,7 +360,7 @@ class SefipWriter {
   void ReadMovements() {
     const TParams params{{"pInicio", first_}, {"pFim", last_}};
     const std::string filters = Filters("R.CodigoEmpresa", "", "R.CodigoFuncContr");
-    TDataSet terminations = ExecutarSQL(Format(kTerminations, filters), params);
+    TDataSet terminations = ExecutarSQL(Format(kTerminations, EstablishmentOn("R", "R.DataResc"), filters), params);
     for (auto& row : terminations.Rows()) {
       const std::string code = Trim(row["CodigoAfastSEFIP"].AsString());
       const std::string whom = "Empresa " + row["CodigoEmpresa"].AsString() + ", contrato " +
@@ -343,9 +370,12 @@ class SefipWriter {
       const bool with_fgts = std::ranges::find(kTerminationsWithFgts, code) != kTerminationsWithFgts.end();
       const std::string indicator = !with_fgts ? "" : row["FGTSRescisao"].AsFloat() > 0 ? "S" : "N";
       movements_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}].push_back(
-          {row["DataResc"].AsDateTime(), code, indicator});
+          {row["DataResc"].AsDateTime(), code, indicator, row["CodigoEstab"].AsInteger()});
     }
-    TDataSet leaves = ExecutarSQL(Format(kLeaves, Filters("A.CodigoEmpresa", "", "A.CodigoFuncContr")), params);
+    TDataSet leaves = ExecutarSQL(
+        Format(kLeaves, EstablishmentOn("A", "A.DataAfast"), EstablishmentOn("A", "date(A.DataTermino, '+1 day')"),
+               Filters("A.CodigoEmpresa", "", "A.CodigoFuncContr")),
+        params);
     for (auto& row : leaves.Rows()) {
       const TDateTime start = row["DataAfast"].AsDateTime();
       const bool ended = !row["DataTermino"].IsNull();
@@ -358,14 +388,26 @@ class SefipWriter {
       std::vector<Movement>& of = movements_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}];
       if (!leave.empty() && start >= first_ && start <= last_) {
         RequireMovement(leave, whom);
-        of.push_back({start, leave, ""});
+        of.push_back({start, leave, "", row["CodigoEstab"].AsInteger()});
       }
       if (!comeback.empty() && ended && back >= first_ && back <= last_) {
         RequireMovement(comeback, whom);
-        of.push_back({back, comeback, ""});
+        of.push_back({back, comeback, "", row["CodigoEstabRetorno"].AsInteger()});
       }
     }
+    if (!IsGrouped(p_)) ReadTransfers(params);
     for (auto& [key, of] : movements_) std::ranges::stable_sort(of, {}, &Movement::day);
+  }
+
+  // A change of establishment: out of the one left, into the one entered, on the day of the change.
+  void ReadTransfers(const TParams& params) {
+    TDataSet transfers = ExecutarSQL(Format(kTransfers, Filters("T.CodigoEmpresa", "", "T.CodigoFuncContr")), params);
+    for (auto& row : transfers.Rows()) {
+      std::vector<Movement>& of = movements_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}];
+      const TDateTime day = row["DataTransf"].AsDateTime();
+      of.push_back({day, kTransferOut, "", row["CodigoEstabOrigem"].AsInteger()});
+      of.push_back({day, kTransferIn, "", row["CodigoEstab"].AsInteger()});
+    }
   }
 
   static void RequireMovement(const std::string& code, const std::string& whom) {
@@ -442,8 +484,8 @@ class SefipWriter {
       pay += pay_thirteenth;
       pay_thirteenth = 0;
     }
-    const std::vector<Movement>& movements =
-        MovementsOf(row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger());
+    const std::vector<Movement> movements = MovementsOf(
+        row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger(), row["CodigoEstab"].AsInteger());
     const bool own_base =
         RoundValor(inss_base) != RoundValor(pay) || std::ranges::any_of(movements, [](const Movement& movement) {
           return std::ranges::find(kOwnInssBase, movement.code) != kOwnInssBase.end();
@@ -508,10 +550,16 @@ class SefipWriter {
     return worker;
   }
 
-  const std::vector<Movement>& MovementsOf(int company, int contract) const {
-    static const std::vector<Movement> kNone;
+  // The contract's movements that its record in the establishment declares: those on days when it stood there, and
+  // those of a contract whose workplace is not known.
+  std::vector<Movement> MovementsOf(int company, int contract, int establishment) const {
+    std::vector<Movement> of;
     const auto found = movements_.find({company, contract});
-    return found == movements_.end() ? kNone : found->second;
+    if (found == movements_.end()) return of;
+    std::ranges::copy_if(found->second, std::back_inserter(of), [establishment](const Movement& movement) {
+      return movement.establishment == 0 || movement.establishment == establishment;
+    });
+    return of;
   }
 
   // The establishment's kind of registration and its digits: a CNPJ, or the CEI of an employer with a CPF.

@@ -210,6 +210,37 @@ TEST_F(Sefip, AnAgreementsReturnDeclaresTheDifferencesThatItsGroupingPeriodGathe
   EXPECT_THROW(TpyxOSefip().GenSefip(agreement), Exception);
 }
 
+// Ana moves to the branch on 11/03, where she is then sick from 18/03 to 22/03, her pay of March stored under the
+// head office: the head office declares her pay and her transfer out, the branch her arrival and her leave, without
+// pay of hers. A change of unit alone (kind 2) is no transfer.
+TEST_F(Sefip, ATransferIsDeclaredOutOfTheEstablishmentLeftAndIntoTheOneEntered) {
+  database_.ExecuteScript(R"(
+    insert into FuncLocal (CodigoEmpresa, CodigoFuncContr, DataTransf, CodigoEstab, TipoTransf) values
+      (1, 1, '2024-03-11', 2, 1), (1, 1, '2024-03-25', 2, 2);
+    insert into Situacao (CodigoSit, TipoSit, DescrSit, CodigoAfastCurtoSEFIP, CodigoRetornoCurtoSEFIP) values
+      (50, 3, 'Doença', 'P3', 'Z5');
+    insert into Afastamento (CodigoEmpresa, CodigoFuncContr, DataAfast, DataTermino, CodigoSit) values
+      (1, 1, '2024-03-18', '2024-03-22', 50))");
+  TpyxOSefip().GenSefip(March());
+  const tests::SefipFile file = Written();
+  std::string lines;
+  for (const tests::SefipLine& line : file.lines) {
+    lines += line.Type() == "30" ? line.Value("company").substr(12) + " " + line.Trimmed("name") + " " +
+                                       IntToStr(line.Cents("pay")) + "\n"
+             : line.Type() == "32" ? "  " + line.Value("movement") + " " + line.Value("movement_date") + "\n"
+                                   : "";
+  }
+  EXPECT_EQ(lines,
+            "81 ANA 220000\n"
+            "  N1 11032024\n"
+            "62 ANA 0\n"
+            "  N3 11032024\n"
+            "  P3 18032024\n"
+            "  Z5 23032024\n"
+            "62 BIA CONCEICAO 300000\n"
+            "  I1 20032024\n");
+}
+
 // Ana's occurrence and the INSS withheld from her, 180,50: declared when she has another job in March, which shares
 // the INSS ceiling with hers, and then with her exposure to retirement after 25 years in the occurrence.
 TEST_F(Sefip, AWorkerWithAnotherJobDeclaresItInTheOccurrenceWithTheInssWithheld) {

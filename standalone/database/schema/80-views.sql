@@ -318,3 +318,14 @@ SELECT E.CodigoEmpresa, E.CodigoEstab, K.Data AS DataResc,
                             AND H.Data = Day)) AS DataPgtoResc
 FROM Calendario K
 CROSS JOIN Estab E;
+
+-- Each change of a contract's establishment after its hire: a workplace row of kind 1 whose establishment differs from
+-- that of the row before it, with the establishment left and the day of the change. Filter `DataTransf`.
+CREATE VIEW VTransferenciaEstab AS
+SELECT L.CodigoEmpresa, L.CodigoFuncContr, A.CodigoEstab AS CodigoEstabOrigem, L.CodigoEstab, L.DataTransf
+FROM FuncLocal L
+JOIN FuncContrato C ON C.CodigoEmpresa = L.CodigoEmpresa AND C.CodigoFuncContr = L.CodigoFuncContr
+JOIN FuncLocal A ON A.CodigoEmpresa = L.CodigoEmpresa AND A.CodigoFuncContr = L.CodigoFuncContr
+  AND A.DataTransf = (SELECT max(B.DataTransf) FROM FuncLocal B WHERE B.CodigoEmpresa = L.CodigoEmpresa
+                        AND B.CodigoFuncContr = L.CodigoFuncContr AND B.DataTransf < L.DataTransf)
+WHERE L.TipoTransf = 1 AND L.DataTransf > C.DataAdm AND A.CodigoEstab <> L.CodigoEstab;
