@@ -130,7 +130,7 @@ select I.CodigoEmpresa, I.CodigoEstab, I.CodigoFuncContr, F.NomeFunc, F.PISFunc,
      and A.CodigoFuncContr = I.CodigoFuncContr and A.DataInicial <= :pFim
    order by A.DataInicial desc limit 1) as AgenteNocivo,
   exists (select 1 from MultiploVinculo M where M.Compet = :pInicio and M.CodigoFuncPessoa = F.CodigoFuncPessoa
-            and (M.CodigoOutEmp is not null or M.CodigoEmpresa <> I.CodigoEmpresa
+            and (coalesce(M.CodigoOutEmp, 0) <> 0 or M.CodigoEmpresa <> I.CodigoEmpresa
                  or M.CodigoFuncContr <> I.CodigoFuncContr)) as OutroVinculo
 from Figura I
 join VFuncionarioNaData F on F.CodigoEmpresa = I.CodigoEmpresa and F.CodigoFuncContr = I.CodigoFuncContr
@@ -188,7 +188,7 @@ select E.CodigoEmpresa, E.CodigoEstab, E.NomeEstab, E.TipoInscr, E.InscrFederal,
   (select O.PorteEmp from CfgEmpresaPyxOpcao O where O.CodigoEmpresa = E.CodigoEmpresa and O.DataOpcao <= :pFim
    order by O.DataOpcao desc limit 1) as PorteEmp,
   (select D.CodigoImposto from DebitoGPS D where D.CodigoEmpresa = E.CodigoEmpresa and D.CodigoEstab = E.CodigoEstab
-     and D.DataLctoCtr = :pInicio and D.CodigoOutEmp is null and D.CodigoTerc is null
+     and D.DataLctoCtr = :pInicio and coalesce(D.CodigoOutEmp, 0) = 0 and coalesce(D.CodigoTerc, 0) = 0
    order by D.TipoGPS <> :pTipoGPS, D.TipoGPS limit 1) as CodigoPagamentoGPS
 from VEstab E where E.CodigoEmpresa = :pEmpresa and E.CodigoEstab = :pEstab)";
 
@@ -490,7 +490,9 @@ class SefipWriter {
         RoundValor(inss_base) != RoundValor(pay) || std::ranges::any_of(movements, [](const Movement& movement) {
           return std::ranges::find(kOwnInssBase, movement.code) != kOwnInssBase.end();
         });
+    // A month of maternity pay, or one in which a maternity leave begins.
     const bool on_maternity =
+        row["Deducao"].AsFloat() > 0 ||
         std::ranges::any_of(movements, [](const Movement& movement) { return movement.code.starts_with("Q"); });
     Line line("30");
     line.Digits("pis", worker.pis)

@@ -242,7 +242,8 @@ TEST_F(Sefip, ATransferIsDeclaredOutOfTheEstablishmentLeftAndIntoTheOneEntered) 
 }
 
 // Ana's occurrence and the INSS withheld from her, 180,50: declared when she has another job in March, which shares
-// the INSS ceiling with hers, and then with her exposure to retirement after 25 years in the occurrence.
+// the INSS ceiling with hers, and then with her exposure to retirement after 25 years in the occurrence; not for the
+// row of her own job, whose outside employer 0 is none; and in a month of maternity pay, of a leave begun before it.
 TEST_F(Sefip, AWorkerWithAnotherJobDeclaresItInTheOccurrenceWithTheInssWithheld) {
   constexpr char kOtherJob[] =
       "insert into MultiploVinculo (Compet, CodigoFuncPessoa, OrdemCalculo, CodigoOutEmp, ValorSal) "
@@ -250,6 +251,10 @@ TEST_F(Sefip, AWorkerWithAnotherJobDeclaresItInTheOccurrenceWithTheInssWithheld)
   constexpr char kExposed[] =
       "insert into FuncAdicional (CodigoEmpresa, CodigoFuncContr, DataInicial, AgenteNocivo) "
       "values (1, 1, '2024-01-01', '25');";
+  constexpr char kOwnJob[] =
+      "insert into MultiploVinculo (Compet, CodigoFuncPessoa, OrdemCalculo, CodigoEmpresa, CodigoFuncContr, "
+      "CodigoOutEmp, ValorSal) select '2024-03-01', CodigoFuncPessoa, 1, 1, 1, 0, 2200 from FuncContrato "
+      "where CodigoFuncContr = 1;";
   const struct {
     std::string sql;
     const char* occurrence;
@@ -259,6 +264,8 @@ TEST_F(Sefip, AWorkerWithAnotherJobDeclaresItInTheOccurrenceWithTheInssWithheld)
       {kExposed, "04", 0},
       {kOtherJob, "05", 18050},
       {std::string(kOtherJob) + kExposed, "08", 18050},
+      {kOwnJob, "", 0},
+      {"update ImpostoCalculo set Deducao = 2200 where CodigoFuncContr = 1", "", 18050},
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.sql);
