@@ -215,6 +215,16 @@ void RequireOf(bool present, const std::string& whom, std::string_view what) {
   if (!present) throw Exception(whom + ": falta " + std::string(what) + ", que a SEFIP exige.");
 }
 
+// What `build` makes, a value that a field cannot hold raised as whose it is.
+template <typename Build>
+auto Naming(const std::string& whom, Build&& build) {
+  try {
+    return build();
+  } catch (const standalone::sefip::ValueError& error) {
+    throw Exception(whom + ": " + error.what());
+  }
+}
+
 // A number that the official program checks by its check digits: missing when it has no digit other than zero, and
 // refused, as the program would refuse the file, when they do not match.
 void RequireValid(const std::string& digits, bool valid, const std::string& whom, std::string_view what,
@@ -309,9 +319,11 @@ class SefipWriter {
       const std::string whom = "Empresa " + IntToStr(company) + ", estabelecimento " + IntToStr(establishment);
       RequireOf(!place.IsEmpty(), whom, "o cadastro do estabelecimento");
       const auto [kind, registration] = Registration(place, whom);
-      if (lines.empty()) lines.push_back(Header(place, kind, registration, whom));
-      lines.push_back(EstablishmentRecord(place, kind, registration, whom));
-      if (IsGrouped(p_)) lines.push_back(ProcessRecord(company, kind, registration));
+      Naming(whom, [&] {
+        if (lines.empty()) lines.push_back(Header(place, kind, registration, whom));
+        lines.push_back(EstablishmentRecord(place, kind, registration, whom));
+        if (IsGrouped(p_)) lines.push_back(ProcessRecord(company, kind, registration));
+      });
       for (Worker& worker : workers) {
         const std::string record = Line("30")
                                        .CopyFrom(worker.record, 18, 359)
@@ -460,6 +472,10 @@ class SefipWriter {
   Worker ContractWorker(const TDataSet& row, bool household) {
     const std::string whom = "Empresa " + row["CodigoEmpresa"].AsString() + ", contrato " +
                              row["CodigoFuncContr"].AsString() + " (" + row["NomeFunc"].AsString() + ")";
+    return Naming(whom, [&] { return ContractWorkerOf(row, household, whom); });
+  }
+
+  Worker ContractWorkerOf(const TDataSet& row, bool household, const std::string& whom) {
     Worker worker{.pis = Digits(row["PISFunc"].AsString()), .category = Category(row, household)};
     const std::string& category = worker.category;
     RequirePis(worker.pis, whom, "o número do PIS");
@@ -539,6 +555,10 @@ class SefipWriter {
   Worker SelfEmployed(const TDataSet& row) {
     const std::string whom = "Empresa " + row["CodigoEmpresa"].AsString() + ", autônomo " +
                              row["CodigoTerc"].AsString() + " (" + row["NomeTerc"].AsString() + ")";
+    return Naming(whom, [&] { return SelfEmployedOf(row, whom); });
+  }
+
+  Worker SelfEmployedOf(const TDataSet& row, const std::string& whom) {
     Worker worker{.pis = Digits(row["PIS"].AsString()), .category = "13"};
     RequirePis(worker.pis, whom, "o NIT ou o PIS");
     RequireOf(!Trim(row["CBO"].AsString()).empty(), whom, "o CBO do cargo");

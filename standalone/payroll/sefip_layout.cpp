@@ -279,6 +279,15 @@ void Line::Put(const Field& field, std::string_view value, bool right_aligned, c
                 right_aligned ? PreencherEsquerda(cut, width, fill) : PreencherDireita(TrimRight(cut), width, fill));
 }
 
+void Line::PutNumber(const Field& field, const std::string& digits) {
+  if (static_cast<int>(digits.size()) > field.Width()) {
+    throw ValueError("o campo " + std::string(field.name) + " do registro " + std::string(record_.type) +
+                     " da SEFIP tem " + IntToStr(field.Width()) + " posições, e o número " + digits +
+                     " não cabe nelas.");
+  }
+  Put(field, digits, true, '0');
+}
+
 Line& Line::Text(std::string_view name, std::string_view text) {
   const Field& field = FieldOf(record_, name);
   if (name == "email") {
@@ -305,7 +314,7 @@ Line& Line::Digits(std::string_view name, std::string_view digits) {
   if (only.empty()) {
     Put(field, "", false, ' ');
   } else {
-    Put(field, only, true, '0');
+    PutNumber(field, only);
   }
   return *this;
 }
@@ -315,10 +324,10 @@ Line& Line::Number(std::string_view name, std::int64_t value) { return Digits(na
 Line& Line::Cents(std::string_view name, double amount) {
   const std::int64_t cents = Round(amount * 100);
   if (cents < 0) {
-    throw Exception("O campo " + std::string(name) + " do registro " + std::string(record_.type) +
-                    " da SEFIP não aceita o valor negativo " + FormatAmount(amount) + ".");
+    throw ValueError("o campo " + std::string(name) + " do registro " + std::string(record_.type) +
+                     " da SEFIP não aceita o valor negativo " + FormatAmount(amount) + ".");
   }
-  Put(FieldOf(record_, name), IntToStr(cents), true, '0');
+  PutNumber(FieldOf(record_, name), IntToStr(cents));
   return *this;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/rtl/datetime.h"
+#include "host/rtl/errors.h"
 
 namespace standalone::sefip {
 
@@ -64,8 +65,16 @@ bool IsValidCnpj(std::string_view digits);
 // blanks (letters and blanks for a field of letters), and no character three times in a row in a name.
 std::string CleanText(std::string_view text, Kind kind);
 
+// A value that its field cannot hold: a negative amount, or a number wider than the field. The writer names whose it
+// is.
+class ValueError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // One line, built field by field. Fillers and fixed values are there from the start; every other field is blank, or
-// zeros for an amount, until it is set. A value wider than its field is cut: texts on the right, numbers on the left.
+// zeros for an amount, until it is set. A text wider than its field is cut on the right; a number or an amount wider
+// than its field raises ValueError, as a negative amount does, since cutting it would declare another number.
 class Line {
  public:
   explicit Line(std::string_view type);
@@ -83,6 +92,7 @@ class Line {
 
  private:
   void Put(const Field& field, std::string_view value, bool right_aligned, char fill);
+  void PutNumber(const Field& field, const std::string& digits);
   const Record& record_;
   std::string text_;
 };

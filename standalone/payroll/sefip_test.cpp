@@ -319,6 +319,12 @@ TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
        "Empresa 1, contrato 1 (Ana): o número do PIS 10000000009 não é válido"},
       {"a PIS of 12 digits", March(), "update FuncPessoa set PISFunc = '100000000087' where NomeFunc = 'Ana'",
        "o número do PIS 100000000087 não é válido"},
+      {"a work booklet wider than its field, such as a digital one's CPF", March(),
+       "update FuncCTPS set NumeroCTPS = '12345678909' where CodigoFuncContr = 1",
+       "Empresa 1, contrato 1 (Ana): o campo booklet do registro 30 da SEFIP tem 7 posições, e o número 12345678909 "
+       "não cabe nelas"},
+      {"a negative amount", March(), "update ImpostoCalculo set BaseFGTSNorm = -10 where CodigoFuncContr = 1",
+       "Empresa 1, contrato 1 (Ana): o campo pay do registro 30 da SEFIP não aceita o valor negativo -10,00"},
       {"a CNPJ whose check digits do not match", March(),
        "update Estab set InscrFederal = '11222333000180' where CodigoEstab = 1",
        "Empresa 1, estabelecimento 1: o CNPJ do estabelecimento 11222333000180 não é válido"},
