@@ -103,9 +103,11 @@ class TrptLabourMinistryNotice final : public TkolBaseDll {
     // up to no figure of the notice.
     const bool group_a = !Trim(RepParam("pEvento2")).empty();
     const bool group_b = !Trim(RepParam("pEvento1")).empty();
+    // A complementary calculation that names no company, or company 0, complements one of its own company.
     const std::string complementary =
         "select pc1.CodigoEmpresa, pc1.CodigoPerCalculo from PeriodoCalculo pc1 join PeriodoCalculo pc2 "
-        "on pc1.CodigoEmpresaCompl = pc2.CodigoEmpresa and pc1.CodigoPerCalcCompl = pc2.CodigoPerCalculo "
+        "on coalesce(nullif(pc1.CodigoEmpresaCompl, 0), pc1.CodigoEmpresa) = pc2.CodigoEmpresa "
+        "and pc1.CodigoPerCalcCompl = pc2.CodigoPerCalculo "
         "where pc1.CodigoEmpresa = :pCOdigoEmpresa and pc1.Compet = :pCompet and pc1.CodigoTipoCalc = 7 "
         "and pc2.CodigoTipoCalc = 1 order by 1, 2";
     const std::string allowances =
