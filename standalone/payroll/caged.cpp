@@ -129,7 +129,9 @@ int SalaryInHundredths(const TDataSet& row) {
 }
 
 TRegC MovementOf(const TDataSet& row) {
-  Require(!row["TipoMovim"].IsNull(), row, "a rescisão do contrato, que dá o tipo do desligamento");
+  Require(!row["TipoMovim"].IsNull(), row,
+          row["Desligamento"].AsInteger() == 1 ? "a rescisão do contrato, que dá o tipo do desligamento"
+                                               : "o tipo de admissão do CAGED no local de trabalho da admissão");
   Require(Digits(row["PISFunc"].AsString()) != 0, row, "o número do PIS");
   Require(!row["DataNasc"].IsNull(), row, "a data de nascimento");
   Require(!Trim(row["CBO"].AsString()).empty(), row, "o CBO do cargo");
