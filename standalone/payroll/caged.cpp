@@ -41,7 +41,7 @@ Mudanca(CodigoEmpresa, CodigoFuncContr, Antes, Depois, Data) as (
   select CodigoEmpresa, CodigoFuncContr, CodigoEstabOrigem, CodigoEstab, DataTransf from VTransferenciaEstab
   where DataTransf between :pInicio and :pFim),
 Movimento(CodigoEmpresa, CodigoFuncContr, CodigoEstab, TipoMovim, Data, Desligamento) as (
-  select C.CodigoEmpresa, C.CodigoFuncContr, L.CodigoEstab, L.TipoAdmCaged, C.DataAdm, 0
+  select C.CodigoEmpresa, C.CodigoFuncContr, L.CodigoEstab, nullif(L.TipoAdmCaged, 0), C.DataAdm, 0
   from FuncContrato C
   join FuncLocal L on L.CodigoEmpresa = C.CodigoEmpresa and L.CodigoFuncContr = C.CodigoFuncContr
     and L.DataTransf = (select min(B.DataTransf) from FuncLocal B where B.CodigoEmpresa = C.CodigoEmpresa
