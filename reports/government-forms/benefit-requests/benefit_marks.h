@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "host/payrollbaselib/contract_codes.h"
 
 inline constexpr char kBoxMark[] = "x";
 
@@ -12,3 +13,6 @@ inline constexpr char kBoxMark[] = "x";
 inline void MarkOne(const TkolBaseDll& report, std::initializer_list<int> group, int marked) {
   for (int box : group) report.RepParam("R" + IntToStr(box), box == marked ? kBoxMark : "");
 }
+
+// The box of a sex (Sexo): R1 male, R2 female; 0 for a code of neither, whose boxes stay blank.
+inline int SexBox(int sex) { return sex == kMale ? 1 : sex == kFemale ? 2 : 0; }

@@ -11,7 +11,6 @@ constexpr int kDependant = 10;
 constexpr int kSignature = 11;
 constexpr int kEmptyDependantLines = 2;
 
-constexpr int kMale = 1;
 constexpr int kOtherActivity = 1;  // pOutraAtivINSS
 
 // The box of a marital status (EstadoCivil); 0 for a code of none.
@@ -53,7 +52,7 @@ class TrptIncapacityBenefitRequest final : public TkolBaseDll {
     while (!rows.Eof()) {
       const int other_activity = StrToIntDef(RepParam("pOutraAtivINSS"), 0);
       const int leave = StrToIntDef(RepParam("pTipoAfastamento"), 0);
-      MarkOne(*this, {1, 2}, sex.AsInteger() == kMale ? 1 : 2);
+      MarkOne(*this, {1, 2}, SexBox(sex.AsInteger()));
       MarkOne(*this, {3, 4, 5, 6}, MaritalBox(marital.AsInteger()));
       MarkOne(*this, {7, 8}, other_activity == kOtherActivity ? 7 : 8);
       MarkOne(*this, {9, 10, 11}, LeaveBox(leave));

@@ -4,8 +4,6 @@
 namespace {
 
 constexpr int kRequest = 8;
-constexpr int kMale = 1;
-constexpr int kFemale = 2;
 constexpr int kElderly = 1;   // pIdoso
 constexpr int kDisabled = 1;  // DefFisica
 
@@ -36,7 +34,7 @@ class TrptWelfareBenefitRequest final : public TkolBaseDll {
     TDataSet parents;  // released when the print ends, by success or failure
     for (rows.First(); !rows.Eof(); rows.Next()) {
       ReadParents(parents);
-      MarkOne(*this, {1, 2}, Column("Sexo").AsInteger() == kMale ? 1 : 2);
+      MarkOne(*this, {1, 2}, SexBox(Column("Sexo").AsInteger()));
       MarkOne(*this, {3}, Column("DefFisica").AsInteger() == kDisabled ? 3 : 0);
       MarkOne(*this, {4}, Elderly() ? 4 : 0);
       MarkOne(*this, {5, 6, 7, 8, 9}, MaritalBox(Column("EstadoCivil").AsInteger()));
