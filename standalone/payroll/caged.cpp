@@ -134,6 +134,7 @@ TRegC MovementOf(const TDataSet& row) {
                                                : "o tipo de admissão do CAGED no local de trabalho da admissão");
   Require(Digits(row["PISFunc"].AsString()) != 0, row, "o número do PIS");
   Require(!row["DataNasc"].IsNull(), row, "a data de nascimento");
+  Require(row["Sexo"].AsInteger() == kMale || row["Sexo"].AsInteger() == kFemale, row, "o sexo");
   Require(!Trim(row["CBO"].AsString()).empty(), row, "o CBO do cargo");
   const TDateTime day = row["Data"].AsDateTime();
   return TRegC{.codigo_func_contr = row["CodigoFuncContr"].AsInteger(),
