@@ -147,7 +147,7 @@ class TrptBenefitListing final : public TkolBaseDll {
     return std::string(kBenefits) + (group_ > 0 ? kGroupJoin : "") + kWorkplaceInForce +
            (conditions.empty() ? "" : " AND " + conditions) + kGroupBy +
            (by_code ? " ORDER BY 1 ASC, 2  ASC, 3 ASC, 11 ASC, 14 ASC "
-                    : " ORDER BY 1 ASC, 13 ASC, 2  ASC, 3 ASC, 11 ASC, 14 ASC ");
+                    : " ORDER BY 1 ASC, by_name(FP.NomeFunc) ASC, 2  ASC, 3 ASC, 11 ASC, 14 ASC ");
   }
 
   void WriteCompany(std::string_view field) const {

@@ -78,7 +78,7 @@ RowOrder ChequeOrder(int order) {
     case 1: return {"NumeroCheque"};
     case 2: return {"DataEmissao", "NumeroCheque"};
     case 3: return {"ValorCheque", "NumeroCheque"};
-    case 4: return {"Nominal", "NumeroCheque"};
+    case 4: return {ByName("Nominal"), "NumeroCheque"};
     default: return {"NumeroCheque"};
   }
 }
