@@ -177,8 +177,11 @@ std::string EstablishmentOn(std::string_view alias, std::string_view day) {
          " order by L.DataTransf desc limit 1)";
 }
 
+// The establishment, named by the company's legal name, which every establishment of it bears (its own name, such as
+// "Matriz", only where the company has none).
 constexpr char kEstablishment[] = R"(
-select E.CodigoEmpresa, E.CodigoEstab, E.NomeEstab, E.TipoInscr, E.InscrFederal, E.CEI, E.DescrTipoLograd,
+select E.CodigoEmpresa, E.CodigoEstab, coalesce(nullif(trim(E.NomeEmpresa), ''), E.NomeEstab) as RazaoSocial,
+  E.TipoInscr, E.InscrFederal, E.CEI, E.DescrTipoLograd,
   E.EnderecoEstab, E.NumEnderEstab, E.BairroEnderEstab, E.CepEnderEstab, E.NomeMunic, E.SiglaEstado, E.DDDFone,
   E.NumeroFone, E.EMail, E.CodigoAtivFederal, E.NomePreposto,
   (select C.CentralFGTS from CfgEstabPyx C where C.CodigoEmpresa = E.CodigoEmpresa and C.CodigoEstab = E.CodigoEstab)
@@ -627,7 +630,7 @@ class SefipWriter {
     line.Digits("remittance", "1")
         .Digits("responsible_kind", kind)
         .Digits("responsible", registration)
-        .Text("responsible_name", place["NomeEstab"].AsString())
+        .Text("responsible_name", place["RazaoSocial"].AsString())
         .Text("contact", place["NomePreposto"].AsString());
     Address(line, place, whom);
     line.Text("email", place["EMail"].AsString())
@@ -669,7 +672,7 @@ class SefipWriter {
     const bool deductions = code_ == kOrdinaryReturn && fpas != kDomesticFpas;
     const ContractKey key{company, establishment};
     Line line("10");
-    line.Digits("company_kind", kind).Digits("company", registration).Text("name", place["NomeEstab"].AsString());
+    line.Digits("company_kind", kind).Digits("company", registration).Text("name", place["RazaoSocial"].AsString());
     Address(line, place, whom);
     line.Text("address_change", "N")
         .Digits("cnae", cnae)

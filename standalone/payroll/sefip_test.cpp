@@ -77,7 +77,7 @@ TEST_F(Sefip, WritesTheResponsiblePersonEachEstablishmentItsWorkersAndATrailer) 
   EXPECT_EQ(types, "00 10 30 10 30 32 90 ");
   const tests::SefipLine& header = file.lines[0];
   EXPECT_EQ(header.Value("responsible"), "11222333000181");
-  EXPECT_EQ(header.Trimmed("responsible_name"), "ALFA MATRIZ");
+  EXPECT_EQ(header.Trimmed("responsible_name"), "ALFA");  // the company's name, not its establishment's
   EXPECT_EQ(header.Trimmed("contact"), "OTAVIO BRANDAO");
   EXPECT_EQ(header.Value("competence") + header.Value("code") + header.Value("fgts_indicator") +
                 header.Value("modality") + header.Value("inss_indicator"),
@@ -91,6 +91,7 @@ TEST_F(Sefip, WritesTheResponsiblePersonEachEstablishmentItsWorkersAndATrailer) 
             "0079"
             "2100");
   EXPECT_EQ(file.lines[3].Value("company"), "11222333000262");
+  EXPECT_EQ(file.lines[1].Trimmed("name") + " " + file.lines[3].Trimmed("name"), "ALFA ALFA");
 
   // Ana: PIS, hire, category, name, booklet, option, birth, CBO family, pay; no 13th, no exposure.
   const tests::SefipLine& ana = file.lines[2];
