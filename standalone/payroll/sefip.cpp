@@ -186,8 +186,10 @@ select E.CodigoEmpresa, E.CodigoEstab, coalesce(nullif(trim(E.NomeEmpresa), ''),
   E.NumeroFone, E.EMail, E.CodigoAtivFederal, E.NomePreposto,
   (select C.CentralFGTS from CfgEstabPyx C where C.CodigoEmpresa = E.CodigoEmpresa and C.CodigoEstab = E.CodigoEstab)
     as CentralFGTS,
-  exists (select 1 from CfgEstabPyx C where C.CodigoEmpresa = E.CodigoEmpresa and C.CentralFGTS = 2
-            and C.CodigoEstCentrFGTS = E.CodigoEstab and C.CodigoEstab <> E.CodigoEstab) as Centraliza,
+  (select C.CodigoEstCentrFGTS from CfgEstabPyx C where C.CodigoEmpresa = E.CodigoEmpresa
+     and C.CodigoEstab = E.CodigoEstab) as CentralizadoEm,
+  (select group_concat(C.CodigoEstab) from CfgEstabPyx C where C.CodigoEmpresa = E.CodigoEmpresa and C.CentralFGTS = 2
+     and C.CodigoEstCentrFGTS = E.CodigoEstab and C.CodigoEstab <> E.CodigoEstab) as Centralizados,
   (select O.PorteEmp from CfgEmpresaPyxOpcao O where O.CodigoEmpresa = E.CodigoEmpresa and O.DataOpcao <= :pFim
    order by O.DataOpcao desc limit 1) as PorteEmp,
   (select D.CodigoImposto from DebitoGPS D where D.CodigoEmpresa = E.CodigoEmpresa and D.CodigoEstab = E.CodigoEstab
@@ -668,7 +670,14 @@ class SefipWriter {
     RequireOf(fgts_only || !gps_code.empty(), whom,
               "a guia da Previdência (DebitoGPS) da competência, cujo código de pagamento a SEFIP declara");
     const bool centralised = kind == kCnpj && place["CentralFGTS"].AsInteger() == 2;
-    const bool centralises = kind == kCnpj && place["Centraliza"].AsInteger() != 0;
+    const bool centralises = kind == kCnpj && CentralisesInTheFile(company, place["Centralizados"].AsString());
+    // The file holds an establishment whose FGTS is centralised together with the one that centralises it.
+    if (centralised) {
+      const int central = place["CentralizadoEm"].AsInteger();
+      RequireOf(establishments_.contains({company, central}), whom,
+                "no arquivo o estabelecimento " + IntToStr(central) +
+                    ", que centraliza o FGTS deste; selecione os dois na mesma SEFIP");
+    }
     const bool deductions = code_ == kOrdinaryReturn && fpas != kDomesticFpas;
     const ContractKey key{company, establishment};
     Line line("10");
@@ -693,6 +702,18 @@ class SefipWriter {
         .Cents("family_allowance", deductions ? family_allowance_[key] : 0)
         .Cents("maternity_pay", deductions ? maternity_pay_[key] : 0);
     return line.Text();
+  }
+
+  // Whether an establishment whose FGTS the establishment centralises (their codes, separated by commas) is in the
+  // file.
+  bool CentralisesInTheFile(int company, const std::string& centralised) const {
+    std::size_t at = 0;
+    while (at < centralised.size()) {
+      const std::size_t comma = std::min(centralised.find(',', at), centralised.size());
+      if (establishments_.contains({company, StrToInt(centralised.substr(at, comma - at))})) return true;
+      at = comma + 1;
+    }
+    return false;
   }
 
   // The process of a collective agreement's return and the competences that it gathers.

@@ -211,6 +211,38 @@ TEST_F(Sefip, AnAgreementsReturnDeclaresTheDifferencesThatItsGroupingPeriodGathe
   EXPECT_THROW(TpyxOSefip().GenSefip(agreement), Exception);
 }
 
+// The branch's FGTS is centralised in the head office: the file that holds both says so, the head office's alone says
+// that it centralises none, and the branch's alone is refused, since its FGTS is collected with the head office's.
+TEST_F(Sefip, ACentralisedEstablishmentGoesWithTheOneThatCentralisesIt) {
+  database_.ExecuteScript("update CfgEstabPyx set CentralFGTS = 2, CodigoEstCentrFGTS = 1 where CodigoEstab = 2");
+  const struct {
+    const char* establishments;
+    const char* codes;
+  } kCases[] = {{"", "12"}, {"1", "0"}};
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.establishments);
+    TSefipParametros march = March();
+    march.estabelecimentos = test.establishments;
+    TpyxOSefip().GenSefip(march);
+    std::string codes;
+    for (const tests::SefipLine* establishment : Written().OfType("10"))
+      codes += establishment->Value("centralisation");
+    EXPECT_EQ(codes, test.codes);
+  }
+  TSefipParametros branch = March();
+  branch.estabelecimentos = "2";
+  try {
+    TpyxOSefip().GenSefip(branch);
+    ADD_FAILURE() << "not refused";
+  } catch (const Exception& error) {
+    EXPECT_NE(std::string(error.what())
+                  .find("Empresa 1, estabelecimento 2: falta no arquivo o estabelecimento 1, que "
+                        "centraliza o FGTS deste"),
+              std::string::npos)
+        << error.what();
+  }
+}
+
 // Ana moves to the branch on 11/03, where she is then sick from 18/03 to 22/03, her pay of March stored under the
 // head office: the head office declares her pay and her transfer out, the branch her arrival and her leave, without
 // pay of hers. A change of unit alone (kind 2) is no transfer.
