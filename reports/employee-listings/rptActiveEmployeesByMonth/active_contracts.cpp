@@ -34,10 +34,11 @@ std::string ActiveBetween(std::string_view first, std::string_view last) {
 
 std::string ActiveInRange() { return ActiveBetween(":pCompetInicial", ":pCompetFinal"); }
 
-// A contract that came from another company keeps its hire date, but belongs to this one only from the move.
-std::string Restrictions(const ActiveSelection& selection) {
+// A contract that came from another company keeps its hire date, but belongs to this one only from the month of the
+// move: it is counted no earlier than `last`.
+std::string Restrictions(const ActiveSelection& selection, std::string_view last = ":pCompetFinal") {
   const std::string rights = EhWebOrHttp() ? "" : PegarCodigoEmpresaDireitoUsuario();
-  return " AND " + MonthNotAfter("COALESCE(FC.DATATRANSFEMP, FC.DATAADM)", ":pCompetFinal") +
+  return " AND " + MonthNotAfter("COALESCE(FC.DATATRANSFEMP, FC.DATAADM)", last) +
          FilterInterval("FC.CODIGOEMPRESA", selection.companies) + FilterInterval("FC.CodigoEmpresa", rights) +
          kNotInClosedEstablishment;
 }
@@ -74,6 +75,7 @@ TDataSet ActiveCountsByMonth(const ActiveSelection& selection) {
              "JOIN PERIODOCALCULO PC ON PC.CODIGOEMPRESA = FC.CODIGOEMPRESA "
              "WHERE PC.COMPET BETWEEN :pCompetInicial AND :pCompetFinal AND PC.CODIGOTIPOCALC = 1 AND %s %s "
              "GROUP BY FC.CODIGOEMPRESA, E.NOMEEMPRESA, PC.COMPET ORDER BY FC.CODIGOEMPRESA, PC.COMPET",
-             kContracts, ActiveBetween("PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA"), Restrictions(selection)),
+             kContracts, ActiveBetween("PC.DATAINICIALFOLHA", "PC.DATAFINALFOLHA"),
+             Restrictions(selection, "PC.DATAFINALFOLHA")),
       selection.first_competence, EndOfTheMonth(selection.last_competence));
 }
