@@ -12,7 +12,7 @@ constexpr int kCountLine = 14;
 // No salary began in the period, so the one of its last day is that of its first.
 constexpr char kEmployeesSql[] = R"(
   select F.CodigoEmpresa, F.NomeEmpresa, F.CodigoEstab, F.NomeEstab, F.ClassifOrgan, F.CodigoFuncContr, F.NomeFunc,
-    substr(F.DescrCargo, 1, 15) as DescrCargo, F.DataAdm, F.ValorSal, F.TipoSalario
+    F.DescrCargo, F.DataAdm, F.ValorSal, F.TipoSalario
   from VFuncionarioNaData F
   where F.DataInicialFS < :pDataInicial and F.DataRef = :pDataFinal and F.Ativo %s
   order by F.CodigoEmpresa, F.CodigoFuncContr)";
