@@ -96,14 +96,14 @@ with Withheld(Kind, CodigoEmpresa, CodigoFuncContr, CodigoBenef, Dia, Credito, V
   from CalculoPensao C join ReciboFerias R on R.CodigoEmpresa = C.CodigoEmpresa
     and R.CodigoFuncContr = C.CodigoFuncContr and R.DataInicialFerias = C.DataInicialFerias
     and R.SeqReciboFerias = coalesce(C.SeqReciboFerias, 1)
-  where :pFerias = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo is null
+  where :pFerias = 1 and C.CodigoEmpresa = :pEmpresa and coalesce(C.CodigoPerCalculo, 0) = 0
     and R.DataPgto between :pInicio and :pFim
     and %s
   union all
   select 'R', C.CodigoEmpresa, C.CodigoFuncContr, C.CodigoBenef, R.DataPgtoResc, R.DataPgtoResc, C.ValorPensao
   from CalculoPensao C join Rescisao R on R.CodigoEmpresa = C.CodigoEmpresa
     and R.CodigoFuncContr = C.CodigoFuncContr and R.Complementar = C.Complementar
-  where :pRescisao = 1 and C.CodigoEmpresa = :pEmpresa and C.CodigoPerCalculo is null
+  where :pRescisao = 1 and C.CodigoEmpresa = :pEmpresa and coalesce(C.CodigoPerCalculo, 0) = 0
     and C.DataInicialFerias is null and R.DataPgtoResc between :pInicio and :pFim
     and %s)
 select 'P' as Kind, W.Kind as Origem, W.CodigoEmpresa, W.CodigoBenef as Codigo, W.Credito,

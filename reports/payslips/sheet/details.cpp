@@ -88,9 +88,10 @@ const char kVacationAndTermination[] = R"(
   left join Rescisao R on R.CodigoEmpresa = C.CodigoEmpresa and R.CodigoFuncContr = C.CodigoFuncContr
     and R.Complementar = C.Complementar )";
 
+// A termination's rows belong to no payroll period: their period is null, or 0 where another program stored none so.
 std::string InCalculation(std::string_view period_condition) {
   return Format(R"( ((%s)
-    or (C.CodigoPerCalculo is null and R.DataResc between :pDataInicial and :pDataFinal)
+    or (coalesce(C.CodigoPerCalculo, 0) = 0 and R.DataResc between :pDataInicial and :pDataFinal)
     or C.DataInicialFerias between :pDataInicial and :pDataFinal
     or RF.DataFinalFerias between :pDataInicial and :pDataFinal) )",
                 period_condition);

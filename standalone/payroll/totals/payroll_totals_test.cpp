@@ -46,4 +46,30 @@ TEST(PayrollTotals, AddUpTheMonthsPeriodsOfOneTypeUnlessOneIsNamed) {
   }
 }
 
+// A termination's and a vacation's rows belong to no payroll period: null, or 0 where another program stored none so.
+TEST(PayrollTotals, ChargesOfATerminationWithItsPeriodNullOrZero) {
+  standalone::Connection database = tests::FixtureDatabase();
+  database.ExecuteScript(R"(
+    insert into Hire (CodigoFuncContr) values (1);
+    insert into Pay (CodigoFuncContr, CodigoEvento, ValorEvento) values (1, 1, 100);
+    insert into Rescisao (CodigoEmpresa, CodigoFuncContr, Complementar, DataResc) values (1, 1, 0, '2024-03-20');
+    insert into OutraEmpresa (CodigoOutEmp, NomeOutEmp) values (7, 'Vida');
+    insert into PensaoJud (CodigoEmpresa, CodigoFuncContr, CodigoBenef, NomeBenef) values (1, 1, 1, 'Rui'), (1, 1, 2, 'Eva');
+    insert into CalculoPensao (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, CodigoBenef, CodigoEstrut, Complementar,
+                               ValorPensao)
+    values (1, 1, null, 1, '97.02.03', 0, 180), (1, 1, 0, 2, '97.02.03', 0, 120);
+    insert into CalculoFuncPlanoSaude (CodigoEmpresa, CodigoFuncContr, CodigoPerCalculo, Complementar, TipoDespesa,
+                                       CodigoOutEmp, Valor)
+    values (1, 1, null, 0, 1, 7, 90), (1, 1, 0, 0, 1, 7, 60))");
+  TnPyxDPListarPyxTotal totals(kMarch);
+  ASSERT_EQ(totals.Root().employees.size(), 1u);
+  const TotalsEmployee& employee = *totals.Root().employees.front();
+  double pensions = 0;
+  for (auto& row : totals.PensionCharges(employee).Rows()) pensions += row["Valor"].AsFloat();
+  double plans = 0;
+  for (auto& row : totals.HealthPlanCharges(employee).Rows()) plans += row["Valor"].AsFloat();
+  EXPECT_EQ(pensions, 300);
+  EXPECT_EQ(plans, 150);
+}
+
 }  // namespace
