@@ -17,7 +17,8 @@ enum Function { kSetEmployee, kSetEmployer };
 constexpr char kEmployeeSql[] = R"(
 select CodigoFuncContr, NomeImpresso as NomeFunc, DataNasc, NumeroRG, NumeroCTPS,
   SerieCTPS,
-  trim(coalesce(DescrTipoLogradFunc, '') || ' ' || EnderFunc) || coalesce(', ' || NumEnderFunc, '') as EnderFunc,
+  trim(coalesce(DescrTipoLogradFunc, '') || ' ' || EnderFunc) || coalesce(', ' || NumEnderFunc, '')
+    || coalesce(', ' || nullif(trim(ComplEnderFunc), ''), '') as EnderFunc,
   BairroFunc, NomeMunicFunc, DataAdm, DescrCargo, DescrOrgan, DescrEscala, NomeSind, DiaContrExp, DataContrExp,
   DiaProrrogContrExp, DataContProrrog, CPFFunc, PISFunc, ValorSal
 from VFuncionarioNaData
@@ -25,7 +26,8 @@ where DataRef = :pData and CodigoEmpresa = :pEmpresa and CodigoFuncContr = :pCon
 
 constexpr char kEstablishmentsSql[] = R"(
 select CodigoEmpresa, CodigoEstab, NomeEmpresa, NomeEstab, InscrFederal,
-  trim(coalesce(DescrTipoLograd, '') || ' ' || EnderecoEstab) || coalesce(', ' || NumEnderEstab, '') as EnderecoEstab,
+  trim(coalesce(DescrTipoLograd, '') || ' ' || EnderecoEstab) || coalesce(', ' || NumEnderEstab, '')
+    || coalesce(', ' || nullif(trim(ComplEnderEstab), ''), '') as EnderecoEstab,
   BairroEnderEstab, NomeMunic, SiglaEstado, NomePreposto
 from VEstab
 where 0 = 0 %s
