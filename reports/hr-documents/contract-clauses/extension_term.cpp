@@ -14,7 +14,8 @@ std::string DateInWords(const TField& column) {
   return date.IsZero() ? "" : DataExtenso(date);
 }
 
-// "uma via", "duas vias", "vinte e uma vias": the words of a number, agreeing with a feminine noun.
+// "uma via", "duas vias de igual teor", "vinte e uma vias de igual teor": the words of a number, agreeing with a
+// feminine noun. A single copy has no other to be equal to.
 std::string CopiesInWords(int copies) {
   std::string words = ValorPorExtenso(copies);
   if (words.ends_with("um")) {
@@ -22,7 +23,7 @@ std::string CopiesInWords(int copies) {
   } else if (words.ends_with("dois")) {
     words.replace(words.size() - std::string_view("dois").size(), std::string::npos, "duas");
   }
-  return words + (copies == 1 ? " via" : " vias");
+  return words + (copies == 1 ? " via" : " vias de igual teor");
 }
 
 }  // namespace
