@@ -59,8 +59,8 @@ StaffCounter::StaffCounter(const CountSelection& selection, Detail detail)
     : detail_(detail),
       params_{{"pDataInicial", StartOfTheMonth(selection.first_competence)},
               {"pDataFinal", EndOfTheMonth(selection.last_competence)},
-              {"pCompetIni", selection.first_competence},
-              {"pCompetFin", selection.last_competence}} {
+              {"pCompetIni", StartOfTheMonth(selection.first_competence)},
+              {"pCompetFin", StartOfTheMonth(selection.last_competence)}} {
   const Counted admitted{"", "f.DataAdm between :pDataInicial and :pDataFinal", ":pDataFinal"};
   const Counted dismissed{"", "f.DataDem between :pDataInicial and :pDataFinal", ":pDataFinal"};
   const Counted processed{kCalculationJoins,
