@@ -23,16 +23,18 @@ class TrptSeniorityBonusHistory final : public TkolBaseDll {
 
 void TrptSeniorityBonusHistory::ImprimirInterno() {
   const bool page_per_table = RepOption("pQuebra", PageBreak::kNone) == PageBreak::kPerTable;
-  int previous_table = 0;
+  // Empty before the first row, so that a table coded 0 gets its header too.
+  std::optional<int> previous_table;
   TDateTime previous_validity;
   for (auto& row : DataSet().Rows()) {
     const int table = row["CodigoAnuidade"].AsInteger();
     const TDateTime validity = row["DataInicial"].AsDateTime();
-    if (table != previous_table) {
-      if (page_per_table && row.RecNo() > 1) SetCSLIsPageEnd();
+    const bool new_table = table != previous_table;
+    if (new_table) {
+      if (page_per_table && previous_table) SetCSLIsPageEnd();
       PrintTableHeader(row);
     }
-    if (table != previous_table || validity != previous_validity) PrintValidity(row);
+    if (new_table || validity != previous_validity) PrintValidity(row);
     PrintStep(row);
     previous_table = table;
     previous_validity = validity;
