@@ -26,9 +26,10 @@ void DisciplinaryLetters::ImprimirInterno() {
   TDataSet notes_by_day = CloneCDS(DataSet(), CloneView::Reset);
   notes_by_day.SetIndexFieldNames("CODIGOEMPRESA;CODIGOESTAB;CODIGOFUNCCONTR;DATAANOT;SEQ;CODIGOANOT");
 
+  TnAviso warnings;
   VariantArray previous_key;
   for (const TDataSet& note : DataSet().Rows()) {
-    if (letter_per_note || LetterKey(note) != previous_key) {
+    if ((letter_per_note || LetterKey(note) != previous_key) && !Refuses(note, warnings)) {
       RepPrintSection(kLetterHeader);
       if (letter_per_note) {
         PrintNote(note, /*continues_fact=*/false);
@@ -41,6 +42,7 @@ void DisciplinaryLetters::ImprimirInterno() {
     previous_key = LetterKey(note);
     ReportRowDone();
   }
+  warnings.Listar();
 }
 
 // A letter tells all that happened that day, also what was noted under another code. A fact may take several rows
