@@ -38,8 +38,8 @@ std::string ReferenceText(double reference, int kind, const TDataSet& row) {
 
 std::string BaseText(double base) { return base == 0 ? "" : FormatAmount(base); }
 
-std::string WholeReferenceText(const TDataSet& row, const char* reference_column, const char* kind_column) {
-  const int reference = row[reference_column].AsInteger();
+std::string ReferenceColumnText(const TDataSet& row, const char* reference_column, const char* kind_column) {
+  const double reference = row[reference_column].AsFloat();
   return reference == 0 ? "" : ReferenceText(reference, row[kind_column].AsInteger(), row);
 }
 

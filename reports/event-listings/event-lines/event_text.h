@@ -19,8 +19,8 @@ std::string ReferenceText(double reference, int kind, const TDataSet& row);
 // A base amount, "1.234,50"; empty for 0, which is no base.
 std::string BaseText(double base);
 
-// An integer reference column: empty for 0, else the reference as the kind says.
-std::string WholeReferenceText(const TDataSet& row, const char* reference_column, const char* kind_column);
+// A reference column as stored, fractions kept (16,67 per cent): empty for 0, else the reference as the kind says.
+std::string ReferenceColumnText(const TDataSet& row, const char* reference_column, const char* kind_column);
 
 // The names that the group lines show, read once each, so that the rows need not carry them.
 class TnNomesEventos {

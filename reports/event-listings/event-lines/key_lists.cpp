@@ -80,7 +80,7 @@ void KeyListListing::PrintLine() {
   const TDataSet& row = DataSet();
   SetValues("R0", row[ByEmployee() ? "CodigoEvento" : "CodigoFuncContr"].AsString());
   SetValues("R1", row[ByEmployee() ? "DescrEvento" : "NomeFunc"].AsString());
-  SetValues("pReferEvento", WholeReferenceText(row, "ReferEvento", "ReferEvento_1"));
+  SetValues("pReferEvento", ReferenceColumnText(row, "ReferEvento", "ReferEvento_1"));
   RepPrintSection(line_section_);
   value_ += row["ValorEvento"].AsFloat();
   hours_.Add(row);

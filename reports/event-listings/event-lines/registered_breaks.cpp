@@ -80,7 +80,7 @@ void RegisteredEventBreaks::PrintDetail() {
   SetValues("R0", row["Seq"].AsString());
   SetValues("R1", row[by_event_ ? "CodigoFuncContr" : "CodigoEvento"].AsString());
   SetValues("R2", row[by_event_ ? "NomeFunc" : "DescrEvento"].AsString());
-  SetValues("R3", ReferenceOf(row["ReferEvento"].AsInteger()));
+  SetValues("R3", ReferenceOf(row["ReferEvento"].AsFloat()));
   SetValues("R4", FormatAmount(row["ValorEvento"].AsFloat()));
   if (kind_ == RegisteredEvents::kVariable) {
     SetValues("R5", row["OrigemDado"].AsString());

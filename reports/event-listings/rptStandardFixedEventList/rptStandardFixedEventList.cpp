@@ -125,7 +125,7 @@ class TrptStandardFixedEventList final : public EngineBreakListing {
     static constexpr const char* kName[] = {"DescrEvento", "NomeEmpresa", "NomeFunc"};
     SetValues("R0", row[kCode[static_cast<int>(detail_)]].AsString());
     SetValues("R1", row[kName[static_cast<int>(detail_)]].AsString());
-    SetValues("R2", ReferenceOf(row["ReferEvento"].AsInteger()));
+    SetValues("R2", ReferenceOf(row["ReferEvento"].AsFloat()));
     run_value_ += row["ValorEvento"].AsFloat();
     SetValues("R3", FormatAmount(last_of_run ? run_value_ : row["ValorEvento"].AsFloat()));
     if (last_of_run) run_value_ = 0;
