@@ -28,8 +28,9 @@ class TrptStandardFixedEventList final : public EngineBreakListing {
   }
 
  private:
-  std::string CompanyOrder() const { return by_name_ ? "NomeOrdemEmpresa" : "CODIGOEMPRESA"; }
-  std::string EventOrder() const { return by_name_ ? "DescrOrdem" : "CODIGOEVENTO"; }
+  // By name, then by code, so that two companies or events of one name keep their rows together.
+  std::string CompanyOrder() const { return by_name_ ? "NomeOrdemEmpresa;CODIGOEMPRESA" : "CODIGOEMPRESA"; }
+  std::string EventOrder() const { return by_name_ ? "DescrOrdem;CODIGOEVENTO" : "CODIGOEVENTO"; }
   // The company first, so that two companies' contracts of one code stay apart.
   std::string EmployeeOrder() const {
     return by_name_ ? "CODIGOEMPRESA;NomeOrdem;CodigoFuncContr" : "CODIGOEMPRESA;CodigoFuncContr";
