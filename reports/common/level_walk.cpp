@@ -7,6 +7,7 @@ namespace {
 constexpr int kIndentPerLevel = 3;
 
 bool HasHeader(const Group& group, CompanyHeader rule) {
+  if (group.level.kind == LevelKind::kUnit) return !group.IsWithoutUnit();
   if (group.level.kind != LevelKind::kCompany) return true;
   return rule == CompanyHeader::kAlways || (rule == CompanyHeader::kAfterBreak && group.reopened);
 }
@@ -41,7 +42,12 @@ void LocateSorted(TDataSet& rows, const std::string& columns, std::vector<TBookm
 
 std::string Group::Indent() const { return StringOfChar(' ', (number - 1) * kIndentPerLevel); }
 
-std::string Group::Title() const { return level.shows_key ? key + " - " + description : description; }
+bool Group::IsWithoutUnit() const { return level.kind == LevelKind::kUnit && IsBlank(key); }
+
+std::string Group::Title() const {
+  if (IsWithoutUnit()) return {};
+  return level.shows_key ? key + " - " + description : description;
+}
 
 bool GroupWalk::Walk(TkolReport& report, TDataSet& rows, const WalkPlan& plan) {
   std::vector<TBookmark> sorted = SortRows(rows, plan.order, plan.accepts);

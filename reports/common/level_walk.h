@@ -32,9 +32,11 @@ struct Group {
   std::string description;
   int rows = 0;  // Listed so far.
 
+  // The workplaces that have no organisational unit: their group has no header, and its total its caption alone.
+  bool IsWithoutUnit() const;
   // Three blanks for each level outside it.
   std::string Indent() const;
-  // "2 - Centro"
+  // "2 - Centro"; empty without a unit.
   std::string Title() const;
   // "   Filial: 2 - Centro" and "   Total da Filial: 2 - Centro"
   std::string HeaderLine() const { return Indent() + level.caption + Title(); }
