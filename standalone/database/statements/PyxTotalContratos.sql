@@ -1,5 +1,5 @@
 -- The contracts of a payroll, with their situation on its last day. Slots: the employee view, and the condition on it.
-select F.CodigoFuncContr, F.NomeImpresso as Nome, F.CPFFunc, F.DataAdm, F.DataDem,
+select F.CodigoFuncContr, F.NomeFunc as Nome, F.CPFFunc, F.DataAdm, F.DataDem,
   F.FormaCalculo, F.TipoSalario, F.ValorSal, F.FolhaHoraDia, F.CargaHorMensal, F.DescrCargo, F.CBO, F.CodigoTipoContr,
   F.DescrTipoContr, coalesce(F.TipoContr in ('04', '08'), 0) as Diretor, F.DiaContrExp, F.DiaProrrogContrExp,
   F.CodigoEstab, F.ClassifOrgan, F.CodigoLocalCtb,
