@@ -51,6 +51,22 @@ bool ContractReport::RefuseGreenYellow(TnAviso& warnings, std::string_view right
   return true;
 }
 
+bool ContractReport::RefuseLongProbation(TnAviso& warnings) const {
+  constexpr int kMostProbationDays = 90;
+  const TField first_term = DataSet().FindField("DiaContrExp");
+  if (!first_term) return false;
+  const int category = VarToIntDef(Column("CATEGESOCIAL"), 0);
+  if (category == kGreenYellow || category == kGreenYellowWithFgtsAdvance) return false;
+  const int days = first_term.AsInteger();
+  const int extension = Column("DiaProrrogContrExp").AsInteger();
+  if (days + extension <= kMostProbationDays) return false;
+  warnings.AddTituloMensagem("Contratos não impressos: a experiência passa de 90 dias com a prorrogação",
+                             TMsgKind::kWarning);
+  warnings.AddAviso(Format("%s, %d + %d dias", Column("NomeFunc").AsString(), days, extension),
+                    Column("CodigoEmpresa").AsInteger(), Column("CodigoFuncContr").AsInteger());
+  return true;
+}
+
 bool ContractReport::StartsContract() {
   const std::pair contract(Column("CodigoEmpresa").AsInteger(), Column("CodigoFuncContr").AsInteger());
   return std::exchange(last_contract_, contract) != contract;

@@ -47,6 +47,12 @@ class ContractReport : public DocumentReport {
   // name and title, and answers true.
   bool RefuseGreenYellow(TnAviso& warnings, std::string_view right_document) const;
 
+  // The law allows a probation of 90 days at most, its one extension included. For a row of a contract that records
+  // more, lists the contract under a warning and answers true: its document would state a term that cannot hold. A
+  // row without the probation's days, or of a green-and-yellow contract, whose terms are no probation, is never
+  // refused.
+  bool RefuseLongProbation(TnAviso& warnings) const;
+
   // Whether the row in hand is of another contract than at the previous call: a query may repeat a contract.
   bool StartsContract();
 

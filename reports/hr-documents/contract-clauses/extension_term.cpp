@@ -32,8 +32,10 @@ void ExtensionTerm::PrintTerms(const std::function<bool()>& prepare_row) const {
   const int copies = std::max(1, StrToInt(RepParam("pCopias")));
   FormatWitnessCpfs();
   SetValues("pVias", CopiesInWords(copies));
+  PrintWarnings warnings;
   for (auto& row : DataSet().Rows()) {
     if (prepare_row && !prepare_row()) continue;
+    if (RefuseLongProbation(warnings)) continue;
     SetValues("pDataAdmExtenso", DateInWords(row["DataAdm"]));
     SetValues("pDataProrrog", DateInWords(row["ProrrogContr"]));
     SetValues("pDataProg", DateInWords(row["DiasContr"]));

@@ -4,8 +4,9 @@
 
 void FixedTermContract::ImprimirInterno() {
   if (!ValidarEmailDPO(DpoSource::kParameter)) return;
+  PrintWarnings warnings;
   for (DataSet().First(); !DataSet().Eof(); DataSet().Next()) {
-    if (StartsContract()) {
+    if (StartsContract() && !(HasProbation() && RefuseLongProbation(warnings))) {
       SetExpiryDates();
       PrintContract();
       RepEndOfPage();

@@ -12,6 +12,8 @@ class FixedTermContract : public ContractReport {
  protected:
   // Finds the last day of probation in pDataVenc, and that of its extension in pDataVenc2.
   virtual void PrintContract() = 0;
+  // Whether the days of DiaContrExp and DiaProrrogContrExp are those of a probation, which the law limits.
+  virtual bool HasProbation() const { return true; }
 
  private:
   void SetExpiryDates() const;

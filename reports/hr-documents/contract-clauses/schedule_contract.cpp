@@ -33,13 +33,19 @@ void DayCaption::Update(const TkolBaseDll& report) {
 void ScheduleContract::PrintContracts(const std::function<bool()>& accepts) {
   std::optional<std::string> group;
   DayCaption caption;
+  PrintWarnings warnings;
+  bool refused = false;
   for (auto& row : DataSet().Rows()) {
     if (accepts && !accepts()) continue;
     if (group != row["Grupo"].AsString()) {
       group = row["Grupo"].AsString();
-      cycle_.reset();
-      PrintHead();
+      refused = RefuseLongProbation(warnings);
+      if (!refused) {
+        cycle_.reset();
+        PrintHead();
+      }
     }
+    if (refused) continue;
     caption.Update(*this);
     PrintDay();
     if (ReportRowDone()) return;

@@ -14,6 +14,9 @@ class TrptHarvestContract final : public FixedTermContract {
   std::string Versao() const override { return "[versao: 1.0.0.0]"; }
 
  private:
+  // The days are those of the harvest that is expected, and of its extension.
+  bool HasProbation() const override { return false; }
+
   void PrintContract() override {
     SetValues("pSalExtenso", ValorPorExtenso(Column("ValorSal").AsFloat(), "real", "reais"));
     PrintSections(kClauses);

@@ -18,11 +18,14 @@ class TrptRemoteWorkContract final : public ContractReport {
     if (!ValidarEmailDPO(DpoSource::kParameter)) return;
     SetValues("pAjudaCustoFormat", FormatFloat("R$ #,##0.00", Allowance()));
     TnHorarioResumido summary;
+    PrintWarnings warnings;
     for (auto& row : DataSet().Rows()) {
-      SetValues("pHorario", summary.Escalas(row["CodigoEscala"].AsInteger(), TnNomeDia::kLong, true));
-      paragraph_ = 0;
-      for (int section = kParagraphs.first; section <= kParagraphs.last; ++section) {
-        if (IsWanted(section)) ImprimirParagrafo(section);
+      if (!RefuseLongProbation(warnings)) {
+        SetValues("pHorario", summary.Escalas(row["CodigoEscala"].AsInteger(), TnNomeDia::kLong, true));
+        paragraph_ = 0;
+        for (int section = kParagraphs.first; section <= kParagraphs.last; ++section) {
+          if (IsWanted(section)) ImprimirParagrafo(section);
+        }
       }
       if (ReportRowDone()) return;
     }

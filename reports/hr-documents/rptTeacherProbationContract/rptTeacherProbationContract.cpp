@@ -60,8 +60,9 @@ class TrptTeacherProbationContract final : public ContractReport {
 void TrptTeacherProbationContract::ImprimirInterno() {
   if (DataSet().IsEmpty() || !ValidarEmailDPO(DpoSource::kParameter)) return;
   FormatWitnessCpfs();
+  PrintWarnings warnings;
   for (DataSet().First(); !DataSet().Eof(); DataSet().Next()) {
-    if (StartsContract()) PrintContract();
+    if (StartsContract() && !RefuseLongProbation(warnings)) PrintContract();
     if (ReportRowDone()) return;
   }
 }

@@ -19,9 +19,12 @@ class TrptUncontrolledHoursContract final : public ContractReport {
 
   void ImprimirInterno() override {
     if (!ValidarEmailDPO(DpoSource::kParameter)) return;
+    PrintWarnings warnings;
     for (DataSet().First(); !DataSet().Eof(); DataSet().Next()) {
-      SetEmployeeName();
-      PrintContract();
+      if (!RefuseLongProbation(warnings)) {
+        SetEmployeeName();
+        PrintContract();
+      }
       ReportRowDone();
     }
   }
