@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/baselib/messages.h"
 #include "reports/hr-documents/letters/letter_report.h"
 
 struct ProbationEndForm {
@@ -25,4 +26,6 @@ class ProbationEndDocument : public LetterReport {
 
  private:
   std::string EndOfRunningTerm(TDateTime day, std::string_view blank_date) const;
+  // Lists a contract whose stored terms add up to more than the law allows.
+  void WarnOfLongProbation(TnAviso& warnings) const;
 };
