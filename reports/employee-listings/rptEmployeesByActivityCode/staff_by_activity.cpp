@@ -35,7 +35,7 @@ with Staff as (
     where CodigoEmpresa = S.CodigoEmpresa and CodigoFuncContr = S.CodigoFuncContr and DataInicial <= :pDataEmissao
     order by DataInicial desc limit 1)
   from Staff S
-  where S.DiversasAtivCNAE = 1 and S.ClassifOrgan is not null
+  where S.DiversasAtivCNAE = 1
 )
 select S.*, A.DescrAtivFederal, A.PercParteSAT,
   by_name(A.DescrAtivFederal) as OrdemAtividade, by_name(S.NomeFunc) as OrdemNome
