@@ -49,16 +49,16 @@ class TrptAccumulatedEventList final : public EventBreakListing {
     if (line_rows_ > 0 && contract != line_contract_) PrintPendingLine();
     const bool starts_line = line_rows_ == 0;
 
-    // A month counts in the group's reference and base only when its reference passes the line's so far.
+    // A month counts in the group's reference only when its reference passes the line's so far, so that a rate
+    // repeated month after month counts once. Bases add up over the months, as values do.
     const int reference = row["ReferEvento"].AsInteger();
     const bool counts = reference > line_reference_;
     if (counts) line_reference_ += reference;
+    line_base_ += row["BaseEvento"].AsFloat();
     for (EventTotals& totals : OpenTotals()) {
       totals.value += row["ValorEvento"].AsFloat() / rate_;
-      if (counts) {
-        totals.reference += row["ReferEvento"].AsFloat();
-        totals.base += row["BaseEvento"].AsFloat();
-      }
+      if (counts) totals.reference += row["ReferEvento"].AsFloat();
+      totals.base += row["BaseEvento"].AsFloat();
       if (starts_line) ++totals.lines;
     }
 
@@ -66,7 +66,7 @@ class TrptAccumulatedEventList final : public EventBreakListing {
     SetValues("pSituacao", Situation(company, contract));
     SetValues("pReferEvento",
               mask_->GetReferEventEx(company, row["CodigoEvento"].AsInteger(), row["ReferEvento"].AsFloat()));
-    SetValues("pBaseEvento", BaseText(line_reference_));
+    SetValues("pBaseEvento", BaseText(line_base_));
     const TDateTime month = row["DataInicial"].AsDateTime();
     if (line_value_ == 0 || (!starts_line && month > last_month_)) {
       SetValues("pCodCargo", IntToStr(row["CodigoCargo"].AsInteger()));
@@ -86,6 +86,7 @@ class TrptAccumulatedEventList final : public EventBreakListing {
     RepPrintSection(kDetailLine);
     line_value_ = 0;
     line_reference_ = 0;
+    line_base_ = 0;
     line_rows_ = 0;
   }
 
@@ -120,6 +121,7 @@ class TrptAccumulatedEventList final : public EventBreakListing {
   int line_contract_ = 0;
   int line_rows_ = 0;
   int line_reference_ = 0;
+  double line_base_ = 0;
   double line_value_ = 0;
   TDateTime last_month_;
 };
