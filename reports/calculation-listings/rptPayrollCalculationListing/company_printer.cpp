@@ -111,6 +111,7 @@ void CompanyPrinter::PrintNode(const TotalsNode& node, bool ends_employees) {
 
 bool CompanyPrinter::HasCaption(const TotalsNode& node) {
   if (!hours_.VerificarTipoAula(node)) return false;
+  if (node.level_name == "ClassifOrgan" && node.unit.empty()) return false;  // Only its total names it.
   if (options_.by_class_type && (Pos(kClassTypeLabel, node.caption) > 0 || Pos(kEmployeeLabel, node.caption) > 0)) {
     return false;
   }

@@ -62,8 +62,15 @@ BreakTree::Step BreakTree::ClassTypeStep(int level, int class_type) {
   return {level, "CodigoProfTipoAula", Format("Tipo Aula: %.4d - %s", class_type, name), class_type};
 }
 
-// A unit that is shallower than the depth asked for ends the way, so its node can have employees and children.
+// A unit that is shallower than the depth asked for ends the way, so its node can have employees and children. A
+// workplace without a unit has a node of its own, captioned without one, so that the units add up to their
+// establishment.
 void BreakTree::AppendUnits(const Placement& placement, std::vector<Step>& path) {
+  if (WorkplaceLevels() < 2) return;
+  if (IsBlank(placement.unit)) {
+    path.push_back({2, "ClassifOrgan", "Organograma:", 0, ""});
+    return;
+  }
   for (int level = 2; level <= WorkplaceLevels() && path.back().unit != placement.unit; ++level) {
     const std::string unit = request_.unit_depth == 0 ? placement.unit : PontoIdenta(placement.unit, level - 1);
     const std::string name =
