@@ -12,6 +12,7 @@
 #include "reports/common/currency.h"
 #include "reports/common/employer_cost.h"
 #include "reports/common/level_walk.h"
+#include "reports/common/monthly_salary.h"
 #include "reports/event-listings/event-calculation/employee_events.h"
 #include "reports/event-listings/event-calculation/listing_levels.h"
 #include "reports/event-listings/event-calculation/options.h"
@@ -311,7 +312,7 @@ void TrptEmployeeEventCalculation::PrintRow() {
   Slots slots{};
   AddEvents(slots, row);
   slots[kEmployees] = 1;
-  slots[kSalary] = row["ValorSal"].AsFloat();
+  slots[kSalary] = MonthlySalaryOf(row);
   AddComposition(slots, row);
   WriteFigures(slots);
   if (const std::string cause = TerminationCause(row); !cause.empty()) SetValues("pCodigoCausa", cause);
