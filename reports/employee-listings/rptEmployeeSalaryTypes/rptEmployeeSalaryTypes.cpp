@@ -68,12 +68,15 @@ std::string TrptEmployeeSalaryTypes::Situation() {
   return leave_.IsEmpty() ? IntToStr(kWorkingSituation) : leave_["CodigoSit"].AsString();
 }
 
+// The summary stays on one page. Its salary-type lines are one line each, as tall as the first.
 void TrptEmployeeSalaryTypes::PrintSummary(CompanySummary summary) const {
+  const auto in_use = [&summary](const SalaryTypeLine& line) { return summary.by_type[line.type] > 0; };
+  const int type_lines = static_cast<int>(std::ranges::count_if(kSalaryTypeLines, in_use));
+  KeepTogether({{kSummaryHeading}, {kSalaryTypeLines[0].section, type_lines}, {kSummaryHeads}, {kSummaryTotals}});
   RepPrintSection(kSummaryHeading);
   for (const SalaryTypeLine& line : kSalaryTypeLines) {
-    const double sum = summary.by_type[line.type];
-    if (sum <= 0) continue;
-    SetValues(line.field, FormatAmount(sum));
+    if (!in_use(line)) continue;
+    SetValues(line.field, FormatAmount(summary.by_type[line.type]));
     RepPrintSection(line.section);
   }
   SetValues("pTAtivos", summary.employees);
