@@ -279,10 +279,14 @@ void Line::Put(const Field& field, std::string_view value, bool right_aligned, c
                 right_aligned ? PreencherEsquerda(cut, width, fill) : PreencherDireita(TrimRight(cut), width, fill));
 }
 
-void Line::PutNumber(const Field& field, const std::string& digits) {
-  if (static_cast<int>(digits.size()) > field.Width()) {
+void Line::PutNumber(const Field& field, const std::string& stored) {
+  // Zeros on the left beyond the field are no digits of the number; any other digit there would change it.
+  const std::size_t width = static_cast<std::size_t>(field.Width());
+  std::string digits = stored;
+  while (digits.size() > width && digits.front() == '0') digits.erase(0, 1);
+  if (digits.size() > width) {
     throw ValueError("o campo " + std::string(field.name) + " do registro " + std::string(record_.type) +
-                     " da SEFIP tem " + IntToStr(field.Width()) + " posições, e o número " + digits +
+                     " da SEFIP tem " + IntToStr(field.Width()) + " posições, e o número " + stored +
                      " não cabe nelas.");
   }
   Put(field, digits, true, '0');

@@ -74,7 +74,8 @@ class ValueError : public Exception {
 
 // One line, built field by field. Fillers and fixed values are there from the start; every other field is blank, or
 // zeros for an amount, until it is set. A text wider than its field is cut on the right; a number or an amount wider
-// than its field raises ValueError, as a negative amount does, since cutting it would declare another number.
+// than its field (zeros on its left aside) raises ValueError, as a negative amount does, since cutting it would declare
+// another number.
 class Line {
  public:
   explicit Line(std::string_view type);
@@ -92,7 +93,7 @@ class Line {
 
  private:
   void Put(const Field& field, std::string_view value, bool right_aligned, char fill);
-  void PutNumber(const Field& field, const std::string& digits);
+  void PutNumber(const Field& field, const std::string& stored);
   const Record& record_;
   std::string text_;
 };

@@ -313,6 +313,15 @@ TEST_F(Sefip, AWorkerWithAnotherJobDeclaresItInTheOccurrenceWithTheInssWithheld)
   }
 }
 
+// A number stored with more zeros on its left than its field has room for is the same number: Ana's booklet 00123456
+// is written 0123456, where a digit other than zero there would be refused.
+TEST_F(Sefip, ANumbersZerosOnTheLeftBeyondItsFieldAreNoneOfItsDigits) {
+  database_.ExecuteScript("update FuncCTPS set NumeroCTPS = '00123456' where CodigoFuncContr = 1");
+  TpyxOSefip().GenSefip(March());
+  const tests::SefipLine& ana = Written().lines[2];
+  EXPECT_EQ(ana.Value("booklet"), "0123456");
+}
+
 TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
   struct Refusal {
     const char* why;
