@@ -106,13 +106,6 @@ const PlaceMovements& Movements::At(const Place& place) const {
   return found == by_place_.end() ? kNone : found->second;
 }
 
-std::string Movements::EstablishmentTitle(const Place& place) const {
-  const auto name = [&](std::string_view column) {
-    return history_.Lookup("CodigoEmpresa;CodigoEstab", {place.company, place.establishment}, column).AsString();
-  };
-  return IntToStr(place.establishment) + " " + name("NomeEstab") + ", " + name("ApelidoEstab");
-}
-
 std::string Movements::UnitTitle(const Place& place) const {
   const VariantArray key{place.company, place.establishment, place.unit};
   return place.unit + " " + history_.Lookup("CodigoEmpresa;CodigoEstab;ClassifOrgan", key, "DescrOrgan").AsString();

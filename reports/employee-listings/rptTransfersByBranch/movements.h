@@ -48,8 +48,7 @@ class Movements {
   // Empty for a place outside the selection.
   const PlaceMovements& At(const Place& place) const;
 
-  // "2 Alfa Filial, Filial" and "1.01 Produção". The names are empty for a place where nobody has ever worked.
-  std::string EstablishmentTitle(const Place& place) const;
+  // "1.01 Produção". The name is empty for a unit where nobody has ever worked.
   std::string UnitTitle(const Place& place) const;
 
  private:

@@ -96,7 +96,10 @@ void TrptTransfersByBranch::AfterSection(int section) {
 
 void TrptTransfersByBranch::PrintEstablishment(const Movements& movements, const Place& establishment) {
   opening_establishment_ = true;
-  SetValues("Filial", "Filial: " + movements.EstablishmentTitle(establishment));
+  // "Filial: 2 Alfa Filial, Filial", from the establishment's own row, also where nobody has ever worked.
+  const TDataSet& row = DataSet();
+  SetValues("Filial", Format("Filial: %d %s, %s", establishment.establishment, row["NomeEstab"].AsString(),
+                             row["ApelidoEstab"].AsString()));
   RepPrintSection(kEstablishmentHeader);
   if (!options_.by_unit) return PrintLists(movements.At(establishment));
 
