@@ -43,7 +43,7 @@ void ScreenAndPrint(Report& report, const Plugin& plugin, const PrintRun& run, P
   }
   keep_screen();
   if (run.job.screen_only) return;
-  CheckRequired(params);
+  if (!CheckRequired(params, run.job)) return;
   for (const auto& [name, text] : run.job.forced_values) params.SetValues(name, text);
   const std::shared_ptr<void> calculated = report.GetDefinition().calculation.empty()
                                                ? nullptr

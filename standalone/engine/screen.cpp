@@ -120,13 +120,18 @@ void RunScreen(TkolBaseDll& instance, ParameterSet& params, const PrintJob& job)
   for (const std::string& name : job.separators) screen.SwitchSeparatorOn(name);
 }
 
-void CheckRequired(ParameterSet& params) {
+bool CheckRequired(ParameterSet& params, const PrintJob& job) {
+  const auto typed = [&job](const std::string& name) {
+    return std::ranges::any_of(job.values, [&name](const auto& value) { return SameText(value.first, name); });
+  };
+  bool matches_any = true;
   for (const ParameterDef& def : params.Defs()) {
     const TnFraControle& editor = params.Editor(def.name);
     if (!editor.required || !editor.enabled || !editor.IsNull()) continue;
-    Refuse(def,
-           def.default_sql.empty() ? "é obrigatório." : "é obrigatório, e o banco de dados não deu um valor para ele.");
+    if (def.default_sql.empty() || typed(def.name)) Refuse(def, "é obrigatório.");
+    matches_any = false;
   }
+  return matches_any;
 }
 
 std::map<std::string, EditorState> EditorStates(ParameterSet& params) {

@@ -14,8 +14,10 @@ namespace standalone {
 // parameter or a value that its editor refuses; what the instance raises passes unchanged.
 void RunScreen(TkolBaseDll& instance, ParameterSet& params, const PrintJob& job);
 
-// Raises UsageError for a required parameter that is enabled and blank.
-void CheckRequired(ParameterSet& params);
+// Raises UsageError for a required parameter that is enabled and blank. One that the job left out and for which the
+// database gave no default, as a month for a company without a payroll, matches nothing: then it answers false, and
+// there is nothing to print.
+bool CheckRequired(ParameterSet& params, const PrintJob& job);
 
 std::map<std::string, EditorState> EditorStates(ParameterSet& params);
 

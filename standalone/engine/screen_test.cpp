@@ -98,8 +98,21 @@ pCompet = { label = "Competência", type = "date", required = true, default_sql 
   EXPECT_EQ(PrintScript(definition("select '31/02/2024'"), script).error,
             "Parâmetro pCompet (Competência): o valor padrão que o banco de dados deu não pôde ser lido. '31/02/2024' "
             "não é uma data válida.");
-  EXPECT_EQ(PrintScript(definition("select null"), script).error,
-            "Parâmetro pCompet (Competência): é obrigatório, e o banco de dados não deu um valor para ele.");
+}
+
+// As a month asked of a company without a payroll: the print matches nothing, which is no usage error.
+TEST(Screen, ARequiredValueLeftOutOfWhichTheDatabaseHasNoneMatchesNothing) {
+  const auto connection = standalone::Connection::InMemory();
+  constexpr char kDefinition[] = R"(
+[parameters]
+pCompet = { label = "Competência", type = "date", required = true, default_sql = "select null" }
+)";
+  const tests::Script script = {.print = [](TkolBaseDll&) { FAIL(); }};
+  const tests::ScriptedPrint left_out = PrintScript(kDefinition, script);
+  EXPECT_EQ(left_out.error, "");
+  EXPECT_TRUE(left_out.pages.empty());
+  EXPECT_EQ(PrintScript(kDefinition, script, {{{"pCompet", ""}}}).error,
+            "Parâmetro pCompet (Competência): é obrigatório.");
 }
 
 class ScreenWithRows : public testing::Test {
