@@ -101,10 +101,9 @@ constexpr char kMonthlyFigures[] = R"(
   where P.CodigoTipoCalc in (20, 21) and P.Compet = :pInicio and E.CodigoEstrut = '98.01.04' and C.ValorEvento > 0
   union all
   select T.CodigoEmpresa, E.CodigoEstab, T.CodigoFuncContr, null, 0, 0, 0, 0, 0, 0, 0, 0
-  from VTransferenciaEstab T cross join (select 0 as Lado union all select 1) S
+  from (%s) T cross join (select 0 as Lado union all select 1) S
   join Estab E on E.CodigoEmpresa = T.CodigoEmpresa
-    and E.CodigoEstab = iif(S.Lado = 0, T.CodigoEstabOrigem, T.CodigoEstab)
-  where T.DataTransf between :pInicio and :pFim)";
+    and E.CodigoEstab = iif(S.Lado = 0, T.CodigoEstabOrigem, T.CodigoEstab))";
 
 // The figures of a return of a collective agreement's differences (tax codes 650 and 660): the stored taxes of the
 // difference payrolls that the grouping period gathers, of its competences.
@@ -164,10 +163,15 @@ from Afastamento A join Situacao S on S.CodigoSit = A.CodigoSit
 where (A.DataAfast between :pInicio and :pFim or A.DataTermino between date(:pInicio, '-1 day') and date(:pFim, '-1 day'))
   %2:s)";
 
-// The changes of establishment in the month: the transfer out of the one left (N1) and into the one entered (N3).
+// The changes of establishment in the month that the return declares: the transfer out of the one left (N1) and into
+// the one entered (N3). A director's or a self-employed worker's pay must stand in his record, which therefore cannot
+// be written without it: his record stays where his pay is, without a transfer.
 constexpr char kTransfers[] = R"(
 select T.CodigoEmpresa, T.CodigoFuncContr, T.CodigoEstabOrigem, T.CodigoEstab, T.DataTransf from VTransferenciaEstab T
-where T.DataTransf between :pInicio and :pFim %s)";
+join VFuncionarioNaData F on F.CodigoEmpresa = T.CodigoEmpresa and F.CodigoFuncContr = T.CodigoFuncContr
+  and F.DataRef = :pFim
+join TipoContrato K on K.CodigoTipoContr = F.CodigoTipoContr
+where T.DataTransf between :pInicio and :pFim and K.TipoContr not in ('04', '08', '11'))";
 
 // The establishment of a contract on a day, in a movement's query.
 std::string EstablishmentOn(std::string_view alias, std::string_view day) {
@@ -418,7 +422,8 @@ class SefipWriter {
 
   // A change of establishment: out of the one left, into the one entered, on the day of the change.
   void ReadTransfers(const TParams& params) {
-    TDataSet transfers = ExecutarSQL(Format(kTransfers, Filters("T.CodigoEmpresa", "", "T.CodigoFuncContr")), params);
+    TDataSet transfers =
+        ExecutarSQL(std::string(kTransfers) + " " + Filters("T.CodigoEmpresa", "", "T.CodigoFuncContr"), params);
     for (auto& row : transfers.Rows()) {
       std::vector<Movement>& of = movements_[{row["CodigoEmpresa"].AsInteger(), row["CodigoFuncContr"].AsInteger()}];
       const TDateTime day = row["DataTransf"].AsDateTime();
@@ -445,7 +450,8 @@ class SefipWriter {
     const std::string filters =
         Filters("I.CodigoEmpresa", "I.CodigoEstab", "I.CodigoFuncContr") +
         (p_.codigo_out_emp > 0 ? " and I.CodigoOutEmp = " + ValorParaSQL(Variant(p_.codigo_out_emp)) : "");
-    TDataSet rows = ExecutarSQL(Format(kWorkers, grouped ? kGroupedFigures : kMonthlyFigures, filters), params);
+    TDataSet rows =
+        ExecutarSQL(Format(kWorkers, grouped ? kGroupedFigures : Format(kMonthlyFigures, kTransfers), filters), params);
     for (auto& row : rows.Rows()) {
       const int company = row["CodigoEmpresa"].AsInteger();
       const int establishment = row["CodigoEstab"].AsInteger();

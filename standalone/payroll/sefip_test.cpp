@@ -274,6 +274,26 @@ TEST_F(Sefip, ATransferIsDeclaredOutOfTheEstablishmentLeftAndIntoTheOneEntered) 
             "  I1 20032024\n");
 }
 
+// A director's pay is declared in his record, which cannot stand without it: Ana, a director with FGTS and then one
+// without, moves to the branch on 11/03 with her pay of March stored under the head office, where her record stays
+// alone, without a transfer.
+TEST_F(Sefip, ADirectorsChangeOfEstablishmentLeavesHisRecordWhereHisPayIs) {
+  database_.ExecuteScript(
+      "insert into FuncLocal (CodigoEmpresa, CodigoFuncContr, DataTransf, CodigoEstab, TipoTransf) values "
+      "(1, 1, '2024-03-11', 2, 1)");
+  for (const char* director : {"8", "4"}) {
+    SCOPED_TRACE(director);
+    database_.ExecuteScript(std::string("update FuncContrato set CodigoTipoContr = ") + director +
+                            " where CodigoFuncContr = 1");
+    TpyxOSefip().GenSefip(March());
+    std::string lines;
+    for (const tests::SefipLine& line : Written().lines) {
+      if (line.Type() == "30" || line.Type() == "32") lines += line.Value("company").substr(12) + line.Type() + " ";
+    }
+    EXPECT_EQ(lines, "8130 6230 6232 ");
+  }
+}
+
 // Ana's occurrence and the INSS withheld from her, 180,50: declared when she has another job in March, which shares
 // the INSS ceiling with hers, and then with her exposure to retirement after 25 years in the occurrence; not for the
 // row of her own job, whose outside employer 0 is none; and in a month of maternity pay, of a leave begun before it.
