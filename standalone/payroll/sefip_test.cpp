@@ -224,9 +224,9 @@ TEST_F(Sefip, ACentralisedEstablishmentGoesWithTheOneThatCentralisesIt) {
     TSefipParametros march = March();
     march.estabelecimentos = test.establishments;
     TpyxOSefip().GenSefip(march);
+    const tests::SefipFile file = Written();
     std::string codes;
-    for (const tests::SefipLine* establishment : Written().OfType("10"))
-      codes += establishment->Value("centralisation");
+    for (const tests::SefipLine* establishment : file.OfType("10")) codes += establishment->Value("centralisation");
     EXPECT_EQ(codes, test.codes);
   }
   TSefipParametros branch = March();
@@ -338,8 +338,8 @@ TEST_F(Sefip, AWorkerWithAnotherJobDeclaresItInTheOccurrenceWithTheInssWithheld)
 TEST_F(Sefip, ANumbersZerosOnTheLeftBeyondItsFieldAreNoneOfItsDigits) {
   database_.ExecuteScript("update FuncCTPS set NumeroCTPS = '00123456' where CodigoFuncContr = 1");
   TpyxOSefip().GenSefip(March());
-  const tests::SefipLine& ana = Written().lines[2];
-  EXPECT_EQ(ana.Value("booklet"), "0123456");
+  const tests::SefipFile file = Written();
+  EXPECT_EQ(file.lines[2].Value("booklet"), "0123456");
 }
 
 TEST_F(Sefip, RefusesBeforeWritingAndNamesWhatARecordLacks) {
